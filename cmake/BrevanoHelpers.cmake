@@ -1,0 +1,41 @@
+# brevano_folder_library(<folder> [DEPENDS targets...])
+# One static library per source folder; every .cpp/.h in the folder belongs to it.
+function(brevano_folder_library folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB _sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    set(_target brevano_${folder})
+    list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+    if(_sources)
+        file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+        add_library(${_target} STATIC ${_all})
+        target_include_directories(${_target} PUBLIC "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${_target} PUBLIC ${ARG_DEPENDS})
+    else()
+        # A folder whose first sources have not landed yet.
+        add_library(${_target} INTERFACE)
+        target_include_directories(${_target} INTERFACE "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${_target} INTERFACE ${ARG_DEPENDS})
+    endif()
+endfunction()
+
+# brevano_folder_tests(<folder> [DEPENDS targets...])
+# Each tests/<folder>/tst_<name>.cpp becomes an executable and a CTest test named <folder>_<name>,
+# run in a throw-away HOME with the offscreen platform.
+function(brevano_folder_tests folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+    foreach(_src IN LISTS _tests)
+        get_filename_component(_name "${_src}" NAME_WE)
+        string(REGEX REPLACE "^tst_" "" _short "${_name}")
+        set(_exe ${folder}_${_name})
+        add_executable(${_exe} "${_src}")
+        target_link_libraries(${_exe} PRIVATE brevano_testcommon ${ARG_DEPENDS} Qt6::Test)
+        target_compile_definitions(${_exe} PRIVATE
+            BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+        add_test(NAME ${folder}_${_short}
+            COMMAND "${PROJECT_SOURCE_DIR}/tests/common/run-isolated.sh" $<TARGET_FILE:${_exe}>)
+        set_tests_properties(${folder}_${_short} PROPERTIES TIMEOUT 300)
+    endforeach()
+endfunction()

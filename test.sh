@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brevano with its tests (sanitizers on) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+build_dir="${BREVANO_TEST_BUILD_DIR:-build-tests}"
+jobs="$(nproc)"
+
+cmake -S . -B "$build_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DBREVANO_SANITIZE=ON \
+    -DBREVANO_BUILD_TESTS=ON
+cmake --build "$build_dir" --parallel "$jobs"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"

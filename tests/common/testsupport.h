@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+// Path of a file under tests/fixtures.
+QString fixture(const QString &relative);
+
+// Whole contents of a file; empty when it cannot be read.
+QByteArray readAll(const QString &path);
+
+// Writes bytes to a file, creating its folder; false on failure.
+bool writeAll(const QString &path, const QByteArray &bytes);
+
+// Reads a JSON object from a file; empty when the file is missing or not an object.
+QJsonObject readJsonObject(const QString &path);
+
+// A temporary folder that lives as long as the test object.
+class ScratchDir
+{
+public:
+    ScratchDir();
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace TestSupport
