@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The "formato" tags of the library's JSON documents: kind, "/", version.
+namespace Formats {
+
+inline const QString song = QStringLiteral("quorvella.canzone/1");
+inline const QString event = QStringLiteral("quorvella.evento/1");
+inline const QString templ = QStringLiteral("quorvella.template/1");
+inline const QString backgrounds = QStringLiteral("quorvella.sfondi/1");
+inline const QString linked = QStringLiteral("quorvella.media-collegati/1");
+inline const QString playlist = QStringLiteral("quorvella.playlist/1");
+inline const QString timer = QStringLiteral("quorvella.timer/1");
+
+// Everything before the first "/" (the whole tag when there is none).
+inline QString kind(const QString &tag)
+{
+    const qsizetype slash = tag.indexOf(QLatin1Char('/'));
+    return slash < 0 ? tag : tag.left(slash);
+}
+
+// The decimal integer after the first "/"; -1 when missing or not a number.
+inline int version(const QString &tag)
+{
+    const qsizetype slash = tag.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return -1;
+    bool ok = false;
+    const int v = tag.mid(slash + 1).toInt(&ok, 10);
+    return ok ? v : -1;
+}
+
+} // namespace Formats

@@ -1,0 +1,172 @@
+#include "model/formats.h"
+#include "model/library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace {
+
+// The kind of a tag: its text before the first "/".
+QString tagKind(const QString &tag)
+{
+    return tag.section(QLatin1Char('/'), 0, 0);
+}
+
+// The version of a tag: the text after the first "/" (up to a second one) as a decimal
+// integer, 0 when it is not one.
+int tagVersion(const QString &tag)
+{
+    bool ok = false;
+    const int version = tag.section(QLatin1Char('/'), 1, 1).toInt(&ok, 10);
+    return ok ? version : 0;
+}
+
+QDateTime modificationTime(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A retry in the same second finds the copy it made before under the same name.
+bool sameContent(const QString &a, const QString &b)
+{
+    return QFileInfo(a).size() == QFileInfo(b).size() && contentOf(a) == contentOf(b);
+}
+
+} // namespace
+
+QDateTime Library::now() const
+{
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+QString Library::stamp() const
+{
+    return now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+void Library::setWriteObserver(std::function<void(const QString &, const QString &)> failed,
+                               std::function<void(const QString &)> cleared)
+{
+    onWriteFailed = std::move(failed);
+    onWriteCleared = std::move(cleared);
+}
+
+bool Library::readJson(const QString &path, const QString &expectedTag, QJsonObject *object)
+{
+    // The read must see the newest content.
+    if (deferredWrites.contains(path))
+        writeJson(path, deferredWrites.take(path), false);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QString tag = document.object().value(QStringLiteral("formato")).toString();
+    const bool accepted = parseError.error == QJsonParseError::NoError && document.isObject()
+                          && tag.startsWith(tagKind(expectedTag) + QLatin1Char('/'));
+
+    if (!accepted) {
+        // Moved aside under a name that no longer ends in ".json", never overwritten.
+        QFile::rename(path, path + QStringLiteral(".illeggibile-") + stamp());
+        return false;
+    }
+
+    if (tagVersion(tag) > tagVersion(expectedTag))
+        readTimes.insert(path, QDateTime());
+    else
+        readTimes.insert(path, modificationTime(path));
+    if (object)
+        *object = document.object();
+    return true;
+}
+
+bool Library::writeJson(const QString &path, const QJsonObject &object, bool deferred)
+{
+    if (deferred) {
+        deferredWrites.insert(path, object);
+        if (onDeferredWrite)
+            onDeferredWrite();
+        return true;
+    }
+    deferredWrites.remove(path);
+
+    const auto known = readTimes.constFind(path);
+    if (known != readTimes.constEnd() && known->isNull()) {
+        if (onWriteRefused)
+            onWriteRefused(path);
+        return false;
+    }
+
+    auto fail = [&](const QString &error) {
+        failedWrites.insert(path, object);
+        if (onWriteFailed)
+            onWriteFailed(path, error);
+        return false;
+    };
+
+    const QFileInfo info(path);
+    if (known != readTimes.constEnd() && info.isFile() && info.lastModified() > known->addSecs(1)) {
+        // Changed from outside: its version survives in a copy beside it. Without that copy
+        // the write must not replace it.
+        const QString copy = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                             + QStringLiteral(".conflitto-") + stamp() + QStringLiteral(".json");
+        const bool copied
+            = QFile::copy(path, copy) || (QFileInfo(copy).isFile() && sameContent(path, copy));
+        if (!copied)
+            return fail(tr("Copia di conflitto di «%1» non riuscita").arg(info.fileName()));
+    }
+
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return fail(file.errorString());
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+
+    readTimes.insert(path, modificationTime(path));
+    if (failedWrites.remove(path) > 0 && onWriteCleared)
+        onWriteCleared(path);
+    return true;
+}
+
+bool Library::retryPendingWrite(const QString &path)
+{
+    if (!failedWrites.contains(path))
+        return true;
+    // A deferred write of the same path is always newer than the failed one.
+    if (deferredWrites.contains(path))
+        return writeJson(path, deferredWrites.take(path), false);
+    return writeJson(path, failedWrites.value(path), false);
+}
+
+int Library::flushDeferred()
+{
+    int written = 0;
+    while (!deferredWrites.isEmpty()) {
+        const auto first = deferredWrites.begin();
+        const QString path = first.key();
+        const QJsonObject object = first.value();
+        deferredWrites.erase(first);
+        writeJson(path, object, false);
+        ++written;
+    }
+    return written;
+}

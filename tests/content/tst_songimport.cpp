@@ -1,0 +1,489 @@
+#include "common/testsupport.h"
+#include "content/songimport.h"
+#include "model/records.h"
+
+#include <QTest>
+
+namespace {
+
+QString lines(std::initializer_list<const char *> parts)
+{
+    QStringList out;
+    for (const char *p : parts)
+        out << QString::fromUtf8(p);
+    return out.join(QLatin1Char('\n'));
+}
+
+// Renders groups as "code=name:slide|slide" for compact comparisons.
+QStringList describe(const Song &song)
+{
+    QStringList out;
+    for (const SongGroup &g : song.groups)
+        out << g.abbreviation + QLatin1Char('=') + g.name + QLatin1Char(':')
+                   + g.slides.join(QLatin1Char('|'));
+    return out;
+}
+
+} // namespace
+
+class TestSongImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void plainTextNormalises_data();
+    void plainTextNormalises();
+    void recognisesLabelLines_data();
+    void recognisesLabelLines();
+    void labelOutParameterIsOptional();
+    void derivesAbbreviations_data();
+    void derivesAbbreviations();
+    void parsesSong_data();
+    void parsesSong();
+    void readsHeadersInAnyCaseAndLanguage_data();
+    void readsHeadersInAnyCaseAndLanguage();
+    void laterHeaderReplacesEarlier();
+    void textWithoutLyricsHasNoGroups();
+    void readsPastedWindowsFile();
+    void groupLookupIgnoresCase();
+    void parsedSongKeepsInvariants_data();
+    void parsedSongKeepsInvariants();
+    void storedTextParsesBackToSameSong_data();
+    void storedTextParsesBackToSameSong();
+};
+
+void TestSongImport::plainTextNormalises_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("crlf and cr") << QStringLiteral("a\r\nb\rc") << QStringLiteral("a\nb\nc");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\nb");
+    QTest::newRow("tabs and no-break spaces")
+        << QStringLiteral("a\tb\u00A0c") << QStringLiteral("a b c");
+    QTest::newRow("three spaces become one") << QStringLiteral("a   b") << QStringLiteral("a b");
+    QTest::newRow("tab beside spaces collapses")
+        << QStringLiteral("a \t b") << QStringLiteral("a b");
+    QTest::newRow("zero-width and bom removed")
+        << QStringLiteral("\uFEFFa\u200Bb") << QStringLiteral("ab");
+    QTest::newRow("curly quotes") << QStringLiteral("\u2018a\u2019 \u201Cb\u201D")
+                                  << QStringLiteral("'a' \"b\"");
+    QTest::newRow("lines trimmed, whole trimmed")
+        << QStringLiteral("\n\n  a  \n b\n\n") << QStringLiteral("a\nb");
+    QTest::newRow("blank lines inside survive")
+        << QStringLiteral("a\n\n\nb") << QStringLiteral("a\n\n\nb");
+    QTest::newRow("blank line of spaces becomes empty")
+        << QStringLiteral("a\n   \nb") << QStringLiteral("a\n\nb");
+    QTest::newRow("only U+0020 runs collapse, ideographic space kept")
+        << QStringLiteral("a\u3000\u3000b") << QStringLiteral("a\u3000\u3000b");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestSongImport::plainTextNormalises()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(SongImport::plainText(input), expected);
+}
+
+void TestSongImport::recognisesLabelLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("isLabel");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("bracket any text") << QStringLiteral("[Interludio strumentale]") << true
+                                      << QStringLiteral("Interludio strumentale");
+    QTest::newRow("bracket trimmed, case kept")
+        << QStringLiteral("[  verse 1 ]") << true << QStringLiteral("verse 1");
+    QTest::newRow("bracket of spaces") << QStringLiteral("[ ]") << true << QString();
+    QTest::newRow("empty brackets") << QStringLiteral("[]") << false << QString();
+    QTest::newRow("bracket not whole line") << QStringLiteral("[Coro] la la") << false << QString();
+    QTest::newRow("bare lower") << QStringLiteral("verse 2") << true << QStringLiteral("Verse 2");
+    QTest::newRow("bare upper with colon")
+        << QStringLiteral("CORO:") << true << QStringLiteral("CORO");
+    QTest::newRow("rit dot") << QStringLiteral("Rit.") << true << QStringLiteral("Ritornello");
+    QTest::newRow("rit bare") << QStringLiteral("RIT") << true << QStringLiteral("Ritornello");
+    QTest::newRow("rit with number") << QStringLiteral("Rit 2") << true << QStringLiteral("Rit 2");
+    QTest::newRow("rit dot number")
+        << QStringLiteral("rit. 2:") << true << QStringLiteral("Rit. 2");
+    QTest::newRow("number glued") << QStringLiteral("strofa1") << true << QStringLiteral("Strofa1");
+    QTest::newRow("closing dot after number")
+        << QStringLiteral("Strofa 2.") << true << QStringLiteral("Strofa 2");
+    QTest::newRow("dot after word stays")
+        << QStringLiteral("Bridge.") << true << QStringLiteral("Bridge.");
+    QTest::newRow("space before colon")
+        << QStringLiteral("Strofa 3 :") << true << QStringLiteral("Strofa 3");
+    QTest::newRow("upper with number")
+        << QStringLiteral("RITORNELLO 2:") << true << QStringLiteral("RITORNELLO 2");
+    QTest::newRow("pre-chorus hyphen")
+        << QStringLiteral("pre-chorus") << true << QStringLiteral("Pre-chorus");
+    QTest::newRow("prechorus joined")
+        << QStringLiteral("Prechorus") << true << QStringLiteral("Prechorus");
+    QTest::newRow("spanish") << QStringLiteral("Estribillo") << true
+                             << QStringLiteral("Estribillo");
+    QTest::newRow("portuguese accent")
+        << QStringLiteral("refrão 2") << true << QStringLiteral("Refrão 2");
+    QTest::newRow("portuguese accent upper")
+        << QStringLiteral("PRÉ-REFRÃO") << true << QStringLiteral("PRÉ-REFRÃO");
+    QTest::newRow("german") << QStringLiteral("Vorrefrain") << true << QStringLiteral("Vorrefrain");
+    QTest::newRow("french") << QStringLiteral("couplet 1") << true << QStringLiteral("Couplet 1");
+    QTest::newRow("french fin") << QStringLiteral("fin") << true << QStringLiteral("Fin");
+    QTest::newRow("label with text") << QStringLiteral("Intro: piano") << false << QString();
+    QTest::newRow("word number") << QStringLiteral("Strofa uno") << false << QString();
+    QTest::newRow("lyric starting with a label word")
+        << QStringLiteral("Coro di angeli") << false << QString();
+    QTest::newRow("two closing marks") << QStringLiteral("Coro::") << false << QString();
+    QTest::newRow("unknown word") << QStringLiteral("Interludio") << false << QString();
+    QTest::newRow("empty") << QString() << false << QString();
+}
+
+void TestSongImport::recognisesLabelLines()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, isLabel);
+    QFETCH(QString, label);
+
+    QString found = QStringLiteral("untouched");
+    QCOMPARE(SongImport::isLabelLine(line, &found), isLabel);
+    QCOMPARE(found, isLabel ? label : QStringLiteral("untouched"));
+}
+
+void TestSongImport::labelOutParameterIsOptional()
+{
+    QVERIFY(SongImport::isLabelLine(QStringLiteral("Rit.")));
+    QVERIFY(SongImport::isLabelLine(QStringLiteral("[x]"), nullptr));
+    QVERIFY(!SongImport::isLabelLine(QStringLiteral("hello")));
+}
+
+void TestSongImport::derivesAbbreviations_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("code");
+
+    const QList<QPair<const char *, const char *>> rows = {
+        {"Strofa 2", "S2"},
+        {"Verse", "S1"},
+        {"Ritornello", "R"},
+        {"Coro 2", "R2"},
+        {"Refrão", "R"},
+        {"Pre-Chorus", "PR"},
+        {"Pré-refrain 3", "PR3"},
+        {"Vorrefrain", "PR"},
+        {"Ponte", "B"},
+        {"Puente", "B"},
+        {"Bridge 2", "B2"},
+        {"Final", "F"},
+        {"Schluss", "F"},
+        {"Coda", "F"},
+        {"Outro", "F"},
+        {"Intro", "I"},
+        {"Tag 2", "TG2"},
+        {"Testo", "T"},
+        {"Text", "T"},
+        {"Texte", "T"},
+        {"Interludio", "INT"},
+        {"Ending", "END"},
+        {"Preghiera", "PR"},
+        {"Estribillo", "R"},
+        {"Estrofa", "S1"},
+        {"Couplet 4", "S4"},
+        {"Strophe", "S1"},
+        {"Chorus", "R"},
+        {"RITORNELLO 2", "R2"},
+        {"Strofa1", "S1"},
+        {"Verse 12b3", "S12"},
+        {"Rit. 2", "R2"},
+        {"ab", "AB"},
+        {"", ""},
+        {"Solo 2", "SOL"},
+        {"x Strofa", "X S"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromUtf8(row.first) << QString::fromUtf8(row.second);
+}
+
+void TestSongImport::derivesAbbreviations()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, code);
+    QCOMPARE(SongImport::abbreviation(label), code);
+}
+
+void TestSongImport::parsesSong_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("headers, labels and slides")
+        << lines({"Titolo: Canto di prova", "", "[Strofa 1]", "riga uno", "riga due", "",
+                  "riga tre", "", "[Ritornello]", "rit uno"})
+        << QStringLiteral("Canto di prova")
+        << QStringList{QStringLiteral("S1=Strofa 1:riga uno\nriga due|riga tre"),
+                       QStringLiteral("R=Ritornello:rit uno")}
+        << QStringList{QStringLiteral("S1"), QStringLiteral("R")};
+
+    QTest::newRow("lyrics before any label form Testo")
+        << lines({"uno", "due", "", "tre", "Coro", "la la"}) << QString()
+        << QStringList{QStringLiteral("T=Testo:uno\ndue|tre"), QStringLiteral("R=Coro:la la")}
+        << QStringList{QStringLiteral("T"), QStringLiteral("R")};
+
+    QTest::newRow("empty header value is a lyric")
+        << lines({"Titolo:", "riga"}) << QString()
+        << QStringList{QStringLiteral("T=Testo:Titolo:\nriga")} << QStringList{QStringLiteral("T")};
+
+    QTest::newRow("header after first lyric is a lyric")
+        << lines({"riga", "Titolo: Dopo"}) << QString()
+        << QStringList{QStringLiteral("T=Testo:riga\nTitolo: Dopo")}
+        << QStringList{QStringLiteral("T")};
+
+    QTest::newRow("header after a label is a lyric")
+        << lines({"[Strofa]", "Autori: Qualcuno"}) << QString()
+        << QStringList{QStringLiteral("S1=Strofa:Autori: Qualcuno")}
+        << QStringList{QStringLiteral("S1")};
+
+    QTest::newRow("unknown header key is a lyric")
+        << lines({"Titolo: A", "Gloria: alleluia", "", "Titolo: B"}) << QStringLiteral("A")
+        << QStringList{QStringLiteral("T=Testo:Gloria: alleluia|Titolo: B")}
+        << QStringList{QStringLiteral("T")};
+
+    QTest::newRow("blank lines before body ignored, many blanks one break")
+        << lines({"", "", "Titolo: X", "", "", "[Verse]", "a", "", "", "", "b"})
+        << QStringLiteral("X") << QStringList{QStringLiteral("S1=Verse:a|b")}
+        << QStringList{QStringLiteral("S1")};
+
+    QTest::newRow("identical chorus repeated")
+        << lines({"[Strofa 1]", "a", "[Ritornello]", "r", "[Strofa 2]", "b", "[Ritornello]", "r"})
+        << QString()
+        << QStringList{QStringLiteral("S1=Strofa 1:a"), QStringLiteral("R=Ritornello:r"),
+                       QStringLiteral("S2=Strofa 2:b")}
+        << QStringList{QStringLiteral("S1"), QStringLiteral("R"), QStringLiteral("S2"),
+                       QStringLiteral("R")};
+
+    QTest::newRow("repeat matches code, not name")
+        << lines({"[Ritornello]", "r", "[Coro]", "r"}) << QString()
+        << QStringList{QStringLiteral("R=Ritornello:r")}
+        << QStringList{QStringLiteral("R"), QStringLiteral("R")};
+
+    QTest::newRow("different chorus renumbered")
+        << lines({"[Ritornello]", "r", "[Ritornello]", "altro"}) << QString()
+        << QStringList{QStringLiteral("R=Ritornello:r"), QStringLiteral("R2=Ritornello:altro")}
+        << QStringList{QStringLiteral("R"), QStringLiteral("R2")};
+
+    QTest::newRow("verse renumbering cascades")
+        << lines({"[Strofa 1]", "a", "[Strofa 1]", "b", "[Strofa 2]", "c"}) << QString()
+        << QStringList{QStringLiteral("S1=Strofa 1:a"), QStringLiteral("S2=Strofa 1:b"),
+                       QStringLiteral("S3=Strofa 2:c")}
+        << QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
+
+    QTest::newRow("renumber ignores case")
+        << lines({"[Int]", "a", "[INT]", "b"}) << QString()
+        << QStringList{QStringLiteral("INT=Int:a"), QStringLiteral("INT2=INT:b")}
+        << QStringList{QStringLiteral("INT"), QStringLiteral("INT2")};
+
+    QTest::newRow("repeat of a renumbered group")
+        << lines({"[Strofa 1]", "a", "[Strofa 1]", "b", "[Strofa 1]", "a"}) << QString()
+        << QStringList{QStringLiteral("S1=Strofa 1:a"), QStringLiteral("S2=Strofa 1:b")}
+        << QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S1")};
+
+    QTest::newRow("arrangement header wins")
+        << lines({"Arrangiamento: S1 R S2 R", "[Strofa 1]", "a", "[Ritornello]", "r"}) << QString()
+        << QStringList{QStringLiteral("S1=Strofa 1:a"), QStringLiteral("R=Ritornello:r")}
+        << QStringList{QStringLiteral("S1"), QStringLiteral("R"), QStringLiteral("S2"),
+                       QStringLiteral("R")};
+
+    QTest::newRow("label after label leaves no group")
+        << lines({"[Strofa 1]", "[Ritornello]", "r"}) << QString()
+        << QStringList{QStringLiteral("R=Ritornello:r")} << QStringList{QStringLiteral("R")};
+
+    QTest::newRow("empty label makes empty name and code")
+        << lines({"[ ]", "a"}) << QString() << QStringList{QStringLiteral("=:a")}
+        << QStringList{QString()};
+
+    QTest::newRow("pasted quotes and spaces")
+        << QStringLiteral("Rit.\r\n\u201CGloria\u201D\tal   Signore\u00A0") << QString()
+        << QStringList{QStringLiteral("R=Ritornello:\"Gloria\" al Signore")}
+        << QStringList{QStringLiteral("R")};
+}
+
+void TestSongImport::parsesSong()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, order);
+
+    const Song song = SongImport::parse(text);
+    QCOMPARE(song.title, title);
+    QCOMPARE(describe(song), groups);
+    QCOMPARE(song.order, order);
+}
+
+void TestSongImport::readsHeadersInAnyCaseAndLanguage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("authors");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("ccli");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("italian") << lines({"Titolo: T", "Autori: A", "Copyright: C", "CCLI: 123",
+                                       "Arrangiamento: R  S1", "", "[Ritornello]", "r"})
+                             << "T"
+                             << "A"
+                             << "C"
+                             << "123" << QStringList{QStringLiteral("R"), QStringLiteral("S1")};
+    QTest::newRow("english upper")
+        << lines({"TITLE: T", "AUTHORS: A", "ARRANGEMENT: R", "x"}) << "T"
+        << "A"
+        << ""
+        << "" << QStringList{QStringLiteral("R")};
+    QTest::newRow("author singular and spaces")
+        << lines({"title :  T  ", "Author:A", "ccli:  9", "x"}) << "T"
+        << "A"
+        << ""
+        << "9" << QStringList{QStringLiteral("T")};
+    QTest::newRow("autore") << lines({"aUtOrE: A", "x"}) << ""
+                            << "A"
+                            << ""
+                            << "" << QStringList{QStringLiteral("T")};
+}
+
+void TestSongImport::readsHeadersInAnyCaseAndLanguage()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, authors);
+    QFETCH(QString, copyright);
+    QFETCH(QString, ccli);
+    QFETCH(QStringList, order);
+
+    const Song song = SongImport::parse(text);
+    QCOMPARE(song.title, title);
+    QCOMPARE(song.authors, authors);
+    QCOMPARE(song.copyright, copyright);
+    QCOMPARE(song.ccli, ccli);
+    QCOMPARE(song.order, order);
+}
+
+void TestSongImport::laterHeaderReplacesEarlier()
+{
+    const Song song
+        = SongImport::parse(lines({"Titolo: A", "Title: B", "Autori: X", "Authors: Y"}));
+    QCOMPARE(song.title, QStringLiteral("B"));
+    QCOMPARE(song.authors, QStringLiteral("Y"));
+    QVERIFY(song.groups.isEmpty());
+    QVERIFY(song.order.isEmpty());
+}
+
+void TestSongImport::textWithoutLyricsHasNoGroups()
+{
+    QVERIFY(SongImport::parse(QString()).groups.isEmpty());
+    QVERIFY(SongImport::parse(QStringLiteral("\n\n  \n")).groups.isEmpty());
+    const Song labelsOnly = SongImport::parse(lines({"Titolo: Solo", "[Strofa 1]", "", "[Coro]"}));
+    QCOMPARE(labelsOnly.title, QStringLiteral("Solo"));
+    QVERIFY(labelsOnly.groups.isEmpty());
+    QVERIFY(labelsOnly.order.isEmpty());
+}
+
+void TestSongImport::readsPastedWindowsFile()
+{
+    const QByteArray bytes
+        = TestSupport::readAll(TestSupport::fixture(QStringLiteral("songs/crlf-english.txt")));
+    QVERIFY(!bytes.isEmpty());
+    const Song song = SongImport::parse(QString::fromUtf8(bytes));
+    QCOMPARE(song.title, QStringLiteral("Amazing Grace"));
+    QCOMPARE(song.authors, QStringLiteral("John Newton"));
+    QCOMPARE(describe(song),
+             (QStringList{QStringLiteral("S1=Verse 1:Amazing grace, how \"sweet\" the sound\nThat "
+                                         "saved a wretch like me|I once was lost' but now I'm "
+                                         "found\nWas blind but now I see"),
+                          QStringLiteral("R=Chorus:My chains are gone")}));
+    QCOMPARE(song.order, (QStringList{QStringLiteral("S1"), QStringLiteral("R")}));
+}
+
+void TestSongImport::groupLookupIgnoresCase()
+{
+    Song song = SongImport::parse(lines({"[Ritornello]", "a", "[Coro 2]", "b"}));
+    QVERIFY(song.group(QStringLiteral("r")));
+    QCOMPARE(song.group(QStringLiteral("r"))->name, QStringLiteral("Ritornello"));
+    QCOMPARE(song.group(QStringLiteral("r2"))->name, QStringLiteral("Coro 2"));
+    QVERIFY(!song.group(QStringLiteral("S1")));
+    song.group(QStringLiteral("R"))->name = QStringLiteral("Nuovo");
+    QCOMPARE(song.groups.first().name, QStringLiteral("Nuovo"));
+    const Song &constSong = song;
+    QCOMPARE(constSong.group(QStringLiteral("R2")), &song.groups[1]);
+}
+
+void TestSongImport::parsedSongKeepsInvariants_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("repeats and clashes")
+        << lines({"intro text", "[Strofa 1]", "a",      "",          "",  "[strofa 1]",   "b",
+                  "[S1]",       "c",          "[Rit]",  "",          "",  "[Ritornello]", "r",
+                  "",           "r2",         "[Coro]", "r",         "",  "r2",           "[Coro]",
+                  "x",          "[R2]",       "y",      "[Verse 2]", "z", "[Bridge]"});
+    QTest::newRow("odd labels") << lines(
+        {"[ ]", "a", "[ ]", "b", "[2]", "c", "[22]", "d", "Rit. 2", "e", "Rit 2.", "f"});
+    QTest::newRow("only blanks between labels")
+        << lines({"Titolo: x", "", "Verse", "", "", "Chorus", "", "Verse", "", "v"});
+}
+
+void TestSongImport::parsedSongKeepsInvariants()
+{
+    QFETCH(QString, text);
+    const Song song = SongImport::parse(text);
+    QVERIFY(!song.groups.isEmpty());
+    for (qsizetype i = 0; i < song.groups.size(); ++i) {
+        const SongGroup &g = song.groups.at(i);
+        QVERIFY2(!g.slides.isEmpty(), qPrintable(g.name));
+        for (const QString &slide : g.slides)
+            QVERIFY(!slide.isEmpty());
+        for (qsizetype j = 0; j < i; ++j) {
+            QVERIFY2(song.groups.at(j).abbreviation.compare(g.abbreviation, Qt::CaseInsensitive)
+                         != 0,
+                     qPrintable(g.abbreviation));
+        }
+        QVERIFY2(song.order.contains(g.abbreviation), qPrintable(g.abbreviation));
+    }
+    // Every entry of the accumulated order names a group.
+    for (const QString &code : song.order)
+        QVERIFY2(song.group(code), qPrintable(code));
+}
+
+void TestSongImport::storedTextParsesBackToSameSong_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("simple") << lines({"Titolo: Canto", "Autori: A", "Copyright: C", "CCLI: 7",
+                                      "[Strofa 1]", "a", "b", "", "c", "[Ritornello]", "r",
+                                      "[Strofa 2]", "d", "[Ritornello]", "r"});
+    QTest::newRow("implicit group and english labels")
+        << lines({"Title: Song", "one", "", "two", "Verse 1", "v", "Chorus", "c", "Verse 1", "w"});
+    QTest::newRow("arrangement header")
+        << lines({"Titolo: X", "Arrangiamento: R S1 R Z", "[Strofa 1]", "a", "[Ritornello]", "r"});
+    QTest::newRow("renumbered labels")
+        << lines({"Titolo: Y", "[Strofa 1]", "a", "[Strofa 1]", "b", "[Strofa 2]", "c",
+                  "[Interludio strumentale]", "i"});
+}
+
+void TestSongImport::storedTextParsesBackToSameSong()
+{
+    QFETCH(QString, text);
+    const Song first = SongImport::parse(text);
+    const SongData stored = SongData::fromImport(first, QStringLiteral("test"));
+    const Song again = SongImport::parse(stored.asText());
+    QCOMPARE(again.title, first.title);
+    QCOMPARE(again.authors, first.authors);
+    QCOMPARE(again.copyright, first.copyright);
+    QCOMPARE(again.ccli, first.ccli);
+    QCOMPARE(describe(again), describe(first));
+    QCOMPARE(again.order, first.order);
+}
+
+QTEST_GUILESS_MAIN(TestSongImport)
+#include "tst_songimport.moc"

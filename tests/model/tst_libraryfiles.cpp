@@ -1,0 +1,376 @@
+#include "common/testsupport.h"
+#include "model/library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
+const QString fixedStamp = QStringLiteral("20240305-102030");
+const QString songTag = QStringLiteral("quorvella.canzone/1");
+
+QJsonObject song(const QString &title, const QString &tag = QStringLiteral("quorvella.canzone/1"))
+{
+    return QJsonObject{{QStringLiteral("formato"), tag}, {QStringLiteral("titolo"), title}};
+}
+
+QByteArray indented(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+// Records every callback the library makes.
+struct Observer
+{
+    QStringList failed;
+    QStringList errors;
+    QStringList cleared;
+    QStringList refused;
+    int deferred = 0;
+
+    void attach(Library &library)
+    {
+        library.setWriteObserver(
+            [this](const QString &path, const QString &error) {
+                failed << path;
+                errors << error;
+            },
+            [this](const QString &path) { cleared << path; });
+        library.onWriteRefused = [this](const QString &path) { refused << path; };
+        library.onDeferredWrite = [this] { ++deferred; };
+    }
+};
+
+} // namespace
+
+class TestLibraryFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScratchDir scratch;
+    Library library;
+    Observer observer;
+    QString songPath;
+    int run = 0;
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(scratch.isValid());
+        const QString root = scratch.path() + QStringLiteral("/lib-") + QString::number(++run);
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/canzoni")));
+        library = Library();
+        library.root = root;
+        library.clock = [] { return fixedNow; };
+        observer = Observer();
+        observer.attach(library);
+        songPath = root + QStringLiteral("/canzoni/grazia.json");
+    }
+
+    void quarantinesUnreadableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("array") << QByteArray("[1, 2]");
+        QTest::newRow("syntax error") << QByteArray("{\"formato\": \"quorvella.canzone/1\",");
+        QTest::newRow("no tag") << QByteArray("{\"titolo\": \"A\"}");
+        QTest::newRow("tag not a string") << QByteArray("{\"formato\": 1}");
+        QTest::newRow("kind without version") << QByteArray("{\"formato\": \"quorvella.canzone\"}");
+        QTest::newRow("another kind") << QByteArray("{\"formato\": \"quorvella.evento/1\"}");
+    }
+
+    void quarantinesUnreadableFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(writeAll(songPath, bytes));
+        QJsonObject object{{QStringLiteral("prima"), true}};
+
+        QVERIFY(!library.readJson(songPath, songTag, &object));
+
+        QCOMPARE(object, QJsonObject({{QStringLiteral("prima"), true}}));
+        QVERIFY(!QFileInfo::exists(songPath));
+        QCOMPARE(readAll(songPath + QStringLiteral(".illeggibile-") + fixedStamp), bytes);
+        QVERIFY(!library.readTimes.contains(songPath));
+    }
+
+    void missingOrUnopenableFileIsLeftAlone()
+    {
+        QJsonObject object;
+        QVERIFY(!library.readJson(songPath, songTag, &object));
+        const QString folder = library.root + QStringLiteral("/canzoni/cartella.json");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!library.readJson(folder, songTag, &object));
+
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QDir(library.root + QStringLiteral("/canzoni"))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("cartella.json")});
+        QVERIFY(object.isEmpty());
+    }
+
+    void acceptsTagsOfItsKind_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("current") << QStringLiteral("quorvella.canzone/1");
+        QTest::newRow("letter version reads as 0") << QStringLiteral("quorvella.canzone/x");
+        QTest::newRow("decimal version reads as 0") << QStringLiteral("quorvella.canzone/1.5");
+        QTest::newRow("older version") << QStringLiteral("quorvella.canzone/0");
+        QTest::newRow("second slash") << QStringLiteral("quorvella.canzone/1/beta");
+    }
+
+    void acceptsTagsOfItsKind()
+    {
+        QFETCH(QString, tag);
+        QVERIFY(writeAll(songPath, indented(song(QStringLiteral("Grazia"), tag))));
+        QJsonObject object;
+
+        QVERIFY(library.readJson(songPath, songTag, &object));
+        QCOMPARE(object, song(QStringLiteral("Grazia"), tag));
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), false));
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuova")));
+        QVERIFY(observer.refused.isEmpty());
+    }
+
+    void newerVersionIsReadOnly()
+    {
+        const QByteArray newer
+            = indented(song(QStringLiteral("Futura"), QStringLiteral("quorvella.canzone/2")));
+        QVERIFY(writeAll(songPath, newer));
+        QJsonObject object;
+
+        QVERIFY(library.readJson(songPath, songTag, &object));
+        QCOMPARE(object.value(QStringLiteral("titolo")).toString(), QStringLiteral("Futura"));
+
+        QVERIFY(!library.writeJson(songPath, song(QStringLiteral("Mia")), false));
+        QCOMPARE(observer.refused, QStringList{songPath});
+        QCOMPARE(readAll(songPath), newer);
+
+        // A deferred write is taken at once; the refusal comes when it is written.
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Mia")), true));
+        QCOMPARE(observer.refused.size(), 1);
+        QCOMPARE(library.flushDeferred(), 1);
+        QCOMPARE(observer.refused.size(), 2);
+        QVERIFY(library.deferredWrites.isEmpty());
+        QVERIFY(library.failedWrites.isEmpty());
+        QVERIFY(observer.failed.isEmpty());
+        QCOMPARE(readAll(songPath), newer);
+    }
+
+    void writesIndentedJsonAtomically()
+    {
+        const QJsonObject object = song(QStringLiteral("Àmen"));
+        QVERIFY(library.writeJson(songPath, object, false));
+
+        QCOMPARE(readAll(songPath), indented(object));
+        QVERIFY(readAll(songPath).contains("\n    \"formato\""));
+        QCOMPARE(QDir(QFileInfo(songPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("grazia.json")});
+        QCOMPARE(library.readTimes.value(songPath), QFileInfo(songPath).lastModified());
+    }
+
+    void copiesFileChangedFromOutside_data()
+    {
+        QTest::addColumn<bool>("seenBefore");
+        QTest::addColumn<int>("laterMs");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("touched 0.5 s later") << true << 500 << false;
+        QTest::newRow("touched 2 s later") << true << 2000 << true;
+        QTest::newRow("never read") << false << 2000 << false;
+    }
+
+    void copiesFileChangedFromOutside()
+    {
+        QFETCH(bool, seenBefore);
+        QFETCH(int, laterMs);
+        QFETCH(bool, copied);
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nostra")), false));
+        const QDateTime written = library.readTimes.value(songPath);
+        if (!seenBefore)
+            library.readTimes.clear();
+        const QByteArray outside = indented(song(QStringLiteral("Di fuori")));
+        QVERIFY(writeAll(songPath, outside));
+        QVERIFY(setModified(songPath, written.addMSecs(laterMs)));
+
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Ancora nostra")), false));
+
+        const QString copy = library.root + QStringLiteral("/canzoni/grazia.conflitto-")
+                             + fixedStamp + QStringLiteral(".json");
+        QCOMPARE(QFileInfo::exists(copy), copied);
+        if (copied)
+            QCOMPARE(readAll(copy), outside);
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Ancora nostra")));
+    }
+
+    void failedConflictCopyFailsTheWrite()
+    {
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nostra")), false));
+        const QByteArray outside = indented(song(QStringLiteral("Di fuori")));
+        QVERIFY(writeAll(songPath, outside));
+        QVERIFY(setModified(songPath, library.readTimes.value(songPath).addSecs(5)));
+        // Another file already holds the copy's name, so the copy cannot be made.
+        const QString copy = library.root + QStringLiteral("/canzoni/grazia.conflitto-")
+                             + fixedStamp + QStringLiteral(".json");
+        QVERIFY(writeAll(copy, "altro"));
+        const QJsonObject mine = song(QStringLiteral("Ancora nostra"));
+
+        QVERIFY(!library.writeJson(songPath, mine, false));
+
+        QCOMPARE(readAll(songPath), outside);
+        QCOMPARE(readAll(copy), QByteArray("altro"));
+        QCOMPARE(library.failedWrites.value(songPath), mine);
+        QCOMPARE(observer.failed, QStringList{songPath});
+        QVERIFY(observer.errors.constFirst().contains(QStringLiteral("non riuscit")));
+
+        // A second later the copy gets a name of its own and the retry goes through.
+        library.clock = [] { return fixedNow.addSecs(1); };
+        QVERIFY(library.retryPendingWrite(songPath));
+        QCOMPARE(readAll(library.root
+                         + QStringLiteral("/canzoni/grazia.conflitto-20240305-102031.json")),
+                 outside);
+        QCOMPARE(readJsonObject(songPath), mine);
+        QCOMPARE(observer.cleared, QStringList{songPath});
+    }
+
+    void retryFindsItsOwnConflictCopy()
+    {
+        // The copy was made, then the write failed: a retry in the same second reuses it.
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nostra")), false));
+        const QByteArray outside = indented(song(QStringLiteral("Di fuori")));
+        QVERIFY(writeAll(songPath, outside));
+        QVERIFY(setModified(songPath, library.readTimes.value(songPath).addSecs(5)));
+        const QString copy = library.root + QStringLiteral("/canzoni/grazia.conflitto-")
+                             + fixedStamp + QStringLiteral(".json");
+        QVERIFY(QFile::copy(songPath, copy));
+
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Ancora nostra")), false));
+        QCOMPARE(readAll(copy), outside);
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Ancora nostra")));
+    }
+
+    void deferredWritesKeepTheNewest()
+    {
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Uno")), true));
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Due")), true));
+        QCOMPARE(observer.deferred, 2);
+        QVERIFY(!QFileInfo::exists(songPath));
+
+        QCOMPARE(library.flushDeferred(), 1);
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Due")));
+        QCOMPARE(library.flushDeferred(), 0);
+    }
+
+    void readWritesTheDeferredJsonFirst()
+    {
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Uno")), false));
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Tre")), true));
+        QJsonObject object;
+
+        QVERIFY(library.readJson(songPath, songTag, &object));
+        QCOMPARE(object, song(QStringLiteral("Tre")));
+        QVERIFY(library.deferredWrites.isEmpty());
+    }
+
+    void directWriteSupersedesDeferred()
+    {
+        const QString other = library.root + QStringLiteral("/canzoni/altra.json");
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Vecchia")), true));
+        QVERIFY(library.writeJson(other, song(QStringLiteral("Altra")), true));
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), false));
+
+        QCOMPARE(library.flushDeferred(), 1);
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuova")));
+        QCOMPARE(readJsonObject(other), song(QStringLiteral("Altra")));
+    }
+
+    void failedWriteIsKeptAndRetried()
+    {
+        // A folder where the file should be makes the save file fail, even for root.
+        QVERIFY(QDir().mkpath(songPath));
+        const QJsonObject mine = song(QStringLiteral("Mia"));
+
+        QVERIFY(!library.writeJson(songPath, mine, false));
+        QCOMPARE(library.failedWrites.value(songPath), mine);
+        QCOMPARE(observer.failed, QStringList{songPath});
+        QVERIFY(!observer.errors.constFirst().isEmpty());
+        QVERIFY(!library.readTimes.contains(songPath));
+
+        QVERIFY(!library.retryPendingWrite(songPath));
+        QCOMPARE(observer.failed.size(), 2);
+        QCOMPARE(library.failedWrites.value(songPath), mine);
+
+        QVERIFY(QDir(songPath).removeRecursively());
+        QVERIFY(library.retryPendingWrite(songPath));
+        QCOMPARE(readJsonObject(songPath), mine);
+        QCOMPARE(observer.cleared, QStringList{songPath});
+        QVERIFY(library.failedWrites.isEmpty());
+
+        // Nothing pending: the retry reports success without writing.
+        QVERIFY(writeAll(songPath, "esterno"));
+        QVERIFY(library.retryPendingWrite(songPath));
+        QCOMPARE(readAll(songPath), QByteArray("esterno"));
+    }
+
+    void laterWriteClearsFailedWrite()
+    {
+        QVERIFY(QDir().mkpath(songPath));
+        QVERIFY(!library.writeJson(songPath, song(QStringLiteral("Vecchia")), false));
+        QVERIFY(QDir(songPath).removeRecursively());
+
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), false));
+        QCOMPARE(observer.cleared, QStringList{songPath});
+        QVERIFY(library.retryPendingWrite(songPath));
+        QCOMPARE(observer.cleared.size(), 1);
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuova")));
+    }
+
+    void retryWritesNewerDeferredJson()
+    {
+        QVERIFY(QDir().mkpath(songPath));
+        QVERIFY(!library.writeJson(songPath, song(QStringLiteral("Vecchia")), false));
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), true));
+
+        // Still failing: the newer JSON is the one kept for the next retry.
+        QVERIFY(!library.retryPendingWrite(songPath));
+        QCOMPARE(library.failedWrites.value(songPath), song(QStringLiteral("Nuova")));
+        QVERIFY(library.deferredWrites.isEmpty());
+
+        QVERIFY(QDir(songPath).removeRecursively());
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuovissima")), true));
+        QVERIFY(library.retryPendingWrite(songPath));
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuovissima")));
+        QVERIFY(library.deferredWrites.isEmpty());
+        QCOMPARE(library.flushDeferred(), 0);
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuovissima")));
+    }
+
+    void flushContinuesPastFailures()
+    {
+        const QString first = library.root + QStringLiteral("/canzoni/a.json");
+        const QString second = library.root + QStringLiteral("/canzoni/b.json");
+        QVERIFY(QDir().mkpath(first));
+        QVERIFY(library.writeJson(second, song(QStringLiteral("B")), true));
+        QVERIFY(library.writeJson(first, song(QStringLiteral("A")), true));
+
+        QCOMPARE(library.flushDeferred(), 2);
+        QCOMPARE(observer.failed, QStringList{first});
+        QCOMPARE(library.failedWrites.value(first), song(QStringLiteral("A")));
+        QCOMPARE(readJsonObject(second), song(QStringLiteral("B")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLibraryFiles)
+#include "tst_libraryfiles.moc"

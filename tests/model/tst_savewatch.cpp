@@ -1,0 +1,268 @@
+#include "common/testsupport.h"
+#include "model/library.h"
+#include "model/savewatch.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+QTimer *retryTimer(SaveWatch &watch)
+{
+    return watch.findChild<QTimer *>();
+}
+
+} // namespace
+
+class TestSaveWatch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstFailureSignalsAndRetriesQuickly()
+    {
+        SaveWatch watch(nullptr);
+        QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
+        QSignalSpy changedSpy(&watch, &SaveWatch::changed);
+        QElapsedTimer clock;
+        QList<qint64> calls;
+        clock.start();
+
+        watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("disco pieno"), [&] {
+            calls << clock.elapsed();
+            return false;
+        });
+
+        QCOMPARE(failedSpy.size(), 1);
+        QCOMPARE(failedSpy.constFirst(), QVariantList({QStringLiteral("/lib/canzoni/a.json"),
+                                                       QStringLiteral("disco pieno")}));
+        QCOMPARE(changedSpy.size(), 1);
+        QVERIFY(retryTimer(watch)->isActive());
+        QCOMPARE(retryTimer(watch)->interval(), 5000);
+        QVERIFY(!retryTimer(watch)->isSingleShot());
+
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 3000);
+        QVERIFY2(calls.at(0) >= 95, qPrintable(QString::number(calls.at(0))));
+        QVERIFY2(calls.at(1) >= 395, qPrintable(QString::number(calls.at(1))));
+
+        // The same failure again: no signal, no quick retries.
+        watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("disco pieno"), [&] {
+            calls << clock.elapsed();
+            return false;
+        });
+        QCOMPARE(failedSpy.size(), 1);
+        QCOMPARE(changedSpy.size(), 1);
+        QTest::qWait(500);
+        QCOMPARE(calls.size(), 2);
+
+        watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("accesso negato"),
+                     [] { return false; });
+        QCOMPARE(failedSpy.size(), 2);
+        QCOMPARE(changedSpy.size(), 2);
+        QCOMPARE(watch.error(), QStringLiteral("accesso negato"));
+    }
+
+    void propertiesShowTheFirstFileInPathOrder()
+    {
+        SaveWatch watch(nullptr);
+        QCOMPARE(watch.failing(), false);
+        QCOMPARE(watch.file(), QString());
+        QCOMPARE(watch.error(), QString());
+        QCOMPARE(watch.count(), 0);
+
+        watch.failed(QStringLiteral("/lib/eventi/b.json"), QStringLiteral("errore b"),
+                     [] { return false; });
+        watch.failed(QStringLiteral("/lib/eventi/a.json"), QStringLiteral("errore a"),
+                     [] { return false; });
+
+        QCOMPARE(watch.failing(), true);
+        QCOMPARE(watch.file(), QStringLiteral("a.json"));
+        QCOMPARE(watch.error(), QStringLiteral("errore a"));
+        QCOMPARE(watch.count(), 2);
+        QCOMPARE(watch.property("file").toString(), QStringLiteral("a.json"));
+
+        watch.succeeded(QStringLiteral("/lib/eventi/a.json"));
+        QCOMPARE(watch.file(), QStringLiteral("b.json"));
+        QCOMPARE(watch.count(), 1);
+    }
+
+    void succeededForgetsOnlyHeldPaths()
+    {
+        SaveWatch watch(nullptr);
+        watch.failed(QStringLiteral("/lib/a.json"), QStringLiteral("errore"), [] { return false; });
+        QSignalSpy changedSpy(&watch, &SaveWatch::changed);
+
+        watch.succeeded(QStringLiteral("/lib/altro.json"));
+        QCOMPARE(changedSpy.size(), 0);
+        QVERIFY(retryTimer(watch)->isActive());
+
+        watch.succeeded(QStringLiteral("/lib/a.json"));
+        QCOMPARE(changedSpy.size(), 1);
+        QVERIFY(!watch.failing());
+        QVERIFY(!retryTimer(watch)->isActive());
+    }
+
+    void failingActionIsRetriedOnEveryTick()
+    {
+        SaveWatch watch(nullptr);
+        retryTimer(watch)->setInterval(30);
+        int calls = 0;
+        watch.failed(QStringLiteral("/lib/a.json"), QStringLiteral("errore"), [&] {
+            ++calls;
+            return false;
+        });
+        QSignalSpy changedSpy(&watch, &SaveWatch::changed);
+
+        QTRY_VERIFY(calls >= 4);
+        QCOMPARE(watch.count(), 1);
+        QCOMPARE(watch.error(), QStringLiteral("errore"));
+        QCOMPARE(changedSpy.size(), 0);
+    }
+
+    void successfulRetryEmitsChangedOnce_data()
+    {
+        QTest::addColumn<bool>("reportsItself");
+        QTest::newRow("action only returns true") << false;
+        QTest::newRow("action also reports succeeded") << true;
+    }
+
+    void successfulRetryEmitsChangedOnce()
+    {
+        QFETCH(bool, reportsItself);
+        SaveWatch watch(nullptr);
+        const QString path = QStringLiteral("/lib/a.json");
+        watch.failed(path, QStringLiteral("errore"), [&] {
+            if (reportsItself)
+                watch.succeeded(path);
+            return true;
+        });
+        QSignalSpy changedSpy(&watch, &SaveWatch::changed);
+
+        watch.retry();
+
+        QCOMPARE(changedSpy.size(), 1);
+        QVERIFY(!watch.failing());
+        QVERIFY(!retryTimer(watch)->isActive());
+    }
+
+    void retryWithinAnActionReturnsAtOnce()
+    {
+        SaveWatch watch(nullptr);
+        int outer = 0;
+        int inner = 0;
+        watch.failed(QStringLiteral("/lib/a.json"), QStringLiteral("errore"), [&] {
+            ++outer;
+            watch.retry();
+            return false;
+        });
+        watch.failed(QStringLiteral("/lib/b.json"), QStringLiteral("errore"), [&] {
+            ++inner;
+            return false;
+        });
+
+        watch.retry();
+
+        QCOMPARE(outer, 1);
+        QCOMPARE(inner, 1);
+    }
+
+    void actionMayReplaceItsEntry()
+    {
+        SaveWatch watch(nullptr);
+        const QString path = QStringLiteral("/lib/a.json");
+        watch.failed(path, QStringLiteral("prima"), [&] {
+            watch.failed(path, QStringLiteral("dopo"), [] { return true; });
+            return false;
+        });
+        QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
+
+        watch.retry();
+        QCOMPARE(watch.error(), QStringLiteral("dopo"));
+        QCOMPARE(failedSpy.size(), 1);
+        watch.retry();
+        QVERIFY(!watch.failing());
+    }
+
+    void createHandsOutTheStartupInstance()
+    {
+        QCOMPARE(SaveWatch::create(nullptr, nullptr), nullptr);
+        SaveWatch watch(nullptr);
+        SaveWatch::s_instance = &watch;
+
+        QCOMPARE(SaveWatch::create(nullptr, nullptr), &watch);
+        QCOMPARE(SaveWatch::create(nullptr, nullptr), &watch);
+        QCOMPARE(QJSEngine::objectOwnership(&watch), QJSEngine::CppOwnership);
+        SaveWatch::s_instance = nullptr;
+    }
+
+    void uiSeesTheStartupInstanceAsSalvataggi()
+    {
+        SaveWatch watch(nullptr);
+        SaveWatch::s_instance = &watch;
+        qmlRegisterSingletonType<SaveWatch>("Quorvella", 1, 0, "Salvataggi", &SaveWatch::create);
+        watch.failed(QStringLiteral("/lib/timer.json"), QStringLiteral("disco pieno"),
+                     [] { return false; });
+        {
+            QQmlEngine engine;
+            QQmlComponent component(&engine);
+            component.setData("import QtQml\nimport Quorvella\nQtObject {\n"
+                              "  property bool failing: Salvataggi.failing\n"
+                              "  property string file: Salvataggi.file\n"
+                              "  property int count: Salvataggi.count\n"
+                              "}\n",
+                              QUrl(QStringLiteral("qrc:/prova.qml")));
+            std::unique_ptr<QObject> object(component.create());
+            QVERIFY2(object, qPrintable(component.errorString()));
+            QCOMPARE(object->property("failing").toBool(), true);
+            QCOMPARE(object->property("file").toString(), QStringLiteral("timer.json"));
+
+            watch.succeeded(QStringLiteral("/lib/timer.json"));
+            QCOMPARE(object->property("count").toInt(), 0);
+            QCOMPARE(object->property("failing").toBool(), false);
+        }
+        // The engine never deletes the watch it was handed.
+        QCOMPARE(watch.count(), 0);
+        SaveWatch::s_instance = nullptr;
+    }
+
+    void libraryFailedWriteIsRetriedByTheWatch()
+    {
+        ScratchDir scratch;
+        SaveWatch watch(nullptr);
+        Library library;
+        library.root = scratch.path();
+        library.setWriteObserver(
+            [&](const QString &path, const QString &error) {
+                watch.failed(path, error,
+                             [&library, path] { return library.retryPendingWrite(path); });
+            },
+            [&](const QString &path) { watch.succeeded(path); });
+        const QString path = scratch.filePath(QStringLiteral("media-collegati.json"));
+        QVERIFY(QDir().mkpath(path));
+        QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
+
+        library.addLinked(QStringLiteral("/srv/video/a.mp4"));
+
+        QCOMPARE(failedSpy.size(), 1);
+        QVERIFY(watch.failing());
+        QCOMPARE(watch.file(), QStringLiteral("media-collegati.json"));
+        QVERIFY(!watch.error().isEmpty());
+
+        // The folder goes away; the quick retry writes the kept list.
+        QVERIFY(QDir(path).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.failing(), 3000);
+        QCOMPARE(readJsonObject(path).value(QStringLiteral("file")).toArray().size(), 1);
+        QVERIFY(library.failedWrites.isEmpty());
+        QCOMPARE(failedSpy.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveWatch)
+#include "tst_savewatch.moc"

@@ -1,0 +1,257 @@
+#include "show/keyedlistmodel.h"
+#include "show/qmltypes.h"
+
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+namespace {
+
+// "a b:2 c" -> rows keyed a, b, c; the text after ":" becomes the row's "testo".
+QVariantList rows(const QString &spec)
+{
+    QVariantList list;
+    const QStringList tokens = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        const QStringList parts = token.split(QLatin1Char(':'));
+        QVariantMap row{{QStringLiteral("key"), parts.at(0)}};
+        if (parts.size() > 1)
+            row.insert(QStringLiteral("testo"), parts.at(1));
+        list.append(row);
+    }
+    return list;
+}
+
+QStringList keysOf(const KeyedListModel &model)
+{
+    QStringList keys;
+    for (int i = 0; i < model.rowCount(); ++i)
+        keys.append(model.data(model.index(i), KeyedListModel::KeyRole).toString());
+    return keys;
+}
+
+// Every notice the model sends, in order, in a form a test can compare.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(KeyedListModel *model)
+    {
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) {
+                    entries << QStringLiteral("remove %1-%2").arg(first).arg(last);
+                });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    entries << QStringLiteral("insert %1-%2").arg(first).arg(last);
+                });
+        connect(model, &QAbstractItemModel::rowsMoved, this,
+                [this](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
+                    entries << QStringLiteral("move %1-%2>%3").arg(first).arg(last).arg(to);
+                });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                    QStringList r;
+                    for (int role : roles)
+                        r << QString::number(role);
+                    entries << QStringLiteral("change %1-%2 [%3]")
+                                   .arg(from.row())
+                                   .arg(to.row())
+                                   .arg(r.join(QLatin1Char(',')));
+                });
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this] { entries << QStringLiteral("reset"); });
+        connect(model, &QAbstractItemModel::layoutChanged, this,
+                [this] { entries << QStringLiteral("layout"); });
+        connect(model, &KeyedListModel::countChanged, this,
+                [this] { entries << QStringLiteral("count"); });
+        connect(model, &KeyedListModel::revisionChanged, this,
+                [this] { entries << QStringLiteral("revision"); });
+    }
+    QStringList entries;
+};
+
+} // namespace
+
+class TestKeyedListModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void updatesRowByRowInOrder_data();
+    void updatesRowByRowInOrder();
+    void passesModelTesterAcrossUpdates();
+    void duplicateAndMissingKeysAreMadeUnique_data();
+    void duplicateAndMissingKeysAreMadeUnique();
+    void readsRowsByIndexAndKey();
+    void cannotBeCreatedFromQml();
+};
+
+void TestKeyedListModel::updatesRowByRowInOrder_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("notices");
+
+    QTest::newRow("rotation right is one move") << "a b c"
+                                                << "c a b" << QStringList{"move 2-2>0", "revision"};
+    QTest::newRow("rotation left is two moves")
+        << "a b c"
+        << "b c a" << QStringList{"move 1-1>0", "move 2-2>1", "revision"};
+    QTest::newRow("equal list changes nothing") << "a b:x c"
+                                                << "a b:x c" << QStringList{};
+    QTest::newRow("empty on empty changes nothing") << ""
+                                                    << "" << QStringList{};
+    QTest::newRow("first row removed") << "a b"
+                                       << "b" << QStringList{"remove 0-0", "count", "revision"};
+    QTest::newRow("content change keeps the row")
+        << "a:1 b"
+        << "a:2 b" << QStringList{"change 0-0 [257]", "revision"};
+    QTest::newRow("filled from empty")
+        << ""
+        << "a b" << QStringList{"insert 0-0", "insert 1-1", "count", "revision"};
+    QTest::newRow("emptied from the bottom")
+        << "a b c"
+        << "" << QStringList{"remove 2-2", "remove 1-1", "remove 0-0", "count", "revision"};
+    QTest::newRow("remove, move, insert and change together")
+        << "a b:1 c d"
+        << "d x b:2" << QStringList{"remove 2-2",       "remove 0-0", "move 1-1>0", "insert 1-1",
+                                    "change 2-2 [257]", "count",      "revision"};
+    QTest::newRow("moved row that also changed")
+        << "a b:1"
+        << "b:2 a" << QStringList{"move 1-1>0", "change 0-0 [257]", "revision"};
+    QTest::newRow("same count, other keys")
+        << "a b"
+        << "c d" << QStringList{"remove 1-1", "remove 0-0", "insert 0-0", "insert 1-1", "revision"};
+}
+
+void TestKeyedListModel::updatesRowByRowInOrder()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, notices);
+
+    KeyedListModel model;
+    model.setItems(rows(before));
+    const int revision = model.revision();
+    SignalLog log(&model);
+
+    model.setItems(rows(after));
+
+    QCOMPARE(log.entries, notices);
+    QCOMPARE(model.revision(), revision + (notices.contains(QStringLiteral("revision")) ? 1 : 0));
+    const QVariantList expected = rows(after);
+    QCOMPARE(model.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(model.data(model.index(i), KeyedListModel::ItemRole), expected.at(i));
+}
+
+void TestKeyedListModel::passesModelTesterAcrossUpdates()
+{
+    KeyedListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QStringList steps{
+        "a b c",
+        "a b c d e",
+        "e d c b a",
+        "c a b",
+        "a:1 b:2 c:3",
+        "c:3 b:9 a:1 x y",
+        "a a a b",
+        "b a a#2",
+        "",
+        "k:1 k:2 k:3 z",
+        "z q k#3:3 k",
+        "q",
+        "",
+        "m n o p q r",
+        "r q p o n m",
+        "n p r t",
+    };
+    for (const QString &step : steps) {
+        model.setItems(rows(step));
+        QCOMPARE(model.count(), rows(step).size());
+    }
+    QCOMPARE(keysOf(model), QStringList({"n", "p", "r", "t"}));
+}
+
+void TestKeyedListModel::duplicateAndMissingKeysAreMadeUnique_data()
+{
+    QTest::addColumn<QVariantList>("items");
+    QTest::addColumn<QStringList>("keys");
+
+    const QVariantMap noKey{{QStringLiteral("testo"), QStringLiteral("x")}};
+    QTest::newRow("three alike") << rows("a a a") << QStringList{"a", "a#2", "a#3"};
+    QTest::newRow("suffix already taken") << rows("a a a#2") << QStringList{"a", "a#2", "a#2#2"};
+    QTest::newRow("without key") << QVariantList{noKey, noKey, noKey}
+                                 << QStringList{"", "#2", "#3"};
+    QTest::newRow("number key") << QVariantList{QVariantMap{{QStringLiteral("key"), 5}}}
+                                << QStringList{"5"};
+    QTest::newRow("not a map") << QVariantList{QStringLiteral("testo libero"), 7}
+                               << QStringList{"", "#2"};
+}
+
+void TestKeyedListModel::duplicateAndMissingKeysAreMadeUnique()
+{
+    QFETCH(QVariantList, items);
+    QFETCH(QStringList, keys);
+
+    KeyedListModel model;
+    model.setItems(items);
+
+    QCOMPARE(keysOf(model), keys);
+    for (int i = 0; i < keys.size(); ++i) {
+        const QVariant stored = model.get(i).value(QStringLiteral("key"));
+        QCOMPARE(stored.typeId(), QMetaType::QString);
+        QCOMPARE(stored.toString(), keys.at(i));
+        QCOMPARE(model.indexOfKey(keys.at(i)), i);
+    }
+
+    // Handing the same list in again is no change: the renamed keys match the stored ones.
+    SignalLog log(&model);
+    model.setItems(items);
+    QVERIFY2(log.entries.isEmpty(), qPrintable(log.entries.join(QLatin1String("; "))));
+}
+
+void TestKeyedListModel::readsRowsByIndexAndKey()
+{
+    KeyedListModel model;
+    model.setItems(rows("alfa:uno Beta:due"));
+
+    QCOMPARE(model.roleNames().value(257), QByteArray("item"));
+    QCOMPARE(model.roleNames().value(258), QByteArray("key"));
+
+    const QVariantMap first{{QStringLiteral("key"), QStringLiteral("alfa")},
+                            {QStringLiteral("testo"), QStringLiteral("uno")}};
+    QCOMPARE(model.get(0), first);
+    QCOMPARE(model.data(model.index(0), 257).toMap(), first);
+    QCOMPARE(model.data(model.index(1), 258).toString(), QStringLiteral("Beta"));
+    QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
+    QVERIFY(!model.data(QModelIndex(), 257).isValid());
+
+    QVERIFY(model.get(-1).isEmpty());
+    QVERIFY(model.get(model.count()).isEmpty());
+    QCOMPARE(model.indexOfKey(QStringLiteral("Beta")), 1);
+    QCOMPARE(model.indexOfKey(QStringLiteral("beta")), -1);
+    QCOMPARE(model.indexOfKey(QStringLiteral("gamma")), -1);
+    QCOMPARE(model.rowCount(model.index(0)), 0);
+
+    QCOMPARE(KeyedListModel::keyOf(QVariantMap{{QStringLiteral("key"), 12}}), QStringLiteral("12"));
+    QCOMPARE(KeyedListModel::keyOf(QVariant(3)), QString());
+}
+
+void TestKeyedListModel::cannotBeCreatedFromQml()
+{
+    registerShowTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import Quorvella\nKeyedListModel {}\n",
+                      QUrl(QStringLiteral("file:///t.qml")));
+    QScopedPointer<QObject> object(component.create());
+    QVERIFY(!object);
+    QVERIFY2(component.errorString().contains(QStringLiteral("si ottiene da Show")),
+             qPrintable(component.errorString()));
+}
+
+QTEST_GUILESS_MAIN(TestKeyedListModel)
+#include "tst_keyedlistmodel.moc"
