@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtmultimedia
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qt5compat-graphicaleffects
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   zlib1g-dev libqrcodegencpp-dev
   fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWaitCondition>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+// Existence and size of linked media (absolute paths outside the library) for the GUI thread.
+// Every file status query runs on a worker thread of the path's volume; answers are cached and a
+// caller waits at most 150 ms for one it does not have yet, and only once per path.
+class LinkedFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes a path and a size to fill; returns whether the file exists (the size only then).
+    using Probe = std::function<bool(const QString &path, qint64 *size)>;
+
+    struct Entry
+    {
+        bool known = false;
+        bool exists = false;
+        qint64 size = -1;
+        qint64 time = 0;
+    };
+
+    // State shared by the object and its detached workers; outlives the object while one runs.
+    struct Hub
+    {
+        QMutex mutex;
+        QWaitCondition answered;
+        QElapsedTimer clock;
+        qint64 clockSkew = 0;
+        QHash<QString, Entry> answers;
+        QSet<QString> pending;
+        QHash<QString, std::deque<QString>> queues;
+        QHash<QString, qint64> busy;
+        // Paths the GUI thread has already waited for without an answer: never waited for again.
+        QSet<QString> waited;
+        LinkedFiles *owner = nullptr;
+        bool deliveryPosted = false;
+        Probe probe;
+        // Raised by setProbe, so an answer of the replaced probe is never stored.
+        quint64 generation = 0;
+
+        qint64 now() const;
+        void enqueueLocked(const QString &path, const std::shared_ptr<Hub> &self);
+        void work(const QString &volume);
+    };
+
+    explicit LinkedFiles(QObject *parent);
+    ~LinkedFiles() override;
+
+    bool exists(const QString &path);
+    qint64 size(const QString &path);
+    void prefetch(const QStringList &paths);
+    void recheck();
+    void setProbe(Probe probe);
+
+    static QString volumeOf(const QString &path);
+
+    // Moves the hub's clock forward, so tests can age answers without sleeping.
+    void skipClock(qint64 ms);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Entry lookup(const QString &path);
+    void waitFor(const QStringList &paths, int ms);
+    void deliver();
+
+    std::shared_ptr<Hub> m_hub;
+    QHash<QString, bool> m_told;
+};

@@ -1,0 +1,203 @@
+#include "media/videoposters.h"
+
+#include "model/shutdown.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <QUrl>
+#include <QVideoSink>
+
+namespace {
+
+constexpr int kGiveUpMs = 8000;
+constexpr int kSkippedFrames = 4;
+constexpr int kPosterWidth = 640;
+constexpr int kPosterHeight = 360;
+constexpr int kJpegQuality = 85;
+
+// A silent player (no audio output) whose sink hands its frames on.
+class PlayerGrabber : public VideoFrameGrabber
+{
+public:
+    explicit PlayerGrabber(QObject *parent)
+        : VideoFrameGrabber(parent), m_player(new QMediaPlayer(this))
+    {
+        auto *sink = new QVideoSink(m_player);
+        m_player->setVideoSink(sink);
+        connect(sink, &QVideoSink::videoFrameChanged, this, &VideoFrameGrabber::frame);
+        connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+            if (error != QMediaPlayer::NoError)
+                Q_EMIT failed();
+        });
+    }
+
+    void start(const QString &videoPath) override
+    {
+        m_player->setSource(QUrl::fromLocalFile(videoPath));
+        m_player->play();
+    }
+
+    void stop() override
+    {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+
+private:
+    QMediaPlayer *m_player;
+};
+
+// Writes through a save file, so a poster file is never seen half written.
+bool savePoster(const QImage &image, const QString &target)
+{
+    const QImage scaled
+        = image.scaled(kPosterWidth, kPosterHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (!scaled.save(&out, "JPG", kJpegQuality)) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace
+
+VideoPosters::VideoPosters(const QString &folder, QObject *parent)
+    : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath())
+{
+    QDir().mkpath(m_folder);
+    m_giveUp.setSingleShot(true);
+    m_giveUp.setInterval(kGiveUpMs);
+    connect(&m_giveUp, &QTimer::timeout, this, &VideoPosters::giveUp);
+}
+
+void VideoPosters::setSizeQuery(SizeQuery query)
+{
+    m_sizeQuery = std::move(query);
+}
+
+void VideoPosters::setGrabberFactory(GrabberFactory factory)
+{
+    m_grabberFactory = std::move(factory);
+}
+
+qint64 VideoPosters::sizeOf(const QString &videoPath) const
+{
+    if (m_sizeQuery)
+        return m_sizeQuery(videoPath);
+    const QFileInfo info(videoPath);
+    return info.exists() ? info.size() : -1;
+}
+
+QString VideoPosters::file(const QString &videoPath) const
+{
+    return posterFile(videoPath, sizeOf(videoPath));
+}
+
+QString VideoPosters::posterFile(const QString &videoPath, qint64 size) const
+{
+    const QString identity
+        = QFileInfo(videoPath).absoluteFilePath() + QLatin1Char('|') + QString::number(size);
+    const QByteArray digest
+        = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Md5).toHex();
+    return m_folder + QLatin1Char('/') + QString::fromLatin1(digest) + QStringLiteral(".jpg");
+}
+
+QString VideoPosters::poster(const QString &videoPath)
+{
+    const qint64 size = sizeOf(videoPath);
+    const QString target = posterFile(videoPath, size);
+    if (QFileInfo::exists(target))
+        return QUrl::fromLocalFile(target).toString();
+    if (m_failed.contains(videoPath) || m_queue.contains(videoPath) || videoPath == m_current)
+        return {};
+    if (size >= 0) {
+        m_queue.append(videoPath);
+        if (!m_grabber)
+            QTimer::singleShot(0, this, &VideoPosters::next);
+    }
+    return {};
+}
+
+void VideoPosters::next()
+{
+    if (m_grabber || m_queue.isEmpty())
+        return;
+    m_current = m_queue.takeFirst();
+    m_frames = 0;
+
+    VideoFrameGrabber *grabber
+        = m_grabberFactory ? m_grabberFactory(this) : new PlayerGrabber(this);
+    if (!grabber) {
+        m_failed.insert(m_current);
+        finish(QImage());
+        return;
+    }
+    const quint64 serial = ++m_serial;
+    m_grabber = grabber;
+    connect(grabber, &VideoFrameGrabber::frame, this,
+            [this, serial](const QVideoFrame &frame) { frameArrived(serial, frame); });
+    connect(grabber, &VideoFrameGrabber::failed, this, [this, serial] {
+        if (serial == m_serial && m_grabber)
+            giveUp();
+    });
+    // The timer runs before the grabber starts, so a failure reported at once still stops it.
+    m_giveUp.start();
+    grabber->start(m_current);
+}
+
+void VideoPosters::frameArrived(quint64 serial, const QVideoFrame &frame)
+{
+    if (serial != m_serial || !m_grabber || !frame.isValid())
+        return;
+    if (++m_frames <= kSkippedFrames)
+        return;
+    finish(frame.toImage());
+}
+
+void VideoPosters::giveUp()
+{
+    if (m_current.isEmpty())
+        return;
+    m_failed.insert(m_current);
+    finish(QImage());
+}
+
+void VideoPosters::finish(const QImage &image)
+{
+    m_giveUp.stop();
+    if (m_grabber) {
+        m_grabber->disconnect(this);
+        m_grabber->stop();
+        m_grabber->deleteLater();
+        m_grabber = nullptr;
+    }
+    const QString videoPath = m_current;
+    const QString target = file(videoPath);
+    m_current.clear();
+
+    if (!image.isNull() && !videoPath.isEmpty()) {
+        const QPointer<VideoPosters> self(this);
+        QThreadPool::globalInstance()->start([self, image, target, videoPath] {
+            if (Shutdown::closing.load())
+                return;
+            if (!savePoster(image, target) || Shutdown::closing.load())
+                return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, videoPath] {
+                    if (self)
+                        Q_EMIT self->ready(videoPath);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    QTimer::singleShot(0, this, &VideoPosters::next);
+}

@@ -1,0 +1,7 @@
+#include "model/shutdown.h"
+
+namespace Shutdown {
+
+std::atomic<bool> closing{false};
+
+} // namespace Shutdown

@@ -1,0 +1,432 @@
+#include "media/videoposters.h"
+#include "model/shutdown.h"
+
+#include "common/testsupport.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QUrl>
+#include <QVideoFrameFormat>
+#include <QtEndian>
+
+#include <memory>
+
+namespace {
+
+// Frames as a decoder would hand them out: mapped BGRA memory.
+QVideoFrame frameOf(const QImage &image)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    QVideoFrame frame(QVideoFrameFormat(source.size(), QVideoFrameFormat::Format_BGRA8888));
+    if (!frame.map(QVideoFrame::WriteOnly))
+        return {};
+    const int lineBytes = source.width() * 4;
+    for (int y = 0; y < source.height(); ++y)
+        memcpy(frame.bits(0) + y * frame.bytesPerLine(0), source.constScanLine(y), lineBytes);
+    frame.unmap();
+    return frame;
+}
+
+QImage filled(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+class FakeGrabber : public VideoFrameGrabber
+{
+    Q_OBJECT
+
+public:
+    using VideoFrameGrabber::VideoFrameGrabber;
+
+    void start(const QString &videoPath) override { m_videoPath = videoPath; }
+    void stop() override { m_stopped = true; }
+
+    QString videoPath() const { return m_videoPath; }
+    bool stopped() const { return m_stopped; }
+    void send(const QImage &image) { Q_EMIT frame(frameOf(image)); }
+    void sendInvalid() { Q_EMIT frame(QVideoFrame()); }
+    void fail() { Q_EMIT failed(); }
+
+private:
+    QString m_videoPath;
+    bool m_stopped = false;
+};
+
+// A poster maker on a scratch folder whose frames come from fakes the test drives.
+struct Rig
+{
+    TestSupport::ScratchDir dir;
+    QHash<QString, qint64> sizes;
+    QList<QPointer<FakeGrabber>> grabbers;
+    std::unique_ptr<VideoPosters> posters;
+
+    Rig()
+    {
+        posters = std::make_unique<VideoPosters>(dir.filePath(QStringLiteral("media/.locandine")),
+                                                 nullptr);
+        posters->setSizeQuery([this](const QString &path) { return sizes.value(path, -1); });
+        posters->setGrabberFactory([this](QObject *parent) {
+            auto *grabber = new FakeGrabber(parent);
+            grabbers.append(grabber);
+            return grabber;
+        });
+    }
+
+    QString video(const QString &name, qint64 size = 1000)
+    {
+        const QString path = dir.filePath(name);
+        sizes.insert(path, size);
+        return path;
+    }
+
+    FakeGrabber *grabber(int index) const { return grabbers.value(index).data(); }
+};
+
+void sendFrames(FakeGrabber *grabber, int count, const QSize &size = QSize(160, 90))
+{
+    for (int i = 0; i < count; ++i)
+        grabber->send(filled(size, Qt::darkGray));
+}
+
+// A minimal Motion-JPEG AVI, written here so a real decoder has something to read.
+QByteArray motionJpegAvi(const QSize &size, int frames)
+{
+    QList<QByteArray> jpegs;
+    for (int i = 0; i < frames; ++i) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        filled(size, QColor::fromHsv((i * 37) % 360, 200, 200)).save(&buffer, "JPG", 90);
+        jpegs.append(bytes);
+    }
+
+    auto u32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto u16 = [](quint16 v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto chunk = [&](const char *id, const QByteArray &data) {
+        QByteArray out = QByteArray(id, 4) + u32(quint32(data.size())) + data;
+        if (data.size() % 2)
+            out.append('\0');
+        return out;
+    };
+    auto list = [&](const char *type, const QByteArray &data) {
+        return QByteArray("LIST") + u32(quint32(data.size() + 4)) + QByteArray(type, 4) + data;
+    };
+
+    const quint32 w = quint32(size.width());
+    const quint32 h = quint32(size.height());
+    const quint32 frameCount = quint32(frames);
+    const QByteArray avih = u32(40000) + u32(0) + u32(0) + u32(0x10) + u32(frameCount) + u32(0)
+                            + u32(1) + u32(0) + u32(w) + u32(h) + u32(0) + u32(0) + u32(0) + u32(0);
+    const QByteArray strh = QByteArray("vidsMJPG") + u32(0) + u16(0) + u16(0) + u32(0) + u32(1)
+                            + u32(25) + u32(0) + u32(frameCount) + u32(0) + u32(0xFFFFFFFF) + u32(0)
+                            + u16(0) + u16(0) + u16(quint16(w)) + u16(quint16(h));
+    const QByteArray strf = u32(40) + u32(w) + u32(h) + u16(1) + u16(24) + QByteArray("MJPG")
+                            + u32(w * h * 3) + u32(0) + u32(0) + u32(0) + u32(0);
+    const QByteArray hdrl = list(
+        "hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+
+    QByteArray movi;
+    QByteArray index;
+    for (const QByteArray &jpeg : std::as_const(jpegs)) {
+        index += QByteArray("00dc") + u32(0x10) + u32(quint32(movi.size() + 4))
+                 + u32(quint32(jpeg.size()));
+        movi += chunk("00dc", jpeg);
+    }
+    const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", movi) + chunk("idx1", index);
+    return QByteArray("RIFF") + u32(quint32(body.size())) + body;
+}
+
+} // namespace
+
+class TestVideoPosters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void posterFileFollowsPathAndSize();
+    void createsCacheFolder();
+    void askingTwiceQueuesOnce();
+    void posterIsFifthValidFrame();
+    void posterFitsInto640x360_data();
+    void posterFitsInto640x360();
+    void failedVideoIsNotTriedAgain();
+    void silentVideoIsGivenUpAfterEightSeconds();
+    void nullImageIsNotAFailure();
+    void missingVideoIsNotQueued();
+    void nothingWrittenAfterShutdown();
+    void objectGoneBeforeSaveEnds();
+    void realVideoGetsPoster();
+};
+
+void TestVideoPosters::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone(5000);
+    Shutdown::closing = false;
+}
+
+void TestVideoPosters::posterFileFollowsPathAndSize()
+{
+    Rig rig;
+    const QString clip = rig.video(QStringLiteral("clip.mp4"), 1234);
+    const QString expected
+        = QFileInfo(rig.dir.filePath(QStringLiteral("media/.locandine"))).absoluteFilePath()
+          + QLatin1Char('/')
+          + QString::fromLatin1(
+              QCryptographicHash::hash(
+                  (QFileInfo(clip).absoluteFilePath() + QStringLiteral("|1234")).toUtf8(),
+                  QCryptographicHash::Md5)
+                  .toHex())
+          + QStringLiteral(".jpg");
+    QCOMPARE(rig.posters->file(clip), expected);
+    QVERIFY(QFileInfo(expected).fileName().contains(
+        QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.jpg$"))));
+
+    rig.sizes.insert(clip, 1235);
+    QVERIFY(rig.posters->file(clip) != expected);
+}
+
+void TestVideoPosters::createsCacheFolder()
+{
+    TestSupport::ScratchDir dir;
+    const QString folder = dir.filePath(QStringLiteral("lib/media/.locandine"));
+    VideoPosters posters(folder, nullptr);
+    QVERIFY(QFileInfo(folder).isDir());
+
+    // Without a size query the file system answers.
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    QCOMPARE(posters.sizeOf(clip), qint64(-1));
+    QVERIFY(TestSupport::writeAll(clip, QByteArray("abc")));
+    QCOMPARE(posters.sizeOf(clip), qint64(3));
+}
+
+void TestVideoPosters::askingTwiceQueuesOnce()
+{
+    Rig rig;
+    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
+    const QString a = rig.video(QStringLiteral("a.mp4"));
+    const QString b = rig.video(QStringLiteral("b.mp4"));
+
+    QCOMPARE(rig.posters->poster(a), QString());
+    QCOMPARE(rig.posters->poster(a), QString());
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+    QCOMPARE(rig.grabber(0)->videoPath(), a);
+    QCOMPARE(rig.posters->poster(a), QString()); // being made
+    QCOMPARE(rig.posters->poster(b), QString());
+    QCOMPARE(rig.posters->poster(b), QString());
+    QTest::qWait(20);
+    QCOMPARE(rig.grabbers.size(), 1); // one video at a time
+
+    sendFrames(rig.grabber(0), 5);
+    QVERIFY(rig.grabber(0)->stopped());
+    QTRY_COMPARE(rig.grabbers.size(), 2);
+    QCOMPARE(rig.grabber(1)->videoPath(), b);
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toString(), a);
+    QCOMPARE(rig.posters->poster(a), QUrl::fromLocalFile(rig.posters->file(a)).toString());
+
+    sendFrames(rig.grabber(1), 5);
+    QTRY_COMPARE(ready.count(), 2);
+    QTest::qWait(20);
+    QCOMPARE(rig.grabbers.size(), 2);
+}
+
+void TestVideoPosters::posterIsFifthValidFrame()
+{
+    Rig rig;
+    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
+    const QString clip = rig.video(QStringLiteral("clip.mp4"));
+    rig.posters->poster(clip);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+
+    const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta, Qt::cyan};
+    FakeGrabber *grabber = rig.grabber(0);
+    grabber->sendInvalid();
+    grabber->send(filled(QSize(64, 36), colours.at(0)));
+    grabber->sendInvalid();
+    for (int i = 1; i < colours.size(); ++i)
+        grabber->send(filled(QSize(64, 36), colours.at(i)));
+
+    QTRY_COMPARE(ready.count(), 1);
+    const QImage poster(rig.posters->file(clip));
+    QVERIFY(!poster.isNull());
+    const QColor seen = poster.pixelColor(poster.width() / 2, poster.height() / 2);
+    const QColor wanted(Qt::magenta);
+    QVERIFY2(qAbs(seen.red() - wanted.red()) < 24 && qAbs(seen.green() - wanted.green()) < 24
+                 && qAbs(seen.blue() - wanted.blue()) < 24,
+             qPrintable(seen.name()));
+}
+
+void TestVideoPosters::posterFitsInto640x360_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("poster");
+    QTest::newRow("full HD") << QSize(1920, 1080) << QSize(640, 360);
+    QTest::newRow("portrait") << QSize(1080, 1920) << QSize(202, 360);
+    QTest::newRow("small is enlarged") << QSize(320, 180) << QSize(640, 360);
+    QTest::newRow("square") << QSize(500, 500) << QSize(360, 360);
+}
+
+void TestVideoPosters::posterFitsInto640x360()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, poster);
+    Rig rig;
+    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
+    const QString clip = rig.video(QStringLiteral("clip.mp4"));
+    rig.posters->poster(clip);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+    sendFrames(rig.grabber(0), 5, frame);
+    QTRY_COMPARE(ready.count(), 1);
+
+    const QString file = rig.posters->file(clip);
+    QCOMPARE(QImage(file).size(), poster);
+    QCOMPARE(TestSupport::readAll(file).left(3), QByteArray("\xFF\xD8\xFF")); // a JPEG
+}
+
+void TestVideoPosters::failedVideoIsNotTriedAgain()
+{
+    Rig rig;
+    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
+    const QString a = rig.video(QStringLiteral("broken.mp4"));
+    const QString b = rig.video(QStringLiteral("fine.mp4"));
+    rig.posters->poster(a);
+    rig.posters->poster(b);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+
+    rig.grabber(0)->fail();
+    QTRY_COMPARE(rig.grabbers.size(), 2);
+    QCOMPARE(rig.grabber(1)->videoPath(), b);
+    QTRY_VERIFY(rig.grabbers.at(0).isNull()); // the failed player is let go
+
+    sendFrames(rig.grabber(1), 5);
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(rig.posters->poster(a), QString());
+    QTest::qWait(20);
+    QCOMPARE(rig.grabbers.size(), 2);
+    QVERIFY(!QFileInfo::exists(rig.posters->file(a)));
+}
+
+void TestVideoPosters::silentVideoIsGivenUpAfterEightSeconds()
+{
+    Rig rig;
+    const QString a = rig.video(QStringLiteral("silent.mp4"));
+    const QString b = rig.video(QStringLiteral("next.mp4"));
+    QElapsedTimer clock;
+    clock.start();
+    rig.posters->poster(a);
+    rig.posters->poster(b);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+
+    // The give-up timer is a coarse one: it may run out up to 5 % early.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.grabbers.size(), 2, 12000);
+    QVERIFY2(clock.elapsed() >= 7500, QByteArray::number(clock.elapsed()));
+    QCOMPARE(rig.grabber(1)->videoPath(), b);
+
+    sendFrames(rig.grabber(1), 5);
+    QCOMPARE(rig.posters->poster(a), QString());
+    QTest::qWait(20);
+    QCOMPARE(rig.grabbers.size(), 2);
+}
+
+void TestVideoPosters::nullImageIsNotAFailure()
+{
+    Rig rig;
+    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
+    const QString clip = rig.video(QStringLiteral("clip.mp4"));
+    rig.posters->poster(clip);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+
+    rig.posters->finish(QImage());
+    QTRY_VERIFY(rig.grabbers.at(0).isNull());
+    QTest::qWait(20);
+    QCOMPARE(ready.count(), 0);
+    QVERIFY(!QFileInfo::exists(rig.posters->file(clip)));
+
+    QCOMPARE(rig.posters->poster(clip), QString()); // queued again
+    QTRY_COMPARE(rig.grabbers.size(), 2);
+    QCOMPARE(rig.grabber(1)->videoPath(), clip);
+}
+
+void TestVideoPosters::missingVideoIsNotQueued()
+{
+    Rig rig;
+    const QString gone = rig.video(QStringLiteral("gone.mp4"), -1);
+    QCOMPARE(rig.posters->poster(gone), QString());
+    QCOMPARE(rig.posters->poster(QString()), QString());
+    QTest::qWait(20);
+    QVERIFY(rig.grabbers.isEmpty());
+}
+
+void TestVideoPosters::nothingWrittenAfterShutdown()
+{
+    Rig rig;
+    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
+    const QString clip = rig.video(QStringLiteral("clip.mp4"));
+    rig.posters->poster(clip);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+
+    Shutdown::closing = true;
+    sendFrames(rig.grabber(0), 5);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+    QTest::qWait(50);
+    QCOMPARE(ready.count(), 0);
+    QVERIFY(!QFileInfo::exists(rig.posters->file(clip)));
+}
+
+void TestVideoPosters::objectGoneBeforeSaveEnds()
+{
+    Rig rig;
+    const QString clip = rig.video(QStringLiteral("clip.mp4"));
+    const QString file = rig.posters->file(clip);
+    rig.posters->poster(clip);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+
+    sendFrames(rig.grabber(0), 5, QSize(1920, 1080));
+    rig.posters.reset();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+    QTest::qWait(50); // the queued report finds no object and does nothing
+    QVERIFY(QFileInfo::exists(file));
+}
+
+void TestVideoPosters::realVideoGetsPoster()
+{
+    TestSupport::ScratchDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.avi"));
+    QVERIFY(TestSupport::writeAll(clip, motionJpegAvi(QSize(320, 240), 20)));
+
+    VideoPosters posters(dir.filePath(QStringLiteral("media/.locandine")), nullptr);
+    QSignalSpy ready(&posters, &VideoPosters::ready);
+    QCOMPARE(posters.poster(clip), QString());
+    QElapsedTimer clock;
+    clock.start();
+    while (ready.isEmpty() && clock.elapsed() < 10000)
+        ready.wait(200);
+    if (ready.isEmpty())
+        QSKIP("No video decoder of the media back end could read the test video");
+
+    QCOMPARE(ready.at(0).at(0).toString(), clip);
+    const QImage poster(posters.file(clip));
+    QCOMPARE(poster.size(), QSize(480, 360));
+    QCOMPARE(posters.poster(clip), QUrl::fromLocalFile(posters.file(clip)).toString());
+}
+
+QTEST_MAIN(TestVideoPosters)
+#include "tst_videoposters.moc"
