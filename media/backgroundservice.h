@@ -1,0 +1,96 @@
+#pragma once
+
+#include "show/keyedlistmodel.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+
+class Library;
+class VideoFrameGrabber;
+class QVideoFrame;
+
+// The backgrounds the operator can put under the slides: the event logo, one tile per live input
+// and one per picture or video of the backgrounds folder, with their categories, tone, thumbnails
+// and saved order. What it remembers across runs lives in the thumbnails and in the library's
+// background meta map ("sfondi.json"); it changes that map only through the library.
+class BackgroundService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Makes the frame source that decodes one video for the analysis, as a child of the parent.
+    using GrabberFactory = std::function<VideoFrameGrabber *(QObject *parent)>;
+
+    BackgroundService(Library *library, QObject *parent);
+    ~BackgroundService() override;
+
+    // The list.
+    void scan(const QString &folder, bool preferH264);
+    void rebuild();
+    QVariantMap byKey(const QString &key) const;
+    void setInputs(const QVariantList &inputs);
+    void moveTo(const QString &key, int index);
+    void renameInOrder(const QString &oldKey, const QString &newKey);
+    static bool isImage(const QString &path);
+
+    // Categories and the tone set by hand.
+    void setCategories(const QString &key, const QStringList &categories);
+    void addCategory(const QString &name);
+    void renameCategory(const QString &oldName, const QString &newName);
+    void deleteCategory(const QString &name);
+    void setTone(const QString &key, const QString &tone);
+    void saveExtraCategories();
+
+    // Thumbnails and tone, one queued background after another.
+    void analyzeNext();
+    void processFrame(const QString &key, const QImage &image);
+    void finishAnalysis(const QImage &image);
+    void applyAnalysis(const QString &key, bool saved, double luminance);
+    void setGrabberFactory(GrabberFactory factory);
+
+    // Read access for the owner.
+    KeyedListModel *model() { return &m_model; }
+    const KeyedListModel *model() const { return &m_model; }
+    QStringList categories() const { return m_categories; }
+    QString info() const { return m_info; }
+    QString folder() const { return m_folder; }
+    bool preferH264() const { return m_preferH264; }
+
+Q_SIGNALS:
+    void changed();
+    void analysisFinished();
+
+private:
+    QVariantMap meta() const;
+    QVariantMap entry(const QString &key) const;
+    void storeEntry(const QString &key, const QVariantMap &entry);
+    QString thumbnailFile(const QString &key) const;
+    void frameArrived(VideoFrameGrabber *grabber, const QVideoFrame &frame);
+
+    Library *m_library = nullptr;
+    QString m_folder;
+    QString m_thumbDir;
+    // Key (complete base name) and the path actually played, in listing order.
+    QList<QPair<QString, QString>> m_files;
+    KeyedListModel m_model;
+    QStringList m_categories;
+    QStringList m_extraCategories;
+    QList<QPair<int, QString>> m_inputs;
+    QString m_info;
+    QStringList m_queue;
+    // The video under analysis; its decoder goes with it.
+    QPointer<VideoFrameGrabber> m_player;
+    int m_frameCount = 0;
+    QString m_current;
+    bool m_preferH264 = false;
+    GrabberFactory m_grabberFactory;
+};

@@ -1,0 +1,151 @@
+#include "model/formats.h"
+#include "model/library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+// Names of the tiles and entries the meta keeps for itself ("__logo__", "__ordine__" ...).
+bool isSpecialKey(const QString &name)
+{
+    return name.startsWith(QStringLiteral("__"));
+}
+
+// A name must stay one visible file in the backgrounds folder on every platform: the
+// characters no file name may hold become "-", and names that would hide the file or
+// collide with the special keys are refused (empty result).
+QString cleanBackgroundName(const QString &name)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x{0000}-\\x{001F}]"));
+    QString cleaned = name;
+    cleaned.replace(unsafe, QStringLiteral("-"));
+    cleaned = cleaned.trimmed();
+    if (cleaned.startsWith(QLatin1Char('.')) || isSpecialKey(cleaned))
+        return {};
+    return cleaned;
+}
+
+// The file name for a background name and a suffix; no trailing dot when there is no suffix.
+QString withSuffix(const QString &name, const QString &suffix)
+{
+    return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
+}
+
+} // namespace
+
+QString findBackgroundFile(const QString &folder, const QString &name)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        if (file.completeBaseName() == name)
+            return file.filePath();
+    }
+    return {};
+}
+
+QString Library::importBackground(const QString &sourceFile)
+{
+    const QFileInfo source(sourceFile);
+    if (!source.exists())
+        return {};
+
+    const QString folder = backgroundsDir();
+    const QString print = fingerprint(sourceFile);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        if (file.size() == source.size() && !print.isEmpty()
+            && fingerprint(file.filePath()) == print)
+            return file.completeBaseName();
+    }
+
+    // Such a name would hide the file or take the place of a special meta entry.
+    const QString base = source.completeBaseName();
+    if (base.startsWith(QLatin1Char('.')) || isSpecialKey(base))
+        return {};
+
+    QDir().mkpath(folder);
+    QString name = source.fileName();
+    for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name); ++n)
+        name = QStringLiteral("%1 %2.%3").arg(base, QString::number(n), source.suffix());
+    if (!QFile::copy(sourceFile, folder + QLatin1Char('/') + name))
+        return {};
+    return QFileInfo(name).completeBaseName();
+}
+
+bool Library::removeBackground(const QString &name)
+{
+    const QString file = findBackgroundFile(backgroundsDir(), name);
+    if (file.isEmpty())
+        return false;
+    const QFileInfo info(file);
+    const QString suffix = info.suffix();
+
+    QDir().mkpath(root + QStringLiteral("/cestino"));
+    const QString trashBase = QStringLiteral("%1/cestino/sfondo-%2-%3").arg(root, name, stamp());
+    if (!moveToTrash(file, withSuffix(trashBase, suffix)))
+        return false;
+
+    const QString converted = backgroundsDir() + QStringLiteral("/H.264/") + info.fileName();
+    if (QFileInfo::exists(converted))
+        moveToTrash(converted, withSuffix(trashBase + QStringLiteral("-h264"), suffix));
+
+    QFile::remove(QStringLiteral("%1/sfondi-miniature/%2.jpg").arg(root, name));
+
+    // A hand-placed file named like a special key must not take that entry with it.
+    if (!isSpecialKey(name) && backgroundMeta.remove(name) > 0)
+        writeBackgroundMeta();
+    return true;
+}
+
+QString Library::renameBackground(const QString &oldName, const QString &newName)
+{
+    const QString folder = backgroundsDir();
+    const QString file = findBackgroundFile(folder, oldName);
+    const QString name = cleanBackgroundName(newName);
+    if (file.isEmpty() || name.isEmpty() || !findBackgroundFile(folder, name).isEmpty())
+        return {};
+
+    const QFileInfo info(file);
+    const QString target = withSuffix(name, info.suffix());
+    if (!QFile::rename(file, folder + QLatin1Char('/') + target))
+        return {};
+
+    const QString converted = folder + QStringLiteral("/H.264/") + info.fileName();
+    if (QFileInfo::exists(converted))
+        QFile::rename(converted, folder + QStringLiteral("/H.264/") + target);
+
+    const QString thumbs = root + QStringLiteral("/sfondi-miniature/");
+    const QString oldThumb = thumbs + oldName + QStringLiteral(".jpg");
+    if (QFileInfo::exists(oldThumb)) {
+        // A stale thumbnail left under the new name would show the wrong picture.
+        const QString newThumb = thumbs + name + QStringLiteral(".jpg");
+        QFile::remove(newThumb);
+        QFile::rename(oldThumb, newThumb);
+    }
+
+    const QVariantMap entry
+        = isSpecialKey(oldName) ? QVariantMap() : backgroundMeta.take(oldName).toMap();
+    backgroundMeta.insert(name, entry);
+    writeBackgroundMeta();
+    return name;
+}
+
+void Library::setBackgroundMeta(const QString &key, const QVariantMap &map)
+{
+    backgroundMeta.insert(key, map);
+    writeBackgroundMeta();
+}
+
+void Library::writeBackgroundMeta()
+{
+    if (root.isEmpty())
+        return;
+    QJsonObject object;
+    object.insert(QStringLiteral("formato"), Formats::backgrounds);
+    object.insert(QStringLiteral("sfondi"), QJsonObject::fromVariantMap(backgroundMeta));
+    writeJson(root + QStringLiteral("/sfondi.json"), object, false);
+}

@@ -1,0 +1,574 @@
+#include "model/showdocument.h"
+
+#include "model/library.h"
+#include "model/snapshotcommand.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString freeBlockKind = QStringLiteral("libero");
+
+// The day of the given name, appended after the last day when no day has it.
+int dayNamed(EventData &event, const QString &name)
+{
+    for (int d = 0; d < event.giorni.size(); ++d) {
+        if (event.giorni.at(d).nome == name)
+            return d;
+    }
+    event.giorni.append(EventDay{name, {}});
+    return int(event.giorni.size()) - 1;
+}
+
+} // namespace
+
+ShowDocument::ShowDocument(Library *library, QObject *parent) : QObject(parent), library(library)
+{
+    undoStack.setUndoLimit(200);
+}
+
+ShowDocument::~ShowDocument() = default;
+
+bool ShowDocument::openEvent(const QString &id)
+{
+    EventData loaded = library->loadEvent(id);
+    if (loaded.id.isEmpty())
+        return false;
+    // Shown at once; stored only with the next edit.
+    if (loaded.giorni.isEmpty())
+        loaded.giorni.append(defaultDay());
+    event = loaded;
+    undoStack.clear();
+    Q_EMIT eventOpened();
+    return true;
+}
+
+QString ShowDocument::newEvent(const QString &name)
+{
+    EventData created;
+    created.nome = name.trimmed();
+    if (created.nome.isEmpty())
+        created.nome = tr("Nuovo evento");
+    created.id = library->uniqueId(created.nome, QStringLiteral("eventi"));
+    created.giorni.append(defaultDay());
+    if (!library->saveEvent(created, false)) {
+        // The operator is told the event was not created: a later retry must not create it.
+        library->dropPendingWrite(library->eventFile(created.id));
+        return {};
+    }
+    return openEvent(created.id) ? created.id : QString();
+}
+
+int ShowDocument::scalettaCount() const
+{
+    int count = 0;
+    for (const EventDay &day : event.giorni)
+        count += int(day.scalette.size());
+    return count;
+}
+
+const Scaletta *ShowDocument::scaletta(int index) const
+{
+    int d = 0;
+    int p = 0;
+    if (!locate(index, &d, &p))
+        return nullptr;
+    return &event.giorni.at(d).scalette.at(p);
+}
+
+Scaletta *ShowDocument::scalettaMut(int index)
+{
+    int d = 0;
+    int p = 0;
+    if (!locate(index, &d, &p))
+        return nullptr;
+    return &event.giorni[d].scalette[p];
+}
+
+QString ShowDocument::dayName(int index) const
+{
+    int d = 0;
+    int p = 0;
+    if (!locate(index, &d, &p))
+        return {};
+    return event.giorni.at(d).nome;
+}
+
+void ShowDocument::push(Kind kind, const QString &key, const QJsonObject &before,
+                        const QJsonObject &after, const QString &text, const QString &mergeKey)
+{
+    if (before == after)
+        return;
+    undoStack.push(new SnapshotCommand(text, this, kind, key, before, after, mergeKey));
+}
+
+void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &snapshot)
+{
+    if (kind == SongSnapshot) {
+        if (snapshot.isEmpty()) {
+            library->removeSong(key);
+        } else {
+            SongData song = Library::songFromJson(snapshot);
+            song.id = key;
+            library->saveSong(song, false);
+        }
+        Q_EMIT songChanged(key);
+        return;
+    }
+    if (event.id.isEmpty() || key != event.id)
+        return;
+    event = Library::eventFromJson(snapshot);
+    event.id = key;
+    library->saveEvent(event, false);
+    Q_EMIT eventChanged();
+}
+
+void ShowDocument::renameEvent(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (event.id.isEmpty() || trimmed.isEmpty())
+        return;
+    const QJsonObject before = eventSnapshot();
+    event.nome = trimmed;
+    recordEvent(before, tr("Rinomina evento"));
+}
+
+void ShowDocument::setEventLogo(const QString &path)
+{
+    if (event.id.isEmpty())
+        return;
+    const QJsonObject before = eventSnapshot();
+    event.logo = path;
+    recordEvent(before, tr("Logo dell'evento"));
+}
+
+int ShowDocument::addScaletta(const QString &dayName, const QString &name)
+{
+    if (event.id.isEmpty())
+        return -1;
+    QString day = dayName.trimmed();
+    if (day.isEmpty())
+        day = tr("Giorno 1");
+    QString rundown = name.trimmed();
+    if (rundown.isEmpty())
+        rundown = tr("Scaletta");
+
+    const QJsonObject before = eventSnapshot();
+    const int d = dayNamed(event, day);
+    event.giorni[d].scalette.append(Scaletta{newId(), rundown, {}});
+    recordEvent(before, tr("Nuova scaletta"));
+    return lastIndexOfDay(d);
+}
+
+void ShowDocument::renameScaletta(int index, const QString &dayName, const QString &name)
+{
+    int d = 0;
+    int p = 0;
+    if (!locate(index, &d, &p))
+        return;
+    const QJsonObject before = eventSnapshot();
+    const QString rundownName = name.trimmed();
+    if (!rundownName.isEmpty())
+        event.giorni[d].scalette[p].nome = rundownName;
+
+    const QString day = dayName.trimmed();
+    if (!day.isEmpty() && day != event.giorni.at(d).nome) {
+        const Scaletta moved = event.giorni[d].scalette.takeAt(p);
+        const int target = dayNamed(event, day);
+        event.giorni[target].scalette.append(moved);
+        if (event.giorni.at(d).scalette.isEmpty())
+            event.giorni.removeAt(d);
+    }
+    recordEvent(before, tr("Rinomina scaletta"));
+}
+
+void ShowDocument::removeScaletta(int index)
+{
+    int d = 0;
+    int p = 0;
+    if (scalettaCount() <= 1 || !locate(index, &d, &p))
+        return;
+    const QJsonObject before = eventSnapshot();
+    event.giorni[d].scalette.removeAt(p);
+    if (event.giorni.at(d).scalette.isEmpty())
+        event.giorni.removeAt(d);
+    recordEvent(before, tr("Elimina scaletta"));
+}
+
+int ShowDocument::duplicateScaletta(int index)
+{
+    int d = 0;
+    int p = 0;
+    if (!locate(index, &d, &p))
+        return -1;
+    const QJsonObject before = eventSnapshot();
+    Scaletta copy = event.giorni.at(d).scalette.at(p);
+    copy.id = newId();
+    copy.nome = tr("%1 (copia)").arg(copy.nome);
+    for (EventElement &element : copy.elementi)
+        element.uid = newId();
+    event.giorni[d].scalette.append(copy);
+    recordEvent(before, tr("Duplica scaletta"));
+    return lastIndexOfDay(d);
+}
+
+QString ShowDocument::insertElement(int index, int position, EventElement element)
+{
+    Scaletta *rundown = scalettaMut(index);
+    if (!rundown)
+        return {};
+    const QJsonObject before = eventSnapshot();
+    if (element.uid.isEmpty())
+        element.uid = newId();
+    const QString uid = element.uid;
+    rundown->elementi.insert(std::clamp(position, 0, int(rundown->elementi.size())), element);
+    recordEvent(before, tr("Aggiungi alla scaletta"));
+    return uid;
+}
+
+void ShowDocument::removeElement(int index, const QString &uid)
+{
+    Scaletta *rundown = scalettaMut(index);
+    const int at = rundown ? rundown->indexOf(uid) : -1;
+    if (at < 0)
+        return;
+    const QJsonObject before = eventSnapshot();
+    rundown->elementi.removeAt(at);
+    recordEvent(before, tr("Togli dalla scaletta"));
+}
+
+void ShowDocument::moveElement(int index, const QString &uid, int position)
+{
+    Scaletta *rundown = scalettaMut(index);
+    const int at = rundown ? rundown->indexOf(uid) : -1;
+    if (at < 0)
+        return;
+    const QJsonObject before = eventSnapshot();
+    rundown->elementi.move(at, std::clamp(position, 0, int(rundown->elementi.size()) - 1));
+    recordEvent(before, tr("Sposta nella scaletta"));
+}
+
+QString ShowDocument::transferElement(int from, const QString &uid, int to, bool move)
+{
+    if (from == to || !scaletta(to))
+        return {};
+    Scaletta *source = scalettaMut(from);
+    const int at = source ? source->indexOf(uid) : -1;
+    if (at < 0)
+        return {};
+    const QJsonObject before = eventSnapshot();
+    EventElement copy = source->elementi.at(at);
+    copy.uid = newId();
+    if (move)
+        source->elementi.removeAt(at);
+    // Resolved again: the source pointer and the target share the event's lists.
+    scalettaMut(to)->elementi.append(copy);
+    recordEvent(before, move ? tr("Sposta in un'altra scaletta") : tr("Copia in un'altra scaletta"));
+    return copy.uid;
+}
+
+void ShowDocument::setElementTemplate(int index, const QString &uid, const QString &templateId)
+{
+    EventElement *block = element(index, uid);
+    if (!block)
+        return;
+    const QJsonObject before = eventSnapshot();
+    block->templ = templateId;
+    recordEvent(before, tr("Cambia template"));
+}
+
+void ShowDocument::setElementOrder(int index, const QString &uid, const QStringList &order)
+{
+    EventElement *block = element(index, uid);
+    if (!block)
+        return;
+    const QJsonObject before = eventSnapshot();
+    block->ordine = order;
+    recordEvent(before, tr("Cambia arrangiamento"));
+}
+
+void ShowDocument::setElementStyle(int index, const QString &uid, int slideIndex,
+                                   const QVariantMap &style)
+{
+    EventElement *block = element(index, uid);
+    if (!block)
+        return;
+    const QJsonObject before = eventSnapshot();
+    if (style.isEmpty())
+        block->stili.remove(slideIndex);
+    else
+        block->stili.insert(slideIndex, style);
+    recordEvent(before, tr("Stile della slide"));
+}
+
+void ShowDocument::insertFreeSlides(int index, const QString &uid, int position,
+                                    const QList<FreeSlide> &slides)
+{
+    EventElement *block = freeBlock(index, uid);
+    if (!block || slides.isEmpty())
+        return;
+    const QJsonObject before = eventSnapshot();
+    int at = position < 0 ? int(block->slide.size())
+                          : std::clamp(position, 0, int(block->slide.size()));
+    for (FreeSlide slide : slides) {
+        if (slide.id.isEmpty())
+            slide.id = newId();
+        block->slide.insert(at++, slide);
+    }
+    recordEvent(before, tr("Aggiungi slide"));
+}
+
+void ShowDocument::moveFreeSlide(int index, const QString &uid, const QString &slideId, int position)
+{
+    EventElement *block = freeBlock(index, uid);
+    if (!block)
+        return;
+    const auto found = std::find_if(block->slide.cbegin(), block->slide.cend(),
+                                    [&](const FreeSlide &slide) { return slide.id == slideId; });
+    if (found == block->slide.cend())
+        return;
+    const int at = int(found - block->slide.cbegin());
+    const QJsonObject before = eventSnapshot();
+    block->slide.move(at, std::clamp(position, 0, int(block->slide.size()) - 1));
+    recordEvent(before, tr("Sposta slide"));
+}
+
+void ShowDocument::removeFreeSlides(int index, const QString &uid, const QStringList &slideIds)
+{
+    EventElement *block = freeBlock(index, uid);
+    if (!block)
+        return;
+    const QJsonObject before = eventSnapshot();
+    block->slide.removeIf([&](const FreeSlide &slide) { return slideIds.contains(slide.id); });
+    recordEvent(before, tr("Togli slide"));
+}
+
+void ShowDocument::setFreeSlide(int index, const QString &uid, const QString &slideId,
+                                const QString &text, const QVariantMap &style,
+                                const QString &mergeKey)
+{
+    EventElement *block = freeBlock(index, uid);
+    if (!block)
+        return;
+    const QJsonObject before = eventSnapshot();
+    for (FreeSlide &slide : block->slide) {
+        if (slide.id == slideId) {
+            slide.testo = text;
+            slide.stile = style;
+        }
+    }
+    recordEvent(before, tr("Modifica slide"), mergeKey);
+}
+
+void ShowDocument::renameElement(int index, const QString &uid, const QString &title)
+{
+    EventElement *block = element(index, uid);
+    const QString trimmed = title.trimmed();
+    if (!block || trimmed.isEmpty())
+        return;
+    const QJsonObject before = eventSnapshot();
+    block->titolo = trimmed;
+    recordEvent(before, tr("Rinomina blocco"));
+}
+
+int ShowDocument::replaceMediaRefs(const QHash<QString, QString> &paths, const QString &text)
+{
+    const QStringList used = mediaRefs();
+    const int count = int(std::count_if(used.cbegin(), used.cend(),
+                                        [&](const QString &path) { return paths.contains(path); }));
+    if (count == 0 || event.id.isEmpty())
+        return count;
+    const QJsonObject before = eventSnapshot();
+    for (EventDay &day : event.giorni) {
+        for (Scaletta &rundown : day.scalette) {
+            for (EventElement &block : rundown.elementi) {
+                for (FreeSlide &slide : block.slide) {
+                    const auto found = paths.constFind(slide.media);
+                    if (found != paths.cend())
+                        slide.media = found.value();
+                }
+            }
+        }
+    }
+    recordEvent(before, text);
+    return count;
+}
+
+QStringList ShowDocument::mediaRefs() const
+{
+    QStringList paths;
+    QSet<QString> seen;
+    for (const EventDay &day : event.giorni) {
+        for (const Scaletta &rundown : day.scalette) {
+            for (const EventElement &block : rundown.elementi) {
+                for (const FreeSlide &slide : block.slide) {
+                    if (!slide.media.isEmpty() && !seen.contains(slide.media)) {
+                        seen.insert(slide.media);
+                        paths.append(slide.media);
+                    }
+                }
+            }
+        }
+    }
+    return paths;
+}
+
+void ShowDocument::replaceSong(const SongData &song, const QString &text)
+{
+    const SongData *current = library->song(song.id);
+    if (!current)
+        return;
+    const QJsonObject before = Library::songToJson(*current);
+    const QString id = library->saveSong(song, false);
+    if (id.isEmpty())
+        return;
+    const SongData *saved = library->song(id);
+    push(SongSnapshot, id, before, saved ? Library::songToJson(*saved) : QJsonObject(), text, {});
+    Q_EMIT songChanged(id);
+}
+
+QString ShowDocument::createSong(SongData song)
+{
+    // The library always names a new song after its title.
+    song.id.clear();
+    const QString id = library->saveSong(song, false);
+    if (id.isEmpty())
+        return {};
+    const SongData *saved = library->song(id);
+    push(SongSnapshot, id, QJsonObject(), saved ? Library::songToJson(*saved) : QJsonObject(),
+         tr("Nuova canzone"), {});
+    Q_EMIT songChanged(id);
+    return id;
+}
+
+void ShowDocument::deleteSong(const QString &id)
+{
+    const SongData *current = library->song(id);
+    if (!current)
+        return;
+    const QJsonObject before = Library::songToJson(*current);
+    if (!library->removeSong(id))
+        return;
+    push(SongSnapshot, id, before, QJsonObject(), tr("Elimina canzone"), {});
+    Q_EMIT songChanged(id);
+}
+
+void ShowDocument::setSongSlide(const QString &songId, const QString &slideId, const QString &text,
+                                const QVariantMap &style, const QString &mergeKey)
+{
+    const SongData *current = library->song(songId);
+    if (!current)
+        return;
+    SongData changed = *current;
+    bool matched = false;
+    for (SongGroupData &group : changed.gruppi) {
+        for (SongSlide &slide : group.slide) {
+            if (slide.id == slideId) {
+                slide.testo = text;
+                slide.stile = style;
+                matched = true;
+            }
+        }
+    }
+    if (!matched)
+        return;
+    const QJsonObject before = Library::songToJson(*current);
+    library->saveSong(changed, deferSave);
+    // A refused write leaves the cached song as it was, and so records no step.
+    const SongData *saved = library->song(songId);
+    push(SongSnapshot, songId, before, saved ? Library::songToJson(*saved) : QJsonObject(),
+         tr("Modifica slide"), mergeKey);
+    Q_EMIT songChanged(songId);
+}
+
+void ShowDocument::insertSongSlides(const QString &songId, const QString &afterSlideId,
+                                    const QList<SongSlide> &slides)
+{
+    const SongData *current = library->song(songId);
+    if (!current || slides.isEmpty())
+        return;
+    SongData changed = *current;
+    QList<SongSlide> fresh;
+    for (SongSlide slide : slides) {
+        slide.id = newId();
+        fresh.append(slide);
+    }
+
+    bool placed = false;
+    for (SongGroupData &group : changed.gruppi) {
+        for (int i = 0; i < group.slide.size(); ++i) {
+            if (group.slide.at(i).id == afterSlideId) {
+                for (int k = 0; k < fresh.size(); ++k)
+                    group.slide.insert(i + 1 + k, fresh.at(k));
+                placed = true;
+                break;
+            }
+        }
+        if (placed)
+            break;
+    }
+    if (!placed && !changed.gruppi.isEmpty())
+        changed.gruppi.last().slide.append(fresh);
+    replaceSong(changed, tr("Incolla slide"));
+}
+
+bool ShowDocument::locate(int index, int *day, int *position) const
+{
+    if (index < 0)
+        return false;
+    int remaining = index;
+    for (int d = 0; d < event.giorni.size(); ++d) {
+        const int count = int(event.giorni.at(d).scalette.size());
+        if (remaining < count) {
+            *day = d;
+            *position = remaining;
+            return true;
+        }
+        remaining -= count;
+    }
+    return false;
+}
+
+EventElement *ShowDocument::element(int index, const QString &uid)
+{
+    Scaletta *rundown = scalettaMut(index);
+    const int at = rundown ? rundown->indexOf(uid) : -1;
+    return at < 0 ? nullptr : &rundown->elementi[at];
+}
+
+EventElement *ShowDocument::freeBlock(int index, const QString &uid)
+{
+    EventElement *block = element(index, uid);
+    return block && block->tipo == freeBlockKind ? block : nullptr;
+}
+
+int ShowDocument::lastIndexOfDay(int day) const
+{
+    int count = 0;
+    for (int d = 0; d <= day && d < event.giorni.size(); ++d)
+        count += int(event.giorni.at(d).scalette.size());
+    return count - 1;
+}
+
+EventDay ShowDocument::defaultDay() const
+{
+    return EventDay{tr("Giorno 1"), {Scaletta{newId(), tr("Scaletta"), {}}}};
+}
+
+QJsonObject ShowDocument::eventSnapshot() const
+{
+    return Library::eventToJson(event);
+}
+
+void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,
+                               const QString &mergeKey)
+{
+    const QJsonObject after = eventSnapshot();
+    if (after == before)
+        return;
+    library->saveEvent(event, deferSave);
+    push(EventSnapshot, event.id, before, after, text, mergeKey);
+    Q_EMIT eventChanged();
+}

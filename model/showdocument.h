@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/records.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUndoStack>
+#include <QVariantMap>
+
+class Library;
+
+// The one event open for editing, and the undo history of every change made to it and to the
+// library's songs. Each edit is one step holding whole snapshots from before and after it.
+class ShowDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind { EventSnapshot = 0, SongSnapshot = 1 };
+
+    ShowDocument(Library *library, QObject *parent = nullptr);
+    ~ShowDocument() override;
+
+    // While true, edits hand their writes to the library's deferred write (typing in a slide).
+    bool deferSave = false;
+    Library *library;
+    // The open event; an empty id means that no event is open.
+    EventData event;
+    QUndoStack undoStack;
+
+    bool openEvent(const QString &id);
+    QString newEvent(const QString &name);
+
+    // Rundowns are numbered from 0 across all days, day by day.
+    int scalettaCount() const;
+    const Scaletta *scaletta(int index) const;
+    Scaletta *scalettaMut(int index);
+    QString dayName(int index) const;
+
+    void push(Kind kind, const QString &key, const QJsonObject &before, const QJsonObject &after,
+              const QString &text, const QString &mergeKey);
+    void restore(Kind kind, const QString &key, const QJsonObject &snapshot);
+
+    // Edits of the open event.
+    void renameEvent(const QString &name);
+    void setEventLogo(const QString &path);
+    int addScaletta(const QString &dayName, const QString &name);
+    void renameScaletta(int index, const QString &dayName, const QString &name);
+    void removeScaletta(int index);
+    int duplicateScaletta(int index);
+    QString insertElement(int index, int position, EventElement element);
+    void removeElement(int index, const QString &uid);
+    void moveElement(int index, const QString &uid, int position);
+    QString transferElement(int from, const QString &uid, int to, bool move);
+    void setElementTemplate(int index, const QString &uid, const QString &templateId);
+    void setElementOrder(int index, const QString &uid, const QStringList &order);
+    void setElementStyle(int index, const QString &uid, int slideIndex, const QVariantMap &style);
+    void insertFreeSlides(int index, const QString &uid, int position,
+                          const QList<FreeSlide> &slides);
+    void moveFreeSlide(int index, const QString &uid, const QString &slideId, int position);
+    void removeFreeSlides(int index, const QString &uid, const QStringList &slideIds);
+    void setFreeSlide(int index, const QString &uid, const QString &slideId, const QString &text,
+                      const QVariantMap &style, const QString &mergeKey);
+    void renameElement(int index, const QString &uid, const QString &title);
+    int replaceMediaRefs(const QHash<QString, QString> &paths, const QString &text);
+    QStringList mediaRefs() const;
+
+    // Edits of library songs.
+    void replaceSong(const SongData &song, const QString &text);
+    QString createSong(SongData song);
+    void deleteSong(const QString &id);
+    void setSongSlide(const QString &songId, const QString &slideId, const QString &text,
+                      const QVariantMap &style, const QString &mergeKey);
+    void insertSongSlides(const QString &songId, const QString &afterSlideId,
+                          const QList<SongSlide> &slides);
+
+Q_SIGNALS:
+    void eventOpened();
+    void eventChanged();
+    void songChanged(const QString &id);
+
+private:
+    bool locate(int index, int *day, int *position) const;
+    EventElement *element(int index, const QString &uid);
+    EventElement *freeBlock(int index, const QString &uid);
+    int lastIndexOfDay(int day) const;
+    EventDay defaultDay() const;
+    QJsonObject eventSnapshot() const;
+    void recordEvent(const QJsonObject &before, const QString &text,
+                     const QString &mergeKey = QString());
+};
