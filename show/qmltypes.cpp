@@ -1,7 +1,9 @@
 #include "show/qmltypes.h"
 
+#include "model/savewatch.h"
 #include "show/keyedlistmodel.h"
 #include "show/livestate.h"
+#include "show/showcontroller.h"
 
 #include <QQmlEngine>
 
@@ -14,6 +16,8 @@ void registerShowTypes()
         return;
     registered = true;
     qmlRegisterSingletonType<LiveState>("Quorvella", 1, 0, "Live", &LiveState::create);
+    qmlRegisterSingletonType<ShowController>("Quorvella", 1, 0, "Show", &ShowController::create);
+    qmlRegisterSingletonType<SaveWatch>("Quorvella", 1, 0, "Salvataggi", &SaveWatch::create);
     qmlRegisterUncreatableType<KeyedListModel>("Quorvella", 1, 0, "KeyedListModel",
                                                QStringLiteral("si ottiene da Show"));
 }

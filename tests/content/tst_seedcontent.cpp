@@ -72,6 +72,9 @@ void TestSeedContent::seededLibraryIsConsistent()
                 // Italian blocks name no translation and get the first one.
                 QVERIFY(info || language == QStringLiteral("it"));
                 QCOMPARE(info ? info->language.toString() : QStringLiteral("it"), language);
+                const BibleInfo &used = info ? *info : kBibles.front();
+                if (!QFile::exists(QStringLiteral(":/quorvella/bibbie/") + used.file.toString()))
+                    continue; // this build was made without the Bible texts
                 const Passage passage = bibles.bible(block.versione).lookup(block.riferimento);
                 QVERIFY2(passage.ok,
                          qPrintable(block.riferimento + QStringLiteral(": ") + passage.error));

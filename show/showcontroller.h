@@ -1,0 +1,211 @@
+#pragma once
+
+#include "content/biblecache.h"
+#include "content/slidebuilder.h"
+#include "model/library.h"
+#include "model/showdocument.h"
+#include "show/keyedlistmodel.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <type_traits>
+
+class BackgroundService;
+class BibleLibrary;
+class LinkedFiles;
+class LiveState;
+class VideoPosters;
+class QJSEngine;
+class QQmlEngine;
+
+// The one object through which the user interface reaches the show: the library, the open
+// event, the lists of rundowns, blocks, slides and songs, and the selection.
+class ShowController : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Show)
+    QML_SINGLETON
+    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(QString eventName READ eventName NOTIFY eventChanged)
+    Q_PROPERTY(QString eventId READ eventId NOTIFY eventChanged)
+    Q_PROPERTY(QVariantList events READ events NOTIFY eventsChanged)
+    Q_PROPERTY(KeyedListModel *scalette READ scalette CONSTANT)
+    Q_PROPERTY(int currentScaletta READ currentScaletta NOTIFY currentScalettaChanged)
+    Q_PROPERTY(KeyedListModel *items READ items CONSTANT)
+    Q_PROPERTY(QString currentUid READ currentUid NOTIFY currentChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentChanged)
+    Q_PROPERTY(QVariantMap currentInfo READ currentInfo NOTIFY currentChanged)
+    Q_PROPERTY(QVariantMap currentTemplate READ currentTemplate NOTIFY currentChanged)
+    Q_PROPERTY(KeyedListModel *slides READ slides CONSTANT)
+    Q_PROPERTY(KeyedListModel *songs READ songs CONSTANT)
+    Q_PROPERTY(QVariantList templates READ templates NOTIFY templatesChanged)
+    Q_PROPERTY(KeyedListModel *backgrounds READ backgrounds CONSTANT)
+    Q_PROPERTY(QStringList categories READ categories NOTIFY backgroundsChanged)
+    Q_PROPERTY(QString backgroundInfo READ backgroundInfo NOTIFY backgroundsChanged)
+    Q_PROPERTY(QString bibleId READ bibleId NOTIFY bibleChanged)
+    Q_PROPERTY(QString libraryDir READ libraryDir CONSTANT)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoChanged)
+    Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
+    Q_PROPERTY(QString redoText READ redoText NOTIFY undoChanged)
+    Q_PROPERTY(bool canPaste READ canPaste NOTIFY clipboardChanged)
+    Q_PROPERTY(int pendingImports READ pendingImports NOTIFY pendingImportsChanged)
+    Q_PROPERTY(bool collecting READ collecting NOTIFY collectingChanged)
+    Q_PROPERTY(bool relinking READ relinking NOTIFY relinkingChanged)
+    Q_PROPERTY(bool importingMedia READ importingMedia NOTIFY importingMediaChanged)
+
+public:
+    // Job states of the media work, shared with its worker threads.
+    struct CollectJob;
+    struct RelinkJob;
+
+    // No default arguments: a default-constructible singleton makes the UI engine build a
+    // second, empty instance instead of calling create().
+    ShowController(const QString &libraryRoot, const QString &backgroundsFolder,
+                   const QString &demoBackgroundsFolder, bool noHevc, LiveState *live,
+                   QObject *parent);
+    ~ShowController() override;
+
+    static ShowController *s_instance;
+    static ShowController *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // The Bible id chosen at start from the setting, the interface language and whether the
+    // system territory is the United Kingdom.
+    static QString chooseBible(const QString &setting, const QString &language, bool unitedKingdom);
+
+    // Properties.
+    QString mode() const { return m_mode; }
+    void setMode(const QString &mode);
+    QString eventName() const { return document.event.nome; }
+    QString eventId() const { return document.event.id; }
+    QVariantList events() const;
+    KeyedListModel *scalette() { return &m_scaletteModel; }
+    int currentScaletta() const { return m_currentScaletta; }
+    KeyedListModel *items() { return &m_itemsModel; }
+    QString currentUid() const { return m_currentUid; }
+    int currentIndex() const { return m_itemsModel.indexOfKey(m_currentUid); }
+    QVariantMap currentInfo() const;
+    QVariantMap currentTemplate() const;
+    KeyedListModel *slides() { return &m_slidesModel; }
+    KeyedListModel *songs() { return &m_songsModel; }
+    QVariantList templates() const;
+    KeyedListModel *backgrounds();
+    QStringList categories() const;
+    QString backgroundInfo() const;
+    QString bibleId() const { return m_bibleId; }
+    QString libraryDir() const { return library.root; }
+    bool canUndo() const { return document.undoStack.canUndo(); }
+    bool canRedo() const { return document.undoStack.canRedo(); }
+    QString undoText() const { return document.undoStack.undoText(); }
+    QString redoText() const { return document.undoStack.redoText(); }
+    bool canPaste() const { return !m_slideClipboard.isEmpty(); }
+    int pendingImports() const { return m_pendingImports; }
+    bool collecting() const { return bool(m_collectJob); }
+    bool relinking() const { return bool(m_relinkJob); }
+    bool importingMedia() const { return m_mediaScans > 0; }
+
+    // The cached translation of a Bible id; an empty or unknown id gives the first one.
+    const BibleLibrary &bibleById(const QString &id) const;
+    // The built block of a uid of the selected rundown; null when it is not built.
+    const BuiltItem *builtItem(const QString &uid) const;
+    // The open event's logo as a file URL; empty when it has none.
+    QString logoUrl() const;
+
+    // Lists.
+    void rebuildScalette();
+    void rebuildItems();
+    void rebuildSlides();
+    void rebuildSongs();
+    void ensureCurrent(int old);
+    // Rundowns, blocks and songs, in that order: what every change of the event needs.
+    void rebuildLists();
+
+    // Selection.
+    Q_INVOKABLE void selectScaletta(int i);
+    Q_INVOKABLE void selectItem(const QString &uid);
+    Q_INVOKABLE void selectRelative(int delta);
+
+    // Saving.
+    Q_INVOKABLE void flushSaves();
+
+Q_SIGNALS:
+    void modeChanged();
+    void eventChanged();
+    void eventsChanged();
+    void currentScalettaChanged();
+    void currentChanged();
+    void templatesChanged();
+    void backgroundsChanged();
+    void bibleChanged();
+    void undoChanged();
+    void message(const QString &text);
+    void nextSlideChanged();
+    void clipboardChanged();
+    void pendingImportsChanged();
+    void converterMissing(const QString &file);
+    void mediaChanged();
+    void collectingChanged();
+    void collectFinished(const QString &text);
+    void relinkingChanged();
+    void relinkFinished(const QString &text);
+    void importingMediaChanged();
+    void mediaImported(const QString &text);
+
+    // Members in the order they are built; they go in the reverse order. The shell reaches
+    // the library, the deferred-save timer, the linked-file prober and the background service.
+public:
+    Library library;
+
+private:
+    BibleCache m_bibles;
+    QString m_bibleId;
+
+public:
+    ShowDocument document;
+
+private:
+    LiveState *m_live;
+
+public:
+    BackgroundService *backgroundService = nullptr;
+
+private:
+    KeyedListModel m_scaletteModel;
+    KeyedListModel m_itemsModel;
+    KeyedListModel m_slidesModel;
+    KeyedListModel m_songsModel;
+    QHash<QString, BuiltItem> m_built;
+    QString m_mode = QStringLiteral("prepara");
+    int m_currentScaletta = 0;
+    QString m_currentUid;
+    QVariantList m_slideClipboard;
+    int m_pendingImports = 0;
+    VideoPosters *m_posters = nullptr;
+
+public:
+    LinkedFiles *linkedFiles = nullptr;
+
+private:
+    int m_relocatedMedia = 0;
+    std::shared_ptr<CollectJob> m_collectJob;
+
+public:
+    QTimer saveTimer;
+
+private:
+    QTimer m_collectPoll;
+    const int m_stallLimitMs = 5000;
+    std::shared_ptr<RelinkJob> m_relinkJob;
+    int m_mediaScans = 0;
+    QTimer m_relinkPoll;
+};
+
+static_assert(!std::is_default_constructible_v<ShowController>);

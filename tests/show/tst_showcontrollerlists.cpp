@@ -1,0 +1,602 @@
+#include "media/linkedfiles.h"
+#include "media/videoposters.h"
+#include "show/livestate.h"
+#include "show/showcontroller.h"
+#include "tests/common/testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+
+using TestSupport::ScratchDir;
+
+namespace {
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject slide(const QString &id, const QString &kind, const QString &textOrMedia)
+{
+    QJsonObject s{{QStringLiteral("id"), id}, {QStringLiteral("tipo"), kind}};
+    s.insert(kind == QStringLiteral("testo") ? QStringLiteral("testo") : QStringLiteral("media"),
+             textOrMedia);
+    return s;
+}
+
+QJsonObject freeBlock(const QString &uid, const QString &title, const QJsonArray &slides = {})
+{
+    return {{QStringLiteral("uid"), uid},
+            {QStringLiteral("tipo"), QStringLiteral("libero")},
+            {QStringLiteral("titolo"), title},
+            {QStringLiteral("slide"),
+             slides.isEmpty()
+                 ? QJsonArray{slide(uid + QStringLiteral("-1"), QStringLiteral("testo"), title)}
+                 : slides}};
+}
+
+QJsonObject rundown(const QString &id, const QString &name, const QJsonArray &blocks)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("nome"), name},
+            {QStringLiteral("elementi"), blocks}};
+}
+
+QJsonObject day(const QString &name, const QJsonArray &rundowns)
+{
+    return {{QStringLiteral("nome"), name}, {QStringLiteral("scalette"), rundowns}};
+}
+
+QJsonObject eventDoc(const QString &id, const QJsonArray &days)
+{
+    return {{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
+            {QStringLiteral("id"), id},
+            {QStringLiteral("giorni"), days}};
+}
+
+QStringList keys(const KeyedListModel *model)
+{
+    QStringList list;
+    for (int i = 0; i < model->count(); ++i)
+        list << model->get(i).value(QStringLiteral("key")).toString();
+    return list;
+}
+
+QVariantList column(const KeyedListModel *model, const QString &name)
+{
+    QVariantList list;
+    for (int i = 0; i < model->count(); ++i)
+        list << model->get(i).value(name);
+    return list;
+}
+
+// A frame source that never delivers, so no real decoder runs in the test.
+class IdleGrabber : public VideoFrameGrabber
+{
+public:
+    using VideoFrameGrabber::VideoFrameGrabber;
+    void start(const QString &) override { }
+    void stop() override { }
+};
+
+// Holds every probe until it is opened; opens itself when it goes, so no worker stays stuck.
+class Gate
+{
+public:
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_open; });
+    }
+    void open()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_cv.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_open = false;
+};
+
+struct GateOpener
+{
+    std::shared_ptr<Gate> gate;
+    ~GateOpener() { gate->open(); }
+};
+
+} // namespace
+
+class TestShowControllerLists : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rowsOfTheFourLists();
+    void eventsAndTemplatesLists();
+    void removingSelectedBlock_data();
+    void removingSelectedBlock();
+    void movingSelectedBlockKeepsIt();
+    void selectRelative_data();
+    void selectRelative();
+    void selectItemRules();
+    void selectScalettaRules();
+    void emptyRundownHasNoSelection();
+    void droppedRundownPullsIndexBack();
+    void openingEventResetsSelection();
+    void songEditRebuildsBlocks();
+    void videoPosterReachesSlideRow();
+    void hangingLinkedFileCostsOneWait();
+
+private:
+    std::unique_ptr<ShowController> make();
+
+    std::unique_ptr<ScratchDir> m_dir;
+    std::unique_ptr<LiveState> m_live;
+};
+
+void TestShowControllerLists::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
+}
+
+// Rundowns by flat index: 0 "prove" (b1..b4), 1 "unico" (d1), 2 "vuota" (none), 3 "sera"
+// (c1..c3); a song "inno" and a second, older event without a name.
+void TestShowControllerLists::init()
+{
+    m_dir = std::make_unique<ScratchDir>();
+    m_live = std::make_unique<LiveState>(nullptr);
+    const QString root = m_dir->path();
+
+    const QJsonObject song{
+        {QStringLiteral("formato"), QStringLiteral("quorvella.canzone/1")},
+        {QStringLiteral("titolo"), QStringLiteral("Inno")},
+        {QStringLiteral("autori"), QStringLiteral("Anonimo")},
+        {QStringLiteral("fonte"), QStringLiteral("a mano")},
+        {QStringLiteral("gruppi"),
+         QJsonArray{QJsonObject{{QStringLiteral("nome"), QStringLiteral("Strofa 1")},
+                                {QStringLiteral("sigla"), QStringLiteral("S1")},
+                                {QStringLiteral("slide"),
+                                 QJsonArray{QJsonObject{{"id", "s1a"}, {"testo", "Prima"}},
+                                            QJsonObject{{"id", "s1b"}, {"testo", "Seconda"}}}}},
+                    QJsonObject{{QStringLiteral("nome"), QStringLiteral("Ritornello")},
+                                {QStringLiteral("sigla"), QStringLiteral("R")},
+                                {QStringLiteral("slide"),
+                                 QJsonArray{QJsonObject{{"id", "r1"}, {"testo", "Coro"}}}}}}}};
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/canzoni/inno.json"), json(song)));
+
+    const QJsonObject songBlock{{QStringLiteral("uid"), QStringLiteral("b2")},
+                                {QStringLiteral("tipo"), QStringLiteral("canzone")},
+                                {QStringLiteral("canzone"), QStringLiteral("inno")},
+                                {QStringLiteral("ordine"), QJsonArray{"S1", "R", "S1"}}};
+    const QJsonArray mediaSlides{slide("m1", "immagine", "media/foto.png"),
+                                 slide("m2", "video", "media/clip.mp4")};
+    QJsonObject festa = eventDoc(
+        "festa",
+        {day("Sabato", {rundown("r1", "prove",
+                                {freeBlock("b1", "Uno"), songBlock, freeBlock("b3", "Tre"),
+                                 freeBlock("b4", "Media", mediaSlides)})}),
+         day("Domenica",
+             {rundown("r2", "unico", {freeBlock("d1", "Solo")}), rundown("r3", "vuota", {}),
+              rundown("r4", "sera",
+                      {freeBlock("c1", "C1"), freeBlock("c2", "C2"), freeBlock("c3", "C3")})})});
+    festa.insert(QStringLiteral("nome"), QStringLiteral("Festa"));
+    festa.insert(QStringLiteral("logo"), QStringLiteral("media/logo.png"));
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/eventi/festa.json"), json(festa)));
+
+    const QJsonObject other
+        = eventDoc("senzanome", {day("Lunedì", {rundown("z", "z", {freeBlock("z1", "Z")})})});
+    const QString otherPath = root + QStringLiteral("/eventi/senzanome.json");
+    QVERIFY(TestSupport::writeAll(otherPath, json(other)));
+    QFile file(otherPath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                             QFileDevice::FileModificationTime));
+
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/media/foto.png"), "png"));
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/media/clip.mp4"), "mp4"));
+    const auto templ = [](const QJsonObject &extra) {
+        QJsonObject t{{QStringLiteral("formato"), QStringLiteral("quorvella.template/1")},
+                      {QStringLiteral("nome"), QStringLiteral("Mio")},
+                      {QStringLiteral("elementi"), QJsonArray()}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            t.insert(it.key(), it.value());
+        return json(t);
+    };
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/template/mio.json"), templ({})));
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/template/vuoto.json"),
+                                  templ({{QStringLiteral("uso"), QString()}})));
+}
+
+void TestShowControllerLists::cleanup()
+{
+    m_live.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<ShowController> TestShowControllerLists::make()
+{
+    return std::make_unique<ShowController>(m_dir->path(), QString(), QString(), false,
+                                            m_live.get(), nullptr);
+}
+
+void TestShowControllerLists::rowsOfTheFourLists()
+{
+    auto show = make();
+    const QString root = QDir(m_dir->path()).absolutePath();
+
+    QCOMPARE(show->eventId(), QStringLiteral("festa"));
+    QCOMPARE(keys(show->scalette()), QStringList({"r1", "r2", "r3", "r4"}));
+    QCOMPARE(show->scalette()->get(0),
+             QVariantMap({{"key", "r1"}, {"nome", "prove"}, {"giorno", "Sabato"}, {"elementi", 4}}));
+    QCOMPARE(
+        show->scalette()->get(2),
+        QVariantMap({{"key", "r3"}, {"nome", "vuota"}, {"giorno", "Domenica"}, {"elementi", 0}}));
+    QCOMPARE(m_live->logoUrl(),
+             QUrl::fromLocalFile(root + QStringLiteral("/template/media/logo.png")).toString());
+
+    QCOMPARE(keys(show->items()), QStringList({"b1", "b2", "b3", "b4"}));
+    QCOMPARE(show->currentUid(), QStringLiteral("b1"));
+    const BuiltItem *song = show->builtItem(QStringLiteral("b2"));
+    QVERIFY(song);
+    QVERIFY(!show->builtItem(QStringLiteral("c1")));
+    QCOMPARE(show->items()->get(1), QVariantMap({{"key", "b2"},
+                                                 {"tipo", "canzone"},
+                                                 {"titolo", "Inno"},
+                                                 {"sottotitolo", "S1 R S1"},
+                                                 {"slide", 5},
+                                                 {"template", song->templ},
+                                                 {"avvisi", QStringList()}}));
+
+    show->selectItem(QStringLiteral("b2"));
+    QCOMPARE(keys(show->slides()),
+             QStringList({"b2/s1a/0", "b2/s1b/0", "b2/r1/0", "b2/s1a/1", "b2/s1b/1"}));
+    QCOMPARE(column(show->slides(), "ripetuta"), QVariantList({false, false, false, true, true}));
+    QCOMPARE(column(show->slides(), "indice"), QVariantList({0, 1, 2, 3, 4}));
+    QCOMPARE(show->slides()->get(2), QVariantMap({{"key", "b2/r1/0"},
+                                                  {"testo", "Coro"},
+                                                  {"riferimento", "Inno"},
+                                                  {"etichetta", "R"},
+                                                  {"gruppo", "Ritornello"},
+                                                  {"stile", QVariantMap()},
+                                                  {"ripetuta", false},
+                                                  {"slideId", "r1"},
+                                                  {"indice", 2},
+                                                  {"media", ""},
+                                                  {"tipoMedia", ""},
+                                                  {"mediaMancante", false},
+                                                  {"composizione", false},
+                                                  {"locandina", ""}}));
+
+    const QVariantMap info = show->currentInfo();
+    QCOMPARE(info.value("uid").toString(), QStringLiteral("b2"));
+    QCOMPARE(info.value("tipo").toString(), QStringLiteral("canzone"));
+    QCOMPARE(info.value("ordine").toStringList(), QStringList({"S1", "R", "S1"}));
+    QCOMPARE(info.value("inizi").toList(), QVariantList({0, 2, 3}));
+    QCOMPARE(info.value("sigle").toStringList(), QStringList({"S1", "R"}));
+    QCOMPARE(info.value("songId").toString(), QStringLiteral("inno"));
+    QCOMPARE(info.value("template").toString(), song->templ);
+    QCOMPARE(show->currentTemplate().value("id").toString(), song->templ);
+    QVERIFY(show->currentTemplate().contains("elementi"));
+
+    QCOMPARE(keys(show->songs()), QStringList({"inno"}));
+    QCOMPARE(show->songs()->get(0), QVariantMap({{"key", "inno"},
+                                                 {"titolo", "Inno"},
+                                                 {"autori", "Anonimo"},
+                                                 {"gruppi", 2},
+                                                 {"slide", 3},
+                                                 {"fonte", "a mano"}}));
+
+    show->selectItem(QStringLiteral("b4"));
+    const QVariantMap picture = show->slides()->get(0);
+    QCOMPARE(picture.value("tipoMedia").toString(), QStringLiteral("immagine"));
+    QCOMPARE(picture.value("mediaMancante").toBool(), false);
+    QCOMPARE(picture.value("media").toString(),
+             QUrl::fromLocalFile(root + QStringLiteral("/media/foto.png")).toString());
+    QCOMPARE(picture.value("gruppo").toString(), QStringLiteral("Media"));
+}
+
+void TestShowControllerLists::eventsAndTemplatesLists()
+{
+    auto show = make();
+    QCOMPARE(show->events(),
+             QVariantList({QVariantMap{{"id", "festa"}, {"nome", "Festa"}},
+                           QVariantMap{{"id", "senzanome"}, {"nome", "senzanome"}}}));
+
+    QVariantMap byId;
+    for (const QVariant &row : show->templates())
+        byId.insert(row.toMap().value("id").toString(), row);
+    QCOMPARE(byId.value("mio").toMap(),
+             QVariantMap({{"id", "mio"}, {"nome", "Mio"}, {"uso", "slide"}}));
+    QCOMPARE(byId.value("vuoto").toMap().value("uso"), QVariant(QString()));
+    QVERIFY(byId.value("vuoto").toMap().value("uso").toString().isEmpty());
+}
+
+void TestShowControllerLists::removingSelectedBlock_data()
+{
+    QTest::addColumn<int>("rundown");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("middle block") << 0 << "b2"
+                                  << "b3";
+    QTest::newRow("last block") << 0 << "b4"
+                                << "b3";
+    QTest::newRow("first block") << 3 << "c1"
+                                 << "c2";
+    QTest::newRow("only block") << 1 << "d1"
+                                << "";
+}
+
+void TestShowControllerLists::removingSelectedBlock()
+{
+    QFETCH(int, rundown);
+    QFETCH(QString, removed);
+    QFETCH(QString, selected);
+
+    auto show = make();
+    show->selectScaletta(rundown);
+    show->selectItem(removed);
+    QCOMPARE(show->currentUid(), removed);
+    const int row = show->currentIndex();
+
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    show->document.removeElement(rundown, removed);
+    QCOMPARE(show->currentUid(), selected);
+    QVERIFY(current.count() >= 1);
+    QCOMPARE(show->builtItem(removed), nullptr);
+    if (selected.isEmpty()) {
+        QCOMPARE(show->currentIndex(), -1);
+        QCOMPARE(show->slides()->count(), 0);
+    } else {
+        QCOMPARE(show->currentIndex(), qMin(row, show->items()->count() - 1));
+        QVERIFY(keys(show->slides()).first().startsWith(selected + QLatin1Char('/')));
+    }
+}
+
+void TestShowControllerLists::movingSelectedBlockKeepsIt()
+{
+    auto show = make();
+    show->selectItem(QStringLiteral("b2"));
+    show->document.moveElement(0, QStringLiteral("b2"), 3);
+    QCOMPARE(show->currentUid(), QStringLiteral("b2"));
+    QCOMPARE(show->currentIndex(), show->items()->indexOfKey(QStringLiteral("b2")));
+    QVERIFY(show->currentIndex() != 1);
+}
+
+void TestShowControllerLists::selectRelative_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("next") << "b2" << 1 << "b3";
+    QTest::newRow("two back") << "b3" << -2 << "b1";
+    QTest::newRow("after the last") << "b4" << 1 << "b4";
+    QTest::newRow("before the first") << "b1" << -1 << "b1";
+    QTest::newRow("far beyond") << "b1" << 4 << "b1";
+    QTest::newRow("zero") << "b3" << 0 << "b3";
+}
+
+void TestShowControllerLists::selectRelative()
+{
+    QFETCH(QString, start);
+    QFETCH(int, delta);
+    QFETCH(QString, selected);
+
+    auto show = make();
+    show->selectItem(start);
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    show->selectRelative(delta);
+    QCOMPARE(show->currentUid(), selected);
+    QCOMPARE(current.count(), selected == start ? 0 : 1);
+}
+
+void TestShowControllerLists::selectItemRules()
+{
+    auto show = make();
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+
+    show->selectItem(QStringLiteral("b1"));
+    show->selectItem(QStringLiteral("c1"));
+    show->selectItem(QStringLiteral("sconosciuto"));
+    show->selectItem(QString());
+    QCOMPARE(current.count(), 0);
+    QCOMPARE(show->currentUid(), QStringLiteral("b1"));
+
+    show->selectItem(QStringLiteral("b3"));
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(keys(show->slides()), QStringList({"b3/b3-1"}));
+    QCOMPARE(show->currentIndex(), 2);
+}
+
+void TestShowControllerLists::selectScalettaRules()
+{
+    auto show = make();
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    QSignalSpy rundown(show.get(), &ShowController::currentScalettaChanged);
+
+    show->selectScaletta(0);
+    show->selectScaletta(-1);
+    show->selectScaletta(4);
+    QCOMPARE(current.count(), 0);
+    QCOMPARE(rundown.count(), 0);
+
+    show->selectScaletta(3);
+    QCOMPARE(show->currentScaletta(), 3);
+    QCOMPARE(rundown.count(), 1);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(keys(show->items()), QStringList({"c1", "c2", "c3"}));
+    QCOMPARE(show->currentUid(), QStringLiteral("c1"));
+    // Only the selected rundown is built.
+    QCOMPARE(show->builtItem(QStringLiteral("b1")), nullptr);
+
+    // Coming back starts again at the first block.
+    show->selectItem(QStringLiteral("c3"));
+    show->selectScaletta(0);
+    show->selectScaletta(3);
+    QCOMPARE(show->currentUid(), QStringLiteral("c1"));
+}
+
+void TestShowControllerLists::emptyRundownHasNoSelection()
+{
+    auto show = make();
+    show->selectScaletta(2);
+    QCOMPARE(show->items()->count(), 0);
+    QCOMPARE(show->slides()->count(), 0);
+    QCOMPARE(show->currentUid(), QString());
+    QCOMPARE(show->currentIndex(), -1);
+    QVERIFY(show->currentInfo().isEmpty());
+    QVERIFY(show->currentTemplate().isEmpty());
+
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    show->selectRelative(1);
+    show->selectRelative(-1);
+    QCOMPARE(current.count(), 0);
+}
+
+void TestShowControllerLists::droppedRundownPullsIndexBack()
+{
+    auto show = make();
+    const int added
+        = show->document.addScaletta(QStringLiteral("Domenica"), QStringLiteral("extra"));
+    QCOMPARE(added, 4);
+    for (const char *uid : {"e1", "e2", "e3"}) {
+        EventElement block;
+        block.uid = QString::fromLatin1(uid);
+        block.tipo = QStringLiteral("libero");
+        block.titolo = block.uid;
+        show->document.insertElement(added, 99, block);
+    }
+    show->selectScaletta(added);
+    show->selectItem(QStringLiteral("e3"));
+
+    QSignalSpy rundown(show.get(), &ShowController::currentScalettaChanged);
+    show->document.removeScaletta(added);
+    QCOMPARE(show->currentScaletta(), 3);
+    QCOMPARE(rundown.count(), 1);
+    // The old block's row, held to the last row of the rundown now selected.
+    QCOMPARE(show->currentUid(), QStringLiteral("c3"));
+
+    // An undo brings the rundown back without moving the selection.
+    show->document.undoStack.undo();
+    QCOMPARE(show->scalette()->count(), 5);
+    QCOMPARE(show->currentScaletta(), 3);
+    QCOMPARE(show->currentUid(), QStringLiteral("c3"));
+}
+
+void TestShowControllerLists::openingEventResetsSelection()
+{
+    auto show = make();
+    show->selectScaletta(3);
+    show->selectItem(QStringLiteral("c2"));
+
+    QSignalSpy event(show.get(), &ShowController::eventChanged);
+    QSignalSpy rundown(show.get(), &ShowController::currentScalettaChanged);
+    QVERIFY(show->document.openEvent(QStringLiteral("senzanome")));
+    QCOMPARE(event.count(), 1);
+    QCOMPARE(rundown.count(), 1);
+    QCOMPARE(show->currentScaletta(), 0);
+    QCOMPARE(keys(show->scalette()), QStringList({"z"}));
+    QCOMPARE(show->currentUid(), QStringLiteral("z1"));
+    // No logo of its own: the built-in one.
+    QCOMPARE(m_live->logoUrl(), LiveState(nullptr).logoUrl());
+}
+
+void TestShowControllerLists::songEditRebuildsBlocks()
+{
+    auto show = make();
+    SongData song = *show->library.song(QStringLiteral("inno"));
+    song.titolo = QStringLiteral("Inno nuovo");
+    song.gruppi[1].slide.append(SongSlide{QStringLiteral("r2"), QStringLiteral("Coro 2"), {}});
+
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    show->document.replaceSong(song, QStringLiteral("Modifica canzone"));
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(show->items()->get(1).value("titolo").toString(), QStringLiteral("Inno nuovo"));
+    QCOMPARE(show->items()->get(1).value("slide").toInt(), 6);
+    QCOMPARE(show->songs()->get(0).value("slide").toInt(), 4);
+    QCOMPARE(show->currentUid(), QStringLiteral("b1"));
+}
+
+void TestShowControllerLists::videoPosterReachesSlideRow()
+{
+    auto show = make();
+    auto *posters = show->findChild<VideoPosters *>();
+    QVERIFY(posters);
+    posters->setGrabberFactory([](QObject *parent) { return new IdleGrabber(parent); });
+
+    show->selectItem(QStringLiteral("b4"));
+    QCOMPARE(column(show->slides(), "locandina"), QVariantList({"", ""}));
+
+    const QString video = show->library.mediaFile(QStringLiteral("media/clip.mp4"));
+    const QString poster = posters->file(video);
+    QVERIFY(TestSupport::writeAll(poster, "jpg"));
+    QSignalSpy media(show.get(), &ShowController::mediaChanged);
+    Q_EMIT posters->ready(video);
+    QCOMPARE(media.count(), 1);
+    QCOMPARE(column(show->slides(), "locandina"),
+             QVariantList({"", QUrl::fromLocalFile(poster).toString()}));
+}
+
+void TestShowControllerLists::hangingLinkedFileCostsOneWait()
+{
+    const QString linked = QStringLiteral("/Volumes/Lento/foto.png");
+    const QJsonObject linkedEvent = eventDoc(
+        "collegato",
+        {day("Oggi", {rundown("l", "l",
+                              {freeBlock("L1", "Foto", {slide("f1", "immagine", linked)}),
+                               freeBlock("L2", "Testo")})})});
+    QVERIFY(TestSupport::writeAll(m_dir->filePath(QStringLiteral("eventi/collegato.json")),
+                                  json(linkedEvent)));
+    auto show = make();
+    QCOMPARE(show->eventId(), QStringLiteral("collegato"));
+    QCOMPARE(show->slides()->get(0).value("mediaMancante").toBool(), true);
+
+    // From now on the volume hangs until the gate opens.
+    GateOpener opener{std::make_shared<Gate>()};
+    show->linkedFiles->setProbe([gate = opener.gate](const QString &, qint64 *size) {
+        gate->wait();
+        *size = 42;
+        return true;
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    show->rebuildItems();
+    show->rebuildItems();
+    show->rebuildItems();
+    const qint64 spent = clock.elapsed();
+    QVERIFY2(spent < 300, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+    QCOMPARE(show->slides()->get(0).value("mediaMancante").toBool(), true);
+
+    QSignalSpy media(show.get(), &ShowController::mediaChanged);
+    opener.gate->open();
+    QTRY_COMPARE(show->slides()->get(0).value("mediaMancante").toBool(), false);
+    QCOMPARE(show->slides()->get(0).value("media").toString(),
+             QUrl::fromLocalFile(linked).toString());
+    QVERIFY(media.count() >= 1);
+    QCOMPARE(keys(show->items()), QStringList({"L1", "L2"}));
+}
+
+QTEST_MAIN(TestShowControllerLists)
+#include "tst_showcontrollerlists.moc"
