@@ -1,0 +1,147 @@
+#include "content/pastepassage.h"
+#include "content/songimport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("pt"),
+                             QStringLiteral("de"), QStringLiteral("fr")};
+
+QString catalogPath(const QString &language)
+{
+    return QStringLiteral(":/i18n/quorvella_%1.qm").arg(language);
+}
+
+// Installs a catalog for the scope of one test row, so a failing row does not leak into the next.
+class InstalledTranslator
+{
+public:
+    bool load(const QString &path)
+    {
+        if (!m_translator.load(path))
+            return false;
+        m_installed = QCoreApplication::installTranslator(&m_translator);
+        return m_installed;
+    }
+    ~InstalledTranslator()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+    }
+
+private:
+    QTranslator m_translator;
+    bool m_installed = false;
+};
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyCatalogIsEmbedded()
+    {
+        QStringList expected;
+        for (const QString &language : kLanguages)
+            expected << QStringLiteral("quorvella_%1.qm").arg(language);
+        QStringList found = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files);
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+
+        for (const QString &language : kLanguages) {
+            QTranslator translator;
+            QVERIFY2(translator.load(catalogPath(language)), qPrintable(language));
+            QVERIFY(!translator.isEmpty());
+            QCOMPARE(translator.language(), language);
+        }
+    }
+
+    void translatesCoreTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("noText");
+        QTest::addColumn<QString>("noVerses");
+        QTest::addColumn<QString>("pastedTitle");
+        QTest::addColumn<QString>("implicitGroup");
+
+        QTest::newRow("en") << "en"
+                            << "There's no text on the clipboard"
+                            << "I can't find verses in the pasted text"
+                            << "Pasted passage"
+                            << "Text";
+        QTest::newRow("es") << "es"
+                            << "No hay texto en el portapapeles"
+                            << "No encuentro versículos en el texto pegado"
+                            << "Pasaje pegado"
+                            << "Texto";
+        QTest::newRow("pt") << "pt"
+                            << "Não há texto na área de transferência"
+                            << "Não encontro versículos no texto colado"
+                            << "Passagem colada"
+                            << "Texto";
+        QTest::newRow("de") << "de"
+                            << "In der Zwischenablage ist kein Text"
+                            << "Im eingefügten Text sind keine Verse zu finden"
+                            << "Eingefügte Bibelstelle"
+                            << "Text";
+        QTest::newRow("fr") << "fr"
+                            << "Le presse-papiers ne contient pas de texte"
+                            << "Aucun verset trouvé dans le texte collé"
+                            << "Passage collé"
+                            << "Texte";
+    }
+
+    void translatesCoreTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, noText);
+        QFETCH(QString, noVerses);
+        QFETCH(QString, pastedTitle);
+        QFETCH(QString, implicitGroup);
+
+        InstalledTranslator translator;
+        QVERIFY(translator.load(catalogPath(language)));
+
+        EventElement element;
+        QString error;
+        QVERIFY(
+            !PastePassage::parse(QStringLiteral(" \n\t "), QStringLiteral("NR"), &element, &error));
+        QCOMPARE(error, noText);
+
+        error.clear();
+        QVERIFY(!PastePassage::parse(QStringLiteral("Gv 3:16 NR"), QStringLiteral("NR"), &element,
+                                     &error));
+        QCOMPARE(error, noVerses);
+
+        QVERIFY(PastePassage::parse(QStringLiteral("16 Perché Dio ha tanto amato il mondo"),
+                                    QStringLiteral("NR"), &element));
+        QCOMPARE(element.titolo, pastedTitle);
+
+        const Song song = SongImport::parse(QStringLiteral("riga uno\n\n[Ritornello]\nrit uno"));
+        QCOMPARE(song.groups.size(), 2);
+        QCOMPARE(song.groups.at(0).name, implicitGroup);
+        QCOMPARE(song.groups.at(0).abbreviation, QStringLiteral("T"));
+        // Labels typed by the operator stay as typed.
+        QCOMPARE(song.groups.at(1).name, QStringLiteral("Ritornello"));
+    }
+
+    void italianWithoutCatalog()
+    {
+        QString error;
+        EventElement element;
+        QVERIFY(!PastePassage::parse(QString(), QString(), &element, &error));
+        QCOMPARE(error, QStringLiteral("Negli appunti non c'è testo"));
+        QCOMPARE(SongImport::parse(QStringLiteral("riga")).groups.value(0).name,
+                 QStringLiteral("Testo"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
