@@ -1,5 +1,6 @@
 #include "media/backgroundservice.h"
 
+#include "media/imagefiles.h"
 #include "media/videoposters.h"
 #include "model/library.h"
 #include "model/shutdown.h"
@@ -7,13 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
-#include <QVideoSink>
 
 #include <algorithm>
 #include <cmath>
@@ -43,53 +41,6 @@ constexpr double kLightAbove = 0.55;
 QString inputKey(int number)
 {
     return QStringLiteral("__ingresso%1__").arg(number);
-}
-
-// A silent player (no audio output) whose sink hands its frames on.
-class PlayerGrabber : public VideoFrameGrabber
-{
-public:
-    explicit PlayerGrabber(QObject *parent)
-        : VideoFrameGrabber(parent), m_player(new QMediaPlayer(this))
-    {
-        auto *sink = new QVideoSink(m_player);
-        m_player->setVideoSink(sink);
-        connect(sink, &QVideoSink::videoFrameChanged, this, &VideoFrameGrabber::frame);
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-            if (error != QMediaPlayer::NoError)
-                Q_EMIT failed();
-        });
-    }
-
-    void start(const QString &videoPath) override
-    {
-        m_player->setSource(QUrl::fromLocalFile(videoPath));
-        m_player->play();
-    }
-
-    void stop() override
-    {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
-
-private:
-    QMediaPlayer *m_player;
-};
-
-// Written through a save file, so a tile never reads a half-written thumbnail.
-bool saveThumbnail(const QImage &image, const QString &target)
-{
-    const QImage scaled = image.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatioByExpanding,
-                                       Qt::SmoothTransformation);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (!scaled.save(&out, "JPG", kJpegQuality)) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
 }
 
 // Mean BT.709 luminance from 0 to 1, measured on a 32×18 copy.
@@ -456,7 +407,7 @@ void BackgroundService::analyzeNext()
     }
 
     VideoFrameGrabber *grabber
-        = m_grabberFactory ? m_grabberFactory(this) : new PlayerGrabber(this);
+        = m_grabberFactory ? m_grabberFactory(this) : createPlayerGrabber(this);
     if (!grabber) {
         processFrame(m_current, QImage());
         return;
@@ -513,7 +464,10 @@ void BackgroundService::processFrame(const QString &key, const QImage &image)
     QThreadPool::globalInstance()->start([self, image, key, target] {
         if (Shutdown::closing.load())
             return;
-        const bool saved = saveThumbnail(image, target);
+        // The thumbnail covers the whole tile, so a frame of another shape overflows it.
+        const QImage thumbnail = image.scaled(
+            kThumbWidth, kThumbHeight, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const bool saved = saveJpegAtomically(thumbnail, target, kJpegQuality);
         const double luminance = meanLuminance(image);
         if (Shutdown::closing.load())
             return;

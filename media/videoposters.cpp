@@ -1,5 +1,6 @@
 #include "media/videoposters.h"
 
+#include "media/imagefiles.h"
 #include "model/shutdown.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QUrl>
 #include <QVideoSink>
@@ -52,22 +52,12 @@ private:
     QMediaPlayer *m_player;
 };
 
-// Writes through a save file, so a poster file is never seen half written.
-bool savePoster(const QImage &image, const QString &target)
-{
-    const QImage scaled
-        = image.scaled(kPosterWidth, kPosterHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (!scaled.save(&out, "JPG", kJpegQuality)) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
 } // namespace
+
+VideoFrameGrabber *createPlayerGrabber(QObject *parent)
+{
+    return new PlayerGrabber(parent);
+}
 
 VideoPosters::VideoPosters(const QString &folder, QObject *parent)
     : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath())
@@ -134,7 +124,7 @@ void VideoPosters::next()
     m_frames = 0;
 
     VideoFrameGrabber *grabber
-        = m_grabberFactory ? m_grabberFactory(this) : new PlayerGrabber(this);
+        = m_grabberFactory ? m_grabberFactory(this) : createPlayerGrabber(this);
     if (!grabber) {
         m_failed.insert(m_current);
         finish(QImage());
@@ -188,7 +178,9 @@ void VideoPosters::finish(const QImage &image)
         QThreadPool::globalInstance()->start([self, image, target, videoPath] {
             if (Shutdown::closing.load())
                 return;
-            if (!savePoster(image, target) || Shutdown::closing.load())
+            const QImage poster = image.scaled(kPosterWidth, kPosterHeight, Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation);
+            if (!saveJpegAtomically(poster, target, kJpegQuality) || Shutdown::closing.load())
                 return;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),

@@ -30,6 +30,10 @@ Q_SIGNALS:
     void failed();
 };
 
+// The default frame source: a silent QMediaPlayer (no audio output) whose video sink hands its
+// frames on.
+VideoFrameGrabber *createPlayerGrabber(QObject *parent);
+
 // Makes the poster frames of videos, one video at a time, and keeps them as JPEG files in a
 // cache folder; `ready` announces each new poster.
 class VideoPosters : public QObject

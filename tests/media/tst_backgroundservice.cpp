@@ -4,8 +4,8 @@
 #include "model/shutdown.h"
 
 #include "common/testsupport.h"
+#include "common/testvideo.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -14,54 +14,13 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
-#include <QVideoFrameFormat>
-#include <QtEndian>
 
 #include <memory>
 
 namespace {
 
-QImage filled(const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-// Frames as a decoder would hand them out: mapped BGRA memory.
-QVideoFrame frameOf(const QImage &image)
-{
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QVideoFrame frame(QVideoFrameFormat(source.size(), QVideoFrameFormat::Format_BGRA8888));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return {};
-    const int lineBytes = source.width() * 4;
-    for (int y = 0; y < source.height(); ++y)
-        memcpy(frame.bits(0) + y * frame.bytesPerLine(0), source.constScanLine(y), lineBytes);
-    frame.unmap();
-    return frame;
-}
-
-class FakeGrabber : public VideoFrameGrabber
-{
-    Q_OBJECT
-
-public:
-    using VideoFrameGrabber::VideoFrameGrabber;
-
-    void start(const QString &videoPath) override { m_videoPath = videoPath; }
-    void stop() override { m_stopped = true; }
-
-    QString videoPath() const { return m_videoPath; }
-    bool stopped() const { return m_stopped; }
-    void send(const QImage &image) { Q_EMIT frame(frameOf(image)); }
-    void sendInvalid() { Q_EMIT frame(QVideoFrame()); }
-    void fail() { Q_EMIT failed(); }
-
-private:
-    QString m_videoPath;
-    bool m_stopped = false;
-};
+using TestSupport::FakeGrabber;
+using TestSupport::filled;
 
 // A library on a scratch folder with a background service whose videos come from fakes.
 struct Rig
@@ -83,11 +42,7 @@ struct Rig
         library.open(root);
         service = std::make_unique<BackgroundService>(&library, nullptr);
         if (fakeVideos) {
-            service->setGrabberFactory([this](QObject *parent) {
-                auto *grabber = new FakeGrabber(parent);
-                grabbers.append(grabber);
-                return grabber;
-            });
+            service->setGrabberFactory(TestSupport::fakeGrabberFactory(&grabbers));
         }
     }
 
@@ -117,6 +72,16 @@ struct Rig
     QVariantMap storedEntry(const QString &key) const
     {
         return storedMeta().value(key).toObject().toVariantMap();
+    }
+    // A stored list such as the saved order: the "lista" of the entry under the key.
+    QStringList storedList(const QString &key) const
+    {
+        return storedMeta()
+            .value(key)
+            .toObject()
+            .value(QStringLiteral("lista"))
+            .toVariant()
+            .toStringList();
     }
 
     QString picture(const QString &name, const QSize &size = QSize(64, 36),
@@ -155,58 +120,6 @@ struct Rig
 QString fileUrl(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString();
-}
-
-// A minimal Motion-JPEG AVI, written here so a real decoder has something to read.
-QByteArray motionJpegAvi(const QSize &size, int frames, const QColor &colour)
-{
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    filled(size, colour).save(&buffer, "JPG", 90);
-
-    auto u32 = [](quint32 v) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto u16 = [](quint16 v) {
-        QByteArray b(2, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto chunk = [&](const char *id, const QByteArray &data) {
-        QByteArray out = QByteArray(id, 4) + u32(quint32(data.size())) + data;
-        if (data.size() % 2)
-            out.append('\0');
-        return out;
-    };
-    auto list = [&](const char *type, const QByteArray &data) {
-        return QByteArray("LIST") + u32(quint32(data.size() + 4)) + QByteArray(type, 4) + data;
-    };
-
-    const quint32 w = quint32(size.width());
-    const quint32 h = quint32(size.height());
-    const quint32 count = quint32(frames);
-    const QByteArray avih = u32(40000) + u32(0) + u32(0) + u32(0x10) + u32(count) + u32(0) + u32(1)
-                            + u32(0) + u32(w) + u32(h) + u32(0) + u32(0) + u32(0) + u32(0);
-    const QByteArray strh = QByteArray("vidsMJPG") + u32(0) + u16(0) + u16(0) + u32(0) + u32(1)
-                            + u32(25) + u32(0) + u32(count) + u32(0) + u32(0xFFFFFFFF) + u32(0)
-                            + u16(0) + u16(0) + u16(quint16(w)) + u16(quint16(h));
-    const QByteArray strf = u32(40) + u32(w) + u32(h) + u16(1) + u16(24) + QByteArray("MJPG")
-                            + u32(w * h * 3) + u32(0) + u32(0) + u32(0) + u32(0);
-    const QByteArray hdrl = list(
-        "hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
-
-    QByteArray movi;
-    QByteArray index;
-    for (int i = 0; i < frames; ++i) {
-        index += QByteArray("00dc") + u32(0x10) + u32(quint32(movi.size() + 4))
-                 + u32(quint32(jpeg.size()));
-        movi += chunk("00dc", jpeg);
-    }
-    const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", movi) + chunk("idx1", index);
-    return QByteArray("RIFF") + u32(quint32(body.size())) + body;
 }
 
 QJsonObject orderOf(const QStringList &keys)
@@ -492,13 +405,7 @@ void TestBackgroundService::moveSavesShownOrder()
     rig.service->moveTo(key, index);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(rig.keys(), order);
-    QCOMPARE(rig.storedMeta()
-                 .value(QStringLiteral("__ordine__"))
-                 .toObject()
-                 .value(QStringLiteral("lista"))
-                 .toVariant()
-                 .toStringList(),
-             order);
+    QCOMPARE(rig.storedList(QStringLiteral("__ordine__")), order);
 }
 
 void TestBackgroundService::moveOfUnknownKeyWritesNothing()
@@ -670,13 +577,7 @@ void TestBackgroundService::addCategory()
 
     const bool added = kept.size() > 1;
     QCOMPARE(changed.count(), added ? 1 : 0);
-    QCOMPARE(rig.storedMeta()
-                 .value(QStringLiteral("__categorie__"))
-                 .toObject()
-                 .value(QStringLiteral("lista"))
-                 .toVariant()
-                 .toStringList(),
-             kept);
+    QCOMPARE(rig.storedList(QStringLiteral("__categorie__")), kept);
     if (added)
         QVERIFY(rig.service->categories().contains(kept.last()));
 
@@ -727,12 +628,7 @@ void TestBackgroundService::renameCategory()
         QStringLiteral("chiaro"));
     QCOMPARE(categoriesOf(QStringLiteral("via")), QStringList{QStringLiteral("B")});
     // Used by backgrounds, the new name is kept by name too.
-    QCOMPARE(rig.storedMeta()
-                 .value(QStringLiteral("__categorie__"))
-                 .toObject()
-                 .value(QStringLiteral("lista"))
-                 .toVariant()
-                 .toStringList(),
+    QCOMPARE(rig.storedList(QStringLiteral("__categorie__")),
              (QStringList{QStringLiteral("Solo"), QStringLiteral("B")}));
     QCOMPARE(rig.service->categories(),
              (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Solo")}));
@@ -741,12 +637,7 @@ void TestBackgroundService::renameCategory()
     rig.service->renameCategory(QStringLiteral("Solo"), QStringLiteral("Unica"));
     QCOMPARE(rig.service->categories(),
              (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Unica")}));
-    QCOMPARE(rig.storedMeta()
-                 .value(QStringLiteral("__categorie__"))
-                 .toObject()
-                 .value(QStringLiteral("lista"))
-                 .toVariant()
-                 .toStringList(),
+    QCOMPARE(rig.storedList(QStringLiteral("__categorie__")),
              (QStringList{QStringLiteral("B"), QStringLiteral("Unica")}));
 }
 
@@ -1149,7 +1040,7 @@ void TestBackgroundService::realVideoGetsThumbnail()
 {
     Rig rig(QJsonObject(), false);
     QVERIFY(TestSupport::writeAll(rig.folder() + QStringLiteral("/clip.m4v"),
-                                  motionJpegAvi(QSize(320, 240), 20, Qt::white)));
+                                  TestSupport::motionJpegAvi(QSize(320, 240), 20, Qt::white)));
     QSignalSpy finished(rig.service.get(), &BackgroundService::analysisFinished);
     rig.service->scan(rig.folder(), false);
     QElapsedTimer clock;

@@ -2,8 +2,8 @@
 #include "model/shutdown.h"
 
 #include "common/testsupport.h"
+#include "common/testvideo.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -11,54 +11,13 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
-#include <QVideoFrameFormat>
-#include <QtEndian>
 
 #include <memory>
 
 namespace {
 
-// Frames as a decoder would hand them out: mapped BGRA memory.
-QVideoFrame frameOf(const QImage &image)
-{
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QVideoFrame frame(QVideoFrameFormat(source.size(), QVideoFrameFormat::Format_BGRA8888));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return {};
-    const int lineBytes = source.width() * 4;
-    for (int y = 0; y < source.height(); ++y)
-        memcpy(frame.bits(0) + y * frame.bytesPerLine(0), source.constScanLine(y), lineBytes);
-    frame.unmap();
-    return frame;
-}
-
-QImage filled(const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
-
-class FakeGrabber : public VideoFrameGrabber
-{
-    Q_OBJECT
-
-public:
-    using VideoFrameGrabber::VideoFrameGrabber;
-
-    void start(const QString &videoPath) override { m_videoPath = videoPath; }
-    void stop() override { m_stopped = true; }
-
-    QString videoPath() const { return m_videoPath; }
-    bool stopped() const { return m_stopped; }
-    void send(const QImage &image) { Q_EMIT frame(frameOf(image)); }
-    void sendInvalid() { Q_EMIT frame(QVideoFrame()); }
-    void fail() { Q_EMIT failed(); }
-
-private:
-    QString m_videoPath;
-    bool m_stopped = false;
-};
+using TestSupport::FakeGrabber;
+using TestSupport::filled;
 
 // A poster maker on a scratch folder whose frames come from fakes the test drives.
 struct Rig
@@ -73,11 +32,7 @@ struct Rig
         posters = std::make_unique<VideoPosters>(dir.filePath(QStringLiteral("media/.locandine")),
                                                  nullptr);
         posters->setSizeQuery([this](const QString &path) { return sizes.value(path, -1); });
-        posters->setGrabberFactory([this](QObject *parent) {
-            auto *grabber = new FakeGrabber(parent);
-            grabbers.append(grabber);
-            return grabber;
-        });
+        posters->setGrabberFactory(TestSupport::fakeGrabberFactory(&grabbers));
     }
 
     QString video(const QString &name, qint64 size = 1000)
@@ -94,62 +49,6 @@ void sendFrames(FakeGrabber *grabber, int count, const QSize &size = QSize(160, 
 {
     for (int i = 0; i < count; ++i)
         grabber->send(filled(size, Qt::darkGray));
-}
-
-// A minimal Motion-JPEG AVI, written here so a real decoder has something to read.
-QByteArray motionJpegAvi(const QSize &size, int frames)
-{
-    QList<QByteArray> jpegs;
-    for (int i = 0; i < frames; ++i) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        filled(size, QColor::fromHsv((i * 37) % 360, 200, 200)).save(&buffer, "JPG", 90);
-        jpegs.append(bytes);
-    }
-
-    auto u32 = [](quint32 v) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto u16 = [](quint16 v) {
-        QByteArray b(2, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto chunk = [&](const char *id, const QByteArray &data) {
-        QByteArray out = QByteArray(id, 4) + u32(quint32(data.size())) + data;
-        if (data.size() % 2)
-            out.append('\0');
-        return out;
-    };
-    auto list = [&](const char *type, const QByteArray &data) {
-        return QByteArray("LIST") + u32(quint32(data.size() + 4)) + QByteArray(type, 4) + data;
-    };
-
-    const quint32 w = quint32(size.width());
-    const quint32 h = quint32(size.height());
-    const quint32 frameCount = quint32(frames);
-    const QByteArray avih = u32(40000) + u32(0) + u32(0) + u32(0x10) + u32(frameCount) + u32(0)
-                            + u32(1) + u32(0) + u32(w) + u32(h) + u32(0) + u32(0) + u32(0) + u32(0);
-    const QByteArray strh = QByteArray("vidsMJPG") + u32(0) + u16(0) + u16(0) + u32(0) + u32(1)
-                            + u32(25) + u32(0) + u32(frameCount) + u32(0) + u32(0xFFFFFFFF) + u32(0)
-                            + u16(0) + u16(0) + u16(quint16(w)) + u16(quint16(h));
-    const QByteArray strf = u32(40) + u32(w) + u32(h) + u16(1) + u16(24) + QByteArray("MJPG")
-                            + u32(w * h * 3) + u32(0) + u32(0) + u32(0) + u32(0);
-    const QByteArray hdrl = list(
-        "hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
-
-    QByteArray movi;
-    QByteArray index;
-    for (const QByteArray &jpeg : std::as_const(jpegs)) {
-        index += QByteArray("00dc") + u32(0x10) + u32(quint32(movi.size() + 4))
-                 + u32(quint32(jpeg.size()));
-        movi += chunk("00dc", jpeg);
-    }
-    const QByteArray body = QByteArray("AVI ") + hdrl + list("movi", movi) + chunk("idx1", index);
-    return QByteArray("RIFF") + u32(quint32(body.size())) + body;
 }
 
 } // namespace
@@ -410,7 +309,7 @@ void TestVideoPosters::realVideoGetsPoster()
 {
     TestSupport::ScratchDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.avi"));
-    QVERIFY(TestSupport::writeAll(clip, motionJpegAvi(QSize(320, 240), 20)));
+    QVERIFY(TestSupport::writeAll(clip, TestSupport::motionJpegAvi(QSize(320, 240), 20)));
 
     VideoPosters posters(dir.filePath(QStringLiteral("media/.locandine")), nullptr);
     QSignalSpy ready(&posters, &VideoPosters::ready);

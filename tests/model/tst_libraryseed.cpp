@@ -1,3 +1,4 @@
+#include "common/seeddefaults.h"
 #include "common/testsupport.h"
 #include "model/library.h"
 
@@ -70,6 +71,13 @@ struct DemoFolder
             add(QStringLiteral("%1/avviso-%2.jpg").arg(language).arg(n),
                 QStringLiteral("picture %1 %2").arg(language).arg(n).toUtf8());
     }
+
+    // The countdown video and the sample music track.
+    void addCountdown()
+    {
+        add(QStringLiteral("countdown.mp4"), "video");
+        add(QStringLiteral("countdown-to-c.m4a"), "track");
+    }
 };
 
 const QFileDevice::Permissions libraryFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -103,8 +111,7 @@ private Q_SLOTS:
 
 void TestLibrarySeed::init()
 {
-    Library::setSeedLanguage(QStringLiteral("it"));
-    Library::setSeedDemoDir(QString());
+    resetSeedDefaults();
 }
 
 void TestLibrarySeed::cleanup()
@@ -351,8 +358,7 @@ void TestLibrarySeed::demoFolderAddsNoticesAndPlaylist()
     Library::setSeedLanguage(QStringLiteral("de"));
     DemoFolder demo;
     demo.addNotices(QStringLiteral("it"));
-    demo.add(QStringLiteral("countdown.mp4"), "video");
-    demo.add(QStringLiteral("countdown-to-c.m4a"), "track");
+    demo.addCountdown();
     Library::setSeedDemoDir(demo.path());
 
     ScratchDir dir;
@@ -470,8 +476,7 @@ void TestLibrarySeed::demoFolderWithoutPicturesGivesPlaylistOnly()
     DemoFolder demo;
     // Pictures of another language only, and not the first one: no notices at all.
     demo.add(QStringLiteral("en/avviso-2.jpg"), "two");
-    demo.add(QStringLiteral("countdown.mp4"), "video");
-    demo.add(QStringLiteral("countdown-to-c.m4a"), "track");
+    demo.addCountdown();
     Library::setSeedDemoDir(demo.path());
 
     ScratchDir dir;

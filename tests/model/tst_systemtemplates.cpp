@@ -1,3 +1,4 @@
+#include "common/seeddefaults.h"
 #include "common/testsupport.h"
 #include "model/library.h"
 
@@ -95,8 +96,7 @@ private Q_SLOTS:
 
 void TestSystemTemplates::init()
 {
-    Library::setSeedLanguage(QStringLiteral("it"));
-    Library::setSeedDemoDir(QString());
+    resetSeedDefaults();
 }
 
 void TestSystemTemplates::cleanup()
