@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <limits>
+
 namespace {
 
 // Letters and numbers of a text, lower-cased; with accents dropped unless keepAccents.
@@ -38,6 +40,17 @@ const QRegularExpression &referencePattern()
         QStringLiteral("^\\s*((?:[1-3]\\s*)?[^\\d\\s][^\\d]*?)\\.?\\s*(\\d+)"
                        "(?:\\s*[:,.\\s]\\s*(\\d+)(?:\\s*[-\u2013]\\s*(\\d+))?)?\\s*$"));
     return pattern;
+}
+
+// Verse digits of a reference; 0 when absent. A number too large for an int lies past the end
+// of every chapter, so it must not read as 0 (the whole chapter).
+qint32 verseNumber(QStringView digits)
+{
+    if (digits.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint32 n = digits.toInt(&ok);
+    return ok ? n : std::numeric_limits<qint32>::max();
 }
 
 bool isSkipped(QStringView tag)
@@ -143,8 +156,8 @@ Passage BibleLibrary::lookup(const QString &query) const
         p.error = QStringLiteral("%1 non ha il capitolo %2").arg(p.book->name).arg(p.chapter);
         return p;
     }
-    p.from = m.captured(3).toInt();
-    p.to = m.capturedView(4).isEmpty() ? p.from : m.captured(4).toInt();
+    p.from = verseNumber(m.capturedView(3));
+    p.to = m.capturedView(4).isEmpty() ? p.from : verseNumber(m.capturedView(4));
 
     const int first = p.from < 1 ? 1 : p.from;
     const int last = p.from < 1 ? count : qMin(p.to, count);

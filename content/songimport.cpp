@@ -169,7 +169,7 @@ struct Parser
     }
 
     // Stores a header field; false when the key is not one of ours.
-    bool header(const QString &key, const QString &value)
+    bool setHeader(const QString &key, const QString &value)
     {
         if (key == QLatin1String("titolo") || key == QLatin1String("title"))
             song.title = value;
@@ -192,7 +192,7 @@ struct Parser
 
 Song parse(const QString &text)
 {
-    static const QRegularExpression headerLine(QStringLiteral("^([A-Za-zÀ-ÿ]+)\\s*:\\s*(.+)$"));
+    static const QRegularExpression header(QStringLiteral("^([A-Za-zÀ-ÿ]+)\\s*:\\s*(.+)$"));
 
     Parser p;
     const QStringList lines = plainText(text).split(QLatin1Char('\n'));
@@ -209,8 +209,8 @@ Song parse(const QString &text)
         if (!p.groupOpen && !p.bodyStarted) {
             if (line.isEmpty())
                 continue;
-            const QRegularExpressionMatch m = headerLine.match(line);
-            if (m.hasMatch() && p.header(m.captured(1).toLower(), m.captured(2).trimmed()))
+            const QRegularExpressionMatch m = header.match(line);
+            if (m.hasMatch() && p.setHeader(m.captured(1).toLower(), m.captured(2).trimmed()))
                 continue;
         }
         if (!p.groupOpen) {

@@ -222,14 +222,19 @@ QString Library::saveTemplate(QString id, QVariantMap templateMap)
     templateMap.insert(QStringLiteral("formato"), Formats::templ);
     templateMap.remove(QStringLiteral("id"));
 
-    const QString prefix = QUrl::fromLocalFile(root + QStringLiteral("/template/")).toString();
+    const QString folder = root + QStringLiteral("/template/");
+    const QString prefix = QUrl::fromLocalFile(folder).toString();
     QVariantList elements;
     const QVariantList given = templateMap.value(QStringLiteral("elementi")).toList();
     for (const QVariant &value : given) {
         QVariantMap element = value.toMap();
         const QString src = element.value(QStringLiteral("src")).toString();
-        if (src.startsWith(prefix))
-            element.insert(QStringLiteral("src"), src.mid(prefix.size()));
+        if (src.startsWith(prefix)) {
+            // The URL text encodes "#", "%" and "?" of a file name; the file keeps the plain name.
+            const QString file = QUrl(src).toLocalFile();
+            element.insert(QStringLiteral("src"), file.startsWith(folder) ? file.mid(folder.size())
+                                                                          : src.mid(prefix.size()));
+        }
         elements.append(element);
     }
     templateMap.insert(QStringLiteral("elementi"), elements);

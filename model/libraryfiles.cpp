@@ -131,12 +131,23 @@ bool Library::writeJson(const QString &path, const QJsonObject &object, bool def
     }
 
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Unbuffered, so a short write shows in the count here instead of being lost in the flush
+    // of the commit, which would then replace the file with a truncated one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0)
+            break;
+        written += chunk;
+    }
+    if (written != bytes.size()) {
+        // Taken before cancelling, which replaces it with a text of its own.
+        const QString error = file.errorString();
         file.cancelWriting();
-        return fail(file.errorString());
+        return fail(error);
     }
     if (!file.commit())
         return fail(file.errorString());

@@ -142,6 +142,9 @@ private Q_SLOTS:
         QTest::newRow("clamped to the chapter")
             << "Gv 3,16-99"
             << "Giovanni 3,16-36" << 16 << 36 << QList<int>{16, 17, 18, 36};
+        QTest::newRow("last verse too big for an int")
+            << "Gv 3,16-99999999999"
+            << "Giovanni 3,16-36" << 16 << 36 << QList<int>{16, 17, 18, 36};
         QTest::newRow("en dash") << "1 Cor 13,4–7"
                                  << "1 Corinzi 13,4-7" << 4 << 7 << QList<int>{4, 5, 6, 7};
         QTest::newRow("hyphen, no blank") << "1Cor 13,4-7"
@@ -203,6 +206,8 @@ private Q_SLOTS:
                                          << "Giovanni non ha il capitolo 0";
         QTest::newRow("verse beyond chapter") << "Gv 3,40"
                                               << "Giovanni 3 ha 36 versetti";
+        QTest::newRow("verse too big for an int") << "Gv 3,99999999999"
+                                                  << "Giovanni 3 ha 36 versetti";
         QTest::newRow("reversed range") << "Gv 3,18-16"
                                         << "Giovanni 3 ha 36 versetti";
     }

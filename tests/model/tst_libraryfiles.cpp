@@ -7,6 +7,12 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
 using namespace TestSupport;
 
 namespace {
@@ -31,6 +37,31 @@ bool setModified(const QString &path, const QDateTime &time)
     return file.open(QIODevice::ReadWrite)
            && file.setFileTime(time, QFileDevice::FileModificationTime);
 }
+
+// Caps the size of files this process may write, the way a full disk cuts a write short;
+// works for root too.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    bool active = false;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+};
 
 // Records every callback the library makes.
 struct Observer
@@ -180,6 +211,43 @@ private Q_SLOTS:
         QCOMPARE(QDir(QFileInfo(songPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("grazia.json")});
         QCOMPARE(library.readTimes.value(songPath), QFileInfo(songPath).lastModified());
+    }
+
+    void shortWriteIsNeverCommitted_data()
+    {
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<int>("limit");
+        // Below the device's write buffer the bytes only reach the disk when the file is closed.
+        QTest::newRow("smaller than the write buffer") << 5000 << 1024;
+        QTest::newRow("larger than the write buffer") << 40000 << 4096;
+    }
+
+    void shortWriteIsNeverCommitted()
+    {
+        QFETCH(int, textSize);
+        QFETCH(int, limit);
+        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Breve")), false));
+        const QByteArray before = readAll(songPath);
+        QJsonObject longer = song(QStringLiteral("Lunga"));
+        longer.insert(QStringLiteral("testo"), QString(textSize, QLatin1Char('x')));
+
+        bool written = true;
+        {
+            FileSizeLimit capped{rlim_t(limit)};
+            QVERIFY(capped.active);
+            written = library.writeJson(songPath, longer, false);
+        }
+
+        QVERIFY(!written);
+        QCOMPARE(readAll(songPath), before);
+        QCOMPARE(QDir(QFileInfo(songPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("grazia.json")});
+        QCOMPARE(library.failedWrites.value(songPath), longer);
+        // The operator sees why, not a text about the cancelled save file.
+        QCOMPARE(observer.errors, QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))});
+
+        QVERIFY(library.retryPendingWrite(songPath));
+        QCOMPARE(readJsonObject(songPath), longer);
     }
 
     void copiesFileChangedFromOutside_data()

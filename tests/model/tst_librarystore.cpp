@@ -342,6 +342,49 @@ private Q_SLOTS:
         QCOMPARE(again.templ(id), read);
     }
 
+    void templatePictureNamesSurviveTheRoundTrip_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("plain") << QStringLiteral("logo.png");
+        QTest::newRow("blank and accent") << QStringLiteral("logo città.png");
+        QTest::newRow("hash") << QStringLiteral("logo #2.png");
+        QTest::newRow("percent and question mark") << QStringLiteral("100% grazia?.png");
+    }
+
+    void templatePictureNamesSurviveTheRoundTrip()
+    {
+        QFETCH(QString, fileName);
+        QVERIFY(library.open(unseededFolder()));
+        const QString picture = scratch.filePath(fileName);
+        QVERIFY(writeAll(picture, "png"));
+        const QString stored = library.importTemplateAsset(picture);
+        QCOMPARE(stored, QStringLiteral("media/") + fileName);
+        QVariantMap templ = jsonMap(R"({"nome": "Logo", "uso": "palco"})");
+        templ.insert(QStringLiteral("elementi"),
+                     QVariantList{QVariantMap{{QStringLiteral("src"), stored}}});
+        QCOMPARE(library.saveTemplate(QStringLiteral("logo"), templ), QStringLiteral("logo"));
+
+        // The editor hands back the URL it was given.
+        const QVariantMap read = library.templ(QStringLiteral("logo"));
+        const QString url = read.value(QStringLiteral("elementi"))
+                                .toList()
+                                .value(0)
+                                .toMap()
+                                .value(QStringLiteral("src"))
+                                .toString();
+        QCOMPARE(QUrl(url).toLocalFile(), root + QStringLiteral("/template/") + stored);
+        QCOMPARE(library.saveTemplate(QStringLiteral("logo"), read), QStringLiteral("logo"));
+
+        const QJsonObject onDisk = readJsonObject(root + QStringLiteral("/template/logo.json"));
+        QCOMPARE(onDisk.value(QStringLiteral("elementi"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value(QStringLiteral("src"))
+                     .toString(),
+                 stored);
+    }
+
     void unknownTemplateReadsAsIdOnly()
     {
         QVERIFY(library.open(unseededFolder()));
