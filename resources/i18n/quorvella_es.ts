@@ -2,18 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>BackgroundService</name>
+    <message>
+        <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
+        <translation>Sin hardware HEVC: %1 de %2 fondos en H.264</translation>
+    </message>
+    <message>
+        <source>HEVC con hardware: sfondi originali</source>
+        <translation>Con hardware HEVC: fondos originales</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>Copia di conflitto di «%1» non riuscita</source>
+        <translation>No se pudo crear la copia de conflicto de «%1»</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
         <translation>Pasaje pegado</translation>
     </message>
     <message>
-        <source>Negli appunti non c'è testo</source>
+        <source>Negli appunti non c&apos;è testo</source>
         <translation>No hay texto en el portapapeles</translation>
     </message>
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>No encuentro versículos en el texto pegado</translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message>
+        <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
+        <translation>No guardado: «%1» se escribió con una versión más reciente de Brevano. Actualiza Brevano para modificarlo.</translation>
+    </message>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nuevo evento</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDocument</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nuevo evento</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Renombrar evento</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo del evento</translation>
+    </message>
+    <message>
+        <source>Giorno 1</source>
+        <translation>Día 1</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Escaleta</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Nueva escaleta</translation>
+    </message>
+    <message>
+        <source>Rinomina scaletta</source>
+        <translation>Renombrar escaleta</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Eliminar escaleta</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>Duplica scaletta</source>
+        <translation>Duplicar escaleta</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Añadir a la escaleta</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Quitar de la escaleta</translation>
+    </message>
+    <message>
+        <source>Sposta nella scaletta</source>
+        <translation>Mover en la escaleta</translation>
+    </message>
+    <message>
+        <source>Sposta in un&apos;altra scaletta</source>
+        <translation>Mover a otra escaleta</translation>
+    </message>
+    <message>
+        <source>Copia in un&apos;altra scaletta</source>
+        <translation>Copiar a otra escaleta</translation>
+    </message>
+    <message>
+        <source>Cambia template</source>
+        <translation>Cambiar plantilla</translation>
+    </message>
+    <message>
+        <source>Cambia arrangiamento</source>
+        <translation>Cambiar arreglo</translation>
+    </message>
+    <message>
+        <source>Stile della slide</source>
+        <translation>Estilo de la diapositiva</translation>
+    </message>
+    <message>
+        <source>Aggiungi slide</source>
+        <translation>Añadir diapositiva</translation>
+    </message>
+    <message>
+        <source>Sposta slide</source>
+        <translation>Mover diapositiva</translation>
+    </message>
+    <message>
+        <source>Togli slide</source>
+        <translation>Quitar diapositiva</translation>
+    </message>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Editar diapositiva</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renombrar bloque</translation>
+    </message>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nueva canción</translation>
+    </message>
+    <message>
+        <source>Elimina canzone</source>
+        <translation>Eliminar canción</translation>
+    </message>
+    <message>
+        <source>Incolla slide</source>
+        <translation>Pegar diapositivas</translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message>
+        <source>Canzone mancante</source>
+        <translation>Canción no encontrada</translation>
+    </message>
+    <message>
+        <source>la canzone &quot;%1&quot; non è più in libreria</source>
+        <translation>la canción &quot;%1&quot; ya no está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>l&apos;arrangiamento cita %1, che non esiste</source>
+        <translation>el arreglo cita %1, que no existe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n diapositiva</numerusform>
+            <numerusform>%1 · %n diapositivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>1 immagine</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n vídeo</numerusform>
+            <numerusform>%n vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 testo</source>
+        <translation>1 texto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n texto</numerusform>
+            <numerusform>%n textos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vuoto</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>tipo di elemento sconosciuto: %1</source>
+        <translation>tipo de bloque desconocido: %1</translation>
     </message>
 </context>
 <context>

@@ -2,18 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>BackgroundService</name>
+    <message>
+        <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
+        <translation>Sans matériel HEVC : %1 fonds sur %2 en H.264</translation>
+    </message>
+    <message>
+        <source>HEVC con hardware: sfondi originali</source>
+        <translation>Avec matériel HEVC : fonds d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>Copia di conflitto di «%1» non riuscita</source>
+        <translation>Échec de la copie de conflit de «%1»</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
         <translation>Passage collé</translation>
     </message>
     <message>
-        <source>Negli appunti non c'è testo</source>
+        <source>Negli appunti non c&apos;è testo</source>
         <translation>Le presse-papiers ne contient pas de texte</translation>
     </message>
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>Aucun verset trouvé dans le texte collé</translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message>
+        <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
+        <translation>Non enregistré : «%1» a été écrit par une version plus récente de Brevano. Mettez Brevano à jour pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nouvel événement</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDocument</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nouvel événement</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Renommer l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Giorno 1</source>
+        <translation>Jour 1</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Déroulé</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Nouveau déroulé</translation>
+    </message>
+    <message>
+        <source>Rinomina scaletta</source>
+        <translation>Renommer le déroulé</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Supprimer le déroulé</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>Duplica scaletta</source>
+        <translation>Dupliquer le déroulé</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Ajouter au déroulé</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Retirer du déroulé</translation>
+    </message>
+    <message>
+        <source>Sposta nella scaletta</source>
+        <translation>Déplacer dans le déroulé</translation>
+    </message>
+    <message>
+        <source>Sposta in un&apos;altra scaletta</source>
+        <translation>Déplacer vers un autre déroulé</translation>
+    </message>
+    <message>
+        <source>Copia in un&apos;altra scaletta</source>
+        <translation>Copier vers un autre déroulé</translation>
+    </message>
+    <message>
+        <source>Cambia template</source>
+        <translation>Changer de modèle</translation>
+    </message>
+    <message>
+        <source>Cambia arrangiamento</source>
+        <translation>Changer l&apos;arrangement</translation>
+    </message>
+    <message>
+        <source>Stile della slide</source>
+        <translation>Style de la diapositive</translation>
+    </message>
+    <message>
+        <source>Aggiungi slide</source>
+        <translation>Ajouter une diapositive</translation>
+    </message>
+    <message>
+        <source>Sposta slide</source>
+        <translation>Déplacer la diapositive</translation>
+    </message>
+    <message>
+        <source>Togli slide</source>
+        <translation>Retirer la diapositive</translation>
+    </message>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Modifier la diapositive</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renommer le bloc</translation>
+    </message>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nouveau chant</translation>
+    </message>
+    <message>
+        <source>Elimina canzone</source>
+        <translation>Supprimer le chant</translation>
+    </message>
+    <message>
+        <source>Incolla slide</source>
+        <translation>Coller les diapositives</translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message>
+        <source>Canzone mancante</source>
+        <translation>Chant introuvable</translation>
+    </message>
+    <message>
+        <source>la canzone &quot;%1&quot; non è più in libreria</source>
+        <translation>le chant &quot;%1&quot; n&apos;est plus dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>l&apos;arrangiamento cita %1, che non esiste</source>
+        <translation>l&apos;arrangement cite %1, qui n&apos;existe pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n diapositive</numerusform>
+            <numerusform>%1 · %n diapositives</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>1 immagine</source>
+        <translation>1 image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n vidéo</numerusform>
+            <numerusform>%n vidéos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 testo</source>
+        <translation>1 texte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n texte</numerusform>
+            <numerusform>%n textes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vuoto</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>tipo di elemento sconosciuto: %1</source>
+        <translation>type de bloc inconnu : %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
+#include "content/biblelibrary.h"
 #include "content/pastepassage.h"
+#include "content/slidebuilder.h"
 #include "content/songimport.h"
+#include "model/library.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,6 +133,61 @@ private Q_SLOTS:
         QCOMPARE(song.groups.at(0).abbreviation, QStringLiteral("T"));
         // Labels typed by the operator stay as typed.
         QCOMPARE(song.groups.at(1).name, QStringLiteral("Ritornello"));
+    }
+
+    void translatesOtherContexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("undoText");
+        QTest::addColumn<QString>("blockTitle");
+        QTest::addColumn<QString>("blockSubtitle");
+
+        QTest::newRow("en") << "en"
+                            << "Add to rundown"
+                            << "Block"
+                            << "2 images · 1 video · 2 texts";
+        QTest::newRow("es") << "es"
+                            << "Añadir a la escaleta"
+                            << "Bloque"
+                            << "2 imágenes · 1 vídeo · 2 textos";
+        QTest::newRow("pt") << "pt"
+                            << "Adicionar ao roteiro"
+                            << "Bloco"
+                            << "2 imagens · 1 vídeo · 2 textos";
+        QTest::newRow("de") << "de"
+                            << "Zum Ablauf hinzufügen"
+                            << "Block"
+                            << "2 Bilder · 1 Video · 2 Texte";
+        QTest::newRow("fr") << "fr"
+                            << "Ajouter au déroulé"
+                            << "Bloc"
+                            << "2 images · 1 vidéo · 2 textes";
+    }
+
+    // Undo texts and the builder's titles come from other contexts than the ones above; the
+    // subtitle also needs the plural forms of the catalog.
+    void translatesOtherContexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, undoText);
+        QFETCH(QString, blockTitle);
+        QFETCH(QString, blockSubtitle);
+
+        InstalledTranslator translator;
+        QVERIFY(translator.load(catalogPath(language)));
+
+        QCOMPARE(QCoreApplication::translate("ShowDocument", "Aggiungi alla scaletta"), undoText);
+
+        EventElement block;
+        block.uid = QStringLiteral("lib");
+        block.tipo = QStringLiteral("libero");
+        for (const char *kind : {"immagine", "immagine", "video", "testo", "composizione"})
+            block.slide << FreeSlide{newId(), QString::fromLatin1(kind), {}, {}, {}};
+        const Library library;
+        const BibleLibrary bible;
+        const BuiltItem item = SlideBuilder::build(block, library, bible);
+        QCOMPARE(item.titolo, blockTitle);
+        QCOMPARE(item.sottotitolo, blockSubtitle);
     }
 
     void italianWithoutCatalog()
