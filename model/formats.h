@@ -20,14 +20,13 @@ inline QString kind(const QString &tag)
     return slash < 0 ? tag : tag.left(slash);
 }
 
-// The decimal integer after the first "/"; -1 when missing or not a number.
+// The decimal integer after the first "/" (up to a second one); -1 when missing or not a number.
 inline int version(const QString &tag)
 {
-    const qsizetype slash = tag.indexOf(QLatin1Char('/'));
-    if (slash < 0)
+    if (!tag.contains(QLatin1Char('/')))
         return -1;
     bool ok = false;
-    const int v = tag.mid(slash + 1).toInt(&ok, 10);
+    const int v = tag.section(QLatin1Char('/'), 1, 1).toInt(&ok, 10);
     return ok ? v : -1;
 }
 

@@ -10,21 +10,6 @@
 
 namespace {
 
-// The kind of a tag: its text before the first "/".
-QString tagKind(const QString &tag)
-{
-    return tag.section(QLatin1Char('/'), 0, 0);
-}
-
-// The version of a tag: the text after the first "/" (up to a second one) as a decimal
-// integer, 0 when it is not one.
-int tagVersion(const QString &tag)
-{
-    bool ok = false;
-    const int version = tag.section(QLatin1Char('/'), 1, 1).toInt(&ok, 10);
-    return ok ? version : 0;
-}
-
 QDateTime modificationTime(const QString &path)
 {
     return QFileInfo(path).lastModified();
@@ -77,7 +62,7 @@ bool Library::readJson(const QString &path, const QString &expectedTag, QJsonObj
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     const QString tag = document.object().value(QStringLiteral("formato")).toString();
     const bool accepted = parseError.error == QJsonParseError::NoError && document.isObject()
-                          && tag.startsWith(tagKind(expectedTag) + QLatin1Char('/'));
+                          && tag.startsWith(Formats::kind(expectedTag) + QLatin1Char('/'));
 
     if (!accepted) {
         // Moved aside under a name that no longer ends in ".json", never overwritten.
@@ -85,7 +70,7 @@ bool Library::readJson(const QString &path, const QString &expectedTag, QJsonObj
         return false;
     }
 
-    if (tagVersion(tag) > tagVersion(expectedTag))
+    if (Formats::version(tag) > Formats::version(expectedTag))
         readTimes.insert(path, QDateTime());
     else
         readTimes.insert(path, modificationTime(path));
