@@ -1,7 +1,6 @@
 #include "media/backgroundservice.h"
 
 #include "media/imagefiles.h"
-#include "media/videoposters.h"
 #include "model/library.h"
 #include "model/shutdown.h"
 
@@ -75,7 +74,7 @@ BackgroundService::~BackgroundService()
     }
 }
 
-void BackgroundService::setGrabberFactory(GrabberFactory factory)
+void BackgroundService::setGrabberFactory(VideoFrameGrabber::Factory factory)
 {
     m_grabberFactory = std::move(factory);
 }
@@ -406,8 +405,7 @@ void BackgroundService::analyzeNext()
         return;
     }
 
-    VideoFrameGrabber *grabber
-        = m_grabberFactory ? m_grabberFactory(this) : createPlayerGrabber(this);
+    VideoFrameGrabber *grabber = VideoFrameGrabber::create(m_grabberFactory, this);
     if (!grabber) {
         processFrame(m_current, QImage());
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "show/keyedlistmodel.h"
+#include "media/videoframegrabber.h"
+#include "model/keyedlistmodel.h"
 
 #include <QImage>
 #include <QList>
@@ -15,7 +16,6 @@
 #include <functional>
 
 class Library;
-class VideoFrameGrabber;
 class QVideoFrame;
 
 // The backgrounds the operator can put under the slides: the event logo, one tile per live input
@@ -27,9 +27,6 @@ class BackgroundService : public QObject
     Q_OBJECT
 
 public:
-    // Makes the frame source that decodes one video for the analysis, as a child of the parent.
-    using GrabberFactory = std::function<VideoFrameGrabber *(QObject *parent)>;
-
     BackgroundService(Library *library, QObject *parent);
     ~BackgroundService() override;
 
@@ -55,7 +52,7 @@ public:
     void processFrame(const QString &key, const QImage &image);
     void finishAnalysis(const QImage &image);
     void applyAnalysis(const QString &key, bool saved, double luminance);
-    void setGrabberFactory(GrabberFactory factory);
+    void setGrabberFactory(VideoFrameGrabber::Factory factory);
 
     // Read access for the owner.
     KeyedListModel *model() { return &m_model; }
@@ -92,5 +89,5 @@ private:
     int m_frameCount = 0;
     QString m_current;
     bool m_preferH264 = false;
-    GrabberFactory m_grabberFactory;
+    VideoFrameGrabber::Factory m_grabberFactory;
 };

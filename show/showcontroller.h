@@ -4,7 +4,7 @@
 #include "content/slidebuilder.h"
 #include "model/library.h"
 #include "model/showdocument.h"
-#include "show/keyedlistmodel.h"
+#include "model/keyedlistmodel.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/videoposters.h"
+#include "media/videoframegrabber.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -47,8 +47,7 @@ private:
 };
 
 // A grabber factory that makes fakes and appends each to the list, so the test can drive them.
-inline std::function<VideoFrameGrabber *(QObject *parent)> fakeGrabberFactory(
-    QList<QPointer<FakeGrabber>> *made)
+inline VideoFrameGrabber::Factory fakeGrabberFactory(QList<QPointer<FakeGrabber>> *made)
 {
     return [made](QObject *parent) {
         auto *grabber = new FakeGrabber(parent);

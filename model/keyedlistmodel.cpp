@@ -1,4 +1,4 @@
-#include "show/keyedlistmodel.h"
+#include "model/keyedlistmodel.h"
 
 #include <QSet>
 
