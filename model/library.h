@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock.h"
 #include "model/records.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ public:
     // Time-limited existence test for linked media; the plain file test when unset.
     std::function<bool(const QString &path)> linkedExists;
     // Local date and time for stamps and the trash cut-off; the system clock when unset.
-    std::function<QDateTime()> clock;
+    Clock clock;
     // Plain-text song parser for the first-run seed; the parser lives above the model, so the
     // owner installs it before open. Without it a new library gets no sample songs.
     std::function<Song(const QString &text)> parseSongText;

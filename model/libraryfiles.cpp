@@ -31,7 +31,7 @@ bool sameContent(const QString &a, const QString &b)
 
 QDateTime Library::now() const
 {
-    return clock ? clock() : QDateTime::currentDateTime();
+    return timeOf(clock);
 }
 
 QString Library::stamp() const

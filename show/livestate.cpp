@@ -4,7 +4,6 @@
 #include <QJSEngine>
 #include <QUrl>
 
-#include <chrono>
 #include <type_traits>
 
 static_assert(!std::is_default_constructible_v<LiveState>,
@@ -18,12 +17,6 @@ const QString builtInLogo = QStringLiteral("qrc:/qt/qml/Quorvella/risorse/logo.p
 
 // Reports of the same slide medium pass at most once in this time.
 constexpr qint64 slideFailureQuietMs = 5000;
-
-qint64 steadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 QString keyIn(const QVariantMap &map)
 {
@@ -41,8 +34,7 @@ QString mediaName(const QString &url)
 
 LiveState *LiveState::s_instance = nullptr;
 
-LiveState::LiveState(QObject *parent) : QObject(parent), m_logoUrl(builtInLogo), m_clock(steadyMs)
-{ }
+LiveState::LiveState(QObject *parent) : QObject(parent), m_logoUrl(builtInLogo) { }
 
 LiveState *LiveState::create(QQmlEngine *, QJSEngine *)
 {
@@ -124,9 +116,10 @@ void LiveState::slideMediaFailed(const QString &url, const QString &error)
 {
     if (url.isEmpty())
         return;
-    const qint64 now = m_clock();
-    if (url == m_lastFailedMedia && m_lastFailedMediaAt
-        && now - *m_lastFailedMediaAt < slideFailureQuietMs)
+    const QDateTime now = timeOf(m_clock);
+    // A clock set back never silences a medium for longer than the quiet time.
+    const qint64 since = m_lastFailedMediaAt.isValid() ? m_lastFailedMediaAt.msecsTo(now) : -1;
+    if (url == m_lastFailedMedia && since >= 0 && since < slideFailureQuietMs)
         return;
     m_lastFailedMedia = url;
     m_lastFailedMediaAt = now;
@@ -247,5 +240,5 @@ void LiveState::setOutputOn(bool on)
 
 void LiveState::setClock(Clock clock)
 {
-    m_clock = clock ? std::move(clock) : Clock(steadyMs);
+    m_clock = std::move(clock);
 }
