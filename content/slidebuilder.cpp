@@ -53,10 +53,9 @@ void buildSong(BuiltItem &item, const EventElement &block, const Library &librar
 
 // Bible reference and pasted passage blocks: the verses split to fit the template's text box.
 void buildPassage(BuiltItem &item, const EventElement &block, const QString &book, int chapter,
-                  const QString &label, const QList<Verse> &verses,
-                  const QHash<QString, QVariantMap> &templates)
+                  const QString &label, const QList<Verse> &verses, const Library &library)
 {
-    const TextBox box = SlideBuilder::textBoxOf(templates.value(item.templ));
+    const TextBox box = SlideBuilder::textBoxOf(library.storedTemplate(item.templ));
     const QList<BibleSlide> pieces = BibleSplit::split(verses, box, true);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const BibleSlide &piece = pieces.at(i);
@@ -93,7 +92,7 @@ void buildBible(BuiltItem &item, const EventElement &block, const Library &libra
         return;
     }
     item.titolo = p.title();
-    buildPassage(item, block, p.book->name, p.chapter, bible.name, p.verses, library.templateCache);
+    buildPassage(item, block, p.book->name, p.chapter, bible.name, p.verses, library);
 }
 
 void buildPasted(BuiltItem &item, const EventElement &block, const Library &library)
@@ -107,7 +106,7 @@ void buildPasted(BuiltItem &item, const EventElement &block, const Library &libr
     if (!ok)
         chapter = 0;
     buildPassage(item, block, chapter > 0 ? head : block.titolo, chapter, block.versione,
-                 block.versetti, library.templateCache);
+                 block.versetti, library);
 }
 
 void buildFree(BuiltItem &item, const EventElement &block, const Library &library)

@@ -81,12 +81,12 @@ void BackgroundService::setGrabberFactory(VideoFrameGrabber::Factory factory)
 
 QVariantMap BackgroundService::meta() const
 {
-    return m_library ? m_library->backgroundMeta : QVariantMap();
+    return m_library ? m_library->backgroundMeta() : QVariantMap();
 }
 
 QVariantMap BackgroundService::entry(const QString &key) const
 {
-    return m_library ? m_library->backgroundMeta.value(key).toMap() : QVariantMap();
+    return m_library ? m_library->backgroundMeta().value(key).toMap() : QVariantMap();
 }
 
 void BackgroundService::storeEntry(const QString &key, const QVariantMap &entry)
@@ -118,7 +118,7 @@ void BackgroundService::scan(const QString &folder, bool preferH264)
     m_preferH264 = preferH264;
 
     // Without a library root there is nowhere to keep thumbnails.
-    const QString root = m_library ? m_library->root : QString();
+    const QString root = m_library ? m_library->root() : QString();
     m_thumbDir = root.isEmpty() ? QString() : root + QStringLiteral("/sfondi-miniature");
     if (!m_thumbDir.isEmpty())
         QDir().mkpath(m_thumbDir);

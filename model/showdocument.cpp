@@ -1,5 +1,6 @@
 #include "model/showdocument.h"
 
+#include "model/documents.h"
 #include "model/library.h"
 #include "model/snapshotcommand.h"
 
@@ -110,7 +111,7 @@ void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &sna
         if (snapshot.isEmpty()) {
             library->removeSong(key);
         } else {
-            SongData song = Library::songFromJson(snapshot);
+            SongData song = songFromJson(snapshot);
             song.id = key;
             library->saveSong(song, false);
         }
@@ -119,7 +120,7 @@ void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &sna
     }
     if (event.id.isEmpty() || key != event.id)
         return;
-    event = Library::eventFromJson(snapshot);
+    event = eventFromJson(snapshot);
     event.id = key;
     library->saveEvent(event, false);
     Q_EMIT eventChanged();
@@ -420,12 +421,12 @@ void ShowDocument::replaceSong(const SongData &song, const QString &text)
     const SongData *current = library->song(song.id);
     if (!current)
         return;
-    const QJsonObject before = Library::songToJson(*current);
+    const QJsonObject before = songToJson(*current);
     const QString id = library->saveSong(song, false);
     if (id.isEmpty())
         return;
     const SongData *saved = library->song(id);
-    push(SongSnapshot, id, before, saved ? Library::songToJson(*saved) : QJsonObject(), text, {});
+    push(SongSnapshot, id, before, saved ? songToJson(*saved) : QJsonObject(), text, {});
     Q_EMIT songChanged(id);
 }
 
@@ -437,7 +438,7 @@ QString ShowDocument::createSong(SongData song)
     if (id.isEmpty())
         return {};
     const SongData *saved = library->song(id);
-    push(SongSnapshot, id, QJsonObject(), saved ? Library::songToJson(*saved) : QJsonObject(),
+    push(SongSnapshot, id, QJsonObject(), saved ? songToJson(*saved) : QJsonObject(),
          tr("Nuova canzone"), {});
     Q_EMIT songChanged(id);
     return id;
@@ -448,7 +449,7 @@ void ShowDocument::deleteSong(const QString &id)
     const SongData *current = library->song(id);
     if (!current)
         return;
-    const QJsonObject before = Library::songToJson(*current);
+    const QJsonObject before = songToJson(*current);
     if (!library->removeSong(id))
         return;
     push(SongSnapshot, id, before, QJsonObject(), tr("Elimina canzone"), {});
@@ -474,11 +475,11 @@ void ShowDocument::setSongSlide(const QString &songId, const QString &slideId, c
     }
     if (!matched)
         return;
-    const QJsonObject before = Library::songToJson(*current);
+    const QJsonObject before = songToJson(*current);
     library->saveSong(changed, deferSave);
     // A refused write leaves the cached song as it was, and so records no step.
     const SongData *saved = library->song(songId);
-    push(SongSnapshot, songId, before, saved ? Library::songToJson(*saved) : QJsonObject(),
+    push(SongSnapshot, songId, before, saved ? songToJson(*saved) : QJsonObject(),
          tr("Modifica slide"), mergeKey);
     Q_EMIT songChanged(songId);
 }
@@ -559,7 +560,7 @@ EventDay ShowDocument::defaultDay() const
 
 QJsonObject ShowDocument::eventSnapshot() const
 {
-    return Library::eventToJson(event);
+    return eventToJson(event);
 }
 
 void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,

@@ -60,8 +60,8 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     Q_ASSERT(live);
 
     linkedFiles = new LinkedFiles(this);
-    library.linkedExists
-        = [files = linkedFiles](const QString &path) { return files->exists(path); };
+    library.setLinkedExists(
+        [files = linkedFiles](const QString &path) { return files->exists(path); });
     connect(linkedFiles, &LinkedFiles::changed, this, [this] {
         rebuildLists();
         Q_EMIT mediaChanged();
@@ -85,21 +85,21 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     saveTimer.setSingleShot(true);
     saveTimer.setInterval(500);
     connect(&saveTimer, &QTimer::timeout, this, [this] { library.flushDeferred(); });
-    library.onDeferredWrite = [this] { saveTimer.start(); };
-    library.onWriteRefused = [this](const QString &path) {
+    library.setOnDeferredWrite([this] { saveTimer.start(); });
+    library.setOnWriteRefused([this](const QString &path) {
         Q_EMIT message(tr("Non salvato: «%1» è stato scritto da una versione più nuova di "
                           "Brevano. Aggiorna Brevano per modificarlo.")
                            .arg(QFileInfo(path).fileName()));
-    };
+    });
     // The first-run seed turns the sample lyrics into songs with the plain-text parser.
-    library.parseSongText = &SongImport::parse;
+    library.setSongParser(&SongImport::parse);
 
     library.open(libraryRoot);
     library.purgeTrash(30);
 
     const QString demoKey = QStringLiteral("__demo__");
     const int demoVersion
-        = library.backgroundMeta.value(demoKey).toMap().value(QStringLiteral("versione")).toInt();
+        = library.backgroundMeta().value(demoKey).toMap().value(QStringLiteral("versione")).toInt();
     if (demoVersion <= 1) {
         library.seedBackgrounds(demoBackgroundsFolder);
         library.setBackgroundMeta(
@@ -141,7 +141,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     });
     connect(&document, &ShowDocument::songChanged, this, [this] { rebuildLists(); });
 
-    m_posters = new VideoPosters(library.root + QStringLiteral("/media/.locandine"), this);
+    m_posters = new VideoPosters(library.root() + QStringLiteral("/media/.locandine"), this);
     m_posters->setSizeQuery([this](const QString &path) -> qint64 {
         if (Library::isLinked(path))
             return linkedFiles->size(path);
@@ -169,7 +169,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 ShowController::~ShowController()
 {
     // The services go before the library they were given.
-    library.linkedExists = nullptr;
+    library.setLinkedExists(nullptr);
     delete m_posters;
     delete backgroundService;
     delete linkedFiles;
@@ -210,19 +210,9 @@ void ShowController::setMode(const QString &mode)
 QVariantList ShowController::events() const
 {
     QVariantList list;
-    const QStringList ids = library.eventIds();
-    for (const QString &id : ids) {
-        // Read straight from the file: a listing never moves a damaged file aside.
-        QString name = id;
-        QFile file(library.eventFile(id));
-        if (file.open(QIODevice::ReadOnly)) {
-            const QJsonValue stored
-                = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("nome"));
-            if (stored.isString())
-                name = stored.toString();
-        }
+    const auto names = library.eventNames();
+    for (const auto &[id, name] : names)
         list.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("nome"), name}});
-    }
     return list;
 }
 
@@ -261,7 +251,7 @@ QVariantList ShowController::templates() const
     QVariantList list;
     const QStringList ids = library.templateIds();
     for (const QString &id : ids) {
-        const QVariantMap stored = library.templateCache.value(id);
+        const QVariantMap stored = library.storedTemplate(id);
         const QString use = stored.contains(QStringLiteral("uso"))
                                 ? stored.value(QStringLiteral("uso")).toString()
                                 : QStringLiteral("slide");
@@ -303,7 +293,7 @@ QString ShowController::logoUrl() const
 {
     if (document.event.logo.isEmpty())
         return {};
-    return QUrl::fromLocalFile(library.root + QStringLiteral("/template/") + document.event.logo)
+    return QUrl::fromLocalFile(library.root() + QStringLiteral("/template/") + document.event.logo)
         .toString();
 }
 

@@ -2,9 +2,9 @@
 
 #include "content/biblecache.h"
 #include "content/slidebuilder.h"
+#include "model/keyedlistmodel.h"
 #include "model/library.h"
 #include "model/showdocument.h"
-#include "model/keyedlistmodel.h"
 
 #include <QHash>
 #include <QObject>
@@ -101,7 +101,7 @@ public:
     QStringList categories() const;
     QString backgroundInfo() const;
     QString bibleId() const { return m_bibleId; }
-    QString libraryDir() const { return library.root; }
+    QString libraryDir() const { return library.root(); }
     bool canUndo() const { return document.undoStack.canUndo(); }
     bool canRedo() const { return document.undoStack.canRedo(); }
     QString undoText() const { return document.undoStack.undoText(); }

@@ -3,6 +3,7 @@
 #include "content/slidebuilder.h"
 #include "model/library.h"
 
+#include <QDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -73,16 +74,27 @@ private:
     Library m_library;
     BibleLibrary m_bible;
     TestSupport::ScratchDir m_dir;
+    int m_run = 0;
+
+    // A library in a fresh folder holding the sample song, drawn with the song template, and
+    // the given templates, empty.
+    void makeLibrary(const QStringList &templates,
+                     const QString &songTemplate = QStringLiteral("canto"))
+    {
+        m_library = Library(m_dir.filePath(QStringLiteral("lib-%1").arg(++m_run)));
+        QVERIFY(QDir().mkpath(m_library.root() + QStringLiteral("/canzoni")));
+        QVERIFY(QDir().mkpath(m_library.root() + QStringLiteral("/template")));
+        SongData song = sampleSong();
+        song.templ = songTemplate;
+        QCOMPARE(m_library.saveSong(song, false), song.id);
+        for (const QString &id : templates)
+            QCOMPARE(m_library.saveTemplate(id, QVariantMap()), id);
+    }
 
 private Q_SLOTS:
     void init()
     {
-        m_library.songCache.clear();
-        m_library.templateCache.clear();
-        m_library.root = m_dir.path();
-        m_library.songCache.insert(QStringLiteral("grazia"), sampleSong());
-        for (const char *id : {"bibbia", "canto", "vesk"})
-            m_library.templateCache.insert(QString::fromLatin1(id), QVariantMap());
+        makeLibrary({QStringLiteral("bibbia"), QStringLiteral("canto"), QStringLiteral("vesk")});
     }
 
     void initTestCase()
@@ -226,7 +238,8 @@ private Q_SLOTS:
 
     void freeBlockSlidesFlagMissingMedia()
     {
-        QVERIFY(TestSupport::writeAll(m_dir.filePath(QStringLiteral("media/foto.png")), "png"));
+        QVERIFY(
+            TestSupport::writeAll(m_library.mediaFile(QStringLiteral("media/foto.png")), "png"));
         EventElement block;
         block.uid = QStringLiteral("lib");
         block.tipo = QStringLiteral("libero");
@@ -254,8 +267,9 @@ private Q_SLOTS:
         QCOMPARE(picture.tipoMedia, QStringLiteral("immagine"));
         QCOMPARE(picture.mediaPath, QStringLiteral("media/foto.png"));
         QVERIFY(!picture.mediaMancante);
-        QCOMPARE(picture.media,
-                 QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("media/foto.png"))).toString());
+        QCOMPARE(
+            picture.media,
+            QUrl::fromLocalFile(m_library.mediaFile(QStringLiteral("media/foto.png"))).toString());
 
         const BuiltSlide &video = item.slides.at(1);
         QCOMPARE(video.tipoMedia, QStringLiteral("video"));
@@ -320,10 +334,7 @@ private Q_SLOTS:
         QFETCH(QString, songTemplate);
         QFETCH(QStringList, templates);
         QFETCH(QString, expected);
-        m_library.templateCache.clear();
-        for (const QString &id : templates)
-            m_library.templateCache.insert(id, QVariantMap());
-        m_library.songCache[QStringLiteral("grazia")].templ = songTemplate;
+        makeLibrary(templates, songTemplate);
         EventElement block = songBlock({});
         block.tipo = tipo;
         block.templ = own;
@@ -383,7 +394,7 @@ private Q_SLOTS:
         QFETCH(double, largest);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, references);
-        m_library.templateCache.insert(
+        m_library.saveTemplate(
             QStringLiteral("bibbia"),
             textTemplate({{"w", 100000}, {"h", 500}, {"max", largest}, {"min", 10}}));
         EventElement block;
@@ -412,7 +423,7 @@ private Q_SLOTS:
 
     void bibleSlideEditReplacesTextOnly()
     {
-        m_library.templateCache.insert(
+        m_library.saveTemplate(
             QStringLiteral("bibbia"),
             textTemplate({{"w", 100000}, {"h", 500}, {"max", 1000}, {"min", 10}}));
         EventElement block;
@@ -469,7 +480,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, version);
         QFETCH(QString, reference);
-        m_library.templateCache.remove(QStringLiteral("bibbia"));
+        QVERIFY(m_library.removeTemplate(QStringLiteral("bibbia")));
         EventElement block;
         block.uid = QStringLiteral("pp");
         block.tipo = QStringLiteral("passo");

@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "model/documents.h"
 #include "model/library.h"
 #include "model/showdocument.h"
 
@@ -140,7 +141,7 @@ struct Fixture
 
     QString songFile(const QString &id) const
     {
-        return library.root + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
+        return library.root() + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
     }
 
     QStringList songSlideIds(const QString &id, int group) const
@@ -293,11 +294,11 @@ void TestDocumentEdits::eventEditIsOneWrittenUndoableStep()
 
     Fixture f;
     QVERIFY(f.openSample());
-    const QJsonObject before = Library::eventToJson(f.document.event);
+    const QJsonObject before = eventToJson(f.document.event);
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     eventEdits().value(edit)(f.document);
-    const QJsonObject after = Library::eventToJson(f.document.event);
+    const QJsonObject after = eventToJson(f.document.event);
     QVERIFY(after != before);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(f.document.undoStack.count(), 1);
@@ -305,10 +306,10 @@ void TestDocumentEdits::eventEditIsOneWrittenUndoableStep()
     QCOMPARE(readJsonObject(f.eventPath()), after);
 
     f.document.undoStack.undo();
-    QCOMPARE(Library::eventToJson(f.document.event), before);
+    QCOMPARE(eventToJson(f.document.event), before);
     QCOMPARE(readJsonObject(f.eventPath()), before);
     f.document.undoStack.redo();
-    QCOMPARE(Library::eventToJson(f.document.event), after);
+    QCOMPARE(eventToJson(f.document.event), after);
     QCOMPARE(readJsonObject(f.eventPath()), after);
     QCOMPARE(changed.count(), 3);
 }
@@ -378,15 +379,15 @@ void TestDocumentEdits::editThatChangesNothingIsNoStep()
     Fixture f;
     QVERIFY(f.openSample());
     const QByteArray stored = readAll(f.eventPath());
-    const QJsonObject before = Library::eventToJson(f.document.event);
+    const QJsonObject before = eventToJson(f.document.event);
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     edits.at(row)(f.document);
-    QCOMPARE(Library::eventToJson(f.document.event), before);
+    QCOMPARE(eventToJson(f.document.event), before);
     QCOMPARE(f.document.undoStack.count(), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(readAll(f.eventPath()), stored);
-    QVERIFY(f.library.deferredWrites.isEmpty());
+    QVERIFY(!f.library.files().hasDeferredWrites());
 }
 
 void TestDocumentEdits::noEventOpenRefusesEventEdits()
@@ -667,8 +668,8 @@ void TestDocumentEdits::refusedEventWriteStillRecordsEdit()
 {
     Fixture f;
     QStringList refused;
-    f.library.onWriteRefused = [&](const QString &path) { refused << path; };
-    QJsonObject newer = Library::eventToJson(sampleEvent());
+    f.library.setOnWriteRefused([&](const QString &path) { refused << path; });
+    QJsonObject newer = eventToJson(sampleEvent());
     newer.insert(QStringLiteral("formato"), QStringLiteral("quorvella.evento/2"));
     QVERIFY(writeAll(f.eventPath(), QJsonDocument(newer).toJson()));
     QVERIFY(f.document.openEvent(QStringLiteral("convegno")));
@@ -755,7 +756,7 @@ void TestDocumentEdits::setSongSlideMergesAndDefers()
     QCOMPARE(readAll(f.songFile(id)), stored);
     QCOMPARE(f.library.song(id)->gruppi.at(1).slide.at(0).testo, QStringLiteral("Lode"));
     QCOMPARE(f.library.flushDeferred(), 1);
-    QCOMPARE(Library::songFromJson(readJsonObject(f.songFile(id))).gruppi.at(1).slide.at(0).stile,
+    QCOMPARE(songFromJson(readJsonObject(f.songFile(id))).gruppi.at(1).slide.at(0).stile,
              (QVariantMap{{QStringLiteral("max"), 80}}));
 
     f.document.undoStack.undo();
@@ -809,7 +810,7 @@ void TestDocumentEdits::insertSongSlidesIntoSongWithoutGroups()
 void TestDocumentEdits::refusedSongWriteRecordsNothing()
 {
     Fixture f;
-    QJsonObject newer = Library::songToJson(threeGroupSong());
+    QJsonObject newer = songToJson(threeGroupSong());
     newer.insert(QStringLiteral("formato"), QStringLiteral("quorvella.canzone/2"));
     QVERIFY(writeAll(f.songFile(QStringLiteral("futura")), QJsonDocument(newer).toJson()));
     QVERIFY(f.library.open(f.dir.path()));

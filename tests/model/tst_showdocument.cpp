@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "model/documents.h"
 #include "model/library.h"
 #include "model/savewatch.h"
 #include "model/showdocument.h"
@@ -99,12 +100,12 @@ struct Fixture
 
     QString songFile(const QString &id) const
     {
-        return library.root + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
+        return library.root() + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
     }
 
     QStringList trashed() const
     {
-        return QDir(library.root + QStringLiteral("/cestino")).entryList(QDir::Files);
+        return QDir(library.root() + QStringLiteral("/cestino")).entryList(QDir::Files);
     }
 };
 
@@ -289,7 +290,7 @@ void TestShowDocument::newEventWriteFailureOpensNothingAndIsNeverRetried()
     f.document.renameEvent(QStringLiteral("Culto serale"));
 
     // A file where the events folder should be makes the write fail.
-    const QString events = library.root + QStringLiteral("/eventi");
+    const QString events = library.root() + QStringLiteral("/eventi");
     QVERIFY(QDir(events).removeRecursively());
     QVERIFY(writeAll(events, "non una cartella"));
     QSignalSpy opened(&f.document, &ShowDocument::eventOpened);
@@ -300,7 +301,7 @@ void TestShowDocument::newEventWriteFailureOpensNothingAndIsNeverRetried()
     QCOMPARE(opened.count(), 0);
     QCOMPARE(f.document.event.id, QStringLiteral("culto"));
     QCOMPARE(f.document.undoStack.count(), 1);
-    QVERIFY(library.failedWrites.isEmpty());
+    QVERIFY(!library.files().hasFailedWrites());
     QCOMPARE(watch.count(), 0);
 
     // Once the folder is back, neither the watch's retries nor a flush write the event.
@@ -317,7 +318,7 @@ void TestShowDocument::pushOfEqualSnapshotsIsNoStep()
 {
     Fixture f;
     QVERIFY(f.openSimpleEvent());
-    const QJsonObject same = Library::eventToJson(f.document.event);
+    const QJsonObject same = eventToJson(f.document.event);
     f.document.push(ShowDocument::EventSnapshot, f.document.event.id, same, same,
                     QStringLiteral("Niente"), QString());
     QCOMPARE(f.document.undoStack.count(), 0);
@@ -343,7 +344,7 @@ void TestShowDocument::typedEditsWithOneMergeKeyAreOneStep()
     QVERIFY(!f.document.undoStack.canUndo());
     f.document.undoStack.redo();
     QCOMPARE(f.freeText(QStringLiteral("a")), QStringLiteral("undici"));
-    QCOMPARE(f.storedEvent(), Library::eventToJson(f.document.event));
+    QCOMPARE(f.storedEvent(), eventToJson(f.document.event));
 }
 
 void TestShowDocument::stepsMergeOnlyUnderEqualKeys_data()
@@ -428,10 +429,10 @@ void TestShowDocument::pushDoesNotApplyTheChangeAgain()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(f.document.undoStack.count(), 1);
     QCOMPARE(readAll(f.library.eventFile(QStringLiteral("culto"))), stored);
-    QVERIFY(f.library.deferredWrites.contains(f.library.eventFile(QStringLiteral("culto"))));
+    QVERIFY(f.library.files().hasDeferredWrite(f.library.eventFile(QStringLiteral("culto"))));
 
     QCOMPARE(f.library.flushDeferred(), 1);
-    QCOMPARE(f.storedEvent(), Library::eventToJson(f.document.event));
+    QCOMPARE(f.storedEvent(), eventToJson(f.document.event));
 }
 
 void TestShowDocument::undoWritesAtOnceWhileDeferring()
@@ -446,7 +447,7 @@ void TestShowDocument::undoWritesAtOnceWhileDeferring()
                             {}, QStringLiteral("modifica:a"));
     f.document.undoStack.undo();
 
-    QVERIFY(!f.library.deferredWrites.contains(path));
+    QVERIFY(!f.library.files().hasDeferredWrite(path));
     QCOMPARE(readJsonObject(path), original);
     QCOMPARE(f.freeText(QStringLiteral("a")), QStringLiteral("uno"));
 }
@@ -460,7 +461,7 @@ void TestShowDocument::restoreIgnoresAnotherEvent()
     other.nome = QStringLiteral("Altro");
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
-    f.document.restore(ShowDocument::EventSnapshot, other.id, Library::eventToJson(other));
+    f.document.restore(ShowDocument::EventSnapshot, other.id, eventToJson(other));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(f.document.event.nome, QStringLiteral("Culto"));
     QVERIFY(!QFileInfo::exists(f.library.eventFile(other.id)));

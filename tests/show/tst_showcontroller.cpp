@@ -130,7 +130,6 @@ void TestShowController::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
     QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
-    Library::setSeedLanguage(QStringLiteral("it"));
 }
 
 void TestShowController::init()
@@ -487,7 +486,7 @@ void TestShowController::flushSavesWritesAtOnce()
     QVERIFY(!show->saveTimer.isActive());
     QCOMPARE(TestSupport::readJsonObject(path).value(QStringLiteral("nome")).toString(),
              QStringLiteral("Subito"));
-    QVERIFY(show->library.deferredWrites.isEmpty());
+    QVERIFY(!show->library.files().hasDeferredWrites());
 }
 
 void TestShowController::setMode_data()
