@@ -17,25 +17,11 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
-const QString fixedStamp = QStringLiteral("20240305-102030");
 const QString songTag = QStringLiteral("quorvella.canzone/1");
 
 QJsonObject song(const QString &title, const QString &tag = QStringLiteral("quorvella.canzone/1"))
 {
     return QJsonObject{{QStringLiteral("formato"), tag}, {QStringLiteral("titolo"), title}};
-}
-
-QByteArray indented(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
-}
-
-bool setModified(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite)
-           && file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
 // Caps the size of files this process may write, the way a full disk cuts a write short;

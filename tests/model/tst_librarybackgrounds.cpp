@@ -11,9 +11,6 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
-const QString fixedStamp = QStringLiteral("20240305-102030");
-
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);

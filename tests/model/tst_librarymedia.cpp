@@ -13,12 +13,12 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 31), QTime(12, 0, 0));
+const QDateTime endOfMarch(QDate(2024, 3, 31), QTime(12, 0, 0));
 constexpr qint64 mebibyte = 1048576;
 
 QString stampDaysAgo(int days)
 {
-    return fixedNow.addDays(-days).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return endOfMarch.addDays(-days).toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
 QByteArray pattern(qint64 size)
@@ -32,13 +32,6 @@ QByteArray pattern(qint64 size)
 QString sha1(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
-}
-
-bool setModified(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite)
-           && file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -67,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(scratch.isValid());
         library = Library(scratch.path() + QStringLiteral("/lib-") + QString::number(++run));
         QVERIFY(QDir().mkpath(library.root() + QStringLiteral("/media")));
-        library.setClock([] { return fixedNow; });
+        library.setClock([] { return endOfMarch; });
         cleared.clear();
         library.setWriteObserver({}, [this](const QString &path) { cleared << path; });
     }
@@ -197,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(library.linked().isEmpty());
         QVERIFY(QFileInfo::exists(library.root()
                                   + QStringLiteral("/media-collegati.json.illeggibile-")
-                                  + fixedNow.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+                                  + endOfMarch.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     }
 
     void fingerprint_data()
@@ -306,7 +299,7 @@ private Q_SLOTS:
 
         // The suffixed entries keep the deletion date.
         QCOMPARE(library.purgeTrash(30), 0);
-        library.setClock([] { return fixedNow.addDays(31); });
+        library.setClock([] { return endOfMarch.addDays(31); });
         QCOMPARE(library.purgeTrash(30), 5);
     }
 
@@ -346,7 +339,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(library.root() + QStringLiteral("/media/foto.png"), "png"));
         QVERIFY(writeAll(library.root() + QStringLiteral("/media/pres-ab12/pagina-001.png"), "p1"));
         QVERIFY(writeAll(library.root() + QStringLiteral("/media/pres-ab12/pagina-002.png"), "p2"));
-        const QString stamp = fixedNow.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString stamp = endOfMarch.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 
         QVERIFY(library.removeMedia(QStringLiteral("media/foto.png")));
         QVERIFY(library.removeMedia(QStringLiteral("media/pres-ab12")));
@@ -425,7 +418,7 @@ private Q_SLOTS:
         else
             QVERIFY(writeAll(path, "x"));
         if (modifiedDaysAgo >= 0)
-            QVERIFY(setModified(path, fixedNow.addDays(-modifiedDaysAgo)));
+            QVERIFY(setModified(path, endOfMarch.addDays(-modifiedDaysAgo)));
 
         QCOMPARE(library.purgeTrash(30), purged ? 1 : 0);
         QCOMPARE(QFileInfo::exists(path), !purged);

@@ -16,9 +16,6 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
-const QString fixedStamp = QStringLiteral("20240305-102030");
-
 // Copies a fixture folder (hidden files included) into a scratch folder.
 bool copyTree(const QString &from, const QString &to)
 {
@@ -30,18 +27,6 @@ bool copyTree(const QString &from, const QString &to)
             return false;
     }
     return true;
-}
-
-bool setModified(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite)
-           && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
-QVariantMap jsonMap(const char *json)
-{
-    return QJsonDocument::fromJson(json).object().toVariantMap();
 }
 
 QStringList titles(const QList<const SongData *> &songs)
@@ -308,7 +293,8 @@ private Q_SLOTS:
             = QUrl::fromLocalFile(root + QStringLiteral("/template/media/logo.png")).toString();
         const QString outside
             = QUrl::fromLocalFile(root + QStringLiteral("/media/foto.png")).toString();
-        QVariantMap templ = jsonMap(R"({"nome": "Con logo", "id": "ignorato", "uso": "slide"})");
+        QVariantMap templ
+            = parseJson(R"({"nome": "Con logo", "id": "ignorato", "uso": "slide"})").toVariantMap();
         templ.insert(QStringLiteral("elementi"),
                      QVariantList{QVariantMap{{QStringLiteral("src"), inside}},
                                   QVariantMap{{QStringLiteral("src"), outside}},
@@ -361,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(picture, "png"));
         const QString stored = library.importTemplateAsset(picture);
         QCOMPARE(stored, QStringLiteral("media/") + fileName);
-        QVariantMap templ = jsonMap(R"({"nome": "Logo", "uso": "palco"})");
+        QVariantMap templ = parseJson(R"({"nome": "Logo", "uso": "palco"})").toVariantMap();
         templ.insert(QStringLiteral("elementi"),
                      QVariantList{QVariantMap{{QStringLiteral("src"), stored}}});
         QCOMPARE(library.saveTemplate(QStringLiteral("logo"), templ), QStringLiteral("logo"));
