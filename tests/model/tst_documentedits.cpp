@@ -294,22 +294,22 @@ void TestDocumentEdits::eventEditIsOneWrittenUndoableStep()
 
     Fixture f;
     QVERIFY(f.openSample());
-    const QJsonObject before = eventToJson(f.document.event);
+    const QJsonObject before = eventToJson(f.document.event());
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     eventEdits().value(edit)(f.document);
-    const QJsonObject after = eventToJson(f.document.event);
+    const QJsonObject after = eventToJson(f.document.event());
     QVERIFY(after != before);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 1);
-    QCOMPARE(f.document.undoStack.undoText(), undoText);
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QCOMPARE(f.document.undoStack().undoText(), undoText);
     QCOMPARE(readJsonObject(f.eventPath()), after);
 
-    f.document.undoStack.undo();
-    QCOMPARE(eventToJson(f.document.event), before);
+    f.document.undo();
+    QCOMPARE(eventToJson(f.document.event()), before);
     QCOMPARE(readJsonObject(f.eventPath()), before);
-    f.document.undoStack.redo();
-    QCOMPARE(eventToJson(f.document.event), after);
+    f.document.redo();
+    QCOMPARE(eventToJson(f.document.event()), after);
     QCOMPARE(readJsonObject(f.eventPath()), after);
     QCOMPARE(changed.count(), 3);
 }
@@ -379,12 +379,12 @@ void TestDocumentEdits::editThatChangesNothingIsNoStep()
     Fixture f;
     QVERIFY(f.openSample());
     const QByteArray stored = readAll(f.eventPath());
-    const QJsonObject before = eventToJson(f.document.event);
+    const QJsonObject before = eventToJson(f.document.event());
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     edits.at(row)(f.document);
-    QCOMPARE(eventToJson(f.document.event), before);
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(eventToJson(f.document.event()), before);
+    QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(readAll(f.eventPath()), stored);
     QVERIFY(!f.library.files().hasDeferredWrites());
@@ -403,7 +403,7 @@ void TestDocumentEdits::noEventOpenRefusesEventEdits()
                                          QStringLiteral("Testo")),
              0);
     QVERIFY(f.document.mediaRefs().isEmpty());
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(changed.count(), 0);
     QVERIFY(f.library.eventIds().isEmpty());
 }
@@ -418,8 +418,8 @@ void TestDocumentEdits::addScalettaFindsOrAppendsDay()
                                             QStringLiteral("Giorno 1/Scaletta")}));
 
     QCOMPARE(f.document.addScaletta(QStringLiteral(" Domenica "), QStringLiteral(" Culto ")), 2);
-    QCOMPARE(f.document.event.giorni.size(), 2);
-    QCOMPARE(f.document.event.giorni.last().scalette.size(), 1);
+    QCOMPARE(f.document.event().giorni.size(), 2);
+    QCOMPARE(f.document.event().giorni.last().scalette.size(), 1);
     QCOMPARE(f.document.dayName(2), QStringLiteral("Domenica"));
     QCOMPARE(f.document.scaletta(2)->nome, QStringLiteral("Culto"));
     QVERIFY(f.document.scaletta(2)->elementi.isEmpty());
@@ -427,7 +427,7 @@ void TestDocumentEdits::addScalettaFindsOrAppendsDay()
     // A rundown added to the first day comes before those of later days.
     QCOMPARE(f.document.addScaletta(QStringLiteral("Giorno 1"), QStringLiteral("Sera")), 2);
     QCOMPARE(f.document.scaletta(3)->nome, QStringLiteral("Culto"));
-    QCOMPARE(f.document.undoStack.count(), 3);
+    QCOMPARE(f.document.undoStack().count(), 3);
 }
 
 void TestDocumentEdits::renameScalettaMovesAcrossDays()
@@ -439,14 +439,14 @@ void TestDocumentEdits::renameScalettaMovesAcrossDays()
     f.document.renameScaletta(3, QStringLiteral(" Giorno 1 "), QStringLiteral(" Festa "));
     QCOMPARE(f.rundownNames(), (QStringList{"Giorno 1/Mattina", "Giorno 1/Pomeriggio",
                                             "Giorno 1/Sera", "Giorno 1/Festa"}));
-    QCOMPARE(f.document.event.giorni.size(), 1);
+    QCOMPARE(f.document.event().giorni.size(), 1);
     QCOMPARE(f.document.scaletta(3)->id, QStringLiteral("r3"));
 
     // A day that no day has is appended; the rundown keeps its name when none is given.
     f.document.renameScaletta(0, QStringLiteral("Lunedì"), QString());
     QCOMPARE(f.rundownNames(), (QStringList{"Giorno 1/Pomeriggio", "Giorno 1/Sera",
                                             "Giorno 1/Festa", "Lunedì/Mattina"}));
-    QCOMPARE(f.document.undoStack.count(), 2);
+    QCOMPARE(f.document.undoStack().count(), 2);
 }
 
 void TestDocumentEdits::removeScalettaKeepsLastRundown()
@@ -460,12 +460,12 @@ void TestDocumentEdits::removeScalettaKeepsLastRundown()
     QVERIFY(f.document.openEvent(QStringLiteral("solo")));
     f.document.removeScaletta(0);
     QCOMPARE(f.document.scalettaCount(), 1);
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(f.document.undoStack().count(), 0);
 
     Fixture g;
     QVERIFY(g.openSample());
     g.document.removeScaletta(3);
-    QCOMPARE(g.document.event.giorni.size(), 1);
+    QCOMPARE(g.document.event().giorni.size(), 1);
     g.document.removeScaletta(0);
     QCOMPARE(g.rundownNames(), (QStringList{"Giorno 1/Pomeriggio", "Giorno 1/Sera"}));
 }
@@ -491,7 +491,7 @@ void TestDocumentEdits::duplicateScalettaAppendsCopyToItsDay()
     }
     QCOMPARE(f.document.duplicateScaletta(5), -1);
     QCOMPARE(f.document.duplicateScaletta(-1), -1);
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
 }
 
 void TestDocumentEdits::insertElementClampsPosition_data()
@@ -546,7 +546,7 @@ void TestDocumentEdits::moveElementClampsPosition()
     const QString uid = position < 0 ? QStringLiteral("C1") : QStringLiteral("L1");
     f.document.moveElement(0, uid, position);
     QCOMPARE(f.uids(0), order);
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
 }
 
 void TestDocumentEdits::transferElementCopiesUnderNewUid()
@@ -561,13 +561,13 @@ void TestDocumentEdits::transferElementCopiesUnderNewUid()
     QCOMPARE(f.uids(0), QStringList{QStringLiteral("C1")});
     QCOMPARE(f.uids(1), (QStringList{QStringLiteral("L2"), moved}));
     QCOMPARE(f.block(1, moved).slide.size(), 3);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Sposta in un'altra scaletta"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Sposta in un'altra scaletta"));
 
     const QString copied = f.document.transferElement(1, QStringLiteral("L2"), 3, false);
     QCOMPARE(f.uids(1), (QStringList{QStringLiteral("L2"), moved}));
     QCOMPARE(f.uids(3), QStringList{copied});
     QCOMPARE(f.block(3, copied).slide, f.block(1, QStringLiteral("L2")).slide);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Copia in un'altra scaletta"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Copia in un'altra scaletta"));
 }
 
 void TestDocumentEdits::freeSlideEditsOnlyTouchFreeBlocks()
@@ -604,7 +604,7 @@ void TestDocumentEdits::freeSlideEditsOnlyTouchFreeBlocks()
     QCOMPARE(edited.stile, style);
     QCOMPARE(edited.media, QStringLiteral("media/a.png"));
     QCOMPARE(edited.tipo, QStringLiteral("immagine"));
-    QCOMPARE(f.document.undoStack.count(), 7);
+    QCOMPARE(f.document.undoStack().count(), 7);
 
     // A song block takes none of the free-slide edits.
     const QString C1 = QStringLiteral("C1");
@@ -612,7 +612,7 @@ void TestDocumentEdits::freeSlideEditsOnlyTouchFreeBlocks()
     f.document.removeFreeSlides(0, C1, {QStringLiteral("s1")});
     f.document.setFreeSlide(0, C1, QStringLiteral("s1"), QStringLiteral("x"), {}, {});
     QCOMPARE(f.block(0, C1), songWithSlides);
-    QCOMPARE(f.document.undoStack.count(), 7);
+    QCOMPARE(f.document.undoStack().count(), 7);
 }
 
 void TestDocumentEdits::elementStyleSetsAndClearsEntry()
@@ -627,7 +627,7 @@ void TestDocumentEdits::elementStyleSetsAndClearsEntry()
     QCOMPARE(f.block(0, C1).stili.size(), 1);
     f.document.setElementStyle(0, C1, 1, {});
     QVERIFY(f.block(0, C1).stili.isEmpty());
-    QCOMPARE(f.document.undoStack.count(), 3);
+    QCOMPARE(f.document.undoStack().count(), 3);
 }
 
 void TestDocumentEdits::mediaRefsListsEachPathOnce()
@@ -656,10 +656,10 @@ void TestDocumentEdits::replaceMediaRefsCountsDistinctPaths()
     QCOMPARE(f.block(0, QStringLiteral("L1")).slide.at(0).media, QStringLiteral("/x/a.png"));
     QCOMPARE(f.block(1, QStringLiteral("L2")).slide.at(0).media, QStringLiteral("/x/a.png"));
     QCOMPARE(f.block(0, QStringLiteral("L1")).slide.at(1).media, QStringLiteral("/esterno/b.mp4"));
-    QCOMPARE(f.document.undoStack.count(), 1);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Raccogli i file dell'evento"));
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Raccogli i file dell'evento"));
 
-    f.document.undoStack.undo();
+    f.document.undo();
     QCOMPARE(f.document.mediaRefs(),
              (QStringList{QStringLiteral("media/a.png"), QStringLiteral("/esterno/b.mp4")}));
 }
@@ -677,8 +677,8 @@ void TestDocumentEdits::refusedEventWriteStillRecordsEdit()
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     f.document.renameEvent(QStringLiteral("Ritiro"));
-    QCOMPARE(f.document.event.nome, QStringLiteral("Ritiro"));
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.event().nome, QStringLiteral("Ritiro"));
+    QCOMPARE(f.document.undoStack().count(), 1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(refused, QStringList{f.eventPath()});
     QCOMPARE(readAll(f.eventPath()), stored);
@@ -699,12 +699,12 @@ void TestDocumentEdits::createSongAlwaysMakesNewId()
     QCOMPARE(second, QStringLiteral("amen-2"));
     QCOMPARE(readAll(f.songFile(first)), stored);
     QCOMPARE(f.library.song(second)->autori, QStringLiteral("Altro autore"));
-    QCOMPARE(f.document.undoStack.count(), 2);
+    QCOMPARE(f.document.undoStack().count(), 2);
 
     QSignalSpy songs(&f.document, &ShowDocument::songChanged);
     f.document.deleteSong(QStringLiteral("manca"));
     QCOMPARE(songs.count(), 0);
-    QCOMPARE(f.document.undoStack.count(), 2);
+    QCOMPARE(f.document.undoStack().count(), 2);
 }
 
 void TestDocumentEdits::replaceSongRecordsOneStep()
@@ -724,11 +724,11 @@ void TestDocumentEdits::replaceSongRecordsOneStep()
     changed.copyright = QStringLiteral("Pubblico dominio");
     f.document.replaceSong(changed, QStringLiteral("Modifica canzone"));
     QCOMPARE(songs.count(), 1);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Modifica canzone"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Modifica canzone"));
     QCOMPARE(readJsonObject(f.songFile(id)).value(QStringLiteral("copyright")).toString(),
              QStringLiteral("Pubblico dominio"));
 
-    f.document.undoStack.undo();
+    f.document.undo();
     QCOMPARE(readJsonObject(f.songFile(id)), before);
     QVERIFY(f.library.song(id)->copyright.isEmpty());
 }
@@ -744,22 +744,22 @@ void TestDocumentEdits::setSongSlideMergesAndDefers()
     QCOMPARE(songs.count(), 0);
 
     const QString key = QStringLiteral("modifica:g2s1");
-    f.document.deferSave = true;
+    f.document.setDeferSave(true);
     f.document.setSongSlide(id, QStringLiteral("g2s1"), QStringLiteral("Lo"), {}, key);
     f.document.setSongSlide(id, QStringLiteral("g2s1"), QStringLiteral("Lode"),
                             {{QStringLiteral("max"), 80}}, key);
-    f.document.deferSave = false;
+    f.document.setDeferSave(false);
 
     QCOMPARE(songs.count(), 2);
-    QCOMPARE(f.document.undoStack.count(), 2);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Modifica slide"));
+    QCOMPARE(f.document.undoStack().count(), 2);
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Modifica slide"));
     QCOMPARE(readAll(f.songFile(id)), stored);
     QCOMPARE(f.library.song(id)->gruppi.at(1).slide.at(0).testo, QStringLiteral("Lode"));
     QCOMPARE(f.library.flushDeferred(), 1);
     QCOMPARE(songFromJson(readJsonObject(f.songFile(id))).gruppi.at(1).slide.at(0).stile,
              (QVariantMap{{QStringLiteral("max"), 80}}));
 
-    f.document.undoStack.undo();
+    f.document.undo();
     QCOMPARE(f.library.song(id)->gruppi.at(1).slide.at(0).testo,
              QStringLiteral("Strofa 2, slide 1"));
     QVERIFY(f.library.song(id)->gruppi.at(1).slide.at(0).stile.isEmpty());
@@ -780,16 +780,16 @@ void TestDocumentEdits::insertSongSlidesPlacesAfterSlide()
     QVERIFY(!group1.at(2).isEmpty() && group1.at(2) != QStringLiteral("g1s1"));
     QCOMPARE(f.library.song(id)->gruppi.at(0).slide.at(3).testo, QStringLiteral("Due"));
     QCOMPARE(f.songSlideIds(id, 2), (QStringList{"g3s1", "g3s2"}));
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Incolla slide"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Incolla slide"));
 
     f.document.insertSongSlides(id, QStringLiteral("manca"), {pasted.at(1)});
     QCOMPARE(f.songSlideIds(id, 2).size(), 3);
     QCOMPARE(f.library.song(id)->gruppi.at(2).slide.last().testo, QStringLiteral("Due"));
 
     f.document.insertSongSlides(id, QStringLiteral("g1s1"), {});
-    QCOMPARE(f.document.undoStack.count(), 3);
-    f.document.undoStack.undo();
-    f.document.undoStack.undo();
+    QCOMPARE(f.document.undoStack().count(), 3);
+    f.document.undo();
+    f.document.undo();
     QCOMPARE(f.songSlideIds(id, 0), (QStringList{"g1s1", "g1s2"}));
 }
 
@@ -803,7 +803,7 @@ void TestDocumentEdits::insertSongSlidesIntoSongWithoutGroups()
 
     f.document.insertSongSlides(id, QString(), {SongSlide{QString(), QStringLiteral("x"), {}}});
     QCOMPARE(songs.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
     QVERIFY(f.library.song(id)->gruppi.isEmpty());
 }
 
@@ -826,7 +826,7 @@ void TestDocumentEdits::refusedSongWriteRecordsNothing()
     f.document.setSongSlide(QStringLiteral("futura"), QStringLiteral("g1s1"), QStringLiteral("x"),
                             {}, {});
     QCOMPARE(songs.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(readAll(f.songFile(QStringLiteral("futura"))), stored);
 }
 
