@@ -32,7 +32,6 @@ public:
 
     // The list.
     void scan(const QString &folder, bool preferH264);
-    void rebuild();
     QVariantMap byKey(const QString &key) const;
     void setInputs(const QVariantList &inputs);
     void moveTo(const QString &key, int index);
@@ -45,12 +44,9 @@ public:
     void renameCategory(const QString &oldName, const QString &newName);
     void deleteCategory(const QString &name);
     void setTone(const QString &key, const QString &tone);
-    void saveExtraCategories();
 
-    // Thumbnails and tone, one queued background after another.
-    void analyzeNext();
-    void processFrame(const QString &key, const QImage &image);
-    void finishAnalysis(const QImage &image);
+    // Thumbnails and tone, one queued background after another: what the analysis found for a
+    // background, stored and shown.
     void applyAnalysis(const QString &key, bool saved, double luminance);
     void setGrabberFactory(VideoFrameGrabber::Factory factory);
 
@@ -67,6 +63,11 @@ Q_SIGNALS:
     void analysisFinished();
 
 private:
+    void rebuild();
+    void saveExtraCategories();
+    void analyzeNext();
+    void processFrame(const QString &key, const QImage &image);
+    void finishAnalysis(const QImage &image);
     QVariantMap meta() const;
     QVariantMap entry(const QString &key) const;
     void storeEntry(const QString &key, const QVariantMap &entry);

@@ -31,13 +31,13 @@ public:
     qint64 sizeOf(const QString &videoPath) const;
     QString file(const QString &videoPath) const;
     QString poster(const QString &videoPath);
-    void next();
-    void finish(const QImage &image);
 
 Q_SIGNALS:
     void ready(const QString &videoPath);
 
 private:
+    void next();
+    void finish(const QImage &image);
     QString posterFile(const QString &videoPath, qint64 size) const;
     void frameArrived(quint64 serial, const QVideoFrame &frame);
     void giveUp();

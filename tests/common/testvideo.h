@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QVideoFrame>
+#include <QVideoFrameFormat>
 
 #include <functional>
 
@@ -39,6 +40,11 @@ public:
     bool stopped() const { return m_stopped; }
     void send(const QImage &image) { Q_EMIT frame(frameOf(image)); }
     void sendInvalid() { Q_EMIT frame(QVideoFrame()); }
+    // A frame that arrives but holds no picture a decoder can read.
+    void sendUndecodable()
+    {
+        Q_EMIT frame(QVideoFrame(QVideoFrameFormat(QSize(16, 9), QVideoFrameFormat::Format_Jpeg)));
+    }
     void fail() { Q_EMIT failed(); }
 
 private:
