@@ -162,7 +162,7 @@ QJsonObject songToJson(const SongData &song)
             QJsonObject{{QStringLiteral("nome"), a.first},
                         {QStringLiteral("ordine"), QJsonArray::fromStringList(a.second)}});
     }
-    return QJsonObject{{QStringLiteral("formato"), Formats::song},
+    return QJsonObject{{Formats::key, Formats::song},
                        {QStringLiteral("id"), song.id},
                        {QStringLiteral("titolo"), song.titolo},
                        {QStringLiteral("autori"), song.autori},
@@ -224,7 +224,7 @@ QJsonObject eventToJson(const EventData &event)
         days.append(QJsonObject{{QStringLiteral("nome"), day.nome},
                                 {QStringLiteral("scalette"), rundowns}});
     }
-    return QJsonObject{{QStringLiteral("formato"), Formats::event},
+    return QJsonObject{{Formats::key, Formats::event},
                        {QStringLiteral("id"), event.id},
                        {QStringLiteral("nome"), event.nome},
                        {QStringLiteral("logo"), event.logo},

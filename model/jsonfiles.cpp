@@ -70,7 +70,7 @@ bool JsonFiles::read(const QString &path, const QString &expectedTag, QJsonObjec
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    const QString tag = document.object().value(QStringLiteral("formato")).toString();
+    const QString tag = document.object().value(Formats::key).toString();
     const bool accepted = parseError.error == QJsonParseError::NoError && document.isObject()
                           && tag.startsWith(Formats::kind(expectedTag) + QLatin1Char('/'));
 

@@ -1,5 +1,6 @@
 #include "model/library.h"
 
+#include "model/datakeys.h"
 #include "model/documents.h"
 #include "model/formats.h"
 
@@ -26,8 +27,8 @@ QFileInfoList jsonFiles(const QString &folder, QDir::SortFlags sort = QDir::Unso
 
 bool isSlideTemplate(const QVariantMap &templ)
 {
-    const QString use = templ.value(QStringLiteral("uso")).toString();
-    return !templ.contains(QStringLiteral("uso")) || use == QStringLiteral("slide");
+    const QString use = templ.value(Keys::use).toString();
+    return !templ.contains(Keys::use) || use == TemplateUses::slide;
 }
 
 // What the shell chose for this run; read when a library is made.
@@ -111,7 +112,7 @@ bool Library::open(const QString &path)
     const QString metaPath = m_root + QStringLiteral("/sfondi.json");
     QJsonObject meta;
     if (QFileInfo::exists(metaPath) && readJson(metaPath, Formats::backgrounds, &meta))
-        m_backgroundMeta = meta.value(QStringLiteral("sfondi")).toObject().toVariantMap();
+        m_backgroundMeta = meta.value(Keys::backgrounds).toObject().toVariantMap();
 
     loadLinked();
 
@@ -149,7 +150,7 @@ QList<std::pair<QString, QString>> Library::eventNames() const
         QFile file(eventFile(id));
         if (file.open(QIODevice::ReadOnly)) {
             const QJsonValue stored
-                = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("nome"));
+                = QJsonDocument::fromJson(file.readAll()).object().value(Keys::name);
             if (stored.isString())
                 name = stored.toString();
         }
@@ -267,21 +268,21 @@ QVariantMap Library::templ(const QString &id) const
 {
     QVariantMap map = m_templates.value(id);
     QVariantList elements;
-    const QVariantList stored = map.value(QStringLiteral("elementi")).toList();
+    const QVariantList stored = map.value(Keys::elements).toList();
     for (const QVariant &value : stored) {
         QVariantMap element = value.toMap();
-        const QVariant source = element.value(QStringLiteral("src"));
+        const QVariant source = element.value(Keys::source);
         const QString src = source.toString();
         // A "src" with ":" is a URL or a drive path already.
         if (source.typeId() == QMetaType::QString && !src.isEmpty()
             && !src.contains(QLatin1Char(':'))) {
             element.insert(
-                QStringLiteral("src"),
+                Keys::source,
                 QUrl::fromLocalFile(m_root + QStringLiteral("/template/") + src).toString());
         }
         elements.append(element);
     }
-    map.insert(QStringLiteral("elementi"), elements);
+    map.insert(Keys::elements, elements);
     map.insert(QStringLiteral("id"), id);
     return map;
 }
@@ -289,26 +290,26 @@ QVariantMap Library::templ(const QString &id) const
 QString Library::saveTemplate(QString id, QVariantMap templateMap)
 {
     if (id.isEmpty())
-        id = uniqueId(templateMap.value(QStringLiteral("nome")).toString(), templatesFolder);
-    templateMap.insert(QStringLiteral("formato"), Formats::templ);
+        id = uniqueId(templateMap.value(Keys::name).toString(), templatesFolder);
+    templateMap.insert(Formats::key, Formats::templ);
     templateMap.remove(QStringLiteral("id"));
 
     const QString folder = m_root + QStringLiteral("/template/");
     const QString prefix = QUrl::fromLocalFile(folder).toString();
     QVariantList elements;
-    const QVariantList given = templateMap.value(QStringLiteral("elementi")).toList();
+    const QVariantList given = templateMap.value(Keys::elements).toList();
     for (const QVariant &value : given) {
         QVariantMap element = value.toMap();
-        const QString src = element.value(QStringLiteral("src")).toString();
+        const QString src = element.value(Keys::source).toString();
         if (src.startsWith(prefix)) {
             // The URL text encodes "#", "%" and "?" of a file name; the file keeps the plain name.
             const QString file = QUrl(src).toLocalFile();
-            element.insert(QStringLiteral("src"), file.startsWith(folder) ? file.mid(folder.size())
-                                                                          : src.mid(prefix.size()));
+            element.insert(Keys::source, file.startsWith(folder) ? file.mid(folder.size())
+                                                                 : src.mid(prefix.size()));
         }
         elements.append(element);
     }
-    templateMap.insert(QStringLiteral("elementi"), elements);
+    templateMap.insert(Keys::elements, elements);
 
     const QJsonObject object = QJsonObject::fromVariantMap(templateMap);
     const QString path = QStringLiteral("%1/template/%2.json").arg(m_root, id);

@@ -1,6 +1,7 @@
 #include "model/formats.h"
 #include "model/library.h"
 
+#include "model/datakeys.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,8 +160,8 @@ void Library::writeBackgroundMeta()
     if (m_root.isEmpty())
         return;
     QJsonObject object;
-    object.insert(QStringLiteral("formato"), Formats::backgrounds);
-    object.insert(QStringLiteral("sfondi"), QJsonObject::fromVariantMap(m_backgroundMeta));
+    object.insert(Formats::key, Formats::backgrounds);
+    object.insert(Keys::backgrounds, QJsonObject::fromVariantMap(m_backgroundMeta));
     writeJson(m_root + QStringLiteral("/sfondi.json"), object, false);
 }
 

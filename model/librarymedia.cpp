@@ -148,7 +148,7 @@ void Library::loadLinked()
 void Library::saveLinked()
 {
     QJsonObject object;
-    object.insert(QStringLiteral("formato"), Formats::linked);
+    object.insert(Formats::key, Formats::linked);
     object.insert(QStringLiteral("file"), QJsonArray::fromStringList(m_linked));
     writeJson(linkedListFile(m_root), object, false);
 }

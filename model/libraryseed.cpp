@@ -1,5 +1,7 @@
 #include "model/libraryseed.h"
 
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
 #include "model/documents.h"
 #include "model/formats.h"
 #include "model/library.h"
@@ -132,7 +134,7 @@ void LibrarySeed::seed(Library &library) const
             base = localized;
     }
 
-    const QStringList slideTemplates{QStringLiteral("vesk"), QStringLiteral("bibbia")};
+    const QStringList slideTemplates{TemplateIds::songs, TemplateIds::bible};
     for (const QString &id : slideTemplates) {
         bool ok = false;
         const QJsonObject object
@@ -153,7 +155,7 @@ void LibrarySeed::seed(Library &library) const
             if (!ok)
                 continue;
             SongData song = SongData::fromImport(m_parser(QString::fromUtf8(bytes)), source);
-            song.templ = QStringLiteral("vesk");
+            song.templ = TemplateIds::songs;
             song.id = file.completeBaseName();
             library.saveSong(song, false);
         }
@@ -162,7 +164,7 @@ void LibrarySeed::seed(Library &library) const
     bool ok = false;
     const QJsonObject meta = readJsonResource(base + QStringLiteral("sfondi.json"), &ok);
     if (ok) {
-        const QVariantMap entries = meta.value(QStringLiteral("sfondi")).toObject().toVariantMap();
+        const QVariantMap entries = meta.value(Keys::backgrounds).toObject().toVariantMap();
         for (auto it = entries.cbegin(); it != entries.cend(); ++it)
             library.setBackgroundMeta(it.key(), it.value().toMap());
     }
@@ -196,7 +198,7 @@ void LibrarySeed::seedNotices(Library &library, EventData &event, const QVariant
 
     EventElement block;
     block.uid = QStringLiteral("demo-avvisi");
-    block.tipo = QStringLiteral("libero");
+    block.tipo = BlockKinds::free;
     block.titolo = nameOr(notices, QStringLiteral("blocco"), QStringLiteral("Avvisi"));
 
     auto addSlide = [&](const QString &sourceFile, const QString &targetName, const QString &kind) {
@@ -214,12 +216,12 @@ void LibrarySeed::seedNotices(Library &library, EventData &event, const QVariant
     for (int n = 1; n <= 3; ++n) {
         const QString name = n <= pictureNames.size() ? pictureNames.at(n - 1) : QString::number(n);
         addSlide(pictures + QStringLiteral("avviso-%1.jpg").arg(n), name + QStringLiteral(".jpg"),
-                 QStringLiteral("immagine"));
+                 SlideKinds::picture);
     }
     addSlide(m_demoFolder + QStringLiteral("/countdown.mp4"),
              nameOr(notices, QStringLiteral("video"), QStringLiteral("Conto alla rovescia"))
                  + QStringLiteral(".mp4"),
-             QStringLiteral("video"));
+             SlideKinds::video);
 
     if (!block.slide.isEmpty())
         event.giorni.first().scalette.first().elementi.append(block);
@@ -250,7 +252,7 @@ void LibrarySeed::seedPlaylist(Library &library, const QVariantMap &names) const
                                         QStringLiteral("Musica di esempio"))},
         {QStringLiteral("ripeti"), QStringLiteral("no")},
         {QStringLiteral("brani"), QJsonArray{entry}}};
-    const QJsonObject document{{QStringLiteral("formato"), Formats::playlist},
+    const QJsonObject document{{Formats::key, Formats::playlist},
                                {QStringLiteral("playlist"), QJsonArray{playlist}}};
 
     // A failed write is not retried: the audio service starts without the sample then.
@@ -265,23 +267,23 @@ void LibrarySeed::seedPlaylist(Library &library, const QVariantMap &names) const
 
 QVariantMap LibrarySeed::localizedTemplate(QVariantMap templ, const QVariantMap &names)
 {
-    const QString name = templ.value(QStringLiteral("nome")).toString();
+    const QString name = templ.value(Keys::name).toString();
     const QString translated
         = names.value(QStringLiteral("template")).toMap().value(name).toString();
     if (!translated.isEmpty())
-        templ.insert(QStringLiteral("nome"), translated);
+        templ.insert(Keys::name, translated);
 
-    QVariantList elements = templ.value(QStringLiteral("elementi")).toList();
+    QVariantList elements = templ.value(Keys::elements).toList();
     localizeElements(elements, names.value(QStringLiteral("livelli")).toMap());
-    templ.insert(QStringLiteral("elementi"), elements);
+    templ.insert(Keys::elements, elements);
     return templ;
 }
 
 bool LibrarySeed::localizeElements(QVariantList &elements, const QVariantMap &elementNames)
 {
-    const QString nameKey = QStringLiteral("nome");
-    const QString contentKey = QStringLiteral("contenuto");
-    const QString groupKey = QStringLiteral("elementi");
+    const QString &nameKey = Keys::name;
+    const QString &contentKey = Keys::content;
+    const QString &groupKey = Keys::elements;
 
     bool changed = false;
     for (QVariant &value : elements) {
@@ -340,10 +342,10 @@ void LibrarySeed::seedSystemTemplates(Library &library) const
     const QStringList ids = library.templateIds();
     for (const QString &id : ids) {
         QVariantMap templ = library.storedTemplate(id);
-        QVariantList elements = templ.value(QStringLiteral("elementi")).toList();
+        QVariantList elements = templ.value(Keys::elements).toList();
         if (!localizeElements(elements, {}))
             continue;
-        templ.insert(QStringLiteral("elementi"), elements);
+        templ.insert(Keys::elements, elements);
         library.saveTemplate(id, templ);
     }
 }

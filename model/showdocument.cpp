@@ -1,5 +1,6 @@
 #include "model/showdocument.h"
 
+#include "model/blockkinds.h"
 #include "model/documents.h"
 #include "model/library.h"
 #include "model/snapshotcommand.h"
@@ -9,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString freeBlockKind = QStringLiteral("libero");
 
 // The day of the given name, appended after the last day when no day has it.
 int dayNamed(EventData &event, const QString &name)
@@ -552,7 +551,7 @@ EventElement *ShowDocument::element(int index, const QString &uid)
 EventElement *ShowDocument::freeBlock(int index, const QString &uid)
 {
     EventElement *block = element(index, uid);
-    return block && block->tipo == freeBlockKind ? block : nullptr;
+    return block && block->tipo == BlockKinds::free ? block : nullptr;
 }
 
 int ShowDocument::lastIndexOfDay(int day) const

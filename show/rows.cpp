@@ -1,11 +1,12 @@
 #include "show/rows.h"
 
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
+
 #include <QStringList>
 #include <QVariantList>
 
 namespace {
-
-const QString keyKey = QStringLiteral("key");
 
 QVariantList intList(const QList<qint32> &values)
 {
@@ -22,7 +23,7 @@ namespace Rows {
 
 QVariantMap rundown(const Scaletta &rundown, const QString &day)
 {
-    return {{keyKey, rundown.id},
+    return {{Keys::key, rundown.id},
             {QStringLiteral("nome"), rundown.nome},
             {QStringLiteral("giorno"), day},
             {QStringLiteral("elementi"), int(rundown.elementi.size())}};
@@ -30,7 +31,7 @@ QVariantMap rundown(const Scaletta &rundown, const QString &day)
 
 QVariantMap block(const BuiltItem &item)
 {
-    return {{keyKey, item.key},
+    return {{Keys::key, item.key},
             {QStringLiteral("tipo"), item.tipo},
             {QStringLiteral("titolo"), item.titolo},
             {QStringLiteral("sottotitolo"), item.sottotitolo},
@@ -41,7 +42,7 @@ QVariantMap block(const BuiltItem &item)
 
 QVariantMap slide(const BuiltSlide &slide, int index, const QString &poster)
 {
-    return {{keyKey, slide.key},
+    return {{Keys::key, slide.key},
             {QStringLiteral("testo"), slide.testo},
             {QStringLiteral("riferimento"), slide.riferimento},
             {QStringLiteral("etichetta"), slide.etichetta},
@@ -62,7 +63,7 @@ QVariantMap song(const SongData &song)
     int slides = 0;
     for (const SongGroupData &group : song.gruppi)
         slides += int(group.slide.size());
-    return {{keyKey, song.id},
+    return {{Keys::key, song.id},
             {QStringLiteral("titolo"), song.titolo},
             {QStringLiteral("autori"), song.autori},
             {QStringLiteral("gruppi"), int(song.gruppi.size())},
@@ -73,7 +74,7 @@ QVariantMap song(const SongData &song)
 QVariantMap currentInfo(const BuiltItem &item, const SongData *song)
 {
     QStringList sigle;
-    if (item.tipo == QStringLiteral("canzone") && song) {
+    if (item.tipo == BlockKinds::song && song) {
         for (const SongGroupData &group : song->gruppi)
             sigle.append(group.sigla);
     }
@@ -92,12 +93,11 @@ QVariantMap event(const QString &id, const QString &name)
 
 QVariantMap templateEntry(const QString &id, const QVariantMap &stored)
 {
-    const QString use = stored.contains(QStringLiteral("uso"))
-                            ? stored.value(QStringLiteral("uso")).toString()
-                            : QStringLiteral("slide");
+    const QString use
+        = stored.contains(Keys::use) ? stored.value(Keys::use).toString() : TemplateUses::slide;
     return {{QStringLiteral("id"), id},
-            {QStringLiteral("nome"), stored.value(QStringLiteral("nome")).toString()},
-            {QStringLiteral("uso"), use}};
+            {Keys::name, stored.value(Keys::name).toString()},
+            {Keys::use, use}};
 }
 
 } // namespace Rows

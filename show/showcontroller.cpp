@@ -4,6 +4,8 @@
 #include "media/backgroundservice.h"
 #include "media/linkedfiles.h"
 #include "media/videoposters.h"
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
 #include "model/savewatch.h"
 #include "show/livestate.h"
 #include "show/rows.h"
@@ -15,12 +17,6 @@
 #include <QPointer>
 #include <QSettings>
 #include <QUrl>
-
-namespace {
-
-const QString keyKey = QStringLiteral("key");
-
-} // namespace
 
 // The controller as its areas see it.
 class ShowController::Context final : public ShowContext
@@ -325,7 +321,7 @@ void ShowController::ensureCurrent(int old)
         m_currentUid.clear();
         return;
     }
-    m_currentUid = m_itemsModel.get(qMin(qMax(old, 0), n - 1)).value(keyKey).toString();
+    m_currentUid = m_itemsModel.get(qMin(qMax(old, 0), n - 1)).value(Keys::key).toString();
 }
 
 void ShowController::rebuildSlides()
@@ -337,7 +333,7 @@ void ShowController::rebuildSlides()
         for (qsizetype i = 0; i < item->slides.size(); ++i) {
             const BuiltSlide &slide = item->slides.at(i);
             QString poster;
-            if (slide.tipoMedia == QStringLiteral("video") && !slide.mediaMancante)
+            if (slide.tipoMedia == SlideKinds::video && !slide.mediaMancante)
                 poster = m_posters->poster(m_library.mediaFile(slide.mediaPath));
             rows.append(Rows::slide(slide, int(i), poster));
         }
@@ -379,7 +375,7 @@ void ShowController::selectRelative(int delta)
     const int j = delta + m_itemsModel.indexOfKey(m_currentUid);
     if (j < 0 || j >= m_itemsModel.count())
         return;
-    selectItem(m_itemsModel.get(j).value(keyKey).toString());
+    selectItem(m_itemsModel.get(j).value(Keys::key).toString());
 }
 
 void ShowController::flushSaves()
