@@ -1,3 +1,4 @@
+#include "common/samples.h"
 #include "common/testsupport.h"
 #include "content/biblelibrary.h"
 #include "content/slidebuilder.h"
@@ -36,12 +37,9 @@ SongData sampleSong()
     return song;
 }
 
-EventElement songBlock(const QString &arrangement, const QStringList &order = {})
+EventElement graziaBlock(const QString &arrangement, const QStringList &order = {})
 {
-    EventElement block;
-    block.uid = QStringLiteral("blk");
-    block.tipo = QStringLiteral("canzone");
-    block.canzone = QStringLiteral("grazia");
+    EventElement block = TestSupport::songBlock(QStringLiteral("blk"), QStringLiteral("grazia"));
     block.arrangiamento = arrangement;
     block.ordine = order;
     return block;
@@ -106,7 +104,7 @@ private Q_SLOTS:
     void songRepeatsChorusWithRepeatNumbers()
     {
         const BuiltItem item
-            = SlideBuilder::build(songBlock(QStringLiteral("Domenica")), m_library, m_bible);
+            = SlideBuilder::build(graziaBlock(QStringLiteral("Domenica")), m_library, m_bible);
         QCOMPARE(item.key, QStringLiteral("blk"));
         QCOMPARE(item.tipo, QStringLiteral("canzone"));
         QCOMPARE(item.titolo, QStringLiteral("Grazia"));
@@ -153,7 +151,7 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         QFETCH(QStringList, expected);
         const BuiltItem item
-            = SlideBuilder::build(songBlock(arrangement, order), m_library, m_bible);
+            = SlideBuilder::build(graziaBlock(arrangement, order), m_library, m_bible);
         QCOMPARE(item.ordine, expected);
         QCOMPARE(item.sottotitolo, expected.join(QLatin1Char(' ')));
         QVERIFY(item.avvisi.isEmpty());
@@ -163,12 +161,12 @@ private Q_SLOTS:
     {
         // A group that does not exist warns; an empty group is silently skipped.
         BuiltItem item
-            = SlideBuilder::build(songBlock({}, {"S1", "X", "P", "R"}), m_library, m_bible);
+            = SlideBuilder::build(graziaBlock({}, {"S1", "X", "P", "R"}), m_library, m_bible);
         QCOMPARE(item.inizi, QList<qint32>({0, -1, -1, 1}));
         QCOMPARE(keysOf(item), QStringList({"blk/s1a/0", "blk/r1/0", "blk/r2/0"}));
         QCOMPARE(item.avvisi, QStringList{"l'arrangiamento cita X, che non esiste"});
 
-        EventElement missing = songBlock({});
+        EventElement missing = graziaBlock({});
         missing.canzone = QStringLiteral("sparita");
         item = SlideBuilder::build(missing, m_library, m_bible);
         QCOMPARE(item.titolo, QStringLiteral("Canzone mancante"));
@@ -335,7 +333,7 @@ private Q_SLOTS:
         QFETCH(QStringList, templates);
         QFETCH(QString, expected);
         makeLibrary(templates, songTemplate);
-        EventElement block = songBlock({});
+        EventElement block = graziaBlock({});
         block.tipo = tipo;
         block.templ = own;
         QCOMPARE(SlideBuilder::templateFor(block, m_library), expected);

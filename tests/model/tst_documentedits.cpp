@@ -1,3 +1,4 @@
+#include "common/samples.h"
 #include "common/testsupport.h"
 #include "model/documents.h"
 #include "model/library.h"
@@ -25,23 +26,14 @@ FreeSlide slide(const QString &id, const QString &media = {})
                      {}};
 }
 
-EventElement freeBlock(const QString &uid, QList<FreeSlide> slides)
+EventElement titledBlock(const QString &uid, const QList<FreeSlide> &slides)
 {
-    EventElement block;
-    block.uid = uid;
-    block.tipo = QStringLiteral("libero");
-    block.titolo = QStringLiteral("Blocco ") + uid;
-    block.slide = slides;
-    return block;
+    return freeBlock(uid, slides, QStringLiteral("Blocco ") + uid);
 }
 
-EventElement songBlock(const QString &uid)
+EventElement amenBlock(const QString &uid)
 {
-    EventElement block;
-    block.uid = uid;
-    block.tipo = QStringLiteral("canzone");
-    block.canzone = QStringLiteral("amen");
-    return block;
+    return songBlock(uid, QStringLiteral("amen"));
 }
 
 // Day "Giorno 1": "Mattina" (free block L1 of three slides, song block C1), "Pomeriggio" (free
@@ -49,23 +41,23 @@ EventElement songBlock(const QString &uid)
 EventData sampleEvent()
 {
     EventData event{QStringLiteral("convegno"), QStringLiteral("Convegno"), {}, {}, {}};
-    event.giorni
-        = {EventDay{
-               QStringLiteral("Giorno 1"),
-               {Scaletta{QStringLiteral("r0"),
-                         QStringLiteral("Mattina"),
-                         {freeBlock(QStringLiteral("L1"),
-                                    {slide(QStringLiteral("s1"), QStringLiteral("media/a.png")),
-                                     slide(QStringLiteral("s2"), QStringLiteral("/esterno/b.mp4")),
-                                     slide(QStringLiteral("s3"))}),
-                          songBlock(QStringLiteral("C1"))}},
-                Scaletta{QStringLiteral("r1"),
-                         QStringLiteral("Pomeriggio"),
-                         {freeBlock(QStringLiteral("L2"),
-                                    {slide(QStringLiteral("t1"), QStringLiteral("media/a.png"))})}},
-                Scaletta{QStringLiteral("r2"), QStringLiteral("Sera"), {}}}},
-           EventDay{QStringLiteral("Giorno 2"),
-                    {Scaletta{QStringLiteral("r3"), QStringLiteral("Domenica"), {}}}}};
+    event.giorni = {
+        EventDay{
+            QStringLiteral("Giorno 1"),
+            {Scaletta{QStringLiteral("r0"),
+                      QStringLiteral("Mattina"),
+                      {titledBlock(QStringLiteral("L1"),
+                                   {slide(QStringLiteral("s1"), QStringLiteral("media/a.png")),
+                                    slide(QStringLiteral("s2"), QStringLiteral("/esterno/b.mp4")),
+                                    slide(QStringLiteral("s3"))}),
+                       amenBlock(QStringLiteral("C1"))}},
+             Scaletta{QStringLiteral("r1"),
+                      QStringLiteral("Pomeriggio"),
+                      {titledBlock(QStringLiteral("L2"),
+                                   {slide(QStringLiteral("t1"), QStringLiteral("media/a.png"))})}},
+             Scaletta{QStringLiteral("r2"), QStringLiteral("Sera"), {}}}},
+        EventDay{QStringLiteral("Giorno 2"),
+                 {Scaletta{QStringLiteral("r3"), QStringLiteral("Domenica"), {}}}}};
     return event;
 }
 
@@ -514,7 +506,7 @@ void TestDocumentEdits::insertElementClampsPosition()
 
     Fixture f;
     QVERIFY(f.openSample());
-    EventElement element = songBlock(uid);
+    EventElement element = amenBlock(uid);
     const QString given = f.document.insertElement(0, position, element);
     if (uid.isEmpty()) {
         QCOMPARE(given.size(), 10);
@@ -639,7 +631,7 @@ void TestDocumentEdits::mediaRefsListsEachPathOnce()
 
     // Paths are compared exactly.
     const QString uid = f.document.insertElement(
-        3, 0, freeBlock(QString(), {slide(QStringLiteral("m"), QStringLiteral("media/A.png"))}));
+        3, 0, titledBlock(QString(), {slide(QStringLiteral("m"), QStringLiteral("media/A.png"))}));
     QVERIFY(!uid.isEmpty());
     QCOMPARE(f.document.mediaRefs().last(), QStringLiteral("media/A.png"));
     QCOMPARE(f.document.mediaRefs().size(), 3);

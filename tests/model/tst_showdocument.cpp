@@ -1,3 +1,4 @@
+#include "common/samples.h"
 #include "common/testsupport.h"
 #include "model/documents.h"
 #include "model/library.h"
@@ -16,20 +17,6 @@ namespace {
 Scaletta rundown(const QString &name, QList<EventElement> elements = {})
 {
     return Scaletta{newId(), name, elements};
-}
-
-EventElement freeBlock(const QString &uid, QList<FreeSlide> slides)
-{
-    EventElement block;
-    block.uid = uid;
-    block.tipo = QStringLiteral("libero");
-    block.slide = slides;
-    return block;
-}
-
-FreeSlide textSlide(const QString &id, const QString &text)
-{
-    return FreeSlide{id, QStringLiteral("testo"), text, {}, {}};
 }
 
 SongData hymn()

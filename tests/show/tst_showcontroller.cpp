@@ -5,6 +5,7 @@
 #include "show/showcontroller.h"
 
 #include "common/modelrows.h"
+#include "common/samples.h"
 #include "common/showrig.h"
 #include "common/testsupport.h"
 
@@ -29,26 +30,14 @@ namespace {
 QJsonObject textEvent(const QString &id, const QString &name, const QStringList &titles)
 {
     QJsonArray blocks;
-    for (const QString &title : titles) {
-        const QString uid = id + QLatin1Char('-') + title;
-        blocks.append(
-            QJsonObject{{QStringLiteral("uid"), uid},
-                        {QStringLiteral("tipo"), QStringLiteral("libero")},
-                        {QStringLiteral("titolo"), title},
-                        {QStringLiteral("slide"),
-                         QJsonArray{QJsonObject{{QStringLiteral("id"), uid + QStringLiteral("-1")},
-                                                {QStringLiteral("tipo"), QStringLiteral("testo")},
-                                                {QStringLiteral("testo"), title}}}}});
-    }
-    const QJsonObject rundown{{QStringLiteral("id"), QStringLiteral("s-") + id},
-                              {QStringLiteral("nome"), QStringLiteral("Mattina")},
-                              {QStringLiteral("elementi"), blocks}};
-    return QJsonObject{{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
-                       {QStringLiteral("id"), id},
-                       {QStringLiteral("nome"), name},
-                       {QStringLiteral("giorni"),
-                        QJsonArray{QJsonObject{{QStringLiteral("nome"), QStringLiteral("Domenica")},
-                                               {QStringLiteral("scalette"), QJsonArray{rundown}}}}}};
+    for (const QString &title : titles)
+        blocks.append(Stored::freeBlock(id + QLatin1Char('-') + title, title));
+    QJsonObject event
+        = Stored::event(id, {Stored::day(QStringLiteral("Domenica"),
+                                         {Stored::rundown(QStringLiteral("s-") + id,
+                                                          QStringLiteral("Mattina"), blocks)})});
+    event.insert(QStringLiteral("nome"), name);
+    return event;
 }
 
 bool writeEvent(const QString &root, const QString &id, const QByteArray &bytes)

@@ -4,6 +4,7 @@
 #include "show/showcontroller.h"
 
 #include "common/modelrows.h"
+#include "common/samples.h"
 #include "common/showrig.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
@@ -22,46 +23,9 @@
 #include <mutex>
 
 using namespace TestSupport;
+using namespace TestSupport::Stored;
 
 namespace {
-
-QJsonObject slide(const QString &id, const QString &kind, const QString &textOrMedia)
-{
-    QJsonObject s{{QStringLiteral("id"), id}, {QStringLiteral("tipo"), kind}};
-    s.insert(kind == QStringLiteral("testo") ? QStringLiteral("testo") : QStringLiteral("media"),
-             textOrMedia);
-    return s;
-}
-
-QJsonObject freeBlock(const QString &uid, const QString &title, const QJsonArray &slides = {})
-{
-    return {{QStringLiteral("uid"), uid},
-            {QStringLiteral("tipo"), QStringLiteral("libero")},
-            {QStringLiteral("titolo"), title},
-            {QStringLiteral("slide"),
-             slides.isEmpty()
-                 ? QJsonArray{slide(uid + QStringLiteral("-1"), QStringLiteral("testo"), title)}
-                 : slides}};
-}
-
-QJsonObject rundown(const QString &id, const QString &name, const QJsonArray &blocks)
-{
-    return {{QStringLiteral("id"), id},
-            {QStringLiteral("nome"), name},
-            {QStringLiteral("elementi"), blocks}};
-}
-
-QJsonObject day(const QString &name, const QJsonArray &rundowns)
-{
-    return {{QStringLiteral("nome"), name}, {QStringLiteral("scalette"), rundowns}};
-}
-
-QJsonObject eventDoc(const QString &id, const QJsonArray &days)
-{
-    return {{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
-            {QStringLiteral("id"), id},
-            {QStringLiteral("giorni"), days}};
-}
 
 // Holds every probe until it is opened; opens itself when it goes, so no worker stays stuck.
 class Gate
@@ -164,7 +128,7 @@ void TestShowControllerLists::init()
                                 {QStringLiteral("ordine"), QJsonArray{"S1", "R", "S1"}}};
     const QJsonArray mediaSlides{slide("m1", "immagine", "media/foto.png"),
                                  slide("m2", "video", "media/clip.mp4")};
-    QJsonObject festa = eventDoc(
+    QJsonObject festa = Stored::event(
         "festa",
         {day("Sabato", {rundown("r1", "prove",
                                 {freeBlock("b1", "Uno"), songBlock, freeBlock("b3", "Tre"),
@@ -178,7 +142,7 @@ void TestShowControllerLists::init()
     QVERIFY(TestSupport::writeAll(root + QStringLiteral("/eventi/festa.json"), indented(festa)));
 
     const QJsonObject other
-        = eventDoc("senzanome", {day("Lunedì", {rundown("z", "z", {freeBlock("z1", "Z")})})});
+        = Stored::event("senzanome", {day("Lunedì", {rundown("z", "z", {freeBlock("z1", "Z")})})});
     const QString otherPath = root + QStringLiteral("/eventi/senzanome.json");
     QVERIFY(TestSupport::writeAll(otherPath, indented(other)));
     QVERIFY(setModified(otherPath, QDateTime::currentDateTime().addSecs(-3600)));
@@ -533,7 +497,7 @@ void TestShowControllerLists::videoPosterReachesSlideRow()
 void TestShowControllerLists::hangingLinkedFileCostsOneWait()
 {
     const QString linked = QStringLiteral("/Volumes/Lento/foto.png");
-    const QJsonObject linkedEvent = eventDoc(
+    const QJsonObject linkedEvent = Stored::event(
         "collegato",
         {day("Oggi", {rundown("l", "l",
                               {freeBlock("L1", "Foto", {slide("f1", "immagine", linked)}),
