@@ -3,6 +3,7 @@
 #include "model/library.h"
 #include "model/shutdown.h"
 
+#include "common/modelrows.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
 
@@ -98,13 +99,7 @@ struct Rig
         return path;
     }
 
-    QStringList keys() const
-    {
-        QStringList out;
-        for (int i = 0; i < service->model()->count(); ++i)
-            out.append(service->model()->get(i).value(QStringLiteral("key")).toString());
-        return out;
-    }
+    QStringList keys() const { return TestSupport::keysOf(service->model()); }
 
     FakeGrabber *grabber(int index) const { return grabbers.value(index).data(); }
 
