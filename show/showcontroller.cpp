@@ -1,5 +1,6 @@
 #include "show/showcontroller.h"
 
+#include "content/showcontext.h"
 #include "content/songimport.h"
 #include "media/backgroundservice.h"
 #include "media/linkedfiles.h"
@@ -9,7 +10,6 @@
 #include "model/savewatch.h"
 #include "show/livestate.h"
 #include "show/rows.h"
-#include "show/showcontext.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
@@ -37,8 +37,6 @@ public:
 private:
     ShowController &m_show;
 };
-
-ShowContext::~ShowContext() = default;
 
 ShowController *ShowController::s_instance = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/showcontext.h"
 #include "show/livestate.h"
-#include "show/showcontext.h"
 #include "show/showcontroller.h"
 
 #include <QString>

@@ -11,11 +11,12 @@ struct BuiltItem;
 // operator and a way to rebuild the lists. The areas that `Show` forwards to (on-air control,
 // block and slide editing with the clipboard, search and Bible access, events and templates,
 // song export; in media/ the import and the relink and collect jobs) each get one of these,
-// never the controller itself, so each can be built and tested on its own.
+// never the controller itself, so each can be built and tested on its own. It sits here, below
+// media/ and show/, because areas in both get it.
 class ShowContext
 {
 public:
-    virtual ~ShowContext();
+    virtual ~ShowContext() = default;
 
     virtual Library &library() = 0;
     // Every change of the event or of a song goes through its operations: one undo step each.
