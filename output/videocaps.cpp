@@ -1,0 +1,6 @@
+#include "output/videocaps.h"
+
+bool VideoCaps::hevcHardwareDecode()
+{
+    return true;
+}
