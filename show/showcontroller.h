@@ -22,11 +22,10 @@ class BackgroundService;
 class BibleLibrary;
 class LinkedFiles;
 class LiveState;
+class ShowContext;
 class VideoPosters;
 class QJSEngine;
 class QQmlEngine;
-
-class ShowContext;
 
 // The one object through which the user interface reaches the show: the library, the open
 // event, the lists of rundowns, blocks, slides and songs, and the selection. It is the face
