@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+# A lower folder must never use a higher one; fails before anything is built.
+python3 scripts/check-layers.py
 
 build_dir="${BREVANO_TEST_BUILD_DIR:-build-tests}"
 jobs="$(nproc)"

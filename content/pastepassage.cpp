@@ -2,6 +2,8 @@
 
 #include "content/biblelibrary.h"
 #include "content/songimport.h"
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
 
 #include <QRegularExpression>
 
@@ -86,8 +88,8 @@ bool PastePassage::parse(const QString &text, const QString &defaultVersion, Eve
 
     EventElement passage;
     passage.uid = newId();
-    passage.tipo = QStringLiteral("passo");
-    passage.templ = QStringLiteral("bibbia");
+    passage.tipo = BlockKinds::passage;
+    passage.templ = TemplateIds::bible;
     passage.titolo = titolo;
     passage.versione = version;
     passage.versetti = verses;

@@ -1,6 +1,8 @@
 #include "content/slidebuilder.h"
 
 #include "content/biblelibrary.h"
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
 #include "model/library.h"
 
 #include <QHash>
@@ -53,10 +55,9 @@ void buildSong(BuiltItem &item, const EventElement &block, const Library &librar
 
 // Bible reference and pasted passage blocks: the verses split to fit the template's text box.
 void buildPassage(BuiltItem &item, const EventElement &block, const QString &book, int chapter,
-                  const QString &label, const QList<Verse> &verses,
-                  const QHash<QString, QVariantMap> &templates)
+                  const QString &label, const QList<Verse> &verses, const Library &library)
 {
-    const TextBox box = SlideBuilder::textBoxOf(templates.value(item.templ));
+    const TextBox box = SlideBuilder::textBoxOf(library.storedTemplate(item.templ));
     const QList<BibleSlide> pieces = BibleSplit::split(verses, box, true);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const BibleSlide &piece = pieces.at(i);
@@ -93,7 +94,7 @@ void buildBible(BuiltItem &item, const EventElement &block, const Library &libra
         return;
     }
     item.titolo = p.title();
-    buildPassage(item, block, p.book->name, p.chapter, bible.name, p.verses, library.templateCache);
+    buildPassage(item, block, p.book->name, p.chapter, bible.name, p.verses, library);
 }
 
 void buildPasted(BuiltItem &item, const EventElement &block, const Library &library)
@@ -107,7 +108,7 @@ void buildPasted(BuiltItem &item, const EventElement &block, const Library &libr
     if (!ok)
         chapter = 0;
     buildPassage(item, block, chapter > 0 ? head : block.titolo, chapter, block.versione,
-                 block.versetti, library.templateCache);
+                 block.versetti, library);
 }
 
 void buildFree(BuiltItem &item, const EventElement &block, const Library &library)
@@ -126,10 +127,10 @@ void buildFree(BuiltItem &item, const EventElement &block, const Library &librar
         slide.etichetta = QString::number(i + 1);
         slide.gruppo = item.titolo;
         slide.stile = f.stile;
-        if (f.tipo == u"composizione") {
+        if (f.tipo == SlideKinds::composition) {
             slide.composizione = true;
             ++texts;
-        } else if (f.tipo == u"testo") {
+        } else if (f.tipo == SlideKinds::text) {
             ++texts;
         } else {
             slide.tipoMedia = f.tipo;
@@ -137,7 +138,7 @@ void buildFree(BuiltItem &item, const EventElement &block, const Library &librar
             slide.mediaMancante = !library.mediaExists(f.media);
             if (!slide.mediaMancante)
                 slide.media = library.mediaUrl(f.media);
-            if (f.tipo == u"video")
+            if (f.tipo == SlideKinds::video)
                 ++videos;
             else
                 ++images;
@@ -169,13 +170,13 @@ BuiltItem SlideBuilder::build(const EventElement &block, const Library &library,
     item.tipo = block.tipo;
     item.templ = templateFor(block, library);
 
-    if (block.tipo == u"canzone") {
+    if (block.tipo == BlockKinds::song) {
         buildSong(item, block, library);
-    } else if (block.tipo == u"bibbia") {
+    } else if (block.tipo == BlockKinds::bible) {
         buildBible(item, block, library, bible);
-    } else if (block.tipo == u"passo") {
+    } else if (block.tipo == BlockKinds::passage) {
         buildPasted(item, block, library);
-    } else if (block.tipo == u"libero") {
+    } else if (block.tipo == BlockKinds::free) {
         buildFree(item, block, library);
     } else {
         item.titolo = block.tipo;
@@ -187,12 +188,12 @@ BuiltItem SlideBuilder::build(const EventElement &block, const Library &library,
 QString SlideBuilder::templateFor(const EventElement &block, const Library &library)
 {
     QStringList candidates{block.templ};
-    if (block.tipo == u"canzone") {
+    if (block.tipo == BlockKinds::song) {
         if (const SongData *song = library.song(block.canzone))
             candidates << song->templ;
     }
-    const bool bible = block.tipo == u"bibbia" || block.tipo == u"passo";
-    candidates << (bible ? QStringLiteral("bibbia") : QStringLiteral("vesk"));
+    const bool bible = block.tipo == BlockKinds::bible || block.tipo == BlockKinds::passage;
+    candidates << (bible ? TemplateIds::bible : TemplateIds::songs);
 
     const QStringList ids = library.templateIds();
     for (const QString &id : std::as_const(candidates)) {
@@ -205,11 +206,11 @@ QString SlideBuilder::templateFor(const EventElement &block, const Library &libr
 TextBox SlideBuilder::textBoxOf(const QVariantMap &templ)
 {
     TextBox box;
-    const QVariantList elements = templ.value(QStringLiteral("elementi")).toList();
+    const QVariantList elements = templ.value(Keys::elements).toList();
     for (const QVariant &value : elements) {
         const QVariantMap e = value.toMap();
-        if (e.value(QStringLiteral("tipo")).toString() != u"testo"
-            || !e.value(QStringLiteral("contenuto")).toString().contains(u"{testo}"))
+        if (e.value(Keys::kind).toString() != TemplateElements::text
+            || !e.value(Keys::content).toString().contains(TemplateElements::textPlaceholder))
             continue;
         auto read = [&e](const char *key, double &target) {
             const auto it = e.constFind(QLatin1String(key));

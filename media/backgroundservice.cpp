@@ -1,7 +1,7 @@
 #include "media/backgroundservice.h"
 
 #include "media/imagefiles.h"
-#include "media/videoposters.h"
+#include "model/datakeys.h"
 #include "model/library.h"
 #include "model/shutdown.h"
 
@@ -18,18 +18,14 @@
 
 namespace {
 
-const QString keyKey = QStringLiteral("key");
 const QString logoKey = QStringLiteral("__logo__");
 const QString orderKey = QStringLiteral("__ordine__");
 const QString keptCategoriesKey = QStringLiteral("__categorie__");
 const QString listKey = QStringLiteral("lista");
 const QString categoriesKey = QStringLiteral("categorie");
-const QString toneKey = QStringLiteral("tono");
 const QString toneByHandKey = QStringLiteral("tonoAMano");
 const QString luminanceKey = QStringLiteral("luminanza");
 const QString versionKey = QStringLiteral("v");
-const QString light = QStringLiteral("chiaro");
-const QString dark = QStringLiteral("scuro");
 
 constexpr int kGiveUpMs = 20000;
 constexpr int kSkippedFrames = 9;
@@ -75,19 +71,19 @@ BackgroundService::~BackgroundService()
     }
 }
 
-void BackgroundService::setGrabberFactory(GrabberFactory factory)
+void BackgroundService::setGrabberFactory(VideoFrameGrabber::Factory factory)
 {
     m_grabberFactory = std::move(factory);
 }
 
 QVariantMap BackgroundService::meta() const
 {
-    return m_library ? m_library->backgroundMeta : QVariantMap();
+    return m_library ? m_library->backgroundMeta() : QVariantMap();
 }
 
 QVariantMap BackgroundService::entry(const QString &key) const
 {
-    return m_library ? m_library->backgroundMeta.value(key).toMap() : QVariantMap();
+    return m_library ? m_library->backgroundMeta().value(key).toMap() : QVariantMap();
 }
 
 void BackgroundService::storeEntry(const QString &key, const QVariantMap &entry)
@@ -119,7 +115,7 @@ void BackgroundService::scan(const QString &folder, bool preferH264)
     m_preferH264 = preferH264;
 
     // Without a library root there is nowhere to keep thumbnails.
-    const QString root = m_library ? m_library->root : QString();
+    const QString root = m_library ? m_library->root() : QString();
     m_thumbDir = root.isEmpty() ? QString() : root + QStringLiteral("/sfondi-miniature");
     if (!m_thumbDir.isEmpty())
         QDir().mkpath(m_thumbDir);
@@ -155,7 +151,7 @@ void BackgroundService::scan(const QString &folder, bool preferH264)
 
     m_queue.clear();
     for (const auto &file : std::as_const(m_files)) {
-        if (entry(file.first).value(toneKey).toString().isEmpty()
+        if (entry(file.first).value(Keys::tone).toString().isEmpty()
             || !QFileInfo::exists(thumbnailFile(file.first)))
             m_queue.append(file.first);
     }
@@ -182,29 +178,29 @@ void BackgroundService::rebuild()
     const QVariantMap logo = entryOf(logoKey);
     const QStringList logoCategories = logo.value(categoriesKey).toStringList();
     collect(logoCategories);
-    rows.append(QVariantMap{{keyKey, logoKey},
+    rows.append(QVariantMap{{Keys::key, logoKey},
                             {QStringLiteral("nome"), tr("Logo")},
-                            {QStringLiteral("url"), QStringLiteral("quorvella:logo")},
+                            {Keys::url, QStringLiteral("quorvella:logo")},
                             {QStringLiteral("tipo"), QStringLiteral("logo")},
                             {categoriesKey, logoCategories},
-                            {toneKey, dark},
-                            {QStringLiteral("miniatura"), QString()}});
+                            {Keys::tone, Tones::dark},
+                            {Keys::thumbnail, QString()}});
 
     for (const auto &input : std::as_const(m_inputs)) {
         const QVariantMap stored = entryOf(inputKey(input.first));
         const QStringList inputCategories = stored.value(categoriesKey).toStringList();
         collect(inputCategories);
-        const QString tone = stored.value(toneKey).toString();
+        const QString tone = stored.value(Keys::tone).toString();
         rows.append(QVariantMap{
-            {keyKey, inputKey(input.first)},
+            {Keys::key, inputKey(input.first)},
             {QStringLiteral("nome"),
              input.second.isEmpty() ? tr("Ingresso %1").arg(input.first) : input.second},
-            {QStringLiteral("url"), QStringLiteral("quorvella:ingresso:%1").arg(input.first)},
+            {Keys::url, QStringLiteral("quorvella:ingresso:%1").arg(input.first)},
             {QStringLiteral("tipo"), QStringLiteral("ingresso")},
             {QStringLiteral("numero"), input.first},
             {categoriesKey, inputCategories},
-            {toneKey, tone.isEmpty() ? dark : tone},
-            {QStringLiteral("miniatura"), QString()}});
+            {Keys::tone, tone.isEmpty() ? Tones::dark : tone},
+            {Keys::thumbnail, QString()}});
     }
 
     for (const auto &file : std::as_const(m_files)) {
@@ -217,19 +213,19 @@ void BackgroundService::rebuild()
                                            + stored.value(versionKey).toString()
                                      : QString();
         rows.append(
-            QVariantMap{{keyKey, file.first},
+            QVariantMap{{Keys::key, file.first},
                         {QStringLiteral("nome"), file.first},
-                        {QStringLiteral("url"), QUrl::fromLocalFile(file.second).toString()},
+                        {Keys::url, QUrl::fromLocalFile(file.second).toString()},
                         {QStringLiteral("tipo"), isImage(file.second) ? QStringLiteral("immagine")
                                                                       : QStringLiteral("video")},
                         {categoriesKey, fileCategories},
-                        {toneKey, stored.value(toneKey).toString()},
-                        {QStringLiteral("miniatura"), thumbUrl}});
+                        {Keys::tone, stored.value(Keys::tone).toString()},
+                        {Keys::thumbnail, thumbUrl}});
     }
 
     const QStringList order = entryOf(orderKey).value(listKey).toStringList();
     auto rank = [&order](const QVariant &row) {
-        const qsizetype at = order.indexOf(row.toMap().value(keyKey).toString());
+        const qsizetype at = order.indexOf(row.toMap().value(Keys::key).toString());
         return at < 0 ? order.size() : at;
     };
     std::stable_sort(rows.begin(), rows.end(),
@@ -271,7 +267,7 @@ void BackgroundService::moveTo(const QString &key, int index)
     QStringList keys;
     keys.reserve(m_model.count());
     for (int i = 0; i < m_model.count(); ++i)
-        keys.append(m_model.get(i).value(keyKey).toString());
+        keys.append(m_model.get(i).value(Keys::key).toString());
     const qsizetype from = keys.indexOf(key);
     if (from < 0)
         return;
@@ -356,7 +352,7 @@ void BackgroundService::deleteCategory(const QString &name)
 void BackgroundService::setTone(const QString &key, const QString &tone)
 {
     QVariantMap map = entry(key);
-    map.insert(toneKey, tone);
+    map.insert(Keys::tone, tone);
     map.insert(toneByHandKey, true);
     storeEntry(key, map);
     rebuild();
@@ -406,8 +402,7 @@ void BackgroundService::analyzeNext()
         return;
     }
 
-    VideoFrameGrabber *grabber
-        = m_grabberFactory ? m_grabberFactory(this) : createPlayerGrabber(this);
+    VideoFrameGrabber *grabber = VideoFrameGrabber::create(m_grabberFactory, this);
     if (!grabber) {
         processFrame(m_current, QImage());
         return;
@@ -486,7 +481,7 @@ void BackgroundService::applyAnalysis(const QString &key, bool saved, double lum
     if (saved) {
         QVariantMap map = entry(key);
         if (!map.value(toneByHandKey).toBool())
-            map.insert(toneKey, luminance > kLightAbove ? light : dark);
+            map.insert(Keys::tone, luminance > kLightAbove ? Tones::light : Tones::dark);
         map.insert(luminanceKey, std::round(luminance * 100.0) / 100.0);
         map.insert(versionKey, map.value(versionKey).toInt() + 1);
         storeEntry(key, map);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "show/keyedlistmodel.h"
+#include "media/videoframegrabber.h"
+#include "model/keyedlistmodel.h"
 
 #include <QImage>
 #include <QList>
@@ -15,7 +16,6 @@
 #include <functional>
 
 class Library;
-class VideoFrameGrabber;
 class QVideoFrame;
 
 // The backgrounds the operator can put under the slides: the event logo, one tile per live input
@@ -27,15 +27,11 @@ class BackgroundService : public QObject
     Q_OBJECT
 
 public:
-    // Makes the frame source that decodes one video for the analysis, as a child of the parent.
-    using GrabberFactory = std::function<VideoFrameGrabber *(QObject *parent)>;
-
     BackgroundService(Library *library, QObject *parent);
     ~BackgroundService() override;
 
     // The list.
     void scan(const QString &folder, bool preferH264);
-    void rebuild();
     QVariantMap byKey(const QString &key) const;
     void setInputs(const QVariantList &inputs);
     void moveTo(const QString &key, int index);
@@ -48,14 +44,11 @@ public:
     void renameCategory(const QString &oldName, const QString &newName);
     void deleteCategory(const QString &name);
     void setTone(const QString &key, const QString &tone);
-    void saveExtraCategories();
 
-    // Thumbnails and tone, one queued background after another.
-    void analyzeNext();
-    void processFrame(const QString &key, const QImage &image);
-    void finishAnalysis(const QImage &image);
+    // Thumbnails and tone, one queued background after another: what the analysis found for a
+    // background, stored and shown.
     void applyAnalysis(const QString &key, bool saved, double luminance);
-    void setGrabberFactory(GrabberFactory factory);
+    void setGrabberFactory(VideoFrameGrabber::Factory factory);
 
     // Read access for the owner.
     KeyedListModel *model() { return &m_model; }
@@ -70,6 +63,11 @@ Q_SIGNALS:
     void analysisFinished();
 
 private:
+    void rebuild();
+    void saveExtraCategories();
+    void analyzeNext();
+    void processFrame(const QString &key, const QImage &image);
+    void finishAnalysis(const QImage &image);
     QVariantMap meta() const;
     QVariantMap entry(const QString &key) const;
     void storeEntry(const QString &key, const QVariantMap &entry);
@@ -92,5 +90,5 @@ private:
     int m_frameCount = 0;
     QString m_current;
     bool m_preferH264 = false;
-    GrabberFactory m_grabberFactory;
+    VideoFrameGrabber::Factory m_grabberFactory;
 };

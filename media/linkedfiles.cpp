@@ -25,7 +25,7 @@ bool statProbe(const QString &path, qint64 *size)
 
 qint64 LinkedFiles::Hub::now() const
 {
-    return clock.elapsed() + clockSkew;
+    return timer.elapsed();
 }
 
 void LinkedFiles::Hub::enqueueLocked(const QString &path, const std::shared_ptr<Hub> &self)
@@ -78,7 +78,7 @@ void LinkedFiles::Hub::work(const QString &volume)
         entry.known = true;
         entry.exists = found;
         entry.size = found ? size : -1;
-        entry.time = now();
+        entry.time = timeOf(clock);
         answers.insert(path, entry);
         pending.remove(path);
         waited.remove(path);
@@ -96,7 +96,7 @@ void LinkedFiles::Hub::work(const QString &volume)
 
 LinkedFiles::LinkedFiles(QObject *parent) : QObject(parent), m_hub(std::make_shared<Hub>())
 {
-    m_hub->clock.start();
+    m_hub->timer.start();
     m_hub->owner = this;
     m_hub->probe = statProbe;
 }
@@ -226,10 +226,10 @@ QString LinkedFiles::volumeOf(const QString &path)
     return QStringLiteral("/");
 }
 
-void LinkedFiles::skipClock(qint64 ms)
+void LinkedFiles::setClock(Clock clock)
 {
     QMutexLocker lock(&m_hub->mutex);
-    m_hub->clockSkew += ms;
+    m_hub->clock = std::move(clock);
 }
 
 LinkedFiles::Entry LinkedFiles::lookup(const QString &path)
@@ -240,7 +240,7 @@ LinkedFiles::Entry LinkedFiles::lookup(const QString &path)
         return Entry{};
     const Entry entry = *it;
     // Stale answers are refreshed in the background, never waited for.
-    if (entry.known && m_hub->now() - entry.time > kStaleMs)
+    if (entry.known && entry.time.msecsTo(timeOf(m_hub->clock)) > kStaleMs)
         m_hub->enqueueLocked(path, m_hub);
     return entry;
 }

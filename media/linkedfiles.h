@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
@@ -29,7 +31,8 @@ public:
         bool known = false;
         bool exists = false;
         qint64 size = -1;
-        qint64 time = 0;
+        // When the answer came, by the injected clock: answers age by it.
+        QDateTime time;
     };
 
     // State shared by the object and its detached workers; outlives the object while one runs.
@@ -37,8 +40,9 @@ public:
     {
         QMutex mutex;
         QWaitCondition answered;
-        QElapsedTimer clock;
-        qint64 clockSkew = 0;
+        // Waits and stuck volumes are measured on this; the ages of answers on the clock.
+        QElapsedTimer timer;
+        Clock clock;
         QHash<QString, Entry> answers;
         QSet<QString> pending;
         QHash<QString, std::deque<QString>> queues;
@@ -67,8 +71,8 @@ public:
 
     static QString volumeOf(const QString &path);
 
-    // Moves the hub's clock forward, so tests can age answers without sleeping.
-    void skipClock(qint64 ms);
+    // The clock that dates the answers, so tests can age them without sleeping.
+    void setClock(Clock clock);
 
 Q_SIGNALS:
     void changed();

@@ -7,10 +7,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QThreadPool>
 #include <QUrl>
-#include <QVideoSink>
 
 namespace {
 
@@ -20,44 +18,7 @@ constexpr int kPosterWidth = 640;
 constexpr int kPosterHeight = 360;
 constexpr int kJpegQuality = 85;
 
-// A silent player (no audio output) whose sink hands its frames on.
-class PlayerGrabber : public VideoFrameGrabber
-{
-public:
-    explicit PlayerGrabber(QObject *parent)
-        : VideoFrameGrabber(parent), m_player(new QMediaPlayer(this))
-    {
-        auto *sink = new QVideoSink(m_player);
-        m_player->setVideoSink(sink);
-        connect(sink, &QVideoSink::videoFrameChanged, this, &VideoFrameGrabber::frame);
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-            if (error != QMediaPlayer::NoError)
-                Q_EMIT failed();
-        });
-    }
-
-    void start(const QString &videoPath) override
-    {
-        m_player->setSource(QUrl::fromLocalFile(videoPath));
-        m_player->play();
-    }
-
-    void stop() override
-    {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
-
-private:
-    QMediaPlayer *m_player;
-};
-
 } // namespace
-
-VideoFrameGrabber *createPlayerGrabber(QObject *parent)
-{
-    return new PlayerGrabber(parent);
-}
 
 VideoPosters::VideoPosters(const QString &folder, QObject *parent)
     : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath())
@@ -73,7 +34,7 @@ void VideoPosters::setSizeQuery(SizeQuery query)
     m_sizeQuery = std::move(query);
 }
 
-void VideoPosters::setGrabberFactory(GrabberFactory factory)
+void VideoPosters::setGrabberFactory(VideoFrameGrabber::Factory factory)
 {
     m_grabberFactory = std::move(factory);
 }
@@ -123,8 +84,7 @@ void VideoPosters::next()
     m_current = m_queue.takeFirst();
     m_frames = 0;
 
-    VideoFrameGrabber *grabber
-        = m_grabberFactory ? m_grabberFactory(this) : createPlayerGrabber(this);
+    VideoFrameGrabber *grabber = VideoFrameGrabber::create(m_grabberFactory, this);
     if (!grabber) {
         m_failed.insert(m_current);
         finish(QImage());

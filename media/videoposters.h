@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/videoframegrabber.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -11,29 +13,6 @@
 
 #include <functional>
 
-// Where the poster maker gets its frames from: plays one video silently and hands out what it
-// decodes. The default one drives a QMediaPlayer; tests put a fake in its place.
-class VideoFrameGrabber : public QObject
-{
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    // Starts decoding the video; frames and failure follow as signals.
-    virtual void start(const QString &videoPath) = 0;
-    // Stops decoding and lets go of the file.
-    virtual void stop() = 0;
-
-Q_SIGNALS:
-    void frame(const QVideoFrame &frame);
-    void failed();
-};
-
-// The default frame source: a silent QMediaPlayer (no audio output) whose video sink hands its
-// frames on.
-VideoFrameGrabber *createPlayerGrabber(QObject *parent);
-
 // Makes the poster frames of videos, one video at a time, and keeps them as JPEG files in a
 // cache folder; `ready` announces each new poster.
 class VideoPosters : public QObject
@@ -43,24 +22,22 @@ class VideoPosters : public QObject
 public:
     // Path to size in bytes, -1 when the file is missing.
     using SizeQuery = std::function<qint64(const QString &path)>;
-    // Makes the frame source for one video, as a child of the given parent.
-    using GrabberFactory = std::function<VideoFrameGrabber *(QObject *parent)>;
 
     VideoPosters(const QString &folder, QObject *parent);
 
     void setSizeQuery(SizeQuery query);
-    void setGrabberFactory(GrabberFactory factory);
+    void setGrabberFactory(VideoFrameGrabber::Factory factory);
 
     qint64 sizeOf(const QString &videoPath) const;
     QString file(const QString &videoPath) const;
     QString poster(const QString &videoPath);
-    void next();
-    void finish(const QImage &image);
 
 Q_SIGNALS:
     void ready(const QString &videoPath);
 
 private:
+    void next();
+    void finish(const QImage &image);
     QString posterFile(const QString &videoPath, qint64 size) const;
     void frameArrived(quint64 serial, const QVideoFrame &frame);
     void giveUp();
@@ -75,5 +52,5 @@ private:
     int m_frames = 0;
     QTimer m_giveUp;
     SizeQuery m_sizeQuery;
-    GrabberFactory m_grabberFactory;
+    VideoFrameGrabber::Factory m_grabberFactory;
 };

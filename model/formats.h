@@ -5,6 +5,9 @@
 // The "formato" tags of the library's JSON documents: kind, "/", version.
 namespace Formats {
 
+// The key of a document's tag.
+inline const QString key = QStringLiteral("formato");
+
 inline const QString song = QStringLiteral("quorvella.canzone/1");
 inline const QString event = QStringLiteral("quorvella.evento/1");
 inline const QString templ = QStringLiteral("quorvella.template/1");

@@ -1,9 +1,13 @@
 #include "model/library.h"
+
+#include "model/datakeys.h"
+#include "model/documents.h"
 #include "model/formats.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
@@ -23,57 +27,104 @@ QFileInfoList jsonFiles(const QString &folder, QDir::SortFlags sort = QDir::Unso
 
 bool isSlideTemplate(const QVariantMap &templ)
 {
-    const QString use = templ.value(QStringLiteral("uso")).toString();
-    return !templ.contains(QStringLiteral("uso")) || use == QStringLiteral("slide");
+    const QString use = templ.value(Keys::use).toString();
+    return !templ.contains(Keys::use) || use == TemplateUses::slide;
 }
+
+// What the shell chose for this run; read when a library is made.
+QString s_seedLanguage = QStringLiteral("it");
+QString s_seedDemoDir;
 
 } // namespace
 
+void Library::setSeedLanguage(const QString &language)
+{
+    s_seedLanguage = language;
+}
+
+void Library::setSeedDemoDir(const QString &folder)
+{
+    s_seedDemoDir = folder;
+}
+
+Library::Library() : m_seed(s_seedLanguage, s_seedDemoDir) { }
+
+Library::Library(const QString &root) : Library()
+{
+    m_root = root.isEmpty() ? QString() : QDir(root).absolutePath();
+}
+
+void Library::setClock(Clock clock)
+{
+    m_clock = clock;
+    m_files.setClock(std::move(clock));
+}
+
+QDateTime Library::now() const
+{
+    return timeOf(m_clock);
+}
+
+void Library::setLinkedExists(std::function<bool(const QString &path)> exists)
+{
+    m_linkedExists = std::move(exists);
+}
+
+void Library::setSeed(LibrarySeed seed)
+{
+    m_seed = std::move(seed);
+}
+
+void Library::setSongParser(LibrarySeed::SongParser parser)
+{
+    m_seed.setSongParser(std::move(parser));
+}
+
 bool Library::open(const QString &path)
 {
-    root = QDir(path).absolutePath();
-    songCache.clear();
-    templateCache.clear();
+    m_root = QDir(path).absolutePath();
+    m_songs.clear();
+    m_templates.clear();
 
     const QStringList folders{songsFolder, QStringLiteral("template/media"), eventsFolder,
                               QStringLiteral("sfondi"), QStringLiteral("media")};
     for (const QString &folder : folders) {
-        if (!QDir().mkpath(root + QLatin1Char('/') + folder))
+        if (!QDir().mkpath(m_root + QLatin1Char('/') + folder))
             return false;
     }
 
-    for (const QFileInfo &file : jsonFiles(root + QLatin1Char('/') + songsFolder)) {
+    for (const QFileInfo &file : jsonFiles(m_root + QLatin1Char('/') + songsFolder)) {
         QJsonObject object;
         if (!readJson(file.filePath(), Formats::song, &object))
             continue;
         SongData record = songFromJson(object);
         // The file name is the id, whatever the document says.
         record.id = file.completeBaseName();
-        songCache.insert(record.id, record);
+        m_songs.insert(record.id, record);
     }
 
-    for (const QFileInfo &file : jsonFiles(root + QLatin1Char('/') + templatesFolder)) {
+    for (const QFileInfo &file : jsonFiles(m_root + QLatin1Char('/') + templatesFolder)) {
         QJsonObject object;
         if (readJson(file.filePath(), Formats::templ, &object))
-            templateCache.insert(file.completeBaseName(), object.toVariantMap());
+            m_templates.insert(file.completeBaseName(), object.toVariantMap());
     }
 
-    const QString metaPath = root + QStringLiteral("/sfondi.json");
+    const QString metaPath = m_root + QStringLiteral("/sfondi.json");
     QJsonObject meta;
     if (QFileInfo::exists(metaPath) && readJson(metaPath, Formats::backgrounds, &meta))
-        backgroundMeta = meta.value(QStringLiteral("sfondi")).toObject().toVariantMap();
+        m_backgroundMeta = meta.value(Keys::backgrounds).toObject().toVariantMap();
 
     loadLinked();
 
-    if (songCache.isEmpty() && templateCache.isEmpty() && eventIds().isEmpty())
-        seed();
-    seedSystemTemplates();
+    if (m_songs.isEmpty() && m_templates.isEmpty() && eventIds().isEmpty())
+        m_seed.seed(*this);
+    m_seed.seedSystemTemplates(*this);
     return true;
 }
 
 QStringList Library::eventIds() const
 {
-    QFileInfoList files = jsonFiles(root + QLatin1Char('/') + eventsFolder);
+    QFileInfoList files = jsonFiles(m_root + QLatin1Char('/') + eventsFolder);
     std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
         const QDateTime timeA = a.lastModified();
         const QDateTime timeB = b.lastModified();
@@ -88,11 +139,31 @@ QStringList Library::eventIds() const
     return ids;
 }
 
+QList<std::pair<QString, QString>> Library::eventNames() const
+{
+    QList<std::pair<QString, QString>> names;
+    const QStringList ids = eventIds();
+    names.reserve(ids.size());
+    for (const QString &id : ids) {
+        // Read straight from the file: readJson would move a damaged one aside.
+        QString name = id;
+        QFile file(eventFile(id));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QJsonValue stored
+                = QJsonDocument::fromJson(file.readAll()).object().value(Keys::name);
+            if (stored.isString())
+                name = stored.toString();
+        }
+        names.append({id, name});
+    }
+    return names;
+}
+
 QList<const SongData *> Library::songs() const
 {
     QList<const SongData *> list;
-    list.reserve(songCache.size());
-    for (auto it = songCache.cbegin(); it != songCache.cend(); ++it)
+    list.reserve(m_songs.size());
+    for (auto it = m_songs.cbegin(); it != m_songs.cend(); ++it)
         list.append(&it.value());
     std::sort(list.begin(), list.end(), [](const SongData *a, const SongData *b) {
         return QString::localeAwareCompare(a->titolo, b->titolo) < 0;
@@ -102,8 +173,8 @@ QList<const SongData *> Library::songs() const
 
 const SongData *Library::song(const QString &id) const
 {
-    const auto it = songCache.constFind(id);
-    return it == songCache.cend() ? nullptr : &it.value();
+    const auto it = m_songs.constFind(id);
+    return it == m_songs.cend() ? nullptr : &it.value();
 }
 
 QString Library::uniqueId(const QString &title, const QString &folder) const
@@ -124,8 +195,8 @@ QString Library::uniqueId(const QString &title, const QString &folder) const
 
     // A song whose write is still deferred or failed reserves its id through the cache.
     auto taken = [&](const QString &candidate) {
-        return QFileInfo::exists(QStringLiteral("%1/%2/%3.json").arg(root, folder, candidate))
-               || (folder == songsFolder && songCache.contains(candidate));
+        return QFileInfo::exists(QStringLiteral("%1/%2/%3.json").arg(m_root, folder, candidate))
+               || (folder == songsFolder && m_songs.contains(candidate));
     };
     QString candidate = base;
     for (int n = 2; taken(candidate); ++n)
@@ -143,10 +214,10 @@ QString Library::saveSong(SongData song, bool deferred)
                 slide.id = newId();
         }
     }
-    const QString path = QStringLiteral("%1/canzoni/%2.json").arg(root, song.id);
-    if (!writeJson(path, songToJson(song), deferred) && !failedWrites.contains(path))
+    const QString path = QStringLiteral("%1/canzoni/%2.json").arg(m_root, song.id);
+    if (!writeJson(path, songToJson(song), deferred) && !m_files.hasFailedWrite(path))
         return {};
-    songCache.insert(song.id, song);
+    m_songs.insert(song.id, song);
     return song.id;
 }
 
@@ -170,47 +241,48 @@ EventData Library::loadEvent(const QString &id)
 
 bool Library::removeSong(const QString &id)
 {
-    QDir().mkpath(root + QStringLiteral("/cestino"));
-    const bool moved = moveToTrash(QStringLiteral("%1/canzoni/%2.json").arg(root, id),
-                                   QStringLiteral("%1/cestino/%2-%3.json").arg(root, id, stamp()));
+    QDir().mkpath(m_root + QStringLiteral("/cestino"));
+    const bool moved
+        = moveToTrash(QStringLiteral("%1/canzoni/%2.json").arg(m_root, id),
+                      QStringLiteral("%1/cestino/%2-%3.json").arg(m_root, id, stamp()));
     if (moved)
-        songCache.remove(id);
+        m_songs.remove(id);
     return moved;
 }
 
 bool Library::removeEvent(const QString &id)
 {
-    QDir().mkpath(root + QStringLiteral("/cestino"));
+    QDir().mkpath(m_root + QStringLiteral("/cestino"));
     return moveToTrash(eventFile(id),
-                       QStringLiteral("%1/cestino/evento-%2-%3.json").arg(root, id, stamp()));
+                       QStringLiteral("%1/cestino/evento-%2-%3.json").arg(m_root, id, stamp()));
 }
 
 QStringList Library::templateIds() const
 {
-    QStringList ids = templateCache.keys();
+    QStringList ids = m_templates.keys();
     std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 QVariantMap Library::templ(const QString &id) const
 {
-    QVariantMap map = templateCache.value(id);
+    QVariantMap map = m_templates.value(id);
     QVariantList elements;
-    const QVariantList stored = map.value(QStringLiteral("elementi")).toList();
+    const QVariantList stored = map.value(Keys::elements).toList();
     for (const QVariant &value : stored) {
         QVariantMap element = value.toMap();
-        const QVariant source = element.value(QStringLiteral("src"));
+        const QVariant source = element.value(Keys::source);
         const QString src = source.toString();
         // A "src" with ":" is a URL or a drive path already.
         if (source.typeId() == QMetaType::QString && !src.isEmpty()
             && !src.contains(QLatin1Char(':'))) {
             element.insert(
-                QStringLiteral("src"),
-                QUrl::fromLocalFile(root + QStringLiteral("/template/") + src).toString());
+                Keys::source,
+                QUrl::fromLocalFile(m_root + QStringLiteral("/template/") + src).toString());
         }
         elements.append(element);
     }
-    map.insert(QStringLiteral("elementi"), elements);
+    map.insert(Keys::elements, elements);
     map.insert(QStringLiteral("id"), id);
     return map;
 }
@@ -218,40 +290,40 @@ QVariantMap Library::templ(const QString &id) const
 QString Library::saveTemplate(QString id, QVariantMap templateMap)
 {
     if (id.isEmpty())
-        id = uniqueId(templateMap.value(QStringLiteral("nome")).toString(), templatesFolder);
-    templateMap.insert(QStringLiteral("formato"), Formats::templ);
+        id = uniqueId(templateMap.value(Keys::name).toString(), templatesFolder);
+    templateMap.insert(Formats::key, Formats::templ);
     templateMap.remove(QStringLiteral("id"));
 
-    const QString folder = root + QStringLiteral("/template/");
+    const QString folder = m_root + QStringLiteral("/template/");
     const QString prefix = QUrl::fromLocalFile(folder).toString();
     QVariantList elements;
-    const QVariantList given = templateMap.value(QStringLiteral("elementi")).toList();
+    const QVariantList given = templateMap.value(Keys::elements).toList();
     for (const QVariant &value : given) {
         QVariantMap element = value.toMap();
-        const QString src = element.value(QStringLiteral("src")).toString();
+        const QString src = element.value(Keys::source).toString();
         if (src.startsWith(prefix)) {
             // The URL text encodes "#", "%" and "?" of a file name; the file keeps the plain name.
             const QString file = QUrl(src).toLocalFile();
-            element.insert(QStringLiteral("src"), file.startsWith(folder) ? file.mid(folder.size())
-                                                                          : src.mid(prefix.size()));
+            element.insert(Keys::source, file.startsWith(folder) ? file.mid(folder.size())
+                                                                 : src.mid(prefix.size()));
         }
         elements.append(element);
     }
-    templateMap.insert(QStringLiteral("elementi"), elements);
+    templateMap.insert(Keys::elements, elements);
 
     const QJsonObject object = QJsonObject::fromVariantMap(templateMap);
-    const QString path = QStringLiteral("%1/template/%2.json").arg(root, id);
-    if (!writeJson(path, object, false) && !failedWrites.contains(path))
+    const QString path = QStringLiteral("%1/template/%2.json").arg(m_root, id);
+    if (!writeJson(path, object, false) && !m_files.hasFailedWrite(path))
         return {};
     // The cache holds what the file holds, so a reopen reads the same map.
-    templateCache.insert(id, object.toVariantMap());
+    m_templates.insert(id, object.toVariantMap());
     return id;
 }
 
 QString Library::importTemplateAsset(const QString &filePath)
 {
     const QFileInfo source(filePath);
-    const QString folder = root + QStringLiteral("/template/media/");
+    const QString folder = m_root + QStringLiteral("/template/media/");
     QString name = source.fileName();
     for (int n = 2; QFileInfo::exists(folder + name); ++n)
         name = QStringLiteral("%1-%2.%3")
@@ -263,34 +335,34 @@ QString Library::importTemplateAsset(const QString &filePath)
 
 bool Library::removeTemplate(const QString &id)
 {
-    const auto it = templateCache.constFind(id);
-    if (it == templateCache.cend())
+    const auto it = m_templates.constFind(id);
+    if (it == m_templates.cend())
         return false;
     if (isSlideTemplate(it.value())) {
         const qsizetype slideTemplates
-            = std::count_if(templateCache.cbegin(), templateCache.cend(), isSlideTemplate);
+            = std::count_if(m_templates.cbegin(), m_templates.cend(), isSlideTemplate);
         if (slideTemplates < 2)
             return false;
     }
-    QDir().mkpath(root + QStringLiteral("/cestino"));
-    if (!moveToTrash(QStringLiteral("%1/template/%2.json").arg(root, id),
-                     QStringLiteral("%1/cestino/template-%2-%3.json").arg(root, id, stamp())))
+    QDir().mkpath(m_root + QStringLiteral("/cestino"));
+    if (!moveToTrash(QStringLiteral("%1/template/%2.json").arg(m_root, id),
+                     QStringLiteral("%1/cestino/template-%2-%3.json").arg(m_root, id, stamp())))
         return false;
-    templateCache.remove(id);
+    m_templates.remove(id);
     return true;
 }
 
 QString Library::backgroundsDir() const
 {
-    return root + QStringLiteral("/sfondi");
+    return m_root + QStringLiteral("/sfondi");
 }
 
 QString Library::mediaDir() const
 {
-    return root + QStringLiteral("/media");
+    return m_root + QStringLiteral("/media");
 }
 
 QString Library::eventFile(const QString &id) const
 {
-    return root + QStringLiteral("/eventi/") + id + QStringLiteral(".json");
+    return m_root + QStringLiteral("/eventi/") + id + QStringLiteral(".json");
 }

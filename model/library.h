@@ -1,60 +1,58 @@
 #pragma once
 
+#include "model/clock.h"
+#include "model/jsonfiles.h"
+#include "model/libraryseed.h"
 #include "model/records.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
-#include <QMap>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
+#include <utility>
 
 // The path of the first file directly in a folder (no hidden files, directory order) whose
 // complete base name is exactly the name; empty when there is none.
 QString findBackgroundFile(const QString &folder, const QString &name);
 
 // The content library on disk: songs, events, templates, backgrounds and media of one folder.
+// Songs and templates are read once by open() and kept; events are read each time. Every JSON
+// document goes through the safe JSON files, which the library owns.
 class Library
 {
-    Q_DECLARE_TR_FUNCTIONS(Library)
-
 public:
-    // Absolute path of the library folder (forward slashes, no trailing slash).
-    QString root;
-    // Linked media: absolute paths of files used where they lie, each listed once.
-    QStringList linked;
-    // Every readable song and template, keyed by id (the file's base name).
-    QHash<QString, SongData> songCache;
-    QHash<QString, QVariantMap> templateCache;
-    // The "sfondi" object of "sfondi.json": background name (or special key) to its meta map.
-    QVariantMap backgroundMeta;
+    // The seed language and demo folder of this run; the shell sets them before the first
+    // library is made, and every library made afterwards seeds with them.
+    static void setSeedLanguage(const QString &language);
+    static void setSeedDemoDir(const QString &folder);
 
-    // Safe JSON files: per path, the modification time seen at the last read or write;
-    // a null time marks a file a newer version wrote (read-only).
-    QHash<QString, QDateTime> readTimes;
-    // JSON of writes that failed, kept for the retry.
-    QMap<QString, QJsonObject> failedWrites;
-    std::function<void(const QString &path, const QString &error)> onWriteFailed;
-    std::function<void(const QString &path)> onWriteCleared;
-    std::function<void(const QString &path)> onWriteRefused;
-    // Newest JSON handed over per path, written by flushDeferred.
-    QMap<QString, QJsonObject> deferredWrites;
-    std::function<void()> onDeferredWrite;
+    Library();
+    // A library on a folder, not read yet; open() reads it.
+    explicit Library(const QString &root);
+
+    // Absolute path of the library folder (forward slashes, no trailing slash).
+    QString root() const { return m_root; }
+    // Local date and time for stamps and the trash cut-off.
+    void setClock(Clock clock);
     // Time-limited existence test for linked media; the plain file test when unset.
-    std::function<bool(const QString &path)> linkedExists;
-    // Local date and time for stamps and the trash cut-off; the system clock when unset.
-    std::function<QDateTime()> clock;
-    // Plain-text song parser for the first-run seed; the parser lives above the model, so the
-    // owner installs it before open. Without it a new library gets no sample songs.
-    std::function<Song(const QString &text)> parseSongText;
+    void setLinkedExists(std::function<bool(const QString &path)> exists);
+    // What open() gives an empty folder and every library's system templates.
+    void setSeed(LibrarySeed seed);
+    const LibrarySeed &seed() const { return m_seed; }
+    // The seed's song parser, which lives above the model: installed by the owner before open.
+    void setSongParser(LibrarySeed::SongParser parser);
 
     // Opening, the folder layout and the documents of the library.
     bool open(const QString &path);
     QStringList eventIds() const;
+    // Id and stored name ("nome", the id when there is none) of every event, in eventIds()
+    // order; read straight from the files, so a listing never moves a damaged file aside.
+    QList<std::pair<QString, QString>> eventNames() const;
     QList<const SongData *> songs() const;
     const SongData *song(const QString &id) const;
     QString uniqueId(const QString &title, const QString &folder) const;
@@ -64,7 +62,10 @@ public:
     bool removeSong(const QString &id);
     bool removeEvent(const QString &id);
     QStringList templateIds() const;
+    // A template with its pictures as URLs and its id; storedTemplate() is the map as its file
+    // holds it. Both are empty for an unknown id.
     QVariantMap templ(const QString &id) const;
+    QVariantMap storedTemplate(const QString &id) const { return m_templates.value(id); }
     QString saveTemplate(QString id, QVariantMap templateMap);
     QString importTemplateAsset(const QString &filePath);
     bool removeTemplate(const QString &id);
@@ -72,43 +73,45 @@ public:
     QString mediaDir() const;
     QString eventFile(const QString &id) const;
 
-    // Background files and "sfondi.json".
+    // Background files and "sfondi.json": background name (or special key) to its meta map.
+    const QVariantMap &backgroundMeta() const { return m_backgroundMeta; }
     QString importBackground(const QString &sourceFile);
     bool removeBackground(const QString &name);
     QString renameBackground(const QString &oldName, const QString &newName);
     void setBackgroundMeta(const QString &key, const QVariantMap &map);
-    void writeBackgroundMeta();
-
-    // First-run seed and the system templates.
-    static void setSeedLanguage(const QString &language);
-    static void setSeedDemoDir(const QString &folder);
-    void seed();
-    void seedNotices(EventData &event, const QVariantMap &names);
-    void seedPlaylist(const QVariantMap &names);
+    // Copies the demo background loops into an empty backgrounds folder.
     void seedBackgrounds(const QString &demoBackgroundsDir);
-    void seedSystemTemplates();
-    // The seed's names table for the seed language; empty for Italian.
-    static QVariantMap seedNames();
-    // A seed template with its name and layer names translated ("template" and "livelli" of
-    // the names table) and old "DOPO" texts turned into "{dopo}".
-    static QVariantMap localizedTemplate(QVariantMap templ, const QVariantMap &names);
-    // Translates element names and upgrades "DOPO", also inside groups; true when anything
-    // changed.
-    static bool localizeElements(QVariantList &elements, const QVariantMap &elementNames);
 
-    // Safe JSON files.
-    bool readJson(const QString &path, const QString &expectedTag, QJsonObject *object);
-    bool writeJson(const QString &path, const QJsonObject &object, bool deferred);
-    void setWriteObserver(std::function<void(const QString &, const QString &)> failed,
-                          std::function<void(const QString &)> cleared);
-    bool retryPendingWrite(const QString &path);
-    int flushDeferred();
+    // Safe JSON files: the library's names for what its JsonFiles do.
+    bool readJson(const QString &path, const QString &expectedTag, QJsonObject *object)
+    {
+        return m_files.read(path, expectedTag, object);
+    }
+    bool writeJson(const QString &path, const QJsonObject &object, bool deferred)
+    {
+        return m_files.write(path, object, deferred);
+    }
+    void setWriteObserver(JsonFiles::FailedCallback failed, JsonFiles::PathCallback cleared)
+    {
+        m_files.setWriteObserver(std::move(failed), std::move(cleared));
+    }
+    void setOnWriteRefused(JsonFiles::PathCallback refused)
+    {
+        m_files.setOnWriteRefused(std::move(refused));
+    }
+    void setOnDeferredWrite(std::function<void()> deferred)
+    {
+        m_files.setOnDeferredWrite(std::move(deferred));
+    }
+    bool retryPendingWrite(const QString &path) { return m_files.retry(path); }
+    int flushDeferred() { return m_files.flush(); }
     // Forgets the deferred and failed write of a path whose document must not appear after all.
-    void dropPendingWrite(const QString &path);
+    void dropPendingWrite(const QString &path) { m_files.drop(path); }
+    const JsonFiles &files() const { return m_files; }
 
     // The current local time and its "yyyyMMdd-HHmmss" stamp for moved-aside and trashed files.
     QDateTime now() const;
-    QString stamp() const;
+    QString stamp() const { return m_files.stamp(); }
 
     // Media paths: empty, relative to the library folder, or absolute (linked).
     QString mediaFile(const QString &mediaPath) const;
@@ -117,9 +120,10 @@ public:
     bool mediaExists(const QString &mediaPath) const;
     static QString fingerprint(const QString &filePath);
 
-    // The linked media list ("media-collegati.json").
+    // The linked media list ("media-collegati.json"): absolute paths of files used where they
+    // lie, each listed once.
+    const QStringList &linked() const { return m_linked; }
     void loadLinked();
-    void saveLinked();
     void addLinked(const QString &path);
     void removeLinked(const QString &path);
     void replaceLinked(const QString &oldPath, const QString &newPath);
@@ -131,9 +135,19 @@ public:
     int purgeTrash(int days);
     int emptyTrash();
 
-    // Song and event documents (JSON codecs).
-    static QJsonObject songToJson(const SongData &song);
-    static SongData songFromJson(const QJsonObject &object);
-    static QJsonObject eventToJson(const EventData &event);
-    static EventData eventFromJson(const QJsonObject &object);
+private:
+    void saveLinked();
+    void writeBackgroundMeta();
+
+    QString m_root;
+    QStringList m_linked;
+    // Every readable song and template, keyed by id (the file's base name); a template as its
+    // file holds it.
+    QHash<QString, SongData> m_songs;
+    QHash<QString, QVariantMap> m_templates;
+    QVariantMap m_backgroundMeta;
+    JsonFiles m_files;
+    std::function<bool(const QString &path)> m_linkedExists;
+    Clock m_clock;
+    LibrarySeed m_seed;
 };

@@ -1,6 +1,7 @@
 #include "model/formats.h"
 #include "model/library.h"
 
+#include "model/datakeys.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,20 @@ QString cleanBackgroundName(const QString &name)
 QString withSuffix(const QString &name, const QString &suffix)
 {
     return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
+}
+
+// Copies the demo loops of one folder (not its subfolders) into the target folder.
+void copyLoops(const QString &sourceDir, const QString &targetDir)
+{
+    if (!QFileInfo(sourceDir).isDir())
+        return;
+    QDir().mkpath(targetDir);
+    const QStringList filters{QStringLiteral("*.mp4"), QStringLiteral("*.mov"),
+                              QStringLiteral("*.m4v"), QStringLiteral("*.png"),
+                              QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")};
+    const QStringList files = QDir(sourceDir).entryList(filters, QDir::Files);
+    for (const QString &name : files)
+        QFile::copy(sourceDir + QLatin1Char('/') + name, targetDir + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -84,8 +99,8 @@ bool Library::removeBackground(const QString &name)
     const QFileInfo info(file);
     const QString suffix = info.suffix();
 
-    QDir().mkpath(root + QStringLiteral("/cestino"));
-    const QString trashBase = QStringLiteral("%1/cestino/sfondo-%2-%3").arg(root, name, stamp());
+    QDir().mkpath(m_root + QStringLiteral("/cestino"));
+    const QString trashBase = QStringLiteral("%1/cestino/sfondo-%2-%3").arg(m_root, name, stamp());
     if (!moveToTrash(file, withSuffix(trashBase, suffix)))
         return false;
 
@@ -93,10 +108,10 @@ bool Library::removeBackground(const QString &name)
     if (QFileInfo::exists(converted))
         moveToTrash(converted, withSuffix(trashBase + QStringLiteral("-h264"), suffix));
 
-    QFile::remove(QStringLiteral("%1/sfondi-miniature/%2.jpg").arg(root, name));
+    QFile::remove(QStringLiteral("%1/sfondi-miniature/%2.jpg").arg(m_root, name));
 
     // A hand-placed file named like a special key must not take that entry with it.
-    if (!isSpecialKey(name) && backgroundMeta.remove(name) > 0)
+    if (!isSpecialKey(name) && m_backgroundMeta.remove(name) > 0)
         writeBackgroundMeta();
     return true;
 }
@@ -118,7 +133,7 @@ QString Library::renameBackground(const QString &oldName, const QString &newName
     if (QFileInfo::exists(converted))
         QFile::rename(converted, folder + QStringLiteral("/H.264/") + target);
 
-    const QString thumbs = root + QStringLiteral("/sfondi-miniature/");
+    const QString thumbs = m_root + QStringLiteral("/sfondi-miniature/");
     const QString oldThumb = thumbs + oldName + QStringLiteral(".jpg");
     if (QFileInfo::exists(oldThumb)) {
         // A stale thumbnail left under the new name would show the wrong picture.
@@ -128,24 +143,35 @@ QString Library::renameBackground(const QString &oldName, const QString &newName
     }
 
     const QVariantMap entry
-        = isSpecialKey(oldName) ? QVariantMap() : backgroundMeta.take(oldName).toMap();
-    backgroundMeta.insert(name, entry);
+        = isSpecialKey(oldName) ? QVariantMap() : m_backgroundMeta.take(oldName).toMap();
+    m_backgroundMeta.insert(name, entry);
     writeBackgroundMeta();
     return name;
 }
 
 void Library::setBackgroundMeta(const QString &key, const QVariantMap &map)
 {
-    backgroundMeta.insert(key, map);
+    m_backgroundMeta.insert(key, map);
     writeBackgroundMeta();
 }
 
 void Library::writeBackgroundMeta()
 {
-    if (root.isEmpty())
+    if (m_root.isEmpty())
         return;
     QJsonObject object;
-    object.insert(QStringLiteral("formato"), Formats::backgrounds);
-    object.insert(QStringLiteral("sfondi"), QJsonObject::fromVariantMap(backgroundMeta));
-    writeJson(root + QStringLiteral("/sfondi.json"), object, false);
+    object.insert(Formats::key, Formats::backgrounds);
+    object.insert(Keys::backgrounds, QJsonObject::fromVariantMap(m_backgroundMeta));
+    writeJson(m_root + QStringLiteral("/sfondi.json"), object, false);
+}
+
+void Library::seedBackgrounds(const QString &demoBackgroundsDir)
+{
+    if (demoBackgroundsDir.isEmpty() || !QFileInfo(demoBackgroundsDir).isDir())
+        return;
+    const QString target = backgroundsDir();
+    if (!QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        return;
+    copyLoops(demoBackgroundsDir, target);
+    copyLoops(demoBackgroundsDir + QStringLiteral("/H.264"), target + QStringLiteral("/H.264"));
 }

@@ -88,7 +88,7 @@ QString Library::mediaFile(const QString &mediaPath) const
         return {};
     if (isLinked(mediaPath))
         return mediaPath;
-    return root + QLatin1Char('/') + mediaPath;
+    return m_root + QLatin1Char('/') + mediaPath;
 }
 
 QString Library::mediaUrl(const QString &mediaPath) const
@@ -107,8 +107,8 @@ bool Library::mediaExists(const QString &mediaPath) const
 {
     if (mediaPath.isEmpty())
         return false;
-    if (isLinked(mediaPath) && linkedExists)
-        return linkedExists(mediaPath);
+    if (isLinked(mediaPath) && m_linkedExists)
+        return m_linkedExists(mediaPath);
     return QFileInfo::exists(mediaFile(mediaPath));
 }
 
@@ -132,52 +132,52 @@ QString Library::fingerprint(const QString &filePath)
 
 void Library::loadLinked()
 {
-    linked.clear();
-    const QString path = linkedListFile(root);
+    m_linked.clear();
+    const QString path = linkedListFile(m_root);
     QJsonObject object;
     if (!QFileInfo::exists(path) || !readJson(path, Formats::linked, &object))
         return;
     const QJsonArray files = object.value(QStringLiteral("file")).toArray();
     for (const QJsonValue &value : files) {
         const QString file = value.toString();
-        if (value.isString() && isAbsolutePath(file) && !linked.contains(file))
-            linked.append(file);
+        if (value.isString() && isAbsolutePath(file) && !m_linked.contains(file))
+            m_linked.append(file);
     }
 }
 
 void Library::saveLinked()
 {
     QJsonObject object;
-    object.insert(QStringLiteral("formato"), Formats::linked);
-    object.insert(QStringLiteral("file"), QJsonArray::fromStringList(linked));
-    writeJson(linkedListFile(root), object, false);
+    object.insert(Formats::key, Formats::linked);
+    object.insert(QStringLiteral("file"), QJsonArray::fromStringList(m_linked));
+    writeJson(linkedListFile(m_root), object, false);
 }
 
 void Library::addLinked(const QString &path)
 {
     const QString cleaned = QDir::cleanPath(path);
-    if (!isAbsolutePath(cleaned) || linked.contains(cleaned))
+    if (!isAbsolutePath(cleaned) || m_linked.contains(cleaned))
         return;
-    linked.prepend(cleaned);
+    m_linked.prepend(cleaned);
     saveLinked();
 }
 
 void Library::removeLinked(const QString &path)
 {
-    if (linked.removeAll(path) > 0)
+    if (m_linked.removeAll(path) > 0)
         saveLinked();
 }
 
 void Library::replaceLinked(const QString &oldPath, const QString &newPath)
 {
-    const qsizetype index = linked.indexOf(oldPath);
+    const qsizetype index = m_linked.indexOf(oldPath);
     // Relinking a file to where it already is keeps it listed.
     if (index < 0 || oldPath == newPath)
         return;
-    if (isAbsolutePath(newPath) && !linked.contains(newPath))
-        linked[index] = newPath;
+    if (isAbsolutePath(newPath) && !m_linked.contains(newPath))
+        m_linked[index] = newPath;
     else
-        linked.removeAt(index);
+        m_linked.removeAt(index);
     saveLinked();
 }
 
@@ -186,39 +186,36 @@ bool Library::moveToTrash(const QString &filePath, const QString &trashPath)
     if (existsOrLinks(QFileInfo(filePath))) {
         if (!QFile::rename(filePath, freeTrashName(trashPath)))
             return false;
-    } else if (!deferredWrites.contains(filePath) && !failedWrites.contains(filePath)) {
+    } else if (!m_files.hasDeferredWrite(filePath) && !m_files.hasFailedWrite(filePath)) {
         return false;
     }
-    deferredWrites.remove(filePath);
-    if (failedWrites.remove(filePath) > 0 && onWriteCleared)
-        onWriteCleared(filePath);
-    readTimes.remove(filePath);
+    m_files.forget(filePath);
     return true;
 }
 
 bool Library::removeMedia(const QString &mediaPath)
 {
     const QString prefix = QStringLiteral("media/");
-    if (root.isEmpty() || !mediaPath.startsWith(prefix) || mediaPath.contains(QStringLiteral(".."))
-        || mediaPath.count(QLatin1Char('/')) != 1)
+    if (m_root.isEmpty() || !mediaPath.startsWith(prefix)
+        || mediaPath.contains(QStringLiteral("..")) || mediaPath.count(QLatin1Char('/')) != 1)
         return false;
     // "media/" and "media/." name the media folder itself, not an entry in it.
     const QString name = mediaPath.mid(prefix.size());
     if (name.isEmpty() || name == QStringLiteral("."))
         return false;
-    const QString source = root + QLatin1Char('/') + mediaPath;
+    const QString source = m_root + QLatin1Char('/') + mediaPath;
     if (!existsOrLinks(QFileInfo(source)))
         return false;
-    QDir().mkpath(trashDir(root));
-    return moveToTrash(source, QStringLiteral("%1/cestino/media-%2-%3").arg(root, stamp(), name));
+    QDir().mkpath(trashDir(m_root));
+    return moveToTrash(source, QStringLiteral("%1/cestino/media-%2-%3").arg(m_root, stamp(), name));
 }
 
 qint64 Library::trashSize() const
 {
-    if (root.isEmpty())
+    if (m_root.isEmpty())
         return 0;
     qint64 total = 0;
-    QDirIterator it(trashDir(root), QDir::Files | QDir::Hidden | QDir::System,
+    QDirIterator it(trashDir(m_root), QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
@@ -229,11 +226,11 @@ qint64 Library::trashSize() const
 
 int Library::purgeTrash(int days)
 {
-    if (root.isEmpty())
+    if (m_root.isEmpty())
         return 0;
     const QDate cutOff = now().date().addDays(-days);
     const QFileInfoList entries
-        = QDir(trashDir(root))
+        = QDir(trashDir(m_root))
               .entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot,
                              QDir::Unsorted);
     int deleted = 0;

@@ -1,3 +1,8 @@
+#include "model/libraryseed.h"
+
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
+#include "model/documents.h"
 #include "model/formats.h"
 #include "model/library.h"
 
@@ -8,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace {
 
@@ -17,9 +23,6 @@ const QString kSeed = QStringLiteral(":/quorvella/seme/");
 // else is taken.
 const QStringList seedLanguages{QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("es"),
                                 QStringLiteral("pt"), QStringLiteral("de"), QStringLiteral("fr")};
-
-QString s_seedLang = QStringLiteral("it");
-QString s_seedDemoDir;
 
 QByteArray readResource(const QString &path, bool *ok)
 {
@@ -64,64 +67,86 @@ bool placeDemoFile(const QString &source, const QString &target)
     return true;
 }
 
-void copyLoops(const QString &sourceDir, const QString &targetDir)
+// Written once each; the list file remembers them so a deleted one stays deleted.
+const QStringList systemTemplateIds{QStringLiteral("palco"), QStringLiteral("messaggio"),
+                                    QStringLiteral("timer"), QStringLiteral("regia")};
+
+QString systemListPath(const QString &root)
 {
-    if (!QFileInfo(sourceDir).isDir())
+    return root + QStringLiteral("/template/.sistema");
+}
+
+QStringList readSystemList(const QString &root)
+{
+    QFile file(systemListPath(root));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void writeSystemList(const QString &root, const QStringList &ids)
+{
+    QFile file(systemListPath(root));
+    // Unreported on purpose: the next open records the ids again, the templates now exist.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return;
-    QDir().mkpath(targetDir);
-    const QStringList filters{QStringLiteral("*.mp4"), QStringLiteral("*.mov"),
-                              QStringLiteral("*.m4v"), QStringLiteral("*.png"),
-                              QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")};
-    const QStringList files = QDir(sourceDir).entryList(filters, QDir::Files);
-    for (const QString &name : files)
-        QFile::copy(sourceDir + QLatin1Char('/') + name, targetDir + QLatin1Char('/') + name);
+    file.write(ids.join(QLatin1Char('\n')).toUtf8());
+}
+
+QVariantMap seedResourceMap(const QString &name)
+{
+    QFile file(kSeed + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
 }
 
 } // namespace
 
-void Library::setSeedLanguage(const QString &language)
+LibrarySeed::LibrarySeed(const QString &language, const QString &demoFolder, SongParser parser)
+    : m_language(seedLanguages.contains(language) ? language : QStringLiteral("it")),
+      m_demoFolder(demoFolder),
+      m_parser(std::move(parser))
+{ }
+
+void LibrarySeed::setSongParser(SongParser parser)
 {
-    s_seedLang = seedLanguages.contains(language) ? language : QStringLiteral("it");
+    m_parser = std::move(parser);
 }
 
-void Library::setSeedDemoDir(const QString &folder)
+QVariantMap LibrarySeed::names() const
 {
-    s_seedDemoDir = folder;
-}
-
-QVariantMap Library::seedNames()
-{
-    if (s_seedLang == QStringLiteral("it"))
+    if (m_language == QStringLiteral("it"))
         return {};
     bool ok = false;
     const QJsonObject all = readJsonResource(kSeed + QStringLiteral("nomi.json"), &ok);
-    return all.value(s_seedLang).toObject().toVariantMap();
+    return all.value(m_language).toObject().toVariantMap();
 }
 
-void Library::seed()
+void LibrarySeed::seed(Library &library) const
 {
-    const QVariantMap names = seedNames();
+    const QVariantMap names = this->names();
 
     QString base = kSeed;
-    if (s_seedLang != QStringLiteral("it")) {
-        const QString localized = kSeed + QStringLiteral("lingue/") + s_seedLang + QLatin1Char('/');
+    if (m_language != QStringLiteral("it")) {
+        const QString localized = kSeed + QStringLiteral("lingue/") + m_language + QLatin1Char('/');
         if (QFileInfo(localized).isDir())
             base = localized;
     }
 
-    const QStringList slideTemplates{QStringLiteral("vesk"), QStringLiteral("bibbia")};
+    const QStringList slideTemplates{TemplateIds::songs, TemplateIds::bible};
     for (const QString &id : slideTemplates) {
         bool ok = false;
         const QJsonObject object
             = readJsonResource(kSeed + QStringLiteral("template-%1.json").arg(id), &ok);
         if (ok)
-            saveTemplate(id, localizedTemplate(object.toVariantMap(), names));
+            library.saveTemplate(id, localizedTemplate(object.toVariantMap(), names));
     }
 
     const QString source
         = names.value(QStringLiteral("fonte"), QStringLiteral("canzone di esempio di Brevano"))
               .toString();
-    if (parseSongText) {
+    if (m_parser) {
         const QFileInfoList files = QDir(base + QStringLiteral("canzoni"))
                                         .entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
         for (const QFileInfo &file : files) {
@@ -129,52 +154,51 @@ void Library::seed()
             const QByteArray bytes = readResource(file.filePath(), &ok);
             if (!ok)
                 continue;
-            SongData song = SongData::fromImport(parseSongText(QString::fromUtf8(bytes)), source);
-            song.templ = QStringLiteral("vesk");
+            SongData song = SongData::fromImport(m_parser(QString::fromUtf8(bytes)), source);
+            song.templ = TemplateIds::songs;
             song.id = file.completeBaseName();
-            saveSong(song, false);
+            library.saveSong(song, false);
         }
     }
 
     bool ok = false;
     const QJsonObject meta = readJsonResource(base + QStringLiteral("sfondi.json"), &ok);
     if (ok) {
-        const QVariantMap entries = meta.value(QStringLiteral("sfondi")).toObject().toVariantMap();
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            backgroundMeta.insert(it.key(), it.value());
-            writeBackgroundMeta();
-        }
+        const QVariantMap entries = meta.value(Keys::backgrounds).toObject().toVariantMap();
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            library.setBackgroundMeta(it.key(), it.value().toMap());
     }
 
     const QJsonObject demo = readJsonResource(base + QStringLiteral("evento-demo.json"), &ok);
     if (ok) {
         EventData event = eventFromJson(demo);
         event.id = QStringLiteral("demo");
-        seedNotices(event, names);
-        saveEvent(event, false);
+        seedNotices(library, event, names);
+        library.saveEvent(event, false);
     }
 
-    seedPlaylist(names);
+    seedPlaylist(library, names);
 }
 
-void Library::seedNotices(EventData &event, const QVariantMap &names)
+void LibrarySeed::seedNotices(Library &library, EventData &event, const QVariantMap &names) const
 {
-    if (s_seedDemoDir.isEmpty())
+    if (m_demoFolder.isEmpty())
         return;
-    const QString language = QFileInfo(s_seedDemoDir + QLatin1Char('/') + s_seedLang).isDir()
-                                 ? s_seedLang
+    const QString language = QFileInfo(m_demoFolder + QLatin1Char('/') + m_language).isDir()
+                                 ? m_language
                                  : QStringLiteral("it");
-    const QString pictures = s_seedDemoDir + QLatin1Char('/') + language + QLatin1Char('/');
+    const QString pictures = m_demoFolder + QLatin1Char('/') + language + QLatin1Char('/');
     if (!QFileInfo::exists(pictures + QStringLiteral("avviso-1.jpg")) || event.giorni.isEmpty()
         || event.giorni.first().scalette.isEmpty())
         return;
 
+    const QString root = library.root();
     const QVariantMap notices = noticeNames(names);
     const QString folder = demoMediaFolder(root, names);
 
     EventElement block;
     block.uid = QStringLiteral("demo-avvisi");
-    block.tipo = QStringLiteral("libero");
+    block.tipo = BlockKinds::free;
     block.titolo = nameOr(notices, QStringLiteral("blocco"), QStringLiteral("Avvisi"));
 
     auto addSlide = [&](const QString &sourceFile, const QString &targetName, const QString &kind) {
@@ -192,22 +216,23 @@ void Library::seedNotices(EventData &event, const QVariantMap &names)
     for (int n = 1; n <= 3; ++n) {
         const QString name = n <= pictureNames.size() ? pictureNames.at(n - 1) : QString::number(n);
         addSlide(pictures + QStringLiteral("avviso-%1.jpg").arg(n), name + QStringLiteral(".jpg"),
-                 QStringLiteral("immagine"));
+                 SlideKinds::picture);
     }
-    addSlide(s_seedDemoDir + QStringLiteral("/countdown.mp4"),
+    addSlide(m_demoFolder + QStringLiteral("/countdown.mp4"),
              nameOr(notices, QStringLiteral("video"), QStringLiteral("Conto alla rovescia"))
                  + QStringLiteral(".mp4"),
-             QStringLiteral("video"));
+             SlideKinds::video);
 
     if (!block.slide.isEmpty())
         event.giorni.first().scalette.first().elementi.append(block);
 }
 
-void Library::seedPlaylist(const QVariantMap &names)
+void LibrarySeed::seedPlaylist(Library &library, const QVariantMap &names) const
 {
-    const QString track = s_seedDemoDir + QStringLiteral("/countdown-to-c.m4a");
+    const QString root = library.root();
+    const QString track = m_demoFolder + QStringLiteral("/countdown-to-c.m4a");
     const QString playlistPath = root + QStringLiteral("/playlist.json");
-    if (s_seedDemoDir.isEmpty() || !QFileInfo::exists(track) || QFileInfo::exists(playlistPath))
+    if (m_demoFolder.isEmpty() || !QFileInfo::exists(track) || QFileInfo::exists(playlistPath))
         return;
 
     const QString folder = demoMediaFolder(root, names);
@@ -227,7 +252,7 @@ void Library::seedPlaylist(const QVariantMap &names)
                                         QStringLiteral("Musica di esempio"))},
         {QStringLiteral("ripeti"), QStringLiteral("no")},
         {QStringLiteral("brani"), QJsonArray{entry}}};
-    const QJsonObject document{{QStringLiteral("formato"), Formats::playlist},
+    const QJsonObject document{{Formats::key, Formats::playlist},
                                {QStringLiteral("playlist"), QJsonArray{playlist}}};
 
     // A failed write is not retried: the audio service starts without the sample then.
@@ -240,13 +265,87 @@ void Library::seedPlaylist(const QVariantMap &names)
     file.commit();
 }
 
-void Library::seedBackgrounds(const QString &demoBackgroundsDir)
+QVariantMap LibrarySeed::localizedTemplate(QVariantMap templ, const QVariantMap &names)
 {
-    if (demoBackgroundsDir.isEmpty() || !QFileInfo(demoBackgroundsDir).isDir())
-        return;
-    const QString target = backgroundsDir();
-    if (!QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
-        return;
-    copyLoops(demoBackgroundsDir, target);
-    copyLoops(demoBackgroundsDir + QStringLiteral("/H.264"), target + QStringLiteral("/H.264"));
+    const QString name = templ.value(Keys::name).toString();
+    const QString translated
+        = names.value(QStringLiteral("template")).toMap().value(name).toString();
+    if (!translated.isEmpty())
+        templ.insert(Keys::name, translated);
+
+    QVariantList elements = templ.value(Keys::elements).toList();
+    localizeElements(elements, names.value(QStringLiteral("livelli")).toMap());
+    templ.insert(Keys::elements, elements);
+    return templ;
+}
+
+bool LibrarySeed::localizeElements(QVariantList &elements, const QVariantMap &elementNames)
+{
+    const QString &nameKey = Keys::name;
+    const QString &contentKey = Keys::content;
+    const QString &groupKey = Keys::elements;
+
+    bool changed = false;
+    for (QVariant &value : elements) {
+        QVariantMap element = value.toMap();
+        bool elementChanged = false;
+
+        const QString name = element.value(nameKey).toString();
+        const QString translated = elementNames.value(name).toString();
+        if (!translated.isEmpty() && translated != name) {
+            element.insert(nameKey, translated);
+            elementChanged = true;
+        }
+        if (element.value(contentKey).toString() == QStringLiteral("DOPO")) {
+            element.insert(contentKey, QStringLiteral("{dopo}"));
+            elementChanged = true;
+        }
+        if (element.contains(groupKey)) {
+            QVariantList children = element.value(groupKey).toList();
+            if (localizeElements(children, elementNames)) {
+                element.insert(groupKey, children);
+                elementChanged = true;
+            }
+        }
+        if (elementChanged) {
+            value = element;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void LibrarySeed::seedSystemTemplates(Library &library) const
+{
+    const QString root = library.root();
+    QStringList recorded = readSystemList(root);
+    const QVariantMap names = this->names();
+
+    bool appended = false;
+    for (const QString &id : systemTemplateIds) {
+        if (recorded.contains(id))
+            continue;
+        // A template already there (the operator's, or older than the list) is kept as it is.
+        if (!library.templateIds().contains(id)) {
+            const QVariantMap resource
+                = seedResourceMap(QStringLiteral("template-%1.json").arg(id));
+            if (!resource.isEmpty())
+                library.saveTemplate(id, localizedTemplate(resource, names));
+        }
+        recorded.append(id);
+        appended = true;
+    }
+    if (appended)
+        writeSystemList(root, recorded);
+
+    // Older libraries stored the stage label as the literal word; the views now translate it.
+    const QStringList ids = library.templateIds();
+    for (const QString &id : ids) {
+        QVariantMap templ = library.storedTemplate(id);
+        QVariantList elements = templ.value(Keys::elements).toList();
+        if (!localizeElements(elements, {}))
+            continue;
+        templ.insert(Keys::elements, elements);
+        library.saveTemplate(id, templ);
+    }
 }

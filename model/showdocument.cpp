@@ -1,5 +1,7 @@
 #include "model/showdocument.h"
 
+#include "model/blockkinds.h"
+#include "model/documents.h"
 #include "model/library.h"
 #include "model/snapshotcommand.h"
 
@@ -8,8 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString freeBlockKind = QStringLiteral("libero");
 
 // The day of the given name, appended after the last day when no day has it.
 int dayNamed(EventData &event, const QString &name)
@@ -24,23 +24,33 @@ int dayNamed(EventData &event, const QString &name)
 
 } // namespace
 
-ShowDocument::ShowDocument(Library *library, QObject *parent) : QObject(parent), library(library)
+ShowDocument::ShowDocument(Library *library, QObject *parent) : QObject(parent), m_library(library)
 {
-    undoStack.setUndoLimit(200);
+    m_undoStack.setUndoLimit(200);
 }
 
 ShowDocument::~ShowDocument() = default;
 
+void ShowDocument::undo()
+{
+    m_undoStack.undo();
+}
+
+void ShowDocument::redo()
+{
+    m_undoStack.redo();
+}
+
 bool ShowDocument::openEvent(const QString &id)
 {
-    EventData loaded = library->loadEvent(id);
+    EventData loaded = m_library->loadEvent(id);
     if (loaded.id.isEmpty())
         return false;
     // Shown at once; stored only with the next edit.
     if (loaded.giorni.isEmpty())
         loaded.giorni.append(defaultDay());
-    event = loaded;
-    undoStack.clear();
+    m_event = loaded;
+    m_undoStack.clear();
     Q_EMIT eventOpened();
     return true;
 }
@@ -51,11 +61,11 @@ QString ShowDocument::newEvent(const QString &name)
     created.nome = name.trimmed();
     if (created.nome.isEmpty())
         created.nome = tr("Nuovo evento");
-    created.id = library->uniqueId(created.nome, QStringLiteral("eventi"));
+    created.id = m_library->uniqueId(created.nome, QStringLiteral("eventi"));
     created.giorni.append(defaultDay());
-    if (!library->saveEvent(created, false)) {
+    if (!m_library->saveEvent(created, false)) {
         // The operator is told the event was not created: a later retry must not create it.
-        library->dropPendingWrite(library->eventFile(created.id));
+        m_library->dropPendingWrite(m_library->eventFile(created.id));
         return {};
     }
     return openEvent(created.id) ? created.id : QString();
@@ -64,7 +74,7 @@ QString ShowDocument::newEvent(const QString &name)
 int ShowDocument::scalettaCount() const
 {
     int count = 0;
-    for (const EventDay &day : event.giorni)
+    for (const EventDay &day : m_event.giorni)
         count += int(day.scalette.size());
     return count;
 }
@@ -75,7 +85,7 @@ const Scaletta *ShowDocument::scaletta(int index) const
     int p = 0;
     if (!locate(index, &d, &p))
         return nullptr;
-    return &event.giorni.at(d).scalette.at(p);
+    return &m_event.giorni.at(d).scalette.at(p);
 }
 
 Scaletta *ShowDocument::scalettaMut(int index)
@@ -84,7 +94,7 @@ Scaletta *ShowDocument::scalettaMut(int index)
     int p = 0;
     if (!locate(index, &d, &p))
         return nullptr;
-    return &event.giorni[d].scalette[p];
+    return &m_event.giorni[d].scalette[p];
 }
 
 QString ShowDocument::dayName(int index) const
@@ -93,7 +103,7 @@ QString ShowDocument::dayName(int index) const
     int p = 0;
     if (!locate(index, &d, &p))
         return {};
-    return event.giorni.at(d).nome;
+    return m_event.giorni.at(d).nome;
 }
 
 void ShowDocument::push(Kind kind, const QString &key, const QJsonObject &before,
@@ -101,52 +111,52 @@ void ShowDocument::push(Kind kind, const QString &key, const QJsonObject &before
 {
     if (before == after)
         return;
-    undoStack.push(new SnapshotCommand(text, this, kind, key, before, after, mergeKey));
+    m_undoStack.push(new SnapshotCommand(text, this, kind, key, before, after, mergeKey));
 }
 
 void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &snapshot)
 {
     if (kind == SongSnapshot) {
         if (snapshot.isEmpty()) {
-            library->removeSong(key);
+            m_library->removeSong(key);
         } else {
-            SongData song = Library::songFromJson(snapshot);
+            SongData song = songFromJson(snapshot);
             song.id = key;
-            library->saveSong(song, false);
+            m_library->saveSong(song, false);
         }
         Q_EMIT songChanged(key);
         return;
     }
-    if (event.id.isEmpty() || key != event.id)
+    if (m_event.id.isEmpty() || key != m_event.id)
         return;
-    event = Library::eventFromJson(snapshot);
-    event.id = key;
-    library->saveEvent(event, false);
+    m_event = eventFromJson(snapshot);
+    m_event.id = key;
+    m_library->saveEvent(m_event, false);
     Q_EMIT eventChanged();
 }
 
 void ShowDocument::renameEvent(const QString &name)
 {
     const QString trimmed = name.trimmed();
-    if (event.id.isEmpty() || trimmed.isEmpty())
+    if (m_event.id.isEmpty() || trimmed.isEmpty())
         return;
     const QJsonObject before = eventSnapshot();
-    event.nome = trimmed;
+    m_event.nome = trimmed;
     recordEvent(before, tr("Rinomina evento"));
 }
 
 void ShowDocument::setEventLogo(const QString &path)
 {
-    if (event.id.isEmpty())
+    if (m_event.id.isEmpty())
         return;
     const QJsonObject before = eventSnapshot();
-    event.logo = path;
+    m_event.logo = path;
     recordEvent(before, tr("Logo dell'evento"));
 }
 
 int ShowDocument::addScaletta(const QString &dayName, const QString &name)
 {
-    if (event.id.isEmpty())
+    if (m_event.id.isEmpty())
         return -1;
     QString day = dayName.trimmed();
     if (day.isEmpty())
@@ -156,8 +166,8 @@ int ShowDocument::addScaletta(const QString &dayName, const QString &name)
         rundown = tr("Scaletta");
 
     const QJsonObject before = eventSnapshot();
-    const int d = dayNamed(event, day);
-    event.giorni[d].scalette.append(Scaletta{newId(), rundown, {}});
+    const int d = dayNamed(m_event, day);
+    m_event.giorni[d].scalette.append(Scaletta{newId(), rundown, {}});
     recordEvent(before, tr("Nuova scaletta"));
     return lastIndexOfDay(d);
 }
@@ -171,15 +181,15 @@ void ShowDocument::renameScaletta(int index, const QString &dayName, const QStri
     const QJsonObject before = eventSnapshot();
     const QString rundownName = name.trimmed();
     if (!rundownName.isEmpty())
-        event.giorni[d].scalette[p].nome = rundownName;
+        m_event.giorni[d].scalette[p].nome = rundownName;
 
     const QString day = dayName.trimmed();
-    if (!day.isEmpty() && day != event.giorni.at(d).nome) {
-        const Scaletta moved = event.giorni[d].scalette.takeAt(p);
-        const int target = dayNamed(event, day);
-        event.giorni[target].scalette.append(moved);
-        if (event.giorni.at(d).scalette.isEmpty())
-            event.giorni.removeAt(d);
+    if (!day.isEmpty() && day != m_event.giorni.at(d).nome) {
+        const Scaletta moved = m_event.giorni[d].scalette.takeAt(p);
+        const int target = dayNamed(m_event, day);
+        m_event.giorni[target].scalette.append(moved);
+        if (m_event.giorni.at(d).scalette.isEmpty())
+            m_event.giorni.removeAt(d);
     }
     recordEvent(before, tr("Rinomina scaletta"));
 }
@@ -191,9 +201,9 @@ void ShowDocument::removeScaletta(int index)
     if (scalettaCount() <= 1 || !locate(index, &d, &p))
         return;
     const QJsonObject before = eventSnapshot();
-    event.giorni[d].scalette.removeAt(p);
-    if (event.giorni.at(d).scalette.isEmpty())
-        event.giorni.removeAt(d);
+    m_event.giorni[d].scalette.removeAt(p);
+    if (m_event.giorni.at(d).scalette.isEmpty())
+        m_event.giorni.removeAt(d);
     recordEvent(before, tr("Elimina scaletta"));
 }
 
@@ -204,12 +214,12 @@ int ShowDocument::duplicateScaletta(int index)
     if (!locate(index, &d, &p))
         return -1;
     const QJsonObject before = eventSnapshot();
-    Scaletta copy = event.giorni.at(d).scalette.at(p);
+    Scaletta copy = m_event.giorni.at(d).scalette.at(p);
     copy.id = newId();
     copy.nome = tr("%1 (copia)").arg(copy.nome);
     for (EventElement &element : copy.elementi)
         element.uid = newId();
-    event.giorni[d].scalette.append(copy);
+    m_event.giorni[d].scalette.append(copy);
     recordEvent(before, tr("Duplica scaletta"));
     return lastIndexOfDay(d);
 }
@@ -378,10 +388,10 @@ int ShowDocument::replaceMediaRefs(const QHash<QString, QString> &paths, const Q
     const QStringList used = mediaRefs();
     const int count = int(std::count_if(used.cbegin(), used.cend(),
                                         [&](const QString &path) { return paths.contains(path); }));
-    if (count == 0 || event.id.isEmpty())
+    if (count == 0 || m_event.id.isEmpty())
         return count;
     const QJsonObject before = eventSnapshot();
-    for (EventDay &day : event.giorni) {
+    for (EventDay &day : m_event.giorni) {
         for (Scaletta &rundown : day.scalette) {
             for (EventElement &block : rundown.elementi) {
                 for (FreeSlide &slide : block.slide) {
@@ -400,7 +410,7 @@ QStringList ShowDocument::mediaRefs() const
 {
     QStringList paths;
     QSet<QString> seen;
-    for (const EventDay &day : event.giorni) {
+    for (const EventDay &day : m_event.giorni) {
         for (const Scaletta &rundown : day.scalette) {
             for (const EventElement &block : rundown.elementi) {
                 for (const FreeSlide &slide : block.slide) {
@@ -417,15 +427,15 @@ QStringList ShowDocument::mediaRefs() const
 
 void ShowDocument::replaceSong(const SongData &song, const QString &text)
 {
-    const SongData *current = library->song(song.id);
+    const SongData *current = m_library->song(song.id);
     if (!current)
         return;
-    const QJsonObject before = Library::songToJson(*current);
-    const QString id = library->saveSong(song, false);
+    const QJsonObject before = songToJson(*current);
+    const QString id = m_library->saveSong(song, false);
     if (id.isEmpty())
         return;
-    const SongData *saved = library->song(id);
-    push(SongSnapshot, id, before, saved ? Library::songToJson(*saved) : QJsonObject(), text, {});
+    const SongData *saved = m_library->song(id);
+    push(SongSnapshot, id, before, saved ? songToJson(*saved) : QJsonObject(), text, {});
     Q_EMIT songChanged(id);
 }
 
@@ -433,11 +443,11 @@ QString ShowDocument::createSong(SongData song)
 {
     // The library always names a new song after its title.
     song.id.clear();
-    const QString id = library->saveSong(song, false);
+    const QString id = m_library->saveSong(song, false);
     if (id.isEmpty())
         return {};
-    const SongData *saved = library->song(id);
-    push(SongSnapshot, id, QJsonObject(), saved ? Library::songToJson(*saved) : QJsonObject(),
+    const SongData *saved = m_library->song(id);
+    push(SongSnapshot, id, QJsonObject(), saved ? songToJson(*saved) : QJsonObject(),
          tr("Nuova canzone"), {});
     Q_EMIT songChanged(id);
     return id;
@@ -445,11 +455,11 @@ QString ShowDocument::createSong(SongData song)
 
 void ShowDocument::deleteSong(const QString &id)
 {
-    const SongData *current = library->song(id);
+    const SongData *current = m_library->song(id);
     if (!current)
         return;
-    const QJsonObject before = Library::songToJson(*current);
-    if (!library->removeSong(id))
+    const QJsonObject before = songToJson(*current);
+    if (!m_library->removeSong(id))
         return;
     push(SongSnapshot, id, before, QJsonObject(), tr("Elimina canzone"), {});
     Q_EMIT songChanged(id);
@@ -458,7 +468,7 @@ void ShowDocument::deleteSong(const QString &id)
 void ShowDocument::setSongSlide(const QString &songId, const QString &slideId, const QString &text,
                                 const QVariantMap &style, const QString &mergeKey)
 {
-    const SongData *current = library->song(songId);
+    const SongData *current = m_library->song(songId);
     if (!current)
         return;
     SongData changed = *current;
@@ -474,11 +484,11 @@ void ShowDocument::setSongSlide(const QString &songId, const QString &slideId, c
     }
     if (!matched)
         return;
-    const QJsonObject before = Library::songToJson(*current);
-    library->saveSong(changed, deferSave);
+    const QJsonObject before = songToJson(*current);
+    m_library->saveSong(changed, m_deferSave);
     // A refused write leaves the cached song as it was, and so records no step.
-    const SongData *saved = library->song(songId);
-    push(SongSnapshot, songId, before, saved ? Library::songToJson(*saved) : QJsonObject(),
+    const SongData *saved = m_library->song(songId);
+    push(SongSnapshot, songId, before, saved ? songToJson(*saved) : QJsonObject(),
          tr("Modifica slide"), mergeKey);
     Q_EMIT songChanged(songId);
 }
@@ -486,7 +496,7 @@ void ShowDocument::setSongSlide(const QString &songId, const QString &slideId, c
 void ShowDocument::insertSongSlides(const QString &songId, const QString &afterSlideId,
                                     const QList<SongSlide> &slides)
 {
-    const SongData *current = library->song(songId);
+    const SongData *current = m_library->song(songId);
     if (!current || slides.isEmpty())
         return;
     SongData changed = *current;
@@ -519,8 +529,8 @@ bool ShowDocument::locate(int index, int *day, int *position) const
     if (index < 0)
         return false;
     int remaining = index;
-    for (int d = 0; d < event.giorni.size(); ++d) {
-        const int count = int(event.giorni.at(d).scalette.size());
+    for (int d = 0; d < m_event.giorni.size(); ++d) {
+        const int count = int(m_event.giorni.at(d).scalette.size());
         if (remaining < count) {
             *day = d;
             *position = remaining;
@@ -541,14 +551,14 @@ EventElement *ShowDocument::element(int index, const QString &uid)
 EventElement *ShowDocument::freeBlock(int index, const QString &uid)
 {
     EventElement *block = element(index, uid);
-    return block && block->tipo == freeBlockKind ? block : nullptr;
+    return block && block->tipo == BlockKinds::free ? block : nullptr;
 }
 
 int ShowDocument::lastIndexOfDay(int day) const
 {
     int count = 0;
-    for (int d = 0; d <= day && d < event.giorni.size(); ++d)
-        count += int(event.giorni.at(d).scalette.size());
+    for (int d = 0; d <= day && d < m_event.giorni.size(); ++d)
+        count += int(m_event.giorni.at(d).scalette.size());
     return count - 1;
 }
 
@@ -559,7 +569,7 @@ EventDay ShowDocument::defaultDay() const
 
 QJsonObject ShowDocument::eventSnapshot() const
 {
-    return Library::eventToJson(event);
+    return eventToJson(m_event);
 }
 
 void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,
@@ -568,7 +578,7 @@ void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,
     const QJsonObject after = eventSnapshot();
     if (after == before)
         return;
-    library->saveEvent(event, deferSave);
-    push(EventSnapshot, event.id, before, after, text, mergeKey);
+    m_library->saveEvent(m_event, m_deferSave);
+    push(EventSnapshot, m_event.id, before, after, text, mergeKey);
     Q_EMIT eventChanged();
 }

@@ -14,7 +14,8 @@
 class Library;
 
 // The one event open for editing, and the undo history of every change made to it and to the
-// library's songs. Each edit is one step holding whole snapshots from before and after it.
+// library's songs. Each edit is one step holding whole snapshots from before and after it; the
+// event and the history are read-only outside, so no change skips the history or the write.
 class ShowDocument : public QObject
 {
     Q_OBJECT
@@ -26,11 +27,14 @@ public:
     ~ShowDocument() override;
 
     // While true, edits hand their writes to the library's deferred write (typing in a slide).
-    bool deferSave = false;
-    Library *library;
+    bool deferSave() const { return m_deferSave; }
+    void setDeferSave(bool defer) { m_deferSave = defer; }
     // The open event; an empty id means that no event is open.
-    EventData event;
-    QUndoStack undoStack;
+    const EventData &event() const { return m_event; }
+    // The history; undo() and redo() move it and write at once.
+    const QUndoStack &undoStack() const { return m_undoStack; }
+    void undo();
+    void redo();
 
     bool openEvent(const QString &id);
     QString newEvent(const QString &name);
@@ -38,7 +42,6 @@ public:
     // Rundowns are numbered from 0 across all days, day by day.
     int scalettaCount() const;
     const Scaletta *scaletta(int index) const;
-    Scaletta *scalettaMut(int index);
     QString dayName(int index) const;
 
     void push(Kind kind, const QString &key, const QJsonObject &before, const QJsonObject &after,
@@ -84,6 +87,7 @@ Q_SIGNALS:
     void songChanged(const QString &id);
 
 private:
+    Scaletta *scalettaMut(int index);
     bool locate(int index, int *day, int *position) const;
     EventElement *element(int index, const QString &uid);
     EventElement *freeBlock(int index, const QString &uid);
@@ -92,4 +96,9 @@ private:
     QJsonObject eventSnapshot() const;
     void recordEvent(const QJsonObject &before, const QString &text,
                      const QString &mergeKey = QString());
+
+    bool m_deferSave = false;
+    Library *m_library;
+    EventData m_event;
+    QUndoStack m_undoStack;
 };

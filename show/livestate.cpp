@@ -1,10 +1,12 @@
 #include "show/livestate.h"
 
+#include "model/datakeys.h"
+#include "show/livekeys.h"
+
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QUrl>
 
-#include <chrono>
 #include <type_traits>
 
 static_assert(!std::is_default_constructible_v<LiveState>,
@@ -12,22 +14,15 @@ static_assert(!std::is_default_constructible_v<LiveState>,
 
 namespace {
 
-const QString keyName = QStringLiteral("key");
-const QString urlName = QStringLiteral("url");
 const QString builtInLogo = QStringLiteral("qrc:/qt/qml/Quorvella/risorse/logo.png");
 
 // Reports of the same slide medium pass at most once in this time.
 constexpr qint64 slideFailureQuietMs = 5000;
 
-qint64 steadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
+// The key of a background row.
 QString keyIn(const QVariantMap &map)
 {
-    return map.value(keyName).toString();
+    return map.value(Keys::key).toString();
 }
 
 } // namespace
@@ -41,8 +36,7 @@ QString mediaName(const QString &url)
 
 LiveState *LiveState::s_instance = nullptr;
 
-LiveState::LiveState(QObject *parent) : QObject(parent), m_logoUrl(builtInLogo), m_clock(steadyMs)
-{ }
+LiveState::LiveState(QObject *parent) : QObject(parent), m_logoUrl(builtInLogo) { }
 
 LiveState *LiveState::create(QQmlEngine *, QJSEngine *)
 {
@@ -53,12 +47,12 @@ LiveState *LiveState::create(QQmlEngine *, QJSEngine *)
 
 QString LiveState::textKey() const
 {
-    return m_textOn ? keyIn(m_text) : QString();
+    return m_textOn ? m_text.value(LiveKeys::key).toString() : QString();
 }
 
 QString LiveState::elementUid() const
 {
-    return m_text.value(QStringLiteral("elemento")).toString();
+    return m_text.value(LiveKeys::element).toString();
 }
 
 QString LiveState::backgroundKey() const
@@ -68,17 +62,17 @@ QString LiveState::backgroundKey() const
 
 QString LiveState::backgroundUrl() const
 {
-    return m_onAirBackground.value(urlName).toString();
+    return m_onAirBackground.value(Keys::url).toString();
 }
 
 QString LiveState::backgroundThumb() const
 {
-    return m_onAirBackground.value(QStringLiteral("miniatura")).toString();
+    return m_onAirBackground.value(Keys::thumbnail).toString();
 }
 
 bool LiveState::backgroundLight() const
 {
-    return m_onAirBackground.value(QStringLiteral("tono")).toString() == QLatin1String("chiaro");
+    return m_onAirBackground.value(Keys::tone).toString() == Tones::light;
 }
 
 void LiveState::setTextFadeMs(int ms)
@@ -109,8 +103,8 @@ void LiveState::backgroundFailed(const QString &url, const QString &error, bool 
 {
     if (url.isEmpty() || url != backgroundUrl() || m_logoOn)
         return;
-    const bool hasFallback
-        = !m_previousBackground.isEmpty() && m_previousBackground.value(urlName).toString() != url;
+    const bool hasFallback = !m_previousBackground.isEmpty()
+                             && m_previousBackground.value(Keys::url).toString() != url;
     // A background that broke while fully visible stays when there is nothing to go back to.
     if (!whilePlaying || hasFallback) {
         m_onAirBackground = hasFallback ? m_previousBackground : QVariantMap();
@@ -124,9 +118,10 @@ void LiveState::slideMediaFailed(const QString &url, const QString &error)
 {
     if (url.isEmpty())
         return;
-    const qint64 now = m_clock();
-    if (url == m_lastFailedMedia && m_lastFailedMediaAt
-        && now - *m_lastFailedMediaAt < slideFailureQuietMs)
+    const QDateTime now = timeOf(m_clock);
+    // A clock set back never silences a medium for longer than the quiet time.
+    const qint64 since = m_lastFailedMediaAt.isValid() ? m_lastFailedMediaAt.msecsTo(now) : -1;
+    if (url == m_lastFailedMedia && since >= 0 && since < slideFailureQuietMs)
         return;
     m_lastFailedMedia = url;
     m_lastFailedMediaAt = now;
@@ -152,7 +147,7 @@ void LiveState::clearText()
 
 QString LiveState::lastTextKey() const
 {
-    return keyIn(m_text);
+    return m_text.value(LiveKeys::key).toString();
 }
 
 void LiveState::setBackground(const QVariantMap &background)
@@ -171,7 +166,7 @@ void LiveState::setBackground(const QVariantMap &background)
 void LiveState::refreshBackground(const QVariantMap &background)
 {
     const QString key = keyIn(background);
-    if (m_logoOn && m_pendingBackground && m_pendingBackground->contains(keyName)
+    if (m_logoOn && m_pendingBackground && m_pendingBackground->contains(Keys::key)
         && keyIn(*m_pendingBackground) == key)
         m_pendingBackground = background;
     if (key.isEmpty() || key != keyIn(m_onAirBackground) || background == m_onAirBackground)
@@ -247,5 +242,5 @@ void LiveState::setOutputOn(bool on)
 
 void LiveState::setClock(Clock clock)
 {
-    m_clock = clock ? std::move(clock) : Clock(steadyMs);
+    m_clock = std::move(clock);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/clock.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -43,9 +46,6 @@ class LiveState : public QObject
     Q_PROPERTY(QString audienceMessage READ audienceMessage NOTIFY messagesChanged)
 
 public:
-    // Monotonic time in milliseconds; replaceable so the failure throttle can be tested.
-    using Clock = std::function<qint64()>;
-
     // No default argument: a default-constructible singleton makes the QML engine build a
     // second, empty instance instead of calling create().
     explicit LiveState(QObject *parent);
@@ -112,7 +112,7 @@ private:
     QVariantMap m_onAirBackground;
     QVariantMap m_previousBackground;
     QString m_lastFailedMedia;
-    std::optional<qint64> m_lastFailedMediaAt; // clock time of that report
+    QDateTime m_lastFailedMediaAt; // clock time of that report
     QString m_preparedBackground;
     bool m_logoOn = false;
     QString m_stageMessage;

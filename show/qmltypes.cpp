@@ -1,7 +1,7 @@
 #include "show/qmltypes.h"
 
 #include "model/savewatch.h"
-#include "show/keyedlistmodel.h"
+#include "model/keyedlistmodel.h"
 #include "show/livestate.h"
 #include "show/showcontroller.h"
 

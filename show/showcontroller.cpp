@@ -1,80 +1,69 @@
 #include "show/showcontroller.h"
 
+#include "content/showcontext.h"
 #include "content/songimport.h"
 #include "media/backgroundservice.h"
 #include "media/linkedfiles.h"
 #include "media/videoposters.h"
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
 #include "model/savewatch.h"
 #include "show/livestate.h"
+#include "show/rows.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
 #include <QUrl>
 
-namespace {
-
-const QString keyKey = QStringLiteral("key");
-
-QVariantList intList(const QList<qint32> &values)
+// The controller as its areas see it.
+class ShowController::Context final : public ShowContext
 {
-    QVariantList list;
-    list.reserve(values.size());
-    for (const qint32 value : values)
-        list.append(int(value));
-    return list;
-}
+public:
+    explicit Context(ShowController &show) : m_show(show) { }
 
-QVariantMap slideRow(const BuiltSlide &slide, int index, const QString &poster)
-{
-    return {{keyKey, slide.key},
-            {QStringLiteral("testo"), slide.testo},
-            {QStringLiteral("riferimento"), slide.riferimento},
-            {QStringLiteral("etichetta"), slide.etichetta},
-            {QStringLiteral("gruppo"), slide.gruppo},
-            {QStringLiteral("stile"), slide.stile},
-            {QStringLiteral("ripetuta"), slide.ripetuta},
-            {QStringLiteral("slideId"), slide.slideId},
-            {QStringLiteral("indice"), index},
-            {QStringLiteral("media"), slide.media},
-            {QStringLiteral("tipoMedia"), slide.tipoMedia},
-            {QStringLiteral("mediaMancante"), slide.mediaMancante},
-            {QStringLiteral("composizione"), slide.composizione},
-            {QStringLiteral("locandina"), poster}};
-}
+    Library &library() override { return m_show.m_library; }
+    ShowDocument &document() override { return m_show.m_document; }
+    int currentScaletta() const override { return m_show.m_currentScaletta; }
+    QString currentUid() const override { return m_show.m_currentUid; }
+    const BuiltItem *builtItem(const QString &uid) const override { return m_show.builtItem(uid); }
+    void selectScaletta(int index) override { m_show.selectScaletta(index); }
+    void selectItem(const QString &uid) override { m_show.selectItem(uid); }
+    void post(const QString &text) override { Q_EMIT m_show.message(text); }
+    void rebuildLists() override { m_show.rebuildLists(); }
 
-} // namespace
+private:
+    ShowController &m_show;
+};
 
 ShowController *ShowController::s_instance = nullptr;
 
 ShowController::ShowController(const QString &libraryRoot, const QString &backgroundsFolder,
                                const QString &demoBackgroundsFolder, bool noHevc, LiveState *live,
                                QObject *parent)
-    : QObject(parent), document(&library), m_live(live)
+    : QObject(parent), m_document(&m_library), m_live(live)
 {
     Q_ASSERT(live);
+    m_context = std::make_unique<Context>(*this);
 
-    linkedFiles = new LinkedFiles(this);
-    library.linkedExists
-        = [files = linkedFiles](const QString &path) { return files->exists(path); };
-    connect(linkedFiles, &LinkedFiles::changed, this, [this] {
+    m_linkedFiles = new LinkedFiles(this);
+    m_library.setLinkedExists(
+        [files = m_linkedFiles](const QString &path) { return files->exists(path); });
+    connect(m_linkedFiles, &LinkedFiles::changed, this, [this] {
         rebuildLists();
         Q_EMIT mediaChanged();
     });
 
-    library.setWriteObserver(
+    m_library.setWriteObserver(
         [this](const QString &path, const QString &error) {
             if (!SaveWatch::s_instance)
                 return;
             // The save watch may outlive the controller: a retry after that finds nothing to do.
             QPointer<ShowController> self(this);
             SaveWatch::s_instance->failed(path, error, [self, path] {
-                return self && self->library.retryPendingWrite(path);
+                return self && self->m_library.retryPendingWrite(path);
             });
         },
         [](const QString &path) {
@@ -82,32 +71,32 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
                 SaveWatch::s_instance->succeeded(path);
         });
 
-    saveTimer.setSingleShot(true);
-    saveTimer.setInterval(500);
-    connect(&saveTimer, &QTimer::timeout, this, [this] { library.flushDeferred(); });
-    library.onDeferredWrite = [this] { saveTimer.start(); };
-    library.onWriteRefused = [this](const QString &path) {
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(500);
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { m_library.flushDeferred(); });
+    m_library.setOnDeferredWrite([this] { m_saveTimer.start(); });
+    m_library.setOnWriteRefused([this](const QString &path) {
         Q_EMIT message(tr("Non salvato: «%1» è stato scritto da una versione più nuova di "
                           "Brevano. Aggiorna Brevano per modificarlo.")
                            .arg(QFileInfo(path).fileName()));
-    };
+    });
     // The first-run seed turns the sample lyrics into songs with the plain-text parser.
-    library.parseSongText = &SongImport::parse;
+    m_library.setSongParser(&SongImport::parse);
 
-    library.open(libraryRoot);
-    library.purgeTrash(30);
+    m_library.open(libraryRoot);
+    m_library.purgeTrash(30);
 
     const QString demoKey = QStringLiteral("__demo__");
     const int demoVersion
-        = library.backgroundMeta.value(demoKey).toMap().value(QStringLiteral("versione")).toInt();
+        = m_library.backgroundMeta().value(demoKey).toMap().value(QStringLiteral("versione")).toInt();
     if (demoVersion <= 1) {
-        library.seedBackgrounds(demoBackgroundsFolder);
-        library.setBackgroundMeta(
+        m_library.seedBackgrounds(demoBackgroundsFolder);
+        m_library.setBackgroundMeta(
             demoKey, {{QStringLiteral("copiati"), true}, {QStringLiteral("versione"), 2}});
     }
 
     const QString folder
-        = backgroundsFolder.isEmpty() ? library.backgroundsDir() : backgroundsFolder;
+        = backgroundsFolder.isEmpty() ? m_library.backgroundsDir() : backgroundsFolder;
 
     {
         QSettings settings;
@@ -117,16 +106,16 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
             QLocale::system().territory() == QLocale::UnitedKingdom);
     }
 
-    backgroundService = new BackgroundService(&library, this);
-    connect(backgroundService, &BackgroundService::changed, this, [this] {
-        const KeyedListModel *rows = backgroundService->model();
+    m_backgroundService = new BackgroundService(&m_library, this);
+    connect(m_backgroundService, &BackgroundService::changed, this, [this] {
+        const KeyedListModel *rows = m_backgroundService->model();
         for (int i = 0; i < rows->count(); ++i)
             m_live->refreshBackground(rows->get(i));
         Q_EMIT backgroundsChanged();
     });
-    backgroundService->scan(folder, noHevc);
+    m_backgroundService->scan(folder, noHevc);
 
-    connect(&document, &ShowDocument::eventOpened, this, [this] {
+    connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
         m_currentUid.clear();
         m_live->setLogoUrl(logoUrl());
@@ -134,17 +123,17 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         Q_EMIT eventChanged();
         Q_EMIT currentScalettaChanged();
     });
-    connect(&document, &ShowDocument::eventChanged, this, [this] {
+    connect(&m_document, &ShowDocument::eventChanged, this, [this] {
         m_live->setLogoUrl(logoUrl());
         rebuildLists();
         Q_EMIT eventChanged();
     });
-    connect(&document, &ShowDocument::songChanged, this, [this] { rebuildLists(); });
+    connect(&m_document, &ShowDocument::songChanged, this, [this] { rebuildLists(); });
 
-    m_posters = new VideoPosters(library.root + QStringLiteral("/media/.locandine"), this);
+    m_posters = new VideoPosters(m_library.root() + QStringLiteral("/media/.locandine"), this);
     m_posters->setSizeQuery([this](const QString &path) -> qint64 {
         if (Library::isLinked(path))
-            return linkedFiles->size(path);
+            return m_linkedFiles->size(path);
         const QFileInfo info(path);
         return info.exists() ? info.size() : -1;
     });
@@ -153,26 +142,26 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         Q_EMIT mediaChanged();
     });
 
-    connect(&document.undoStack, &QUndoStack::indexChanged, this, &ShowController::undoChanged);
+    connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &ShowController::undoChanged);
     connect(m_live, &LiveState::textChanged, this, &ShowController::nextSlideChanged);
     connect(&m_itemsModel, &KeyedListModel::revisionChanged, this,
             &ShowController::nextSlideChanged);
 
     // A first event that cannot be read leaves the lists empty; nothing else is tried.
-    const QStringList ids = library.eventIds();
+    const QStringList ids = m_library.eventIds();
     if (ids.isEmpty())
-        document.newEvent(tr("Nuovo evento"));
+        m_document.newEvent(tr("Nuovo evento"));
     else
-        document.openEvent(ids.first());
+        m_document.openEvent(ids.first());
 }
 
 ShowController::~ShowController()
 {
     // The services go before the library they were given.
-    library.linkedExists = nullptr;
+    m_library.setLinkedExists(nullptr);
     delete m_posters;
-    delete backgroundService;
-    delete linkedFiles;
+    delete m_backgroundService;
+    delete m_linkedFiles;
 }
 
 ShowController *ShowController::create(QQmlEngine *, QJSEngine *)
@@ -210,82 +199,46 @@ void ShowController::setMode(const QString &mode)
 QVariantList ShowController::events() const
 {
     QVariantList list;
-    const QStringList ids = library.eventIds();
-    for (const QString &id : ids) {
-        // Read straight from the file: a listing never moves a damaged file aside.
-        QString name = id;
-        QFile file(library.eventFile(id));
-        if (file.open(QIODevice::ReadOnly)) {
-            const QJsonValue stored
-                = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("nome"));
-            if (stored.isString())
-                name = stored.toString();
-        }
-        list.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("nome"), name}});
-    }
+    const auto names = m_library.eventNames();
+    for (const auto &[id, name] : names)
+        list.append(Rows::event(id, name));
     return list;
 }
 
 QVariantMap ShowController::currentInfo() const
 {
     const BuiltItem *item = builtItem(m_currentUid);
-    if (!item)
-        return {};
-    QStringList sigle;
-    if (item->tipo == QStringLiteral("canzone")) {
-        if (const SongData *song = library.song(item->songId)) {
-            for (const SongGroupData &group : song->gruppi)
-                sigle.append(group.sigla);
-        }
-    }
-    return {{QStringLiteral("uid"), item->key},
-            {QStringLiteral("tipo"), item->tipo},
-            {QStringLiteral("titolo"), item->titolo},
-            {QStringLiteral("sottotitolo"), item->sottotitolo},
-            {QStringLiteral("ordine"), item->ordine},
-            {QStringLiteral("inizi"), intList(item->inizi)},
-            {QStringLiteral("sigle"), sigle},
-            {QStringLiteral("template"), item->templ},
-            {QStringLiteral("songId"), item->songId},
-            {QStringLiteral("avvisi"), item->avvisi}};
+    return item ? Rows::currentInfo(*item, m_library.song(item->songId)) : QVariantMap();
 }
 
 QVariantMap ShowController::currentTemplate() const
 {
     const BuiltItem *item = builtItem(m_currentUid);
-    return item ? library.templ(item->templ) : QVariantMap();
+    return item ? m_library.templ(item->templ) : QVariantMap();
 }
 
 QVariantList ShowController::templates() const
 {
     QVariantList list;
-    const QStringList ids = library.templateIds();
-    for (const QString &id : ids) {
-        const QVariantMap stored = library.templateCache.value(id);
-        const QString use = stored.contains(QStringLiteral("uso"))
-                                ? stored.value(QStringLiteral("uso")).toString()
-                                : QStringLiteral("slide");
-        list.append(
-            QVariantMap{{QStringLiteral("id"), id},
-                        {QStringLiteral("nome"), stored.value(QStringLiteral("nome")).toString()},
-                        {QStringLiteral("uso"), use}});
-    }
+    const QStringList ids = m_library.templateIds();
+    for (const QString &id : ids)
+        list.append(Rows::templateEntry(id, m_library.storedTemplate(id)));
     return list;
 }
 
 KeyedListModel *ShowController::backgrounds()
 {
-    return backgroundService->model();
+    return m_backgroundService->model();
 }
 
 QStringList ShowController::categories() const
 {
-    return backgroundService->categories();
+    return m_backgroundService->categories();
 }
 
 QString ShowController::backgroundInfo() const
 {
-    return backgroundService->info();
+    return m_backgroundService->info();
 }
 
 const BibleLibrary &ShowController::bibleById(const QString &id) const
@@ -301,9 +254,10 @@ const BuiltItem *ShowController::builtItem(const QString &uid) const
 
 QString ShowController::logoUrl() const
 {
-    if (document.event.logo.isEmpty())
+    if (m_document.event().logo.isEmpty())
         return {};
-    return QUrl::fromLocalFile(library.root + QStringLiteral("/template/") + document.event.logo)
+    return QUrl::fromLocalFile(m_library.root() + QStringLiteral("/template/")
+                               + m_document.event().logo)
         .toString();
 }
 
@@ -316,16 +270,11 @@ void ShowController::rebuildLists()
 
 void ShowController::rebuildScalette()
 {
-    const int count = document.scalettaCount();
+    const int count = m_document.scalettaCount();
     QVariantList rows;
     rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const Scaletta *rundown = document.scaletta(i);
-        rows.append(QVariantMap{{keyKey, rundown->id},
-                                {QStringLiteral("nome"), rundown->nome},
-                                {QStringLiteral("giorno"), document.dayName(i)},
-                                {QStringLiteral("elementi"), int(rundown->elementi.size())}});
-    }
+    for (int i = 0; i < count; ++i)
+        rows.append(Rows::rundown(*m_document.scaletta(i), m_document.dayName(i)));
     m_scaletteModel.setItems(rows);
     if (m_currentScaletta >= count) {
         m_currentScaletta = qMax(count, 1) - 1;
@@ -339,25 +288,19 @@ void ShowController::rebuildItems()
     m_built.clear();
 
     QVariantList rows;
-    if (const Scaletta *rundown = document.scaletta(m_currentScaletta)) {
+    if (const Scaletta *rundown = m_document.scaletta(m_currentScaletta)) {
         // The probes of slow volumes start before the builder asks for them.
         QStringList linked;
-        const QStringList refs = document.mediaRefs();
+        const QStringList refs = m_document.mediaRefs();
         for (const QString &path : refs) {
             if (Library::isLinked(path))
                 linked.append(path);
         }
-        linkedFiles->prefetch(linked);
+        m_linkedFiles->prefetch(linked);
 
         for (const EventElement &block : rundown->elementi) {
-            BuiltItem built = SlideBuilder::build(block, library, bibleById(block.versione));
-            rows.append(QVariantMap{{keyKey, block.uid},
-                                    {QStringLiteral("tipo"), built.tipo},
-                                    {QStringLiteral("titolo"), built.titolo},
-                                    {QStringLiteral("sottotitolo"), built.sottotitolo},
-                                    {QStringLiteral("slide"), int(built.slides.size())},
-                                    {QStringLiteral("template"), built.templ},
-                                    {QStringLiteral("avvisi"), built.avvisi}});
+            BuiltItem built = SlideBuilder::build(block, m_library, bibleById(block.versione));
+            rows.append(Rows::block(built));
             m_built.insert(block.uid, std::move(built));
         }
     }
@@ -376,7 +319,7 @@ void ShowController::ensureCurrent(int old)
         m_currentUid.clear();
         return;
     }
-    m_currentUid = m_itemsModel.get(qMin(qMax(old, 0), n - 1)).value(keyKey).toString();
+    m_currentUid = m_itemsModel.get(qMin(qMax(old, 0), n - 1)).value(Keys::key).toString();
 }
 
 void ShowController::rebuildSlides()
@@ -388,9 +331,9 @@ void ShowController::rebuildSlides()
         for (qsizetype i = 0; i < item->slides.size(); ++i) {
             const BuiltSlide &slide = item->slides.at(i);
             QString poster;
-            if (slide.tipoMedia == QStringLiteral("video") && !slide.mediaMancante)
-                poster = m_posters->poster(library.mediaFile(slide.mediaPath));
-            rows.append(slideRow(slide, int(i), poster));
+            if (slide.tipoMedia == SlideKinds::video && !slide.mediaMancante)
+                poster = m_posters->poster(m_library.mediaFile(slide.mediaPath));
+            rows.append(Rows::slide(slide, int(i), poster));
         }
     }
     m_slidesModel.setItems(rows);
@@ -399,25 +342,16 @@ void ShowController::rebuildSlides()
 void ShowController::rebuildSongs()
 {
     QVariantList rows;
-    const QList<const SongData *> songs = library.songs();
+    const QList<const SongData *> songs = m_library.songs();
     rows.reserve(songs.size());
-    for (const SongData *song : songs) {
-        int slides = 0;
-        for (const SongGroupData &group : song->gruppi)
-            slides += int(group.slide.size());
-        rows.append(QVariantMap{{keyKey, song->id},
-                                {QStringLiteral("titolo"), song->titolo},
-                                {QStringLiteral("autori"), song->autori},
-                                {QStringLiteral("gruppi"), int(song->gruppi.size())},
-                                {QStringLiteral("slide"), slides},
-                                {QStringLiteral("fonte"), song->fonte}});
-    }
+    for (const SongData *song : songs)
+        rows.append(Rows::song(*song));
     m_songsModel.setItems(rows);
 }
 
 void ShowController::selectScaletta(int i)
 {
-    if (i < 0 || i >= document.scalettaCount() || i == m_currentScaletta)
+    if (i < 0 || i >= m_document.scalettaCount() || i == m_currentScaletta)
         return;
     m_currentScaletta = i;
     m_currentUid.clear();
@@ -439,11 +373,11 @@ void ShowController::selectRelative(int delta)
     const int j = delta + m_itemsModel.indexOfKey(m_currentUid);
     if (j < 0 || j >= m_itemsModel.count())
         return;
-    selectItem(m_itemsModel.get(j).value(keyKey).toString());
+    selectItem(m_itemsModel.get(j).value(Keys::key).toString());
 }
 
 void ShowController::flushSaves()
 {
-    saveTimer.stop();
-    library.flushDeferred();
+    m_saveTimer.stop();
+    m_library.flushDeferred();
 }

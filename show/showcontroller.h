@@ -2,9 +2,9 @@
 
 #include "content/biblecache.h"
 #include "content/slidebuilder.h"
+#include "model/keyedlistmodel.h"
 #include "model/library.h"
 #include "model/showdocument.h"
-#include "show/keyedlistmodel.h"
 
 #include <QHash>
 #include <QObject>
@@ -22,12 +22,16 @@ class BackgroundService;
 class BibleLibrary;
 class LinkedFiles;
 class LiveState;
+class ShowContext;
 class VideoPosters;
 class QJSEngine;
 class QQmlEngine;
 
 // The one object through which the user interface reaches the show: the library, the open
-// event, the lists of rundowns, blocks, slides and songs, and the selection.
+// event, the lists of rundowns, blocks, slides and songs, and the selection. It is the face
+// `Show`: construction, wiring, the lists and the selection live here, and each later area
+// (on-air control, editing, search, events and templates, export, media) is a class of its own
+// that gets a ShowContext and that the invokables forward to.
 class ShowController : public QObject
 {
     Q_OBJECT
@@ -63,10 +67,6 @@ class ShowController : public QObject
     Q_PROPERTY(bool importingMedia READ importingMedia NOTIFY importingMediaChanged)
 
 public:
-    // Job states of the media work, shared with its worker threads.
-    struct CollectJob;
-    struct RelinkJob;
-
     // No default arguments: a default-constructible singleton makes the UI engine build a
     // second, empty instance instead of calling create().
     ShowController(const QString &libraryRoot, const QString &backgroundsFolder,
@@ -84,8 +84,8 @@ public:
     // Properties.
     QString mode() const { return m_mode; }
     void setMode(const QString &mode);
-    QString eventName() const { return document.event.nome; }
-    QString eventId() const { return document.event.id; }
+    QString eventName() const { return m_document.event().nome; }
+    QString eventId() const { return m_document.event().id; }
     QVariantList events() const;
     KeyedListModel *scalette() { return &m_scaletteModel; }
     int currentScaletta() const { return m_currentScaletta; }
@@ -101,11 +101,11 @@ public:
     QStringList categories() const;
     QString backgroundInfo() const;
     QString bibleId() const { return m_bibleId; }
-    QString libraryDir() const { return library.root; }
-    bool canUndo() const { return document.undoStack.canUndo(); }
-    bool canRedo() const { return document.undoStack.canRedo(); }
-    QString undoText() const { return document.undoStack.undoText(); }
-    QString redoText() const { return document.undoStack.redoText(); }
+    QString libraryDir() const { return m_library.root(); }
+    bool canUndo() const { return m_document.undoStack().canUndo(); }
+    bool canRedo() const { return m_document.undoStack().canRedo(); }
+    QString undoText() const { return m_document.undoStack().undoText(); }
+    QString redoText() const { return m_document.undoStack().redoText(); }
     bool canPaste() const { return !m_slideClipboard.isEmpty(); }
     int pendingImports() const { return m_pendingImports; }
     bool collecting() const { return bool(m_collectJob); }
@@ -136,6 +136,13 @@ public:
     // Saving.
     Q_INVOKABLE void flushSaves();
 
+    // What the shell reaches: the library to flush at shutdown, the deferred-save timer to stop
+    // before that, the background service for the live inputs, the linked-file prober.
+    Library &library() { return m_library; }
+    QTimer &saveTimer() { return m_saveTimer; }
+    BackgroundService *backgroundService() const { return m_backgroundService; }
+    LinkedFiles *linkedFiles() const { return m_linkedFiles; }
+
 Q_SIGNALS:
     void modeChanged();
     void eventChanged();
@@ -159,25 +166,22 @@ Q_SIGNALS:
     void importingMediaChanged();
     void mediaImported(const QString &text);
 
-    // Members in the order they are built; they go in the reverse order. The shell reaches
-    // the library, the deferred-save timer, the linked-file prober and the background service.
-public:
-    Library library;
-
 private:
+    // Job states of the media work, shared with its worker threads.
+    struct CollectJob;
+    struct RelinkJob;
+    // The ShowContext the areas get.
+    class Context;
+    // Tests reach the owned parts through their rig.
+    friend struct ShowRig;
+
+    // Members in the order they are built; they go in the reverse order.
+    Library m_library;
     BibleCache m_bibles;
     QString m_bibleId;
-
-public:
-    ShowDocument document;
-
-private:
+    ShowDocument m_document;
     LiveState *m_live;
-
-public:
-    BackgroundService *backgroundService = nullptr;
-
-private:
+    BackgroundService *m_backgroundService = nullptr;
     KeyedListModel m_scaletteModel;
     KeyedListModel m_itemsModel;
     KeyedListModel m_slidesModel;
@@ -189,23 +193,16 @@ private:
     QVariantList m_slideClipboard;
     int m_pendingImports = 0;
     VideoPosters *m_posters = nullptr;
-
-public:
-    LinkedFiles *linkedFiles = nullptr;
-
-private:
+    LinkedFiles *m_linkedFiles = nullptr;
     int m_relocatedMedia = 0;
     std::shared_ptr<CollectJob> m_collectJob;
-
-public:
-    QTimer saveTimer;
-
-private:
+    QTimer m_saveTimer;
     QTimer m_collectPoll;
     const int m_stallLimitMs = 5000;
     std::shared_ptr<RelinkJob> m_relinkJob;
     int m_mediaScans = 0;
     QTimer m_relinkPoll;
+    std::unique_ptr<ShowContext> m_context;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

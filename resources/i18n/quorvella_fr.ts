@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>Library</name>
+    <name>JsonFiles</name>
     <message>
         <source>Copia di conflitto di «%1» non riuscita</source>
         <translation>Échec de la copie de conflit de «%1»</translation>

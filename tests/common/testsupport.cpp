@@ -33,6 +33,30 @@ QJsonObject readJsonObject(const QString &path)
     return QJsonDocument::fromJson(readAll(path)).object();
 }
 
+QJsonObject parseJson(const char *text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+QByteArray indented(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
+const QString fixedStamp = QStringLiteral("20240305-102030");
+
 ScratchDir::ScratchDir() : m_dir(QDir::tempPath() + QStringLiteral("/brevano-XXXXXX")) { }
 
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -19,6 +20,19 @@ bool writeAll(const QString &path, const QByteArray &bytes);
 
 // Reads a JSON object from a file; empty when the file is missing or not an object.
 QJsonObject readJsonObject(const QString &path);
+
+// The JSON object a test writes as text; a text that is not one stops the test program.
+QJsonObject parseJson(const char *text);
+
+// An object as the library writes it: indented JSON.
+QByteArray indented(const QJsonObject &object);
+
+// Sets a file's modification time, so a test decides what is newer instead of waiting.
+bool setModified(const QString &path, const QDateTime &time);
+
+// The local time of a library whose clock a test sets, and that time's file-name stamp.
+extern const QDateTime fixedNow;
+extern const QString fixedStamp;
 
 // A temporary folder that lives as long as the test object.
 class ScratchDir

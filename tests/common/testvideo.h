@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/videoposters.h"
+#include "media/videoframegrabber.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QVideoFrame>
+#include <QVideoFrameFormat>
 
 #include <functional>
 
@@ -39,6 +40,11 @@ public:
     bool stopped() const { return m_stopped; }
     void send(const QImage &image) { Q_EMIT frame(frameOf(image)); }
     void sendInvalid() { Q_EMIT frame(QVideoFrame()); }
+    // A frame that arrives but holds no picture a decoder can read.
+    void sendUndecodable()
+    {
+        Q_EMIT frame(QVideoFrame(QVideoFrameFormat(QSize(16, 9), QVideoFrameFormat::Format_Jpeg)));
+    }
     void fail() { Q_EMIT failed(); }
 
 private:
@@ -47,8 +53,7 @@ private:
 };
 
 // A grabber factory that makes fakes and appends each to the list, so the test can drive them.
-inline std::function<VideoFrameGrabber *(QObject *parent)> fakeGrabberFactory(
-    QList<QPointer<FakeGrabber>> *made)
+inline VideoFrameGrabber::Factory fakeGrabberFactory(QList<QPointer<FakeGrabber>> *made)
 {
     return [made](QObject *parent) {
         auto *grabber = new FakeGrabber(parent);

@@ -14,15 +14,9 @@ class TestSeedContent : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup();
     void seededLibraryIsConsistent_data();
     void seededLibraryIsConsistent();
 };
-
-void TestSeedContent::cleanup()
-{
-    Library::setSeedLanguage(QStringLiteral("it"));
-}
 
 void TestSeedContent::seededLibraryIsConsistent_data()
 {
@@ -35,10 +29,9 @@ void TestSeedContent::seededLibraryIsConsistent()
 {
     QFETCH(QString, language);
 
-    Library::setSeedLanguage(language);
     ScratchDir dir;
     Library library;
-    library.parseSongText = &SongImport::parse;
+    library.setSeed(LibrarySeed(language, QString(), &SongImport::parse));
     QVERIFY(library.open(dir.path()));
 
     QCOMPARE(library.songs().size(), 3);

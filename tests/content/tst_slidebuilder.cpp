@@ -1,8 +1,10 @@
+#include "common/samples.h"
 #include "common/testsupport.h"
 #include "content/biblelibrary.h"
 #include "content/slidebuilder.h"
 #include "model/library.h"
 
+#include <QDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -35,12 +37,9 @@ SongData sampleSong()
     return song;
 }
 
-EventElement songBlock(const QString &arrangement, const QStringList &order = {})
+EventElement graziaBlock(const QString &arrangement, const QStringList &order = {})
 {
-    EventElement block;
-    block.uid = QStringLiteral("blk");
-    block.tipo = QStringLiteral("canzone");
-    block.canzone = QStringLiteral("grazia");
+    EventElement block = TestSupport::songBlock(QStringLiteral("blk"), QStringLiteral("grazia"));
     block.arrangiamento = arrangement;
     block.ordine = order;
     return block;
@@ -73,16 +72,27 @@ private:
     Library m_library;
     BibleLibrary m_bible;
     TestSupport::ScratchDir m_dir;
+    int m_run = 0;
+
+    // A library in a fresh folder holding the sample song, drawn with the song template, and
+    // the given templates, empty.
+    void makeLibrary(const QStringList &templates,
+                     const QString &songTemplate = QStringLiteral("canto"))
+    {
+        m_library = Library(m_dir.filePath(QStringLiteral("lib-%1").arg(++m_run)));
+        QVERIFY(QDir().mkpath(m_library.root() + QStringLiteral("/canzoni")));
+        QVERIFY(QDir().mkpath(m_library.root() + QStringLiteral("/template")));
+        SongData song = sampleSong();
+        song.templ = songTemplate;
+        QCOMPARE(m_library.saveSong(song, false), song.id);
+        for (const QString &id : templates)
+            QCOMPARE(m_library.saveTemplate(id, QVariantMap()), id);
+    }
 
 private Q_SLOTS:
     void init()
     {
-        m_library.songCache.clear();
-        m_library.templateCache.clear();
-        m_library.root = m_dir.path();
-        m_library.songCache.insert(QStringLiteral("grazia"), sampleSong());
-        for (const char *id : {"bibbia", "canto", "vesk"})
-            m_library.templateCache.insert(QString::fromLatin1(id), QVariantMap());
+        makeLibrary({QStringLiteral("bibbia"), QStringLiteral("canto"), QStringLiteral("vesk")});
     }
 
     void initTestCase()
@@ -94,7 +104,7 @@ private Q_SLOTS:
     void songRepeatsChorusWithRepeatNumbers()
     {
         const BuiltItem item
-            = SlideBuilder::build(songBlock(QStringLiteral("Domenica")), m_library, m_bible);
+            = SlideBuilder::build(graziaBlock(QStringLiteral("Domenica")), m_library, m_bible);
         QCOMPARE(item.key, QStringLiteral("blk"));
         QCOMPARE(item.tipo, QStringLiteral("canzone"));
         QCOMPARE(item.titolo, QStringLiteral("Grazia"));
@@ -141,7 +151,7 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         QFETCH(QStringList, expected);
         const BuiltItem item
-            = SlideBuilder::build(songBlock(arrangement, order), m_library, m_bible);
+            = SlideBuilder::build(graziaBlock(arrangement, order), m_library, m_bible);
         QCOMPARE(item.ordine, expected);
         QCOMPARE(item.sottotitolo, expected.join(QLatin1Char(' ')));
         QVERIFY(item.avvisi.isEmpty());
@@ -151,12 +161,12 @@ private Q_SLOTS:
     {
         // A group that does not exist warns; an empty group is silently skipped.
         BuiltItem item
-            = SlideBuilder::build(songBlock({}, {"S1", "X", "P", "R"}), m_library, m_bible);
+            = SlideBuilder::build(graziaBlock({}, {"S1", "X", "P", "R"}), m_library, m_bible);
         QCOMPARE(item.inizi, QList<qint32>({0, -1, -1, 1}));
         QCOMPARE(keysOf(item), QStringList({"blk/s1a/0", "blk/r1/0", "blk/r2/0"}));
         QCOMPARE(item.avvisi, QStringList{"l'arrangiamento cita X, che non esiste"});
 
-        EventElement missing = songBlock({});
+        EventElement missing = graziaBlock({});
         missing.canzone = QStringLiteral("sparita");
         item = SlideBuilder::build(missing, m_library, m_bible);
         QCOMPARE(item.titolo, QStringLiteral("Canzone mancante"));
@@ -226,7 +236,8 @@ private Q_SLOTS:
 
     void freeBlockSlidesFlagMissingMedia()
     {
-        QVERIFY(TestSupport::writeAll(m_dir.filePath(QStringLiteral("media/foto.png")), "png"));
+        QVERIFY(
+            TestSupport::writeAll(m_library.mediaFile(QStringLiteral("media/foto.png")), "png"));
         EventElement block;
         block.uid = QStringLiteral("lib");
         block.tipo = QStringLiteral("libero");
@@ -254,8 +265,9 @@ private Q_SLOTS:
         QCOMPARE(picture.tipoMedia, QStringLiteral("immagine"));
         QCOMPARE(picture.mediaPath, QStringLiteral("media/foto.png"));
         QVERIFY(!picture.mediaMancante);
-        QCOMPARE(picture.media,
-                 QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("media/foto.png"))).toString());
+        QCOMPARE(
+            picture.media,
+            QUrl::fromLocalFile(m_library.mediaFile(QStringLiteral("media/foto.png"))).toString());
 
         const BuiltSlide &video = item.slides.at(1);
         QCOMPARE(video.tipoMedia, QStringLiteral("video"));
@@ -320,11 +332,8 @@ private Q_SLOTS:
         QFETCH(QString, songTemplate);
         QFETCH(QStringList, templates);
         QFETCH(QString, expected);
-        m_library.templateCache.clear();
-        for (const QString &id : templates)
-            m_library.templateCache.insert(id, QVariantMap());
-        m_library.songCache[QStringLiteral("grazia")].templ = songTemplate;
-        EventElement block = songBlock({});
+        makeLibrary(templates, songTemplate);
+        EventElement block = graziaBlock({});
         block.tipo = tipo;
         block.templ = own;
         QCOMPARE(SlideBuilder::templateFor(block, m_library), expected);
@@ -383,7 +392,7 @@ private Q_SLOTS:
         QFETCH(double, largest);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, references);
-        m_library.templateCache.insert(
+        m_library.saveTemplate(
             QStringLiteral("bibbia"),
             textTemplate({{"w", 100000}, {"h", 500}, {"max", largest}, {"min", 10}}));
         EventElement block;
@@ -412,7 +421,7 @@ private Q_SLOTS:
 
     void bibleSlideEditReplacesTextOnly()
     {
-        m_library.templateCache.insert(
+        m_library.saveTemplate(
             QStringLiteral("bibbia"),
             textTemplate({{"w", 100000}, {"h", 500}, {"max", 1000}, {"min", 10}}));
         EventElement block;
@@ -469,7 +478,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, version);
         QFETCH(QString, reference);
-        m_library.templateCache.remove(QStringLiteral("bibbia"));
+        QVERIFY(m_library.removeTemplate(QStringLiteral("bibbia")));
         EventElement block;
         block.uid = QStringLiteral("pp");
         block.tipo = QStringLiteral("passo");

@@ -3,6 +3,7 @@
 #include "model/library.h"
 #include "model/shutdown.h"
 
+#include "common/modelrows.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
 
@@ -98,13 +99,7 @@ struct Rig
         return path;
     }
 
-    QStringList keys() const
-    {
-        QStringList out;
-        for (int i = 0; i < service->model()->count(); ++i)
-            out.append(service->model()->get(i).value(QStringLiteral("key")).toString());
-        return out;
-    }
+    QStringList keys() const { return TestSupport::keysOf(service->model()); }
 
     FakeGrabber *grabber(int index) const { return grabbers.value(index).data(); }
 
@@ -416,7 +411,7 @@ void TestBackgroundService::moveOfUnknownKeyWritesNothing()
     QSignalSpy changed(rig.service.get(), &BackgroundService::changed);
     rig.service->moveTo(QStringLiteral("nessuno"), 0);
     QCOMPARE(changed.count(), 0);
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("__ordine__")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("__ordine__")));
     QVERIFY(!QFileInfo::exists(rig.root + QStringLiteral("/sfondi.json")));
 }
 
@@ -797,7 +792,7 @@ void TestBackgroundService::storedAnalysis()
     // A thumbnail that was not saved stores nothing, not even the tone.
     rig.service->applyAnalysis(QStringLiteral("b"), false, 0.9);
     QVERIFY(!rig.storedMeta().contains(QStringLiteral("b")));
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("b")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("b")));
 }
 
 void TestBackgroundService::versionRisesWithEveryAnalysis()
@@ -877,7 +872,7 @@ void TestBackgroundService::undecodablePictureIsSkipped()
     rig.picture(QStringLiteral("b-buona.png"));
     rig.scanAndAnalyse();
     QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("a-rotta"))));
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("a-rotta")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("a-rotta")));
     QCOMPARE(rig.storedEntry(QStringLiteral("b-buona")).value(QStringLiteral("v")).toInt(), 1);
 }
 
@@ -888,7 +883,7 @@ void TestBackgroundService::unwritableThumbnailStoresNothing()
     QVERIFY(TestSupport::writeAll(rig.root + QStringLiteral("/sfondi-miniature"), "file"));
     rig.picture(QStringLiteral("foto.png"));
     rig.scanAndAnalyse();
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("foto")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("foto")));
     QCOMPARE(
         rig.service->byKey(QStringLiteral("foto")).value(QStringLiteral("miniatura")).toString(),
         QString());
@@ -941,13 +936,13 @@ void TestBackgroundService::failedVideoGoesOnToNext()
     QTRY_COMPARE(rig.grabbers.size(), 2);
     QVERIFY(rig.grabber(1)->videoPath().endsWith(QStringLiteral("/b.mov")));
     QTRY_VERIFY(rig.grabbers.at(0).isNull());
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("a-rotto")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("a-rotto")));
 
     for (int i = 0; i < 10; ++i)
         rig.grabber(1)->send(filled(QSize(160, 90), Qt::black));
     QTRY_COMPARE(rig.storedEntry(QStringLiteral("b")).value(QStringLiteral("tono")).toString(),
                  QStringLiteral("scuro"));
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("a-rotto")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("a-rotto")));
 }
 
 void TestBackgroundService::rescanDuringVideoKeepsOnePlayer()
@@ -963,13 +958,14 @@ void TestBackgroundService::rescanDuringVideoKeepsOnePlayer()
     QTest::qWait(50);
     QCOMPARE(rig.grabbers.size(), 1);
     QVERIFY(!rig.grabber(0)->stopped());
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("b")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("b")));
 
     // The video's end continues with the refilled queue: a again, then b.
     for (int i = 0; i < 10; ++i)
         rig.grabber(0)->send(filled(QSize(160, 90), Qt::black));
     QTRY_COMPARE(rig.grabbers.size(), 2);
-    QCOMPARE(rig.library.backgroundMeta.value(QStringLiteral("a"))
+    QCOMPARE(rig.library.backgroundMeta()
+                 .value(QStringLiteral("a"))
                  .toMap()
                  .value(QStringLiteral("v"))
                  .toInt(),
@@ -998,7 +994,7 @@ void TestBackgroundService::videoWithoutFrameIsGivenUpAfterTwentySeconds()
     QTRY_COMPARE_WITH_TIMEOUT(rig.grabbers.size(), 2, 25000);
     QVERIFY2(clock.elapsed() >= 19000, QByteArray::number(clock.elapsed()));
     QVERIFY(rig.grabbers.at(0).isNull() || rig.grabber(0)->stopped());
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("a-corto")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("a-corto")));
     QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("a-corto"))));
 }
 
@@ -1011,14 +1007,14 @@ void TestBackgroundService::nothingStoredWhileClosing()
     rig.service->scan(rig.folder(), false);
     // The picture comes first and is stored before the video starts.
     QTRY_COMPARE(rig.grabbers.size(), 1);
-    QVERIFY(rig.library.backgroundMeta.contains(QStringLiteral("a-foto")));
+    QVERIFY(rig.library.backgroundMeta().contains(QStringLiteral("a-foto")));
 
     Shutdown::closing = true;
     for (int i = 0; i < 10; ++i)
         rig.grabber(0)->send(filled(QSize(160, 90), Qt::white));
     QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
     QTest::qWait(50);
-    QVERIFY(!rig.library.backgroundMeta.contains(QStringLiteral("clip")));
+    QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("clip")));
     QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("clip"))));
     QVERIFY(finished.isEmpty()); // the chain stops
 }
@@ -1048,7 +1044,7 @@ void TestBackgroundService::realVideoGetsThumbnail()
     while (finished.isEmpty() && clock.elapsed() < 25000)
         finished.wait(200);
     QVERIFY(!finished.isEmpty());
-    if (!rig.library.backgroundMeta.contains(QStringLiteral("clip")))
+    if (!rig.library.backgroundMeta().contains(QStringLiteral("clip")))
         QSKIP("No video decoder of the media back end could read the test video");
 
     QCOMPARE(QImage(rig.thumbnail(QStringLiteral("clip"))).size(), QSize(384, 288));

@@ -362,7 +362,7 @@ void TestLinkedFiles::staleAnswerIsRefreshedInBackground()
     QVERIFY(m_files->exists(clip));
 
     m_disk->hold(clip);
-    m_files->skipClock(5001);
+    m_files->setClock([] { return QDateTime::currentDateTime().addMSecs(5001); });
     for (int call = 0; call < 3; ++call) {
         const qint64 cached = timed([&] { QVERIFY(m_files->exists(clip)); });
         QVERIFY2(cached < kNoWaitMs, QByteArray::number(cached));

@@ -253,7 +253,9 @@ void TestVideoPosters::nullImageIsNotAFailure()
     rig.posters->poster(clip);
     QTRY_COMPARE(rig.grabbers.size(), 1);
 
-    rig.posters->finish(QImage());
+    // Valid frames whose picture cannot be read: the fifth ends the try without a poster.
+    for (int i = 0; i < 5; ++i)
+        rig.grabber(0)->sendUndecodable();
     QTRY_VERIFY(rig.grabbers.at(0).isNull());
     QTest::qWait(20);
     QCOMPARE(ready.count(), 0);

@@ -1,4 +1,6 @@
+#include "common/samples.h"
 #include "common/testsupport.h"
+#include "model/documents.h"
 #include "model/library.h"
 #include "model/showdocument.h"
 
@@ -24,23 +26,14 @@ FreeSlide slide(const QString &id, const QString &media = {})
                      {}};
 }
 
-EventElement freeBlock(const QString &uid, QList<FreeSlide> slides)
+EventElement titledBlock(const QString &uid, const QList<FreeSlide> &slides)
 {
-    EventElement block;
-    block.uid = uid;
-    block.tipo = QStringLiteral("libero");
-    block.titolo = QStringLiteral("Blocco ") + uid;
-    block.slide = slides;
-    return block;
+    return freeBlock(uid, slides, QStringLiteral("Blocco ") + uid);
 }
 
-EventElement songBlock(const QString &uid)
+EventElement amenBlock(const QString &uid)
 {
-    EventElement block;
-    block.uid = uid;
-    block.tipo = QStringLiteral("canzone");
-    block.canzone = QStringLiteral("amen");
-    return block;
+    return songBlock(uid, QStringLiteral("amen"));
 }
 
 // Day "Giorno 1": "Mattina" (free block L1 of three slides, song block C1), "Pomeriggio" (free
@@ -48,23 +41,23 @@ EventElement songBlock(const QString &uid)
 EventData sampleEvent()
 {
     EventData event{QStringLiteral("convegno"), QStringLiteral("Convegno"), {}, {}, {}};
-    event.giorni
-        = {EventDay{
-               QStringLiteral("Giorno 1"),
-               {Scaletta{QStringLiteral("r0"),
-                         QStringLiteral("Mattina"),
-                         {freeBlock(QStringLiteral("L1"),
-                                    {slide(QStringLiteral("s1"), QStringLiteral("media/a.png")),
-                                     slide(QStringLiteral("s2"), QStringLiteral("/esterno/b.mp4")),
-                                     slide(QStringLiteral("s3"))}),
-                          songBlock(QStringLiteral("C1"))}},
-                Scaletta{QStringLiteral("r1"),
-                         QStringLiteral("Pomeriggio"),
-                         {freeBlock(QStringLiteral("L2"),
-                                    {slide(QStringLiteral("t1"), QStringLiteral("media/a.png"))})}},
-                Scaletta{QStringLiteral("r2"), QStringLiteral("Sera"), {}}}},
-           EventDay{QStringLiteral("Giorno 2"),
-                    {Scaletta{QStringLiteral("r3"), QStringLiteral("Domenica"), {}}}}};
+    event.giorni = {
+        EventDay{
+            QStringLiteral("Giorno 1"),
+            {Scaletta{QStringLiteral("r0"),
+                      QStringLiteral("Mattina"),
+                      {titledBlock(QStringLiteral("L1"),
+                                   {slide(QStringLiteral("s1"), QStringLiteral("media/a.png")),
+                                    slide(QStringLiteral("s2"), QStringLiteral("/esterno/b.mp4")),
+                                    slide(QStringLiteral("s3"))}),
+                       amenBlock(QStringLiteral("C1"))}},
+             Scaletta{QStringLiteral("r1"),
+                      QStringLiteral("Pomeriggio"),
+                      {titledBlock(QStringLiteral("L2"),
+                                   {slide(QStringLiteral("t1"), QStringLiteral("media/a.png"))})}},
+             Scaletta{QStringLiteral("r2"), QStringLiteral("Sera"), {}}}},
+        EventDay{QStringLiteral("Giorno 2"),
+                 {Scaletta{QStringLiteral("r3"), QStringLiteral("Domenica"), {}}}}};
     return event;
 }
 
@@ -140,7 +133,7 @@ struct Fixture
 
     QString songFile(const QString &id) const
     {
-        return library.root + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
+        return library.root() + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
     }
 
     QStringList songSlideIds(const QString &id, int group) const
@@ -293,22 +286,22 @@ void TestDocumentEdits::eventEditIsOneWrittenUndoableStep()
 
     Fixture f;
     QVERIFY(f.openSample());
-    const QJsonObject before = Library::eventToJson(f.document.event);
+    const QJsonObject before = eventToJson(f.document.event());
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     eventEdits().value(edit)(f.document);
-    const QJsonObject after = Library::eventToJson(f.document.event);
+    const QJsonObject after = eventToJson(f.document.event());
     QVERIFY(after != before);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 1);
-    QCOMPARE(f.document.undoStack.undoText(), undoText);
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QCOMPARE(f.document.undoStack().undoText(), undoText);
     QCOMPARE(readJsonObject(f.eventPath()), after);
 
-    f.document.undoStack.undo();
-    QCOMPARE(Library::eventToJson(f.document.event), before);
+    f.document.undo();
+    QCOMPARE(eventToJson(f.document.event()), before);
     QCOMPARE(readJsonObject(f.eventPath()), before);
-    f.document.undoStack.redo();
-    QCOMPARE(Library::eventToJson(f.document.event), after);
+    f.document.redo();
+    QCOMPARE(eventToJson(f.document.event()), after);
     QCOMPARE(readJsonObject(f.eventPath()), after);
     QCOMPARE(changed.count(), 3);
 }
@@ -378,15 +371,15 @@ void TestDocumentEdits::editThatChangesNothingIsNoStep()
     Fixture f;
     QVERIFY(f.openSample());
     const QByteArray stored = readAll(f.eventPath());
-    const QJsonObject before = Library::eventToJson(f.document.event);
+    const QJsonObject before = eventToJson(f.document.event());
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     edits.at(row)(f.document);
-    QCOMPARE(Library::eventToJson(f.document.event), before);
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(eventToJson(f.document.event()), before);
+    QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(readAll(f.eventPath()), stored);
-    QVERIFY(f.library.deferredWrites.isEmpty());
+    QVERIFY(!f.library.files().hasDeferredWrites());
 }
 
 void TestDocumentEdits::noEventOpenRefusesEventEdits()
@@ -402,7 +395,7 @@ void TestDocumentEdits::noEventOpenRefusesEventEdits()
                                          QStringLiteral("Testo")),
              0);
     QVERIFY(f.document.mediaRefs().isEmpty());
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(changed.count(), 0);
     QVERIFY(f.library.eventIds().isEmpty());
 }
@@ -417,8 +410,8 @@ void TestDocumentEdits::addScalettaFindsOrAppendsDay()
                                             QStringLiteral("Giorno 1/Scaletta")}));
 
     QCOMPARE(f.document.addScaletta(QStringLiteral(" Domenica "), QStringLiteral(" Culto ")), 2);
-    QCOMPARE(f.document.event.giorni.size(), 2);
-    QCOMPARE(f.document.event.giorni.last().scalette.size(), 1);
+    QCOMPARE(f.document.event().giorni.size(), 2);
+    QCOMPARE(f.document.event().giorni.last().scalette.size(), 1);
     QCOMPARE(f.document.dayName(2), QStringLiteral("Domenica"));
     QCOMPARE(f.document.scaletta(2)->nome, QStringLiteral("Culto"));
     QVERIFY(f.document.scaletta(2)->elementi.isEmpty());
@@ -426,7 +419,7 @@ void TestDocumentEdits::addScalettaFindsOrAppendsDay()
     // A rundown added to the first day comes before those of later days.
     QCOMPARE(f.document.addScaletta(QStringLiteral("Giorno 1"), QStringLiteral("Sera")), 2);
     QCOMPARE(f.document.scaletta(3)->nome, QStringLiteral("Culto"));
-    QCOMPARE(f.document.undoStack.count(), 3);
+    QCOMPARE(f.document.undoStack().count(), 3);
 }
 
 void TestDocumentEdits::renameScalettaMovesAcrossDays()
@@ -438,14 +431,14 @@ void TestDocumentEdits::renameScalettaMovesAcrossDays()
     f.document.renameScaletta(3, QStringLiteral(" Giorno 1 "), QStringLiteral(" Festa "));
     QCOMPARE(f.rundownNames(), (QStringList{"Giorno 1/Mattina", "Giorno 1/Pomeriggio",
                                             "Giorno 1/Sera", "Giorno 1/Festa"}));
-    QCOMPARE(f.document.event.giorni.size(), 1);
+    QCOMPARE(f.document.event().giorni.size(), 1);
     QCOMPARE(f.document.scaletta(3)->id, QStringLiteral("r3"));
 
     // A day that no day has is appended; the rundown keeps its name when none is given.
     f.document.renameScaletta(0, QStringLiteral("Lunedì"), QString());
     QCOMPARE(f.rundownNames(), (QStringList{"Giorno 1/Pomeriggio", "Giorno 1/Sera",
                                             "Giorno 1/Festa", "Lunedì/Mattina"}));
-    QCOMPARE(f.document.undoStack.count(), 2);
+    QCOMPARE(f.document.undoStack().count(), 2);
 }
 
 void TestDocumentEdits::removeScalettaKeepsLastRundown()
@@ -459,12 +452,12 @@ void TestDocumentEdits::removeScalettaKeepsLastRundown()
     QVERIFY(f.document.openEvent(QStringLiteral("solo")));
     f.document.removeScaletta(0);
     QCOMPARE(f.document.scalettaCount(), 1);
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(f.document.undoStack().count(), 0);
 
     Fixture g;
     QVERIFY(g.openSample());
     g.document.removeScaletta(3);
-    QCOMPARE(g.document.event.giorni.size(), 1);
+    QCOMPARE(g.document.event().giorni.size(), 1);
     g.document.removeScaletta(0);
     QCOMPARE(g.rundownNames(), (QStringList{"Giorno 1/Pomeriggio", "Giorno 1/Sera"}));
 }
@@ -490,7 +483,7 @@ void TestDocumentEdits::duplicateScalettaAppendsCopyToItsDay()
     }
     QCOMPARE(f.document.duplicateScaletta(5), -1);
     QCOMPARE(f.document.duplicateScaletta(-1), -1);
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
 }
 
 void TestDocumentEdits::insertElementClampsPosition_data()
@@ -513,7 +506,7 @@ void TestDocumentEdits::insertElementClampsPosition()
 
     Fixture f;
     QVERIFY(f.openSample());
-    EventElement element = songBlock(uid);
+    EventElement element = amenBlock(uid);
     const QString given = f.document.insertElement(0, position, element);
     if (uid.isEmpty()) {
         QCOMPARE(given.size(), 10);
@@ -545,7 +538,7 @@ void TestDocumentEdits::moveElementClampsPosition()
     const QString uid = position < 0 ? QStringLiteral("C1") : QStringLiteral("L1");
     f.document.moveElement(0, uid, position);
     QCOMPARE(f.uids(0), order);
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
 }
 
 void TestDocumentEdits::transferElementCopiesUnderNewUid()
@@ -560,13 +553,13 @@ void TestDocumentEdits::transferElementCopiesUnderNewUid()
     QCOMPARE(f.uids(0), QStringList{QStringLiteral("C1")});
     QCOMPARE(f.uids(1), (QStringList{QStringLiteral("L2"), moved}));
     QCOMPARE(f.block(1, moved).slide.size(), 3);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Sposta in un'altra scaletta"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Sposta in un'altra scaletta"));
 
     const QString copied = f.document.transferElement(1, QStringLiteral("L2"), 3, false);
     QCOMPARE(f.uids(1), (QStringList{QStringLiteral("L2"), moved}));
     QCOMPARE(f.uids(3), QStringList{copied});
     QCOMPARE(f.block(3, copied).slide, f.block(1, QStringLiteral("L2")).slide);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Copia in un'altra scaletta"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Copia in un'altra scaletta"));
 }
 
 void TestDocumentEdits::freeSlideEditsOnlyTouchFreeBlocks()
@@ -603,7 +596,7 @@ void TestDocumentEdits::freeSlideEditsOnlyTouchFreeBlocks()
     QCOMPARE(edited.stile, style);
     QCOMPARE(edited.media, QStringLiteral("media/a.png"));
     QCOMPARE(edited.tipo, QStringLiteral("immagine"));
-    QCOMPARE(f.document.undoStack.count(), 7);
+    QCOMPARE(f.document.undoStack().count(), 7);
 
     // A song block takes none of the free-slide edits.
     const QString C1 = QStringLiteral("C1");
@@ -611,7 +604,7 @@ void TestDocumentEdits::freeSlideEditsOnlyTouchFreeBlocks()
     f.document.removeFreeSlides(0, C1, {QStringLiteral("s1")});
     f.document.setFreeSlide(0, C1, QStringLiteral("s1"), QStringLiteral("x"), {}, {});
     QCOMPARE(f.block(0, C1), songWithSlides);
-    QCOMPARE(f.document.undoStack.count(), 7);
+    QCOMPARE(f.document.undoStack().count(), 7);
 }
 
 void TestDocumentEdits::elementStyleSetsAndClearsEntry()
@@ -626,7 +619,7 @@ void TestDocumentEdits::elementStyleSetsAndClearsEntry()
     QCOMPARE(f.block(0, C1).stili.size(), 1);
     f.document.setElementStyle(0, C1, 1, {});
     QVERIFY(f.block(0, C1).stili.isEmpty());
-    QCOMPARE(f.document.undoStack.count(), 3);
+    QCOMPARE(f.document.undoStack().count(), 3);
 }
 
 void TestDocumentEdits::mediaRefsListsEachPathOnce()
@@ -638,7 +631,7 @@ void TestDocumentEdits::mediaRefsListsEachPathOnce()
 
     // Paths are compared exactly.
     const QString uid = f.document.insertElement(
-        3, 0, freeBlock(QString(), {slide(QStringLiteral("m"), QStringLiteral("media/A.png"))}));
+        3, 0, titledBlock(QString(), {slide(QStringLiteral("m"), QStringLiteral("media/A.png"))}));
     QVERIFY(!uid.isEmpty());
     QCOMPARE(f.document.mediaRefs().last(), QStringLiteral("media/A.png"));
     QCOMPARE(f.document.mediaRefs().size(), 3);
@@ -655,10 +648,10 @@ void TestDocumentEdits::replaceMediaRefsCountsDistinctPaths()
     QCOMPARE(f.block(0, QStringLiteral("L1")).slide.at(0).media, QStringLiteral("/x/a.png"));
     QCOMPARE(f.block(1, QStringLiteral("L2")).slide.at(0).media, QStringLiteral("/x/a.png"));
     QCOMPARE(f.block(0, QStringLiteral("L1")).slide.at(1).media, QStringLiteral("/esterno/b.mp4"));
-    QCOMPARE(f.document.undoStack.count(), 1);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Raccogli i file dell'evento"));
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Raccogli i file dell'evento"));
 
-    f.document.undoStack.undo();
+    f.document.undo();
     QCOMPARE(f.document.mediaRefs(),
              (QStringList{QStringLiteral("media/a.png"), QStringLiteral("/esterno/b.mp4")}));
 }
@@ -667,8 +660,8 @@ void TestDocumentEdits::refusedEventWriteStillRecordsEdit()
 {
     Fixture f;
     QStringList refused;
-    f.library.onWriteRefused = [&](const QString &path) { refused << path; };
-    QJsonObject newer = Library::eventToJson(sampleEvent());
+    f.library.setOnWriteRefused([&](const QString &path) { refused << path; });
+    QJsonObject newer = eventToJson(sampleEvent());
     newer.insert(QStringLiteral("formato"), QStringLiteral("quorvella.evento/2"));
     QVERIFY(writeAll(f.eventPath(), QJsonDocument(newer).toJson()));
     QVERIFY(f.document.openEvent(QStringLiteral("convegno")));
@@ -676,8 +669,8 @@ void TestDocumentEdits::refusedEventWriteStillRecordsEdit()
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     f.document.renameEvent(QStringLiteral("Ritiro"));
-    QCOMPARE(f.document.event.nome, QStringLiteral("Ritiro"));
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.event().nome, QStringLiteral("Ritiro"));
+    QCOMPARE(f.document.undoStack().count(), 1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(refused, QStringList{f.eventPath()});
     QCOMPARE(readAll(f.eventPath()), stored);
@@ -698,12 +691,12 @@ void TestDocumentEdits::createSongAlwaysMakesNewId()
     QCOMPARE(second, QStringLiteral("amen-2"));
     QCOMPARE(readAll(f.songFile(first)), stored);
     QCOMPARE(f.library.song(second)->autori, QStringLiteral("Altro autore"));
-    QCOMPARE(f.document.undoStack.count(), 2);
+    QCOMPARE(f.document.undoStack().count(), 2);
 
     QSignalSpy songs(&f.document, &ShowDocument::songChanged);
     f.document.deleteSong(QStringLiteral("manca"));
     QCOMPARE(songs.count(), 0);
-    QCOMPARE(f.document.undoStack.count(), 2);
+    QCOMPARE(f.document.undoStack().count(), 2);
 }
 
 void TestDocumentEdits::replaceSongRecordsOneStep()
@@ -723,11 +716,11 @@ void TestDocumentEdits::replaceSongRecordsOneStep()
     changed.copyright = QStringLiteral("Pubblico dominio");
     f.document.replaceSong(changed, QStringLiteral("Modifica canzone"));
     QCOMPARE(songs.count(), 1);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Modifica canzone"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Modifica canzone"));
     QCOMPARE(readJsonObject(f.songFile(id)).value(QStringLiteral("copyright")).toString(),
              QStringLiteral("Pubblico dominio"));
 
-    f.document.undoStack.undo();
+    f.document.undo();
     QCOMPARE(readJsonObject(f.songFile(id)), before);
     QVERIFY(f.library.song(id)->copyright.isEmpty());
 }
@@ -743,22 +736,22 @@ void TestDocumentEdits::setSongSlideMergesAndDefers()
     QCOMPARE(songs.count(), 0);
 
     const QString key = QStringLiteral("modifica:g2s1");
-    f.document.deferSave = true;
+    f.document.setDeferSave(true);
     f.document.setSongSlide(id, QStringLiteral("g2s1"), QStringLiteral("Lo"), {}, key);
     f.document.setSongSlide(id, QStringLiteral("g2s1"), QStringLiteral("Lode"),
                             {{QStringLiteral("max"), 80}}, key);
-    f.document.deferSave = false;
+    f.document.setDeferSave(false);
 
     QCOMPARE(songs.count(), 2);
-    QCOMPARE(f.document.undoStack.count(), 2);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Modifica slide"));
+    QCOMPARE(f.document.undoStack().count(), 2);
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Modifica slide"));
     QCOMPARE(readAll(f.songFile(id)), stored);
     QCOMPARE(f.library.song(id)->gruppi.at(1).slide.at(0).testo, QStringLiteral("Lode"));
     QCOMPARE(f.library.flushDeferred(), 1);
-    QCOMPARE(Library::songFromJson(readJsonObject(f.songFile(id))).gruppi.at(1).slide.at(0).stile,
+    QCOMPARE(songFromJson(readJsonObject(f.songFile(id))).gruppi.at(1).slide.at(0).stile,
              (QVariantMap{{QStringLiteral("max"), 80}}));
 
-    f.document.undoStack.undo();
+    f.document.undo();
     QCOMPARE(f.library.song(id)->gruppi.at(1).slide.at(0).testo,
              QStringLiteral("Strofa 2, slide 1"));
     QVERIFY(f.library.song(id)->gruppi.at(1).slide.at(0).stile.isEmpty());
@@ -779,16 +772,16 @@ void TestDocumentEdits::insertSongSlidesPlacesAfterSlide()
     QVERIFY(!group1.at(2).isEmpty() && group1.at(2) != QStringLiteral("g1s1"));
     QCOMPARE(f.library.song(id)->gruppi.at(0).slide.at(3).testo, QStringLiteral("Due"));
     QCOMPARE(f.songSlideIds(id, 2), (QStringList{"g3s1", "g3s2"}));
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Incolla slide"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Incolla slide"));
 
     f.document.insertSongSlides(id, QStringLiteral("manca"), {pasted.at(1)});
     QCOMPARE(f.songSlideIds(id, 2).size(), 3);
     QCOMPARE(f.library.song(id)->gruppi.at(2).slide.last().testo, QStringLiteral("Due"));
 
     f.document.insertSongSlides(id, QStringLiteral("g1s1"), {});
-    QCOMPARE(f.document.undoStack.count(), 3);
-    f.document.undoStack.undo();
-    f.document.undoStack.undo();
+    QCOMPARE(f.document.undoStack().count(), 3);
+    f.document.undo();
+    f.document.undo();
     QCOMPARE(f.songSlideIds(id, 0), (QStringList{"g1s1", "g1s2"}));
 }
 
@@ -802,14 +795,14 @@ void TestDocumentEdits::insertSongSlidesIntoSongWithoutGroups()
 
     f.document.insertSongSlides(id, QString(), {SongSlide{QString(), QStringLiteral("x"), {}}});
     QCOMPARE(songs.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
     QVERIFY(f.library.song(id)->gruppi.isEmpty());
 }
 
 void TestDocumentEdits::refusedSongWriteRecordsNothing()
 {
     Fixture f;
-    QJsonObject newer = Library::songToJson(threeGroupSong());
+    QJsonObject newer = songToJson(threeGroupSong());
     newer.insert(QStringLiteral("formato"), QStringLiteral("quorvella.canzone/2"));
     QVERIFY(writeAll(f.songFile(QStringLiteral("futura")), QJsonDocument(newer).toJson()));
     QVERIFY(f.library.open(f.dir.path()));
@@ -825,7 +818,7 @@ void TestDocumentEdits::refusedSongWriteRecordsNothing()
     f.document.setSongSlide(QStringLiteral("futura"), QStringLiteral("g1s1"), QStringLiteral("x"),
                             {}, {});
     QCOMPARE(songs.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(readAll(f.songFile(QStringLiteral("futura"))), stored);
 }
 

@@ -1,20 +1,14 @@
+#include "common/testsupport.h"
+#include "model/documents.h"
 #include "model/formats.h"
-#include "model/library.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
-namespace {
+using TestSupport::parseJson;
 
-QJsonObject json(const char *text)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text), &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
-    return doc.object();
-}
+namespace {
 
 QStringList keys(const QJsonValue &value)
 {
@@ -142,38 +136,38 @@ void TestDocuments::formatTagsSplit()
 void TestDocuments::songRoundTrip()
 {
     const SongData song = fullSong();
-    const QJsonObject object = Library::songToJson(song);
-    QCOMPARE(Library::songFromJson(object), song);
+    const QJsonObject object = songToJson(song);
+    QCOMPARE(songFromJson(object), song);
     // Equal records give equal objects, also after passing through text.
     const QJsonObject reparsed = QJsonDocument::fromJson(QJsonDocument(object).toJson()).object();
-    QCOMPARE(Library::songToJson(Library::songFromJson(reparsed)), object);
+    QCOMPARE(songToJson(songFromJson(reparsed)), object);
 }
 
 void TestDocuments::songWritesEveryField()
 {
-    const QJsonObject empty = Library::songToJson(SongData());
+    const QJsonObject empty = songToJson(SongData());
     QCOMPARE(empty.keys(), (QStringList{"arrangiamenti", "autori", "ccli", "copyright", "fonte",
                                         "formato", "gruppi", "id", "template", "titolo"}));
     QCOMPARE(empty.value(QStringLiteral("formato")).toString(), Formats::song);
     QVERIFY(empty.value(QStringLiteral("gruppi")).isArray());
 
-    const QJsonObject object = Library::songToJson(fullSong());
+    const QJsonObject object = songToJson(fullSong());
     const QJsonArray groups = object.value(QStringLiteral("gruppi")).toArray();
     QCOMPARE(keys(groups.at(1)), (QStringList{"nome", "sigla", "slide"}));
     const QJsonArray slides = groups.at(0).toObject().value(QStringLiteral("slide")).toArray();
     QCOMPARE(keys(slides.at(0)), (QStringList{"id", "testo"}));
     QCOMPARE(slides.at(1).toObject().value(QStringLiteral("stile")).toObject(),
-             json(R"({"font": "Inter", "max": 60})"));
+             parseJson(R"({"font": "Inter", "max": 60})"));
     QCOMPARE(object.value(QStringLiteral("arrangiamenti")).toArray().at(1).toObject(),
-             json(R"({"nome": "Vuoto", "ordine": []})"));
+             parseJson(R"({"nome": "Vuoto", "ordine": []})"));
 }
 
 void TestDocuments::songSlideWithoutIdGetsFreshOne()
 {
-    const QJsonObject object = json(R"({"gruppi": [{"nome": "S", "sigla": "S1",
+    const QJsonObject object = parseJson(R"({"gruppi": [{"nome": "S", "sigla": "S1",
         "slide": [{"testo": "a"}, {"id": 5, "testo": "b"}, {"id": "", "testo": "c"}, 3]}]})");
-    const SongData first = Library::songFromJson(object);
-    const SongData second = Library::songFromJson(object);
+    const SongData first = songFromJson(object);
+    const SongData second = songFromJson(object);
     const QList<SongSlide> &slides = first.gruppi.first().slide;
     QCOMPARE(slides.size(), 4);
     for (const SongSlide &s : slides)
@@ -184,7 +178,7 @@ void TestDocuments::songSlideWithoutIdGetsFreshOne()
 
 void TestDocuments::songReadsWrongTypesAsEmpty()
 {
-    const SongData song = Library::songFromJson(json(R"({"id": "x", "titolo": 5,
+    const SongData song = songFromJson(parseJson(R"({"id": "x", "titolo": 5,
         "autori": ["a"], "gruppi": {"nome": "S"},
         "arrangiamenti": [{"nome": "A", "ordine": ["S1", 2, "R"]}, "bad", {"ordine": "S1"}]})"));
     QCOMPARE(song.id, QStringLiteral("x"));
@@ -197,7 +191,7 @@ void TestDocuments::songReadsWrongTypesAsEmpty()
     QCOMPARE(song.arrangiamenti.at(1), qMakePair(QString(), QStringList()));
     QCOMPARE(song.arrangiamenti.at(2).second, QStringList());
 
-    const SongData groups = Library::songFromJson(json(R"({"gruppi": [7, {"slide": "x"}]})"));
+    const SongData groups = songFromJson(parseJson(R"({"gruppi": [7, {"slide": "x"}]})"));
     QCOMPARE(groups.gruppi.size(), 2);
     QCOMPARE(groups.gruppi.at(0), SongGroupData());
     QVERIFY(groups.gruppi.at(1).slide.isEmpty());
@@ -206,28 +200,28 @@ void TestDocuments::songReadsWrongTypesAsEmpty()
 void TestDocuments::eventRoundTrip()
 {
     const EventData event = fullEvent();
-    const QJsonObject object = Library::eventToJson(event);
-    QCOMPARE(Library::eventFromJson(object), event);
+    const QJsonObject object = eventToJson(event);
+    QCOMPARE(eventFromJson(object), event);
     const QJsonObject reparsed = QJsonDocument::fromJson(QJsonDocument(object).toJson()).object();
-    QCOMPARE(Library::eventToJson(Library::eventFromJson(reparsed)), object);
+    QCOMPARE(eventToJson(eventFromJson(reparsed)), object);
 }
 
 void TestDocuments::eventWritesEveryField()
 {
-    const QJsonObject object = Library::eventToJson(fullEvent());
+    const QJsonObject object = eventToJson(fullEvent());
     QCOMPARE(object.keys(),
              (QStringList{"formato", "giorni", "id", "logo", "nome", "versioneBibbia"}));
     QCOMPARE(object.value(QStringLiteral("formato")).toString(), Formats::event);
     const QJsonArray days = object.value(QStringLiteral("giorni")).toArray();
-    QCOMPARE(days.at(1).toObject(), json(R"({"nome": "", "scalette": []})"));
+    QCOMPARE(days.at(1).toObject(), parseJson(R"({"nome": "", "scalette": []})"));
     const QJsonArray rundowns = days.at(0).toObject().value(QStringLiteral("scalette")).toArray();
-    QCOMPARE(rundowns.at(1).toObject(), json(R"({"id": "r2", "nome": "", "elementi": []})"));
-    QCOMPARE(Library::eventToJson(EventData()).keys(), object.keys());
+    QCOMPARE(rundowns.at(1).toObject(), parseJson(R"({"id": "r2", "nome": "", "elementi": []})"));
+    QCOMPARE(eventToJson(EventData()).keys(), object.keys());
 }
 
 void TestDocuments::blockWritesOnlySetKeys()
 {
-    const QJsonArray blocks = Library::eventToJson(fullEvent())
+    const QJsonArray blocks = eventToJson(fullEvent())
                                   .value(QStringLiteral("giorni"))
                                   .toArray()
                                   .at(0)
@@ -240,20 +234,21 @@ void TestDocuments::blockWritesOnlySetKeys()
                                   .toArray();
     QCOMPARE(keys(blocks.at(0)),
              (QStringList{"arrangiamento", "canzone", "ordine", "template", "tipo", "uid"}));
-    QCOMPARE(blocks.at(1).toObject(), json(R"({"uid": "u2", "tipo": "bibbia",
+    QCOMPARE(blocks.at(1).toObject(), parseJson(R"({"uid": "u2", "tipo": "bibbia",
         "riferimento": "Giovanni 3:16", "versione": "web",
         "stili": {"0": {"testo": "x"}, "12": {"maiuscolo": true}, "-1": {"ombra": false}}})"));
-    QCOMPARE(blocks.at(2).toObject(), json(R"({"uid": "u3", "tipo": "passo", "titolo": "Salmo",
+    QCOMPARE(blocks.at(2).toObject(), parseJson(R"({"uid": "u3", "tipo": "passo", "titolo": "Salmo",
         "versione": "NIV", "versetti": [{"n": 1, "t": "Beato"}, {"n": 2, "t": "ma"}]})"));
     QCOMPARE(keys(blocks.at(3)), (QStringList{"slide", "tipo", "uid"}));
     const QJsonArray slides = blocks.at(3).toObject().value(QStringLiteral("slide")).toArray();
-    QCOMPARE(slides.at(0).toObject(), json(R"({"id": "f1", "tipo": "testo", "testo": "Ciao"})"));
+    QCOMPARE(slides.at(0).toObject(),
+             parseJson(R"({"id": "f1", "tipo": "testo", "testo": "Ciao"})"));
     QCOMPARE(keys(slides.at(1)), (QStringList{"id", "media", "stile", "tipo"}));
 }
 
 void TestDocuments::stiliKeysReadAsNumbers()
 {
-    const EventData event = Library::eventFromJson(json(R"({"giorni": [{"scalette": [{"id": "r",
+    const EventData event = eventFromJson(parseJson(R"({"giorni": [{"scalette": [{"id": "r",
         "elementi": [{"uid": "u", "stili": {"2": {"a": 1}, "x": {"b": 2}, "-3": [1],
         "99999999999": {"c": 3}}}]}]}]})"));
     const QHash<int, QVariantMap> stili = event.giorni.at(0).scalette.at(0).elementi.at(0).stili;
@@ -267,10 +262,10 @@ void TestDocuments::stiliKeysReadAsNumbers()
 
 void TestDocuments::missingIdsAreMadeAnew()
 {
-    const QJsonObject object = json(R"({"giorni": [{"nome": "G", "scalette": [{"nome": "R",
+    const QJsonObject object = parseJson(R"({"giorni": [{"nome": "G", "scalette": [{"nome": "R",
         "elementi": [{"tipo": "libero", "slide": [{"tipo": "testo"}, "x"]}, 4]}]}], "id": ""})");
-    const EventData first = Library::eventFromJson(object);
-    const EventData second = Library::eventFromJson(object);
+    const EventData first = eventFromJson(object);
+    const EventData second = eventFromJson(object);
     QVERIFY(first.id.isEmpty());
     const Scaletta &rundown = first.giorni.at(0).scalette.at(0);
     QCOMPARE(rundown.id.size(), 10);
@@ -283,14 +278,14 @@ void TestDocuments::missingIdsAreMadeAnew()
     QVERIFY(rundown.id != second.giorni.at(0).scalette.at(0).id);
     QVERIFY(rundown.elementi.at(0).uid != second.giorni.at(0).scalette.at(0).elementi.at(0).uid);
     // Days carry no id on disk either.
-    const QJsonObject written = Library::eventToJson(first);
+    const QJsonObject written = eventToJson(first);
     QCOMPARE(keys(written.value(QStringLiteral("giorni")).toArray().at(0)),
              (QStringList{"nome", "scalette"}));
 }
 
 void TestDocuments::verseNumberMustBeNumber()
 {
-    const EventData event = Library::eventFromJson(json(R"({"giorni": [{"scalette": [{"id": "r",
+    const EventData event = eventFromJson(parseJson(R"({"giorni": [{"scalette": [{"id": "r",
         "elementi": [{"uid": "u", "versetti": [{"n": "3", "t": "a"}, {"t": "b"}, {"n": 4, "t": 5},
         {"n": 7.0, "t": "c"}, {"n": 1e12, "t": "d"}]}]}]}]})"));
     const QList<Verse> verses = event.giorni.at(0).scalette.at(0).elementi.at(0).versetti;
@@ -304,19 +299,20 @@ void TestDocuments::verseNumberMustBeNumber()
 
 void TestDocuments::unknownKeysAreDropped()
 {
-    const QJsonObject object = json(R"({"formato": "quorvella.evento/1", "id": "e", "extra": 1,
+    const QJsonObject object = parseJson(R"({"formato": "quorvella.evento/1", "id": "e", "extra": 1,
         "giorni": [{"nome": "G", "x": 2, "scalette": [{"id": "r", "nome": "R", "y": 3,
         "elementi": [{"uid": "u", "tipo": "canzone", "canzone": "c", "note": "ignored"}]}]}]})");
-    const QJsonObject written = Library::eventToJson(Library::eventFromJson(object));
-    QCOMPARE(written, json(R"({"formato": "quorvella.evento/1", "id": "e", "nome": "", "logo": "",
+    const QJsonObject written = eventToJson(eventFromJson(object));
+    QCOMPARE(written,
+             parseJson(R"({"formato": "quorvella.evento/1", "id": "e", "nome": "", "logo": "",
         "versioneBibbia": "", "giorni": [{"nome": "G", "scalette": [{"id": "r", "nome": "R",
         "elementi": [{"uid": "u", "tipo": "canzone", "canzone": "c"}]}]}]})"));
 
-    const QJsonObject song = Library::songToJson(
-        Library::songFromJson(json(R"({"id": "s", "vecchio": true, "gruppi": [{"nome": "A",
+    const QJsonObject song
+        = songToJson(songFromJson(parseJson(R"({"id": "s", "vecchio": true, "gruppi": [{"nome": "A",
         "sigla": "A", "colore": "red", "slide": [{"id": "i", "testo": "t", "z": 1}]}]})")));
     QCOMPARE(song.value(QStringLiteral("gruppi")).toArray().at(0).toObject(),
-             json(R"({"nome": "A", "sigla": "A", "slide": [{"id": "i", "testo": "t"}]})"));
+             parseJson(R"({"nome": "A", "sigla": "A", "slide": [{"id": "i", "testo": "t"}]})"));
     QVERIFY(!song.contains(QStringLiteral("vecchio")));
 }
 

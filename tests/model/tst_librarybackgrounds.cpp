@@ -11,9 +11,6 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
-const QString fixedStamp = QStringLiteral("20240305-102030");
-
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -34,11 +31,12 @@ private:
     QString backgrounds() const { return library.backgroundsDir(); }
     QString thumbnail(const QString &name) const
     {
-        return library.root + QStringLiteral("/sfondi-miniature/") + name + QStringLiteral(".jpg");
+        return library.root() + QStringLiteral("/sfondi-miniature/") + name
+               + QStringLiteral(".jpg");
     }
     QJsonObject storedMeta() const
     {
-        return readJsonObject(library.root + QStringLiteral("/sfondi.json"));
+        return readJsonObject(library.root() + QStringLiteral("/sfondi.json"));
     }
     QString source(const QString &name, const QByteArray &bytes)
     {
@@ -62,9 +60,8 @@ private Q_SLOTS:
         QVERIFY(scratch.isValid());
         const QString base = scratch.path() + QStringLiteral("/run-") + QString::number(++run);
         sources = base + QStringLiteral("/fonti");
-        library = Library();
-        library.clock = [] { return fixedNow; };
-        library.root = base + QStringLiteral("/libreria");
+        library = Library(base + QStringLiteral("/libreria"));
+        library.setClock([] { return fixedNow; });
         QVERIFY(QDir().mkpath(library.backgroundsDir()));
     }
 
@@ -121,7 +118,7 @@ private Q_SLOTS:
 
         QVERIFY(library.removeBackground(QStringLiteral("onde")));
 
-        const QString trash = library.root + QStringLiteral("/cestino/");
+        const QString trash = library.root() + QStringLiteral("/cestino/");
         QCOMPARE(
             readAll(trash + QStringLiteral("sfondo-onde-") + fixedStamp + QStringLiteral(".mp4")),
             QByteArray("video"));
@@ -135,7 +132,7 @@ private Q_SLOTS:
 
         const QJsonObject meta = storedMeta().value(QStringLiteral("sfondi")).toObject();
         QVERIFY(!meta.contains(QStringLiteral("onde")));
-        QVERIFY(!library.backgroundMeta.contains(QStringLiteral("onde")));
+        QVERIFY(!library.backgroundMeta().contains(QStringLiteral("onde")));
         // The order keeps the name until the background service rewrites it.
         QCOMPARE(meta.value(QStringLiteral("__ordine__")).toObject().value(QStringLiteral("lista")),
                  QJsonArray({QStringLiteral("__logo__"), QStringLiteral("onde")}));
@@ -148,13 +145,13 @@ private Q_SLOTS:
     {
         addFull(QStringLiteral("luce.png"));
         // A folder where the trash should be stops the move.
-        QVERIFY(writeAll(library.root + QStringLiteral("/cestino"), "not a folder"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/cestino"), "not a folder"));
 
         QVERIFY(!library.removeBackground(QStringLiteral("luce")));
 
         QVERIFY(QFileInfo::exists(backgrounds() + QStringLiteral("/luce.png")));
         QVERIFY(QFileInfo::exists(thumbnail(QStringLiteral("luce"))));
-        QVERIFY(library.backgroundMeta.contains(QStringLiteral("luce")));
+        QVERIFY(library.backgroundMeta().contains(QStringLiteral("luce")));
     }
 
     void renameCleansTheName_data()
@@ -217,14 +214,14 @@ private Q_SLOTS:
         QFETCH(QString, newName);
         addFull(QStringLiteral("onde.mp4"));
         QVERIFY(writeAll(backgrounds() + QStringLiteral("/mare.jpg"), "mare"));
-        const QByteArray metaBefore = readAll(library.root + QStringLiteral("/sfondi.json"));
+        const QByteArray metaBefore = readAll(library.root() + QStringLiteral("/sfondi.json"));
 
         QCOMPARE(library.renameBackground(oldName, newName), QString());
 
         QCOMPARE(filesIn(backgrounds()),
                  QStringList({QStringLiteral("mare.jpg"), QStringLiteral("onde.mp4")}));
         QVERIFY(QFileInfo::exists(thumbnail(QStringLiteral("onde"))));
-        QCOMPARE(readAll(library.root + QStringLiteral("/sfondi.json")), metaBefore);
+        QCOMPARE(readAll(library.root() + QStringLiteral("/sfondi.json")), metaBefore);
     }
 
     void renameWithoutMetaCreatesAnEntry()
@@ -234,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(library.renameBackground(QStringLiteral("mare"), QStringLiteral("Oceano")),
                  QStringLiteral("Oceano"));
 
-        QCOMPARE(library.backgroundMeta, QVariantMap({{QStringLiteral("Oceano"), QVariantMap()}}));
+        QCOMPARE(library.backgroundMeta(), QVariantMap({{QStringLiteral("Oceano"), QVariantMap()}}));
         QCOMPARE(storedMeta().value(QStringLiteral("sfondi")).toObject(),
                  QJsonObject({{QStringLiteral("Oceano"), QJsonObject()}}));
     }
@@ -259,16 +256,18 @@ private Q_SLOTS:
                  QJsonArray{QStringLiteral("Plexus")});
 
         // A reopened library reads the same map back.
-        QVERIFY(writeAll(library.root + QStringLiteral("/eventi/e.json"),
+        QVERIFY(writeAll(library.root() + QStringLiteral("/eventi/e.json"),
                          R"({"formato": "quorvella.evento/1"})"));
         Library again;
-        QVERIFY(again.open(library.root));
-        QCOMPARE(again.backgroundMeta.value(QStringLiteral("__ordine__"))
+        QVERIFY(again.open(library.root()));
+        QCOMPARE(again.backgroundMeta()
+                     .value(QStringLiteral("__ordine__"))
                      .toMap()
                      .value(QStringLiteral("lista"))
                      .toStringList(),
                  QStringList{QStringLiteral("Plexus")});
-        QCOMPARE(again.backgroundMeta.value(QStringLiteral("Plexus"))
+        QCOMPARE(again.backgroundMeta()
+                     .value(QStringLiteral("Plexus"))
                      .toMap()
                      .value(QStringLiteral("v"))
                      .toInt(),

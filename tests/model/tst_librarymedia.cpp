@@ -13,12 +13,12 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 31), QTime(12, 0, 0));
+const QDateTime endOfMarch(QDate(2024, 3, 31), QTime(12, 0, 0));
 constexpr qint64 mebibyte = 1048576;
 
 QString stampDaysAgo(int days)
 {
-    return fixedNow.addDays(-days).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return endOfMarch.addDays(-days).toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
 QByteArray pattern(qint64 size)
@@ -34,13 +34,6 @@ QString sha1(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
-bool setModified(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite)
-           && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 } // namespace
 
 class TestLibraryMedia : public QObject
@@ -53,7 +46,7 @@ private:
     QStringList cleared;
     int run = 0;
 
-    QString trash() const { return library.root + QStringLiteral("/cestino"); }
+    QString trash() const { return library.root() + QStringLiteral("/cestino"); }
 
     QStringList trashEntries() const
     {
@@ -65,12 +58,11 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(scratch.isValid());
-        library = Library();
-        library.root = scratch.path() + QStringLiteral("/lib-") + QString::number(++run);
-        QVERIFY(QDir().mkpath(library.root + QStringLiteral("/media")));
-        library.clock = [] { return fixedNow; };
+        library = Library(scratch.path() + QStringLiteral("/lib-") + QString::number(++run));
+        QVERIFY(QDir().mkpath(library.root() + QStringLiteral("/media")));
+        library.setClock([] { return endOfMarch; });
         cleared.clear();
-        library.onWriteCleared = [this](const QString &path) { cleared << path; };
+        library.setWriteObserver({}, [this](const QString &path) { cleared << path; });
     }
 
     void mediaPaths_data()
@@ -91,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, file);
         QFETCH(bool, linked);
-        file.replace(QStringLiteral("<root>"), library.root);
+        file.replace(QStringLiteral("<root>"), library.root());
 
         QCOMPARE(library.mediaFile(path), file);
         QCOMPARE(Library::isLinked(path), linked);
@@ -102,17 +94,17 @@ private Q_SLOTS:
 
     void mediaExistsAsksTheInjectedTestForLinkedFiles()
     {
-        const QString inside = library.root + QStringLiteral("/media/foto.png");
+        const QString inside = library.root() + QStringLiteral("/media/foto.png");
         QVERIFY(writeAll(inside, "png"));
         QVERIFY(library.mediaExists(QStringLiteral("media/foto.png")));
         QVERIFY(library.mediaExists(inside));
         QVERIFY(!library.mediaExists(QStringLiteral("/srv/assente.mp4")));
 
         QStringList asked;
-        library.linkedExists = [&](const QString &path) {
+        library.setLinkedExists([&](const QString &path) {
             asked << path;
             return path == QStringLiteral("/srv/assente.mp4");
-        };
+        });
         QVERIFY(library.mediaExists(QStringLiteral("/srv/assente.mp4")));
         QVERIFY(!library.mediaExists(inside));
         QVERIFY(library.mediaExists(QStringLiteral("media/foto.png")));
@@ -121,7 +113,7 @@ private Q_SLOTS:
 
     void linkedListKeepsCleanAbsolutePathsOnce()
     {
-        const QString file = library.root + QStringLiteral("/media-collegati.json");
+        const QString file = library.root() + QStringLiteral("/media-collegati.json");
         library.addLinked(QStringLiteral("/srv//video/./a.mp4"));
         library.addLinked(QStringLiteral("/srv/video/x/../a.mp4"));
         library.addLinked(QStringLiteral("relativo/b.mp4"));
@@ -130,7 +122,7 @@ private Q_SLOTS:
 
         const QStringList expected{QStringLiteral("/srv/b.mp4"),
                                    QStringLiteral("/srv/video/a.mp4")};
-        QCOMPARE(library.linked, expected);
+        QCOMPARE(library.linked(), expected);
         const QJsonObject stored = readJsonObject(file);
         QCOMPARE(stored.value(QStringLiteral("formato")).toString(),
                  QStringLiteral("quorvella.media-collegati/1"));
@@ -139,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(readAll(file), QJsonDocument(stored).toJson(QJsonDocument::Indented));
 
         library.loadLinked();
-        QCOMPARE(library.linked, expected);
+        QCOMPARE(library.linked(), expected);
 
         library.removeLinked(QStringLiteral("/srv/b.mp4"));
         QCOMPARE(readJsonObject(file).value(QStringLiteral("file")).toArray(),
@@ -173,8 +165,8 @@ private Q_SLOTS:
 
         library.replaceLinked(oldPath, newPath);
 
-        QCOMPARE(library.linked, expected);
-        QCOMPARE(readJsonObject(library.root + QStringLiteral("/media-collegati.json"))
+        QCOMPARE(library.linked(), expected);
+        QCOMPARE(readJsonObject(library.root() + QStringLiteral("/media-collegati.json"))
                      .value(QStringLiteral("file"))
                      .toArray(),
                  QJsonArray::fromStringList(expected));
@@ -182,22 +174,23 @@ private Q_SLOTS:
 
     void loadLinkedDropsBadEntries()
     {
-        QVERIFY(writeAll(library.root + QStringLiteral("/media-collegati.json"),
+        library.addLinked(QStringLiteral("/vecchio.mp4"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media-collegati.json"),
                          R"({"formato": "quorvella.media-collegati/1",
                              "file": ["/srv/a.mp4", "relativo.mp4", "", 7, "/srv/b.png", "/srv/a.mp4"]})"));
-        library.linked = QStringList{QStringLiteral("/vecchio.mp4")};
 
         library.loadLinked();
 
-        QCOMPARE(library.linked,
+        QCOMPARE(library.linked(),
                  QStringList({QStringLiteral("/srv/a.mp4"), QStringLiteral("/srv/b.png")}));
 
         // A damaged list is moved aside and leaves the list empty.
-        QVERIFY(writeAll(library.root + QStringLiteral("/media-collegati.json"), "{rotto"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media-collegati.json"), "{rotto"));
         library.loadLinked();
-        QVERIFY(library.linked.isEmpty());
-        QVERIFY(QFileInfo::exists(library.root + QStringLiteral("/media-collegati.json.illeggibile-")
-                                  + fixedNow.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+        QVERIFY(library.linked().isEmpty());
+        QVERIFY(QFileInfo::exists(library.root()
+                                  + QStringLiteral("/media-collegati.json.illeggibile-")
+                                  + endOfMarch.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     }
 
     void fingerprint_data()
@@ -217,7 +210,7 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(bool, whole);
         const QByteArray bytes = pattern(size);
-        const QString path = library.root + QStringLiteral("/media/file.bin");
+        const QString path = library.root() + QStringLiteral("/media/file.bin");
         QVERIFY(writeAll(path, bytes));
 
         const QByteArray hashed = whole ? bytes : bytes.left(mebibyte) + bytes.right(mebibyte);
@@ -226,8 +219,8 @@ private Q_SLOTS:
 
     void fingerprintComparesEndsAndSize()
     {
-        const QString a = library.root + QStringLiteral("/media/a.bin");
-        const QString b = library.root + QStringLiteral("/media/b.bin");
+        const QString a = library.root() + QStringLiteral("/media/a.bin");
+        const QString b = library.root() + QStringLiteral("/media/b.bin");
         QByteArray bytes = pattern(3 * mebibyte);
         QVERIFY(writeAll(a, bytes));
         bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x5a);
@@ -239,35 +232,37 @@ private Q_SLOTS:
         QVERIFY(writeAll(b, QByteArray(11, '\0')));
         QVERIFY(Library::fingerprint(a) != Library::fingerprint(b));
 
-        QCOMPARE(Library::fingerprint(library.root + QStringLiteral("/media/assente.bin")),
+        QCOMPARE(Library::fingerprint(library.root() + QStringLiteral("/media/assente.bin")),
                  QString());
-        QCOMPARE(Library::fingerprint(library.root + QStringLiteral("/media")), QString());
+        QCOMPARE(Library::fingerprint(library.root() + QStringLiteral("/media")), QString());
     }
 
     void moveToTrashClearsPendingWrites()
     {
         QVERIFY(QDir().mkpath(trash()));
-        const QString pending = library.root + QStringLiteral("/canzoni/nuova.json");
-        const QString failed = library.root + QStringLiteral("/canzoni/rotta.json");
-        const QString missing = library.root + QStringLiteral("/canzoni/nessuna.json");
+        const QString pending = library.root() + QStringLiteral("/canzoni/nuova.json");
+        const QString failed = library.root() + QStringLiteral("/canzoni/rotta.json");
+        const QString missing = library.root() + QStringLiteral("/canzoni/nessuna.json");
         QVERIFY(library.writeJson(
             pending, QJsonObject{{QStringLiteral("formato"), QStringLiteral("x/1")}}, true));
         QVERIFY(QDir().mkpath(failed));
         QVERIFY(!library.writeJson(failed, QJsonObject(), false));
         QVERIFY(QDir(failed).removeRecursively());
-        QVERIFY(writeAll(failed, "{}"));
-        library.readTimes.insert(failed, QDateTime::currentDateTime());
+        const QByteArray readable(R"({"formato": "x/1"})");
+        QVERIFY(writeAll(failed, readable));
+        QVERIFY(library.readJson(failed, QStringLiteral("x/1"), nullptr));
+        QVERIFY(library.files().hasReadTime(failed));
 
         QVERIFY(library.moveToTrash(pending, trash() + QStringLiteral("/nuova-x.json")));
-        QVERIFY(library.deferredWrites.isEmpty());
+        QVERIFY(!library.files().hasDeferredWrites());
         QVERIFY(!QFileInfo::exists(trash() + QStringLiteral("/nuova-x.json")));
         QCOMPARE(library.flushDeferred(), 0);
         QVERIFY(!QFileInfo::exists(pending));
 
         QVERIFY(library.moveToTrash(failed, trash() + QStringLiteral("/rotta-x.json")));
-        QCOMPARE(readAll(trash() + QStringLiteral("/rotta-x.json")), QByteArray("{}"));
-        QVERIFY(library.failedWrites.isEmpty());
-        QVERIFY(!library.readTimes.contains(failed));
+        QCOMPARE(readAll(trash() + QStringLiteral("/rotta-x.json")), readable);
+        QVERIFY(!library.files().hasFailedWrites());
+        QVERIFY(!library.files().hasReadTime(failed));
         QCOMPARE(cleared, QStringList{failed});
 
         QVERIFY(!library.moveToTrash(missing, trash() + QStringLiteral("/nessuna-x.json")));
@@ -276,9 +271,9 @@ private Q_SLOTS:
     void sameNameTwiceInOneSecondGetsASuffix()
     {
         QVERIFY(QDir().mkpath(trash()));
-        const QString song = library.root + QStringLiteral("/canzoni/grazia.json");
+        const QString song = library.root() + QStringLiteral("/canzoni/grazia.json");
         const QString entry = QStringLiteral("%1/cestino/%2-%3.json")
-                                  .arg(library.root, QStringLiteral("grazia"), library.stamp());
+                                  .arg(library.root(), QStringLiteral("grazia"), library.stamp());
         QVERIFY(writeAll(song, "uno"));
         QVERIFY(library.moveToTrash(song, entry));
         QVERIFY(writeAll(song, "due"));
@@ -295,16 +290,16 @@ private Q_SLOTS:
                  QByteArray("tre"));
 
         // Media of the same name removed twice in one second.
-        QVERIFY(writeAll(library.root + QStringLiteral("/media/foto.png"), "a"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media/foto.png"), "a"));
         QVERIFY(library.removeMedia(QStringLiteral("media/foto.png")));
-        QVERIFY(writeAll(library.root + QStringLiteral("/media/foto.png"), "b"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media/foto.png"), "b"));
         QVERIFY(library.removeMedia(QStringLiteral("media/foto.png")));
         QCOMPARE(readAll(trash() + QStringLiteral("/media-%1-foto-2.png").arg(stamp)),
                  QByteArray("b"));
 
         // The suffixed entries keep the deletion date.
         QCOMPARE(library.purgeTrash(30), 0);
-        library.clock = [] { return fixedNow.addDays(31); };
+        library.setClock([] { return endOfMarch.addDays(31); });
         QCOMPARE(library.purgeTrash(30), 5);
     }
 
@@ -324,25 +319,27 @@ private Q_SLOTS:
     void removeMediaRefusesAnythingButAnEntryOfTheMediaFolder()
     {
         QFETCH(QString, path);
-        path.replace(QStringLiteral("<root>"), library.root);
-        QVERIFY(writeAll(library.root + QStringLiteral("/media/foto.png"), "png"));
-        QVERIFY(writeAll(library.root + QStringLiteral("/media/pres-ab12/pagina-001.png"), "png"));
-        QVERIFY(writeAll(library.root + QStringLiteral("/canzoni/grazia.json"), "{}"));
+        path.replace(QStringLiteral("<root>"), library.root());
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media/foto.png"), "png"));
+        QVERIFY(
+            writeAll(library.root() + QStringLiteral("/media/pres-ab12/pagina-001.png"), "png"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/canzoni/grazia.json"), "{}"));
 
         QVERIFY(!library.removeMedia(path));
 
         QVERIFY(trashEntries().isEmpty());
-        QVERIFY(QFileInfo::exists(library.root + QStringLiteral("/media/foto.png")));
-        QVERIFY(QFileInfo::exists(library.root + QStringLiteral("/media/pres-ab12/pagina-001.png")));
-        QVERIFY(QFileInfo::exists(library.root + QStringLiteral("/canzoni/grazia.json")));
+        QVERIFY(QFileInfo::exists(library.root() + QStringLiteral("/media/foto.png")));
+        QVERIFY(
+            QFileInfo::exists(library.root() + QStringLiteral("/media/pres-ab12/pagina-001.png")));
+        QVERIFY(QFileInfo::exists(library.root() + QStringLiteral("/canzoni/grazia.json")));
     }
 
     void removeMediaMovesFilesAndFolders()
     {
-        QVERIFY(writeAll(library.root + QStringLiteral("/media/foto.png"), "png"));
-        QVERIFY(writeAll(library.root + QStringLiteral("/media/pres-ab12/pagina-001.png"), "p1"));
-        QVERIFY(writeAll(library.root + QStringLiteral("/media/pres-ab12/pagina-002.png"), "p2"));
-        const QString stamp = fixedNow.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media/foto.png"), "png"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media/pres-ab12/pagina-001.png"), "p1"));
+        QVERIFY(writeAll(library.root() + QStringLiteral("/media/pres-ab12/pagina-002.png"), "p2"));
+        const QString stamp = endOfMarch.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 
         QVERIFY(library.removeMedia(QStringLiteral("media/foto.png")));
         QVERIFY(library.removeMedia(QStringLiteral("media/pres-ab12")));
@@ -351,8 +348,8 @@ private Q_SLOTS:
                                               QStringLiteral("media-%1-pres-ab12").arg(stamp)}));
         QCOMPARE(readAll(trash() + QStringLiteral("/media-%1-pres-ab12/pagina-002.png").arg(stamp)),
                  QByteArray("p2"));
-        QVERIFY(!QFileInfo::exists(library.root + QStringLiteral("/media/pres-ab12")));
-        QVERIFY(QFileInfo(library.root + QStringLiteral("/media")).isDir());
+        QVERIFY(!QFileInfo::exists(library.root() + QStringLiteral("/media/pres-ab12")));
+        QVERIFY(QFileInfo(library.root() + QStringLiteral("/media")).isDir());
     }
 
     void purgeDatesEntriesByTheirDeletionStamp_data()
@@ -421,7 +418,7 @@ private Q_SLOTS:
         else
             QVERIFY(writeAll(path, "x"));
         if (modifiedDaysAgo >= 0)
-            QVERIFY(setModified(path, fixedNow.addDays(-modifiedDaysAgo)));
+            QVERIFY(setModified(path, endOfMarch.addDays(-modifiedDaysAgo)));
 
         QCOMPARE(library.purgeTrash(30), purged ? 1 : 0);
         QCOMPARE(QFileInfo::exists(path), !purged);
@@ -429,7 +426,7 @@ private Q_SLOTS:
 
     void purgeNeverFollowsLinks()
     {
-        const QString outside = library.root + QStringLiteral("/fuori");
+        const QString outside = library.root() + QStringLiteral("/fuori");
         QVERIFY(writeAll(outside + QStringLiteral("/prezioso.png"), "png"));
         QVERIFY(QDir().mkpath(trash()));
         const QString link = trash() + QStringLiteral("/media-%1-fuori").arg(stampDaysAgo(31));

@@ -1,4 +1,3 @@
-#include "common/seeddefaults.h"
 #include "common/testsupport.h"
 #include "model/library.h"
 
@@ -28,9 +27,11 @@ Song stubParse(const QString &text)
     return song;
 }
 
-bool openLibrary(Library &library, const QString &path)
+// Opens a library seeded in the language, with the demo folder and the stand-in parser.
+bool openLibrary(Library &library, const QString &path,
+                 const QString &language = QStringLiteral("it"), const QString &demo = QString())
 {
-    library.parseSongText = stubParse;
+    library.setSeed(LibrarySeed(language, demo, stubParse));
     return library.open(path);
 }
 
@@ -92,9 +93,7 @@ class TestLibrarySeed : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
+    void shellChoiceSeedsLaterLibraries();
     void italianLibraryIsSeeded();
     void seedFollowsTheLanguage_data();
     void seedFollowsTheLanguage();
@@ -109,14 +108,19 @@ private Q_SLOTS:
     void backgroundLoopsSkipUsedFolder();
 };
 
-void TestLibrarySeed::init()
+void TestLibrarySeed::shellChoiceSeedsLaterLibraries()
 {
-    resetSeedDefaults();
-}
+    Library::setSeedLanguage(QStringLiteral("fr"));
+    Library::setSeedDemoDir(QStringLiteral("/demo"));
+    const Library chosen;
+    // Back to what the program starts with, for the functions after this one.
+    Library::setSeedLanguage(QStringLiteral("it"));
+    Library::setSeedDemoDir(QString());
 
-void TestLibrarySeed::cleanup()
-{
-    init();
+    QCOMPARE(chosen.seed().language(), QStringLiteral("fr"));
+    QCOMPARE(chosen.seed().demoFolder(), QStringLiteral("/demo"));
+    QCOMPARE(Library().seed().language(), QStringLiteral("it"));
+    QCOMPARE(Library().seed().demoFolder(), QString());
 }
 
 void TestLibrarySeed::italianLibraryIsSeeded()
@@ -177,7 +181,8 @@ void TestLibrarySeed::italianLibraryIsSeeded()
     QCOMPARE(meta.value(QStringLiteral("formato")).toString(),
              QStringLiteral("quorvella.sfondi/1"));
     QVERIFY(!meta.value(QStringLiteral("sfondi")).toObject().isEmpty());
-    QVERIFY(library.backgroundMeta.value(QStringLiteral("Aurora"))
+    QVERIFY(library.backgroundMeta()
+                .value(QStringLiteral("Aurora"))
                 .toMap()
                 .value(QStringLiteral("categorie"))
                 .toStringList()
@@ -234,11 +239,9 @@ void TestLibrarySeed::seedFollowsTheLanguage()
     QFETCH(QString, source);
     QFETCH(QString, bibleVersion);
     QFETCH(QString, category);
-
-    Library::setSeedLanguage(language);
     ScratchDir dir;
     Library library;
-    QVERIFY(openLibrary(library, dir.path()));
+    QVERIFY(openLibrary(library, dir.path(), language));
 
     QCOMPARE(library.templateIds().size(), 6);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("template/.sistema"))),
@@ -274,7 +277,7 @@ void TestLibrarySeed::seedFollowsTheLanguage()
     QVERIFY(bibleBlocks > 0);
 
     bool categoryFound = false;
-    for (const QVariant &entry : std::as_const(library.backgroundMeta))
+    for (const QVariant &entry : std::as_const(library.backgroundMeta()))
         categoryFound
             = categoryFound
               || entry.toMap().value(QStringLiteral("categorie")).toStringList().contains(category);
@@ -296,17 +299,14 @@ void TestLibrarySeed::unknownLanguageSeedsItalian_data()
 void TestLibrarySeed::unknownLanguageSeedsItalian()
 {
     QFETCH(QString, language);
-
-    Library::setSeedLanguage(language);
     // The code would also pick the notices' picture folder: give it one to find.
     DemoFolder demo;
     demo.addNotices(QStringLiteral("it"));
     demo.add(QStringLiteral("lingue/en/avviso-1.jpg"), "elsewhere");
-    Library::setSeedDemoDir(demo.path());
 
     ScratchDir dir;
     Library library;
-    QVERIFY(openLibrary(library, dir.path()));
+    QVERIFY(openLibrary(library, dir.path(), language, demo.path()));
 
     QCOMPARE(library.templ(QStringLiteral("vesk")).value(QStringLiteral("nome")).toString(),
              QStringLiteral("Canzoni VESK"));
@@ -327,10 +327,9 @@ void TestLibrarySeed::usedLibraryGetsOnlySystemTemplates()
     DemoFolder demo;
     demo.addNotices(QStringLiteral("it"));
     demo.add(QStringLiteral("countdown-to-c.m4a"), "track");
-    Library::setSeedDemoDir(demo.path());
 
     Library library;
-    QVERIFY(openLibrary(library, dir.path()));
+    QVERIFY(openLibrary(library, dir.path(), QStringLiteral("it"), demo.path()));
 
     QCOMPARE(library.templateIds(),
              (QStringList{QStringLiteral("messaggio"), QStringLiteral("palco"),
@@ -355,15 +354,13 @@ void TestLibrarySeed::noSongsWithoutParser()
 void TestLibrarySeed::demoFolderAddsNoticesAndPlaylist()
 {
     // Only Italian pictures: a German library takes them but names them in German.
-    Library::setSeedLanguage(QStringLiteral("de"));
     DemoFolder demo;
     demo.addNotices(QStringLiteral("it"));
     demo.addCountdown();
-    Library::setSeedDemoDir(demo.path());
 
     ScratchDir dir;
     Library library;
-    QVERIFY(openLibrary(library, dir.path()));
+    QVERIFY(openLibrary(library, dir.path(), QStringLiteral("de"), demo.path()));
 
     const QString media = dir.filePath(QStringLiteral("media/Beispiele"));
     QCOMPARE(sortedFiles(media),
@@ -446,14 +443,13 @@ void TestLibrarySeed::existingNoticeIsReusedAndPlaylistKept()
     demo.addNotices(QStringLiteral("en"));
     demo.add(QStringLiteral("countdown-to-c.m4a"), "track");
     // No countdown video: that slide is left out.
-    Library::setSeedDemoDir(demo.path());
 
     ScratchDir dir;
     QVERIFY(writeAll(dir.filePath(QStringLiteral("media/Esempi/Benvenuti.jpg")), "ours"));
     QVERIFY(writeAll(dir.filePath(QStringLiteral("playlist.json")), "{}"));
 
     Library library;
-    QVERIFY(openLibrary(library, dir.path()));
+    QVERIFY(openLibrary(library, dir.path(), QStringLiteral("it"), demo.path()));
 
     QCOMPARE(readAll(dir.filePath(QStringLiteral("media/Esempi/Benvenuti.jpg"))),
              QByteArray("ours"));
@@ -472,16 +468,14 @@ void TestLibrarySeed::existingNoticeIsReusedAndPlaylistKept()
 
 void TestLibrarySeed::demoFolderWithoutPicturesGivesPlaylistOnly()
 {
-    Library::setSeedLanguage(QStringLiteral("en"));
     DemoFolder demo;
     // Pictures of another language only, and not the first one: no notices at all.
     demo.add(QStringLiteral("en/avviso-2.jpg"), "two");
     demo.addCountdown();
-    Library::setSeedDemoDir(demo.path());
 
     ScratchDir dir;
     Library library;
-    QVERIFY(openLibrary(library, dir.path()));
+    QVERIFY(openLibrary(library, dir.path(), QStringLiteral("en"), demo.path()));
 
     const EventData event = library.loadEvent(QStringLiteral("demo"));
     for (const EventElement &block : event.giorni.first().scalette.first().elementi)

@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "model/documents.h"
 #include "model/library.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
-const QString fixedStamp = QStringLiteral("20240305-102030");
-
 // Copies a fixture folder (hidden files included) into a scratch folder.
 bool copyTree(const QString &from, const QString &to)
 {
@@ -29,18 +27,6 @@ bool copyTree(const QString &from, const QString &to)
             return false;
     }
     return true;
-}
-
-bool setModified(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite)
-           && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
-QVariantMap jsonMap(const char *json)
-{
-    return QJsonDocument::fromJson(json).object().toVariantMap();
 }
 
 QStringList titles(const QList<const SongData *> &songs)
@@ -87,22 +73,22 @@ private Q_SLOTS:
         QVERIFY(scratch.isValid());
         root = scratch.path() + QStringLiteral("/lib-") + QString::number(++run);
         library = Library();
-        library.clock = [] { return fixedNow; };
+        library.setClock([] { return fixedNow; });
     }
 
     void openCreatesTheLayout()
     {
         QVERIFY(library.open(root + QStringLiteral("/sub/../nuova/")));
 
-        QCOMPARE(library.root, QDir(root).absolutePath() + QStringLiteral("/nuova"));
+        QCOMPARE(library.root(), QDir(root).absolutePath() + QStringLiteral("/nuova"));
         for (const char *folder :
              {"canzoni", "eventi", "template", "template/media", "sfondi", "media"})
-            QVERIFY2(QFileInfo(library.root + QLatin1Char('/') + QLatin1String(folder)).isDir(),
+            QVERIFY2(QFileInfo(library.root() + QLatin1Char('/') + QLatin1String(folder)).isDir(),
                      folder);
-        QCOMPARE(library.backgroundsDir(), library.root + QStringLiteral("/sfondi"));
-        QCOMPARE(library.mediaDir(), library.root + QStringLiteral("/media"));
+        QCOMPARE(library.backgroundsDir(), library.root() + QStringLiteral("/sfondi"));
+        QCOMPARE(library.mediaDir(), library.root() + QStringLiteral("/media"));
         QCOMPARE(library.eventFile(QStringLiteral("x")),
-                 library.root + QStringLiteral("/eventi/x.json"));
+                 library.root() + QStringLiteral("/eventi/x.json"));
         // The demo loops are copied only into an empty backgrounds folder.
         QVERIFY(QDir(library.backgroundsDir()).isEmpty());
     }
@@ -115,7 +101,7 @@ private Q_SLOTS:
 
         QVERIFY(!library.open(root));
 
-        QCOMPARE(library.root, QDir(root).absolutePath());
+        QCOMPARE(library.root(), QDir(root).absolutePath());
         QVERIFY(library.songs().isEmpty());
         QVERIFY(!QFileInfo::exists(root + QStringLiteral("/sfondi")));
     }
@@ -139,12 +125,13 @@ private Q_SLOTS:
         QCOMPARE(library.templ(QStringLiteral("vesk")).value(QStringLiteral("id")).toString(),
                  QStringLiteral("vesk"));
 
-        QCOMPARE(library.backgroundMeta.value(QStringLiteral("Plexus"))
+        QCOMPARE(library.backgroundMeta()
+                     .value(QStringLiteral("Plexus"))
                      .toMap()
                      .value(QStringLiteral("tono"))
                      .toString(),
                  QStringLiteral("scuro"));
-        QVERIFY(library.backgroundMeta.contains(QStringLiteral("__ordine__")));
+        QVERIFY(library.backgroundMeta().contains(QStringLiteral("__ordine__")));
     }
 
     void skipsUnreadableAndKeepsNewerReadOnly()
@@ -263,8 +250,8 @@ private Q_SLOTS:
                     .match(cached->gruppi[0].slide[0].id)
                     .hasMatch());
         QCOMPARE(cached->gruppi[0].slide[1].id, QStringLiteral("fisso"));
-        SongData stored = Library::songFromJson(
-            readJsonObject(root + QStringLiteral("/canzoni/luce-del-mondo.json")));
+        SongData stored
+            = songFromJson(readJsonObject(root + QStringLiteral("/canzoni/luce-del-mondo.json")));
         QCOMPARE(stored, *cached);
     }
 
@@ -306,7 +293,8 @@ private Q_SLOTS:
             = QUrl::fromLocalFile(root + QStringLiteral("/template/media/logo.png")).toString();
         const QString outside
             = QUrl::fromLocalFile(root + QStringLiteral("/media/foto.png")).toString();
-        QVariantMap templ = jsonMap(R"({"nome": "Con logo", "id": "ignorato", "uso": "slide"})");
+        QVariantMap templ
+            = parseJson(R"({"nome": "Con logo", "id": "ignorato", "uso": "slide"})").toVariantMap();
         templ.insert(QStringLiteral("elementi"),
                      QVariantList{QVariantMap{{QStringLiteral("src"), inside}},
                                   QVariantMap{{QStringLiteral("src"), outside}},
@@ -359,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(picture, "png"));
         const QString stored = library.importTemplateAsset(picture);
         QCOMPARE(stored, QStringLiteral("media/") + fileName);
-        QVariantMap templ = jsonMap(R"({"nome": "Logo", "uso": "palco"})");
+        QVariantMap templ = parseJson(R"({"nome": "Logo", "uso": "palco"})").toVariantMap();
         templ.insert(QStringLiteral("elementi"),
                      QVariantList{QVariantMap{{QStringLiteral("src"), stored}}});
         QCOMPARE(library.saveTemplate(QStringLiteral("logo"), templ), QStringLiteral("logo"));
@@ -462,7 +450,7 @@ private Q_SLOTS:
         // A pending write counts as the file: the removal drops it.
         QCOMPARE(library.saveSong(song, true), QStringLiteral("persa-2"));
         QVERIFY(library.removeSong(QStringLiteral("persa-2")));
-        QVERIFY(library.deferredWrites.isEmpty());
+        QVERIFY(!library.files().hasDeferredWrites());
         QVERIFY(!library.song(QStringLiteral("persa-2")));
     }
 };

@@ -236,8 +236,7 @@ private Q_SLOTS:
     {
         ScratchDir scratch;
         SaveWatch watch(nullptr);
-        Library library;
-        library.root = scratch.path();
+        Library library(scratch.path());
         library.setWriteObserver(
             [&](const QString &path, const QString &error) {
                 watch.failed(path, error,
@@ -259,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(QDir(path).removeRecursively());
         QTRY_VERIFY_WITH_TIMEOUT(!watch.failing(), 3000);
         QCOMPARE(readJsonObject(path).value(QStringLiteral("file")).toArray().size(), 1);
-        QVERIFY(library.failedWrites.isEmpty());
+        QVERIFY(!library.files().hasFailedWrites());
         QCOMPARE(failedSpy.size(), 1);
     }
 };

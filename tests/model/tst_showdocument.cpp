@@ -1,4 +1,6 @@
+#include "common/samples.h"
 #include "common/testsupport.h"
+#include "model/documents.h"
 #include "model/library.h"
 #include "model/savewatch.h"
 #include "model/showdocument.h"
@@ -15,20 +17,6 @@ namespace {
 Scaletta rundown(const QString &name, QList<EventElement> elements = {})
 {
     return Scaletta{newId(), name, elements};
-}
-
-EventElement freeBlock(const QString &uid, QList<FreeSlide> slides)
-{
-    EventElement block;
-    block.uid = uid;
-    block.tipo = QStringLiteral("libero");
-    block.slide = slides;
-    return block;
-}
-
-FreeSlide textSlide(const QString &id, const QString &text)
-{
-    return FreeSlide{id, QStringLiteral("testo"), text, {}, {}};
 }
 
 SongData hymn()
@@ -95,16 +83,19 @@ struct Fixture
         return {};
     }
 
-    QJsonObject storedEvent() const { return readJsonObject(library.eventFile(document.event.id)); }
+    QJsonObject storedEvent() const
+    {
+        return readJsonObject(library.eventFile(document.event().id));
+    }
 
     QString songFile(const QString &id) const
     {
-        return library.root + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
+        return library.root() + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");
     }
 
     QStringList trashed() const
     {
-        return QDir(library.root + QStringLiteral("/cestino")).entryList(QDir::Files);
+        return QDir(library.root() + QStringLiteral("/cestino")).entryList(QDir::Files);
     }
 };
 
@@ -172,27 +163,30 @@ void TestShowDocument::flatIndexPassesOverEmptyDays()
     QCOMPARE(f.document.scalettaCount(), 3);
     QCOMPARE(f.document.dayName(index), day);
     const Scaletta *found = f.document.scaletta(index);
-    Scaletta *writable = f.document.scalettaMut(index);
+    QCOMPARE(found ? found->nome : QString(), rundown);
+    // An edit addressed by the same index reaches the same rundown.
+    const QString id = found ? found->id : QString();
+    const QString added = f.document.insertElement(index, 0, freeBlock(QString(), {}));
     if (rundown.isEmpty()) {
         QVERIFY(!found);
-        QVERIFY(!writable);
+        QVERIFY(added.isEmpty());
         return;
     }
-    QVERIFY(found && writable);
-    QCOMPARE(found->nome, rundown);
-    QCOMPARE(writable->id, found->id);
+    QVERIFY(!added.isEmpty());
+    QCOMPARE(f.document.scaletta(index)->id, id);
+    QCOMPARE(f.document.scaletta(index)->elementi.first().uid, added);
 }
 
 void TestShowDocument::noEventOpenResolvesNothing()
 {
     Fixture f;
-    QVERIFY(f.document.event.id.isEmpty());
+    QVERIFY(f.document.event().id.isEmpty());
     QCOMPARE(f.document.scalettaCount(), 0);
     QVERIFY(!f.document.scaletta(0));
-    QVERIFY(!f.document.scalettaMut(0));
+    QVERIFY(f.document.insertElement(0, 0, freeBlock(QString(), {})).isEmpty());
     QVERIFY(f.document.dayName(0).isEmpty());
-    QCOMPARE(f.document.undoStack.undoLimit(), 200);
-    QVERIFY(!f.document.deferSave);
+    QCOMPARE(f.document.undoStack().undoLimit(), 200);
+    QVERIFY(!f.document.deferSave());
 }
 
 void TestShowDocument::openMissingEventKeepsCurrentEvent()
@@ -200,16 +194,16 @@ void TestShowDocument::openMissingEventKeepsCurrentEvent()
     Fixture f;
     QVERIFY(f.openSimpleEvent());
     f.document.renameEvent(QStringLiteral("Culto serale"));
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
 
     QSignalSpy opened(&f.document, &ShowDocument::eventOpened);
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
     QVERIFY(!f.document.openEvent(QStringLiteral("manca")));
     QVERIFY(!f.document.openEvent(QString()));
 
-    QCOMPARE(f.document.event.id, QStringLiteral("culto"));
-    QCOMPARE(f.document.event.nome, QStringLiteral("Culto serale"));
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.event().id, QStringLiteral("culto"));
+    QCOMPARE(f.document.event().nome, QStringLiteral("Culto serale"));
+    QCOMPARE(f.document.undoStack().count(), 1);
     QCOMPARE(opened.count(), 0);
     QCOMPARE(changed.count(), 0);
 }
@@ -237,13 +231,13 @@ void TestShowDocument::openEventClearsHistory()
     Fixture f;
     QVERIFY(f.openSimpleEvent());
     f.document.renameEvent(QStringLiteral("Altro nome"));
-    QVERIFY(f.document.undoStack.canUndo());
+    QVERIFY(f.document.undoStack().canUndo());
 
     QSignalSpy opened(&f.document, &ShowDocument::eventOpened);
     QVERIFY(f.document.openEvent(QStringLiteral("culto")));
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 0);
-    QCOMPARE(f.document.event.nome, QStringLiteral("Altro nome"));
+    QCOMPARE(f.document.undoStack().count(), 0);
+    QCOMPARE(f.document.event().nome, QStringLiteral("Altro nome"));
 }
 
 void TestShowDocument::newEventNamesWritesAndOpens()
@@ -253,8 +247,8 @@ void TestShowDocument::newEventNamesWritesAndOpens()
 
     const QString first = f.document.newEvent(QStringLiteral("   "));
     QCOMPARE(first, QStringLiteral("nuovo-evento"));
-    QCOMPARE(f.document.event.id, first);
-    QCOMPARE(f.document.event.nome, QStringLiteral("Nuovo evento"));
+    QCOMPARE(f.document.event().id, first);
+    QCOMPARE(f.document.event().nome, QStringLiteral("Nuovo evento"));
     QCOMPARE(opened.count(), 1);
 
     const QJsonObject stored = readJsonObject(f.library.eventFile(first));
@@ -266,10 +260,10 @@ void TestShowDocument::newEventNamesWritesAndOpens()
     QCOMPARE(rundowns.at(0)[QStringLiteral("nome")].toString(), QStringLiteral("Scaletta"));
 
     f.document.renameEvent(QStringLiteral("Conferenza"));
-    QVERIFY(f.document.undoStack.canUndo());
+    QVERIFY(f.document.undoStack().canUndo());
     const QString second = f.document.newEvent(QStringLiteral(" Nuovo evento "));
     QCOMPARE(second, QStringLiteral("nuovo-evento-2"));
-    QCOMPARE(f.document.undoStack.count(), 0);
+    QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(opened.count(), 2);
     QVERIFY(QFileInfo::exists(f.library.eventFile(first)));
     QVERIFY(QFileInfo::exists(f.library.eventFile(second)));
@@ -289,7 +283,7 @@ void TestShowDocument::newEventWriteFailureOpensNothingAndIsNeverRetried()
     f.document.renameEvent(QStringLiteral("Culto serale"));
 
     // A file where the events folder should be makes the write fail.
-    const QString events = library.root + QStringLiteral("/eventi");
+    const QString events = library.root() + QStringLiteral("/eventi");
     QVERIFY(QDir(events).removeRecursively());
     QVERIFY(writeAll(events, "non una cartella"));
     QSignalSpy opened(&f.document, &ShowDocument::eventOpened);
@@ -298,9 +292,9 @@ void TestShowDocument::newEventWriteFailureOpensNothingAndIsNeverRetried()
     QVERIFY(f.document.newEvent(QStringLiteral("Concerto")).isEmpty());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(opened.count(), 0);
-    QCOMPARE(f.document.event.id, QStringLiteral("culto"));
-    QCOMPARE(f.document.undoStack.count(), 1);
-    QVERIFY(library.failedWrites.isEmpty());
+    QCOMPARE(f.document.event().id, QStringLiteral("culto"));
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QVERIFY(!library.files().hasFailedWrites());
     QCOMPARE(watch.count(), 0);
 
     // Once the folder is back, neither the watch's retries nor a flush write the event.
@@ -317,11 +311,11 @@ void TestShowDocument::pushOfEqualSnapshotsIsNoStep()
 {
     Fixture f;
     QVERIFY(f.openSimpleEvent());
-    const QJsonObject same = Library::eventToJson(f.document.event);
-    f.document.push(ShowDocument::EventSnapshot, f.document.event.id, same, same,
+    const QJsonObject same = eventToJson(f.document.event());
+    f.document.push(ShowDocument::EventSnapshot, f.document.event().id, same, same,
                     QStringLiteral("Niente"), QString());
-    QCOMPARE(f.document.undoStack.count(), 0);
-    QVERIFY(f.document.undoStack.undoText().isEmpty());
+    QCOMPARE(f.document.undoStack().count(), 0);
+    QVERIFY(f.document.undoStack().undoText().isEmpty());
 }
 
 void TestShowDocument::typedEditsWithOneMergeKeyAreOneStep()
@@ -336,14 +330,14 @@ void TestShowDocument::typedEditsWithOneMergeKeyAreOneStep()
     f.document.setFreeSlide(0, QStringLiteral("blocco"), QStringLiteral("a"),
                             QStringLiteral("undici"), {}, key);
 
-    QCOMPARE(f.document.undoStack.count(), 1);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Modifica slide"));
-    f.document.undoStack.undo();
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Modifica slide"));
+    f.document.undo();
     QCOMPARE(f.freeText(QStringLiteral("a")), QStringLiteral("uno"));
-    QVERIFY(!f.document.undoStack.canUndo());
-    f.document.undoStack.redo();
+    QVERIFY(!f.document.undoStack().canUndo());
+    f.document.redo();
     QCOMPARE(f.freeText(QStringLiteral("a")), QStringLiteral("undici"));
-    QCOMPARE(f.storedEvent(), Library::eventToJson(f.document.event));
+    QCOMPARE(f.storedEvent(), eventToJson(f.document.event()));
 }
 
 void TestShowDocument::stepsMergeOnlyUnderEqualKeys_data()
@@ -376,7 +370,7 @@ void TestShowDocument::stepsMergeOnlyUnderEqualKeys()
         const QJsonObject after{{QStringLiteral("n"), ++n}};
         f.document.push(kind, parts.at(1), before, after, QStringLiteral("Passo"), parts.at(2));
     }
-    QCOMPARE(f.document.undoStack.count(), count);
+    QCOMPARE(f.document.undoStack().count(), count);
 }
 
 void TestShowDocument::newEditAfterUndoDropsRedo()
@@ -385,13 +379,13 @@ void TestShowDocument::newEditAfterUndoDropsRedo()
     QVERIFY(f.openSimpleEvent());
     f.document.renameEvent(QStringLiteral("Primo"));
     f.document.renameEvent(QStringLiteral("Secondo"));
-    f.document.undoStack.undo();
-    QVERIFY(f.document.undoStack.canRedo());
+    f.document.undo();
+    QVERIFY(f.document.undoStack().canRedo());
 
     f.document.setEventLogo(QStringLiteral("media/logo.png"));
-    QVERIFY(!f.document.undoStack.canRedo());
-    QCOMPARE(f.document.undoStack.count(), 2);
-    QCOMPARE(f.document.event.nome, QStringLiteral("Primo"));
+    QVERIFY(!f.document.undoStack().canRedo());
+    QCOMPARE(f.document.undoStack().count(), 2);
+    QCOMPARE(f.document.event().nome, QStringLiteral("Primo"));
 }
 
 void TestShowDocument::historyKeepsTwoHundredSteps()
@@ -400,15 +394,15 @@ void TestShowDocument::historyKeepsTwoHundredSteps()
     QVERIFY(f.openSimpleEvent());
     for (int i = 0; i < 201; ++i)
         f.document.renameEvent(QStringLiteral("Nome %1").arg(i));
-    QCOMPARE(f.document.undoStack.count(), 200);
+    QCOMPARE(f.document.undoStack().count(), 200);
 
     int undone = 0;
-    while (f.document.undoStack.canUndo()) {
-        f.document.undoStack.undo();
+    while (f.document.undoStack().canUndo()) {
+        f.document.undo();
         ++undone;
     }
     QCOMPARE(undone, 200);
-    QCOMPARE(f.document.event.nome, QStringLiteral("Nome 0"));
+    QCOMPARE(f.document.event().nome, QStringLiteral("Nome 0"));
     QCOMPARE(f.storedEvent().value(QStringLiteral("nome")).toString(), QStringLiteral("Nome 0"));
 }
 
@@ -420,18 +414,18 @@ void TestShowDocument::pushDoesNotApplyTheChangeAgain()
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
     // A deferred edit stays deferred: a second write on push would have written it at once.
-    f.document.deferSave = true;
+    f.document.setDeferSave(true);
     f.document.setFreeSlide(0, QStringLiteral("blocco"), QStringLiteral("b"),
                             QStringLiteral("dodici"), {}, QStringLiteral("modifica:b"));
-    f.document.deferSave = false;
+    f.document.setDeferSave(false);
 
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(f.document.undoStack.count(), 1);
+    QCOMPARE(f.document.undoStack().count(), 1);
     QCOMPARE(readAll(f.library.eventFile(QStringLiteral("culto"))), stored);
-    QVERIFY(f.library.deferredWrites.contains(f.library.eventFile(QStringLiteral("culto"))));
+    QVERIFY(f.library.files().hasDeferredWrite(f.library.eventFile(QStringLiteral("culto"))));
 
     QCOMPARE(f.library.flushDeferred(), 1);
-    QCOMPARE(f.storedEvent(), Library::eventToJson(f.document.event));
+    QCOMPARE(f.storedEvent(), eventToJson(f.document.event()));
 }
 
 void TestShowDocument::undoWritesAtOnceWhileDeferring()
@@ -441,12 +435,12 @@ void TestShowDocument::undoWritesAtOnceWhileDeferring()
     const QString path = f.library.eventFile(QStringLiteral("culto"));
     const QJsonObject original = readJsonObject(path);
 
-    f.document.deferSave = true;
+    f.document.setDeferSave(true);
     f.document.setFreeSlide(0, QStringLiteral("blocco"), QStringLiteral("a"), QStringLiteral("x"),
                             {}, QStringLiteral("modifica:a"));
-    f.document.undoStack.undo();
+    f.document.undo();
 
-    QVERIFY(!f.library.deferredWrites.contains(path));
+    QVERIFY(!f.library.files().hasDeferredWrite(path));
     QCOMPARE(readJsonObject(path), original);
     QCOMPARE(f.freeText(QStringLiteral("a")), QStringLiteral("uno"));
 }
@@ -455,14 +449,14 @@ void TestShowDocument::restoreIgnoresAnotherEvent()
 {
     Fixture f;
     QVERIFY(f.openSimpleEvent());
-    EventData other = f.document.event;
+    EventData other = f.document.event();
     other.id = QStringLiteral("altro");
     other.nome = QStringLiteral("Altro");
     QSignalSpy changed(&f.document, &ShowDocument::eventChanged);
 
-    f.document.restore(ShowDocument::EventSnapshot, other.id, Library::eventToJson(other));
+    f.document.restore(ShowDocument::EventSnapshot, other.id, eventToJson(other));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(f.document.event.nome, QStringLiteral("Culto"));
+    QCOMPARE(f.document.event().nome, QStringLiteral("Culto"));
     QVERIFY(!QFileInfo::exists(f.library.eventFile(other.id)));
 }
 
@@ -474,10 +468,10 @@ void TestShowDocument::undoOfSongCreationTrashesAndRedoRewrites()
     QCOMPARE(id, QStringLiteral("grande-e-il-signore"));
     const QByteArray written = readAll(f.songFile(id));
     QVERIFY(!written.isEmpty());
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Nuova canzone"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Nuova canzone"));
 
     // Songs are edited with no event open as well.
-    f.document.undoStack.undo();
+    f.document.undo();
     QVERIFY(!QFileInfo::exists(f.songFile(id)));
     QVERIFY(!f.library.song(id));
     const QStringList trash = f.trashed();
@@ -486,7 +480,7 @@ void TestShowDocument::undoOfSongCreationTrashesAndRedoRewrites()
     QCOMPARE(songs.count(), 2);
     QCOMPARE(songs.last().first().toString(), id);
 
-    f.document.undoStack.redo();
+    f.document.redo();
     QCOMPARE(readJsonObject(f.songFile(id)), QJsonDocument::fromJson(written).object());
     QVERIFY(f.library.song(id));
     QCOMPARE(f.library.song(id)->titolo, hymn().titolo);
@@ -500,11 +494,11 @@ void TestShowDocument::undoOfSongDeletionBringsSongBack()
     const SongData created = *f.library.song(id);
 
     f.document.deleteSong(id);
-    QCOMPARE(f.document.undoStack.undoText(), QStringLiteral("Elimina canzone"));
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Elimina canzone"));
     QVERIFY(!QFileInfo::exists(f.songFile(id)));
     QVERIFY(!f.library.song(id));
 
-    f.document.undoStack.undo();
+    f.document.undo();
     QVERIFY(QFileInfo::exists(f.songFile(id)));
     QVERIFY(f.library.song(id));
     QCOMPARE(*f.library.song(id), created);

@@ -1,4 +1,3 @@
-#include "common/seeddefaults.h"
 #include "common/testsupport.h"
 #include "model/library.h"
 
@@ -77,8 +76,6 @@ class TestSystemTemplates : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
 
     void newLibraryRecordsTheFourInOrder();
     void systemTemplatesHoldTheirLayers_data();
@@ -93,16 +90,6 @@ private Q_SLOTS:
     void oldStageLabelIsUpgradedEverywhere();
     void localizeElementsReportsOnlyRealChanges();
 };
-
-void TestSystemTemplates::init()
-{
-    resetSeedDefaults();
-}
-
-void TestSystemTemplates::cleanup()
-{
-    init();
-}
 
 void TestSystemTemplates::newLibraryRecordsTheFourInOrder()
 {
@@ -353,10 +340,10 @@ void TestSystemTemplates::namesFollowTheSeedLanguage()
     QFETCH(QStringList, stageLayers);
     QFETCH(QString, messageName);
 
-    Library::setSeedLanguage(language);
     ScratchDir dir;
     makeUsedLibrary(dir);
     Library library;
+    library.setSeed(LibrarySeed(language));
     QVERIFY(library.open(dir.path()));
 
     const QVariantMap stage = library.templ(QStringLiteral("palco"));
@@ -437,14 +424,14 @@ void TestSystemTemplates::localizeElementsReportsOnlyRealChanges()
                       QVariantMap{{QStringLiteral("nome"), QStringLiteral("Fondo")}},
                       QVariantMap{{QStringLiteral("nome"), QStringLiteral("Altro")}}};
     const QVariantList before = same;
-    QVERIFY(!Library::localizeElements(same, names));
+    QVERIFY(!LibrarySeed::localizeElements(same, names));
     QCOMPARE(same, before);
 
     QVariantList nested{
         QVariantMap{{QStringLiteral("nome"), QStringLiteral("Gruppo")},
                     {QStringLiteral("elementi"),
                      QVariantList{QVariantMap{{QStringLiteral("nome"), QStringLiteral("Ora")}}}}}};
-    QVERIFY(Library::localizeElements(nested, names));
+    QVERIFY(LibrarySeed::localizeElements(nested, names));
     QCOMPARE(nested.at(0)
                  .toMap()
                  .value(QStringLiteral("elementi"))
@@ -456,7 +443,7 @@ void TestSystemTemplates::localizeElementsReportsOnlyRealChanges()
              QStringLiteral("Time"));
 
     // The template name comes from the "template" table, layers from "livelli".
-    const QVariantMap templ = Library::localizedTemplate(
+    const QVariantMap templ = LibrarySeed::localizedTemplate(
         QVariantMap{{QStringLiteral("nome"), QStringLiteral("Palco")}},
         QVariantMap{{QStringLiteral("template"),
                      QVariantMap{{QStringLiteral("Palco"), QStringLiteral("Stage")}}}});

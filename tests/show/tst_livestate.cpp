@@ -301,7 +301,7 @@ void TestLiveState::failingBackgroundFallsBack()
 void TestLiveState::slideMediaFailuresAreThrottled()
 {
     LiveState live(nullptr);
-    qint64 now = 1000000;
+    QDateTime now(QDate(2024, 3, 5), QTime(10, 20, 30));
     live.setClock([&now] { return now; });
     LiveLog log(&live);
     const QString a = QStringLiteral("file:///media/Video%20uno.mp4");
@@ -309,11 +309,11 @@ void TestLiveState::slideMediaFailuresAreThrottled()
 
     live.slideMediaFailed(QString(), QStringLiteral("x"));
     live.slideMediaFailed(a, QStringLiteral("formato"));
-    now += 4999;
+    now = now.addMSecs(4999);
     live.slideMediaFailed(a, QStringLiteral("formato"));
     QCOMPARE(log.take(), QStringList({"mediaFailed Video uno.mp4|formato|slide"}));
 
-    now += 1;
+    now = now.addMSecs(1);
     live.slideMediaFailed(a, QStringLiteral("formato"));
     QCOMPARE(log.take().size(), 1);
 

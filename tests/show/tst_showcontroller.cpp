@@ -3,7 +3,11 @@
 #include "show/livestate.h"
 #include "show/qmltypes.h"
 #include "show/showcontroller.h"
-#include "tests/common/testsupport.h"
+
+#include "common/modelrows.h"
+#include "common/samples.h"
+#include "common/showrig.h"
+#include "common/testsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,39 +22,22 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using TestSupport::ScratchDir;
+using namespace TestSupport;
 
 namespace {
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
-}
 
 // An event with one rundown of free text blocks, one block per title.
 QJsonObject textEvent(const QString &id, const QString &name, const QStringList &titles)
 {
     QJsonArray blocks;
-    for (const QString &title : titles) {
-        const QString uid = id + QLatin1Char('-') + title;
-        blocks.append(
-            QJsonObject{{QStringLiteral("uid"), uid},
-                        {QStringLiteral("tipo"), QStringLiteral("libero")},
-                        {QStringLiteral("titolo"), title},
-                        {QStringLiteral("slide"),
-                         QJsonArray{QJsonObject{{QStringLiteral("id"), uid + QStringLiteral("-1")},
-                                                {QStringLiteral("tipo"), QStringLiteral("testo")},
-                                                {QStringLiteral("testo"), title}}}}});
-    }
-    const QJsonObject rundown{{QStringLiteral("id"), QStringLiteral("s-") + id},
-                              {QStringLiteral("nome"), QStringLiteral("Mattina")},
-                              {QStringLiteral("elementi"), blocks}};
-    return QJsonObject{{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
-                       {QStringLiteral("id"), id},
-                       {QStringLiteral("nome"), name},
-                       {QStringLiteral("giorni"),
-                        QJsonArray{QJsonObject{{QStringLiteral("nome"), QStringLiteral("Domenica")},
-                                               {QStringLiteral("scalette"), QJsonArray{rundown}}}}}};
+    for (const QString &title : titles)
+        blocks.append(Stored::freeBlock(id + QLatin1Char('-') + title, title));
+    QJsonObject event
+        = Stored::event(id, {Stored::day(QStringLiteral("Domenica"),
+                                         {Stored::rundown(QStringLiteral("s-") + id,
+                                                          QStringLiteral("Mattina"), blocks)})});
+    event.insert(QStringLiteral("nome"), name);
+    return event;
 }
 
 bool writeEvent(const QString &root, const QString &id, const QByteArray &bytes)
@@ -62,19 +49,7 @@ bool writeEvent(const QString &root, const QString &id, const QByteArray &bytes)
 // Gives a file a modification time in the past, so the order of events is not left to chance.
 bool age(const QString &path, int seconds)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    return file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
-                            QFileDevice::FileModificationTime);
-}
-
-QStringList keys(const KeyedListModel *model)
-{
-    QStringList list;
-    for (int i = 0; i < model->count(); ++i)
-        list << model->get(i).value(QStringLiteral("key")).toString();
-    return list;
+    return setModified(path, QDateTime::currentDateTime().addSecs(-seconds));
 }
 
 QJsonObject demoMarker(const QString &root)
@@ -116,6 +91,7 @@ private Q_SLOTS:
     void setMode_data();
     void setMode();
     void undoStackMovesAnnounceUndoChanged();
+    void contextReachesSelectionListsAndOperator();
     void singletonComesFromInstance();
 
 private:
@@ -123,33 +99,32 @@ private:
                                          const QString &backgrounds = QString(),
                                          const QString &demo = QString());
 
-    std::unique_ptr<LiveState> m_live;
+    std::unique_ptr<ShowRig> m_rig;
 };
 
 void TestShowController::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
     QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
-    Library::setSeedLanguage(QStringLiteral("it"));
 }
 
 void TestShowController::init()
 {
     QSettings().clear();
-    m_live = std::make_unique<LiveState>(nullptr);
+    m_rig = std::make_unique<ShowRig>();
 }
 
 void TestShowController::cleanup()
 {
     QSettings().clear();
-    m_live.reset();
+    m_rig.reset();
 }
 
 std::unique_ptr<ShowController> TestShowController::make(const QString &root,
                                                          const QString &backgrounds,
                                                          const QString &demo)
 {
-    return std::make_unique<ShowController>(root, backgrounds, demo, false, m_live.get(), nullptr);
+    return m_rig->make(root, backgrounds, demo);
 }
 
 void TestShowController::seedsEmptyLibraryAndOpensDemo()
@@ -162,13 +137,13 @@ void TestShowController::seedsEmptyLibraryAndOpensDemo()
     QCOMPARE(show->eventId(), QStringLiteral("demo"));
     QCOMPARE(show->eventName(), QStringLiteral("Domenica di esempio"));
     QCOMPARE(show->mode(), QStringLiteral("prepara"));
-    QCOMPARE(keys(show->scalette()), QStringList({"culto", "sera"}));
+    QCOMPARE(keysOf(show->scalette()), QStringList({"culto", "sera"}));
     QCOMPARE(show->currentScaletta(), 0);
-    QCOMPARE(keys(show->items()), QStringList({"demo-1", "demo-2", "demo-3", "demo-4"}));
+    QCOMPARE(keysOf(show->items()), QStringList({"demo-1", "demo-2", "demo-3", "demo-4"}));
     QCOMPARE(show->currentUid(), QStringLiteral("demo-1"));
     QCOMPARE(show->currentIndex(), 0);
-    QCOMPARE(keys(show->slides()), QStringList({"demo-1/demo-1-1"}));
-    QCOMPARE(keys(show->songs()),
+    QCOMPARE(keysOf(show->slides()), QStringList({"demo-1/demo-1-1"}));
+    QCOMPARE(keysOf(show->songs()),
              QStringList({"luce-del-mattino", "pace-della-sera", "tutto-il-creato"}));
     // The seeded songs are what the demo's song blocks are built from.
     QVERIFY(show->items()->get(1).value(QStringLiteral("slide")).toInt() > 0);
@@ -206,12 +181,12 @@ void TestShowController::demoBackgroundsCopiedOncePerLibrary()
     QImage picture(16, 9, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     QVERIFY(picture.save(demo + QStringLiteral("/Alba.png")));
-    QVERIFY(writeEvent(root, QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(root, QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     if (!marker.isNull()) {
         const QJsonObject meta{
             {QStringLiteral("formato"), QStringLiteral("quorvella.sfondi/1")},
             {QStringLiteral("sfondi"), QJsonObject{{QStringLiteral("__demo__"), marker}}}};
-        QVERIFY(TestSupport::writeAll(root + QStringLiteral("/sfondi.json"), json(meta)));
+        QVERIFY(TestSupport::writeAll(root + QStringLiteral("/sfondi.json"), indented(meta)));
     }
 
     const QString copy = root + QStringLiteral("/sfondi/Alba.png");
@@ -246,11 +221,11 @@ void TestShowController::backgroundsFolderArgument()
     QImage picture(16, 9, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QVERIFY(picture.save(other + QStringLiteral("/Neve.png")));
-    QVERIFY(writeEvent(root, QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(root, QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
 
     auto show = make(root, given ? other : QString());
 
-    QCOMPARE(show->backgroundService->folder(),
+    QCOMPARE(show->backgroundService()->folder(),
              given ? other : QDir(root).absolutePath() + QStringLiteral("/sfondi"));
     QCOMPARE(show->backgrounds()->indexOfKey(QStringLiteral("Neve")) >= 0, given);
     QVERIFY(!show->backgroundInfo().isEmpty());
@@ -328,7 +303,7 @@ void TestShowController::bibleSettingAtStart()
             settings.setValue(QStringLiteral("interfaccia/lingua"), language);
     }
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     auto show = make(dir.path());
 
     QCOMPARE(show->bibleId(), chosen);
@@ -339,8 +314,10 @@ void TestShowController::bibleSettingAtStart()
 void TestShowController::opensNewestEvent()
 {
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("alfa"), json(textEvent("alfa", "Alfa", {"A"}))));
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("beta"), json(textEvent("beta", "Beta", {"B"}))));
+    QVERIFY(
+        writeEvent(dir.path(), QStringLiteral("alfa"), indented(textEvent("alfa", "Alfa", {"A"}))));
+    QVERIFY(
+        writeEvent(dir.path(), QStringLiteral("beta"), indented(textEvent("beta", "Beta", {"B"}))));
     QVERIFY(age(dir.filePath(QStringLiteral("eventi/beta.json")), 3600));
 
     auto show = make(dir.path());
@@ -354,14 +331,15 @@ void TestShowController::createsEventWhenNoneExists()
     // A song keeps the library from being seeded with the demo event.
     const QJsonObject song{{QStringLiteral("formato"), QStringLiteral("quorvella.canzone/1")},
                            {QStringLiteral("titolo"), QStringLiteral("Sola")}};
-    QVERIFY(TestSupport::writeAll(dir.filePath(QStringLiteral("canzoni/sola.json")), json(song)));
+    QVERIFY(
+        TestSupport::writeAll(dir.filePath(QStringLiteral("canzoni/sola.json")), indented(song)));
 
     auto show = make(dir.path());
     QCOMPARE(show->eventName(), QStringLiteral("Nuovo evento"));
     QVERIFY(!show->eventId().isEmpty());
-    QVERIFY(QFileInfo::exists(show->library.eventFile(show->eventId())));
+    QVERIFY(QFileInfo::exists(show->library().eventFile(show->eventId())));
     QCOMPARE(show->scalette()->count(), 1);
-    QCOMPARE(keys(show->songs()), QStringList({"sola"}));
+    QCOMPARE(keysOf(show->songs()), QStringList({"sola"}));
     QCOMPARE(show->currentUid(), QString());
     QCOMPARE(show->currentIndex(), -1);
 }
@@ -370,12 +348,13 @@ void TestShowController::damagedNewestEventIsQuarantined()
 {
     ScratchDir dir;
     QVERIFY(writeEvent(dir.path(), QStringLiteral("buono"),
-                       json(textEvent("buono", "Buono", {"A", "B"}))));
+                       indented(textEvent("buono", "Buono", {"A", "B"}))));
     QVERIFY(age(dir.filePath(QStringLiteral("eventi/buono.json")), 3600));
     QVERIFY(writeEvent(dir.path(), QStringLiteral("rotto"), QByteArray("{ \"formato\": ")));
     const QJsonObject song{{QStringLiteral("formato"), QStringLiteral("quorvella.canzone/1")},
                            {QStringLiteral("titolo"), QStringLiteral("Sola")}};
-    QVERIFY(TestSupport::writeAll(dir.filePath(QStringLiteral("canzoni/sola.json")), json(song)));
+    QVERIFY(
+        TestSupport::writeAll(dir.filePath(QStringLiteral("canzoni/sola.json")), indented(song)));
 
     auto show = make(dir.path());
     QCOMPARE(show->eventId(), QString());
@@ -389,30 +368,30 @@ void TestShowController::damagedNewestEventIsQuarantined()
     const QStringList aside = QDir(dir.filePath(QStringLiteral("eventi")))
                                   .entryList({QStringLiteral("rotto.json.illeggibile-*")});
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(show->library.eventIds(), QStringList({"buono"}));
+    QCOMPARE(show->library().eventIds(), QStringList({"buono"}));
 
     QSignalSpy opened(show.get(), &ShowController::eventChanged);
-    QVERIFY(show->document.openEvent(QStringLiteral("buono")));
+    QVERIFY(ShowRig::document(*show).openEvent(QStringLiteral("buono")));
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(keys(show->items()), QStringList({"buono-A", "buono-B"}));
-    QCOMPARE(keys(show->songs()), QStringList({"sola"}));
+    QCOMPARE(keysOf(show->items()), QStringList({"buono-A", "buono-B"}));
+    QCOMPARE(keysOf(show->songs()), QStringList({"sola"}));
 }
 
 void TestShowController::refusedWriteNamesTheFile()
 {
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     const QString path = dir.filePath(QStringLiteral("canzoni/prova.json"));
     const QByteArray newer
-        = json(QJsonObject{{QStringLiteral("formato"), QStringLiteral("quorvella.canzone/2")},
-                           {QStringLiteral("titolo"), QStringLiteral("Prova")}});
+        = indented(QJsonObject{{QStringLiteral("formato"), QStringLiteral("quorvella.canzone/2")},
+                               {QStringLiteral("titolo"), QStringLiteral("Prova")}});
     QVERIFY(TestSupport::writeAll(path, newer));
 
     auto show = make(dir.path());
     QSignalSpy messages(show.get(), &ShowController::message);
-    SongData song = *show->library.song(QStringLiteral("prova"));
+    SongData song = *show->library().song(QStringLiteral("prova"));
     song.autori = QStringLiteral("Qualcuno");
-    show->library.saveSong(song, false);
+    show->library().saveSong(song, false);
 
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().first().toString(),
@@ -424,17 +403,17 @@ void TestShowController::refusedWriteNamesTheFile()
 void TestShowController::failedWriteGoesToSaveWatchAndRecovers()
 {
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     SaveWatch watch(nullptr);
     SaveWatch::s_instance = &watch;
     auto show = make(dir.path());
 
     // A folder where the file should be makes the write fail.
-    const QString blocked = show->library.eventFile(QStringLiteral("bloccato"));
+    const QString blocked = show->library().eventFile(QStringLiteral("bloccato"));
     QVERIFY(QDir().mkpath(blocked));
-    EventData event = show->document.event;
+    EventData event = ShowRig::document(*show).event();
     event.id = QStringLiteral("bloccato");
-    QVERIFY(!show->library.saveEvent(event, false));
+    QVERIFY(!show->library().saveEvent(event, false));
     QVERIFY(watch.failing());
     QCOMPARE(watch.file(), QStringLiteral("bloccato.json"));
 
@@ -450,19 +429,19 @@ void TestShowController::failedWriteGoesToSaveWatchAndRecovers()
 void TestShowController::deferredWritesWaitForQuiet()
 {
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     auto show = make(dir.path());
-    const QString path = show->library.eventFile(QStringLiteral("uno"));
+    const QString path = show->library().eventFile(QStringLiteral("uno"));
 
-    EventData event = show->document.event;
+    EventData event = ShowRig::document(*show).event();
     event.nome = QStringLiteral("Primo");
-    show->library.saveEvent(event, true);
+    show->library().saveEvent(event, true);
     QTest::qWait(300);
     event.nome = QStringLiteral("Secondo");
-    show->library.saveEvent(event, true);
+    show->library().saveEvent(event, true);
     QElapsedTimer sinceLast;
     sinceLast.start();
-    QVERIFY(show->saveTimer.isActive());
+    QVERIFY(show->saveTimer().isActive());
     QCOMPARE(TestSupport::readJsonObject(path).value(QStringLiteral("nome")).toString(),
              QStringLiteral("Uno"));
 
@@ -475,19 +454,19 @@ void TestShowController::deferredWritesWaitForQuiet()
 void TestShowController::flushSavesWritesAtOnce()
 {
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     auto show = make(dir.path());
-    const QString path = show->library.eventFile(QStringLiteral("uno"));
+    const QString path = show->library().eventFile(QStringLiteral("uno"));
 
-    EventData event = show->document.event;
+    EventData event = ShowRig::document(*show).event();
     event.nome = QStringLiteral("Subito");
-    show->library.saveEvent(event, true);
-    QVERIFY(show->saveTimer.isActive());
+    show->library().saveEvent(event, true);
+    QVERIFY(show->saveTimer().isActive());
     show->flushSaves();
-    QVERIFY(!show->saveTimer.isActive());
+    QVERIFY(!show->saveTimer().isActive());
     QCOMPARE(TestSupport::readJsonObject(path).value(QStringLiteral("nome")).toString(),
              QStringLiteral("Subito"));
-    QVERIFY(show->library.deferredWrites.isEmpty());
+    QVERIFY(!show->library().files().hasDeferredWrites());
 }
 
 void TestShowController::setMode_data()
@@ -511,7 +490,7 @@ void TestShowController::setMode()
     QFETCH(int, emitted);
 
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     auto show = make(dir.path());
     QSignalSpy changed(show.get(), &ShowController::modeChanged);
     for (const QString &call : calls)
@@ -523,22 +502,60 @@ void TestShowController::setMode()
 void TestShowController::undoStackMovesAnnounceUndoChanged()
 {
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     auto show = make(dir.path());
     QSignalSpy undo(show.get(), &ShowController::undoChanged);
     QSignalSpy event(show.get(), &ShowController::eventChanged);
 
-    show->document.renameEvent(QStringLiteral("Rinominato"));
+    ShowRig::document(*show).renameEvent(QStringLiteral("Rinominato"));
     QCOMPARE(undo.count(), 1);
     QCOMPARE(event.count(), 1);
     QVERIFY(show->canUndo());
     QCOMPARE(show->undoText(), QStringLiteral("Rinomina evento"));
     QCOMPARE(show->eventName(), QStringLiteral("Rinominato"));
 
-    show->document.undoStack.undo();
+    ShowRig::document(*show).undo();
     QCOMPARE(undo.count(), 2);
     QVERIFY(show->canRedo());
     QCOMPARE(show->eventName(), QStringLiteral("Uno"));
+}
+
+void TestShowController::contextReachesSelectionListsAndOperator()
+{
+    ScratchDir dir;
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"),
+                       indented(textEvent("uno", "Uno", {"A", "B"}))));
+    auto show = make(dir.path());
+    ShowContext &context = ShowRig::context(*show);
+    QCOMPARE(&context.library(), &show->library());
+
+    QCOMPARE(context.currentScaletta(), 0);
+    QCOMPARE(context.currentUid(), QStringLiteral("uno-A"));
+    QVERIFY(context.builtItem(QStringLiteral("uno-B")));
+    QVERIFY(!context.builtItem(QStringLiteral("altro")));
+
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    context.selectItem(QStringLiteral("uno-B"));
+    QCOMPARE(show->currentUid(), QStringLiteral("uno-B"));
+    QCOMPARE(current.count(), 1);
+    context.selectScaletta(0);
+    QCOMPARE(show->currentUid(), QStringLiteral("uno-B"));
+
+    QSignalSpy messages(show.get(), &ShowController::message);
+    context.post(QStringLiteral("Fatto"));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(), QStringLiteral("Fatto"));
+
+    // Edits go through the history; a change the document does not announce is listed on demand.
+    context.document().renameEvent(QStringLiteral("Due"));
+    QCOMPARE(show->eventName(), QStringLiteral("Due"));
+    QCOMPARE(show->undoText(), QStringLiteral("Rinomina evento"));
+    SongData song;
+    song.titolo = QStringLiteral("Nuova");
+    const QString id = context.library().saveSong(song, false);
+    QVERIFY(!keysOf(show->songs()).contains(id));
+    context.rebuildLists();
+    QVERIFY(keysOf(show->songs()).contains(id));
 }
 
 void TestShowController::singletonComesFromInstance()
@@ -546,12 +563,12 @@ void TestShowController::singletonComesFromInstance()
     QCOMPARE(ShowController::create(nullptr, nullptr), nullptr);
 
     ScratchDir dir;
-    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), json(textEvent("uno", "Uno", {"A"}))));
+    QVERIFY(writeEvent(dir.path(), QStringLiteral("uno"), indented(textEvent("uno", "Uno", {"A"}))));
     auto show = make(dir.path());
     ShowController::s_instance = show.get();
     SaveWatch watch(nullptr);
     SaveWatch::s_instance = &watch;
-    LiveState::s_instance = m_live.get();
+    LiveState::s_instance = m_rig->live.get();
     registerShowTypes();
     {
         QQmlEngine engine;

@@ -2,7 +2,12 @@
 #include "media/videoposters.h"
 #include "show/livestate.h"
 #include "show/showcontroller.h"
-#include "tests/common/testsupport.h"
+
+#include "common/modelrows.h"
+#include "common/samples.h"
+#include "common/showrig.h"
+#include "common/testsupport.h"
+#include "common/testvideo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,77 +22,10 @@
 #include <condition_variable>
 #include <mutex>
 
-using TestSupport::ScratchDir;
+using namespace TestSupport;
+using namespace TestSupport::Stored;
 
 namespace {
-
-QByteArray json(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
-}
-
-QJsonObject slide(const QString &id, const QString &kind, const QString &textOrMedia)
-{
-    QJsonObject s{{QStringLiteral("id"), id}, {QStringLiteral("tipo"), kind}};
-    s.insert(kind == QStringLiteral("testo") ? QStringLiteral("testo") : QStringLiteral("media"),
-             textOrMedia);
-    return s;
-}
-
-QJsonObject freeBlock(const QString &uid, const QString &title, const QJsonArray &slides = {})
-{
-    return {{QStringLiteral("uid"), uid},
-            {QStringLiteral("tipo"), QStringLiteral("libero")},
-            {QStringLiteral("titolo"), title},
-            {QStringLiteral("slide"),
-             slides.isEmpty()
-                 ? QJsonArray{slide(uid + QStringLiteral("-1"), QStringLiteral("testo"), title)}
-                 : slides}};
-}
-
-QJsonObject rundown(const QString &id, const QString &name, const QJsonArray &blocks)
-{
-    return {{QStringLiteral("id"), id},
-            {QStringLiteral("nome"), name},
-            {QStringLiteral("elementi"), blocks}};
-}
-
-QJsonObject day(const QString &name, const QJsonArray &rundowns)
-{
-    return {{QStringLiteral("nome"), name}, {QStringLiteral("scalette"), rundowns}};
-}
-
-QJsonObject eventDoc(const QString &id, const QJsonArray &days)
-{
-    return {{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
-            {QStringLiteral("id"), id},
-            {QStringLiteral("giorni"), days}};
-}
-
-QStringList keys(const KeyedListModel *model)
-{
-    QStringList list;
-    for (int i = 0; i < model->count(); ++i)
-        list << model->get(i).value(QStringLiteral("key")).toString();
-    return list;
-}
-
-QVariantList column(const KeyedListModel *model, const QString &name)
-{
-    QVariantList list;
-    for (int i = 0; i < model->count(); ++i)
-        list << model->get(i).value(name);
-    return list;
-}
-
-// A frame source that never delivers, so no real decoder runs in the test.
-class IdleGrabber : public VideoFrameGrabber
-{
-public:
-    using VideoFrameGrabber::VideoFrameGrabber;
-    void start(const QString &) override { }
-    void stop() override { }
-};
 
 // Holds every probe until it is opened; opens itself when it goes, so no worker stays stuck.
 class Gate
@@ -150,7 +88,7 @@ private:
     std::unique_ptr<ShowController> make();
 
     std::unique_ptr<ScratchDir> m_dir;
-    std::unique_ptr<LiveState> m_live;
+    std::unique_ptr<ShowRig> m_rig;
 };
 
 void TestShowControllerLists::initTestCase()
@@ -164,7 +102,7 @@ void TestShowControllerLists::initTestCase()
 void TestShowControllerLists::init()
 {
     m_dir = std::make_unique<ScratchDir>();
-    m_live = std::make_unique<LiveState>(nullptr);
+    m_rig = std::make_unique<ShowRig>();
     const QString root = m_dir->path();
 
     const QJsonObject song{
@@ -182,7 +120,7 @@ void TestShowControllerLists::init()
                                 {QStringLiteral("sigla"), QStringLiteral("R")},
                                 {QStringLiteral("slide"),
                                  QJsonArray{QJsonObject{{"id", "r1"}, {"testo", "Coro"}}}}}}}};
-    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/canzoni/inno.json"), json(song)));
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/canzoni/inno.json"), indented(song)));
 
     const QJsonObject songBlock{{QStringLiteral("uid"), QStringLiteral("b2")},
                                 {QStringLiteral("tipo"), QStringLiteral("canzone")},
@@ -190,7 +128,7 @@ void TestShowControllerLists::init()
                                 {QStringLiteral("ordine"), QJsonArray{"S1", "R", "S1"}}};
     const QJsonArray mediaSlides{slide("m1", "immagine", "media/foto.png"),
                                  slide("m2", "video", "media/clip.mp4")};
-    QJsonObject festa = eventDoc(
+    QJsonObject festa = Stored::event(
         "festa",
         {day("Sabato", {rundown("r1", "prove",
                                 {freeBlock("b1", "Uno"), songBlock, freeBlock("b3", "Tre"),
@@ -201,16 +139,13 @@ void TestShowControllerLists::init()
                       {freeBlock("c1", "C1"), freeBlock("c2", "C2"), freeBlock("c3", "C3")})})});
     festa.insert(QStringLiteral("nome"), QStringLiteral("Festa"));
     festa.insert(QStringLiteral("logo"), QStringLiteral("media/logo.png"));
-    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/eventi/festa.json"), json(festa)));
+    QVERIFY(TestSupport::writeAll(root + QStringLiteral("/eventi/festa.json"), indented(festa)));
 
     const QJsonObject other
-        = eventDoc("senzanome", {day("Lunedì", {rundown("z", "z", {freeBlock("z1", "Z")})})});
+        = Stored::event("senzanome", {day("Lunedì", {rundown("z", "z", {freeBlock("z1", "Z")})})});
     const QString otherPath = root + QStringLiteral("/eventi/senzanome.json");
-    QVERIFY(TestSupport::writeAll(otherPath, json(other)));
-    QFile file(otherPath);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                             QFileDevice::FileModificationTime));
+    QVERIFY(TestSupport::writeAll(otherPath, indented(other)));
+    QVERIFY(setModified(otherPath, QDateTime::currentDateTime().addSecs(-3600)));
 
     QVERIFY(TestSupport::writeAll(root + QStringLiteral("/media/foto.png"), "png"));
     QVERIFY(TestSupport::writeAll(root + QStringLiteral("/media/clip.mp4"), "mp4"));
@@ -220,7 +155,7 @@ void TestShowControllerLists::init()
                       {QStringLiteral("elementi"), QJsonArray()}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             t.insert(it.key(), it.value());
-        return json(t);
+        return indented(t);
     };
     QVERIFY(TestSupport::writeAll(root + QStringLiteral("/template/mio.json"), templ({})));
     QVERIFY(TestSupport::writeAll(root + QStringLiteral("/template/vuoto.json"),
@@ -229,14 +164,13 @@ void TestShowControllerLists::init()
 
 void TestShowControllerLists::cleanup()
 {
-    m_live.reset();
+    m_rig.reset();
     m_dir.reset();
 }
 
 std::unique_ptr<ShowController> TestShowControllerLists::make()
 {
-    return std::make_unique<ShowController>(m_dir->path(), QString(), QString(), false,
-                                            m_live.get(), nullptr);
+    return m_rig->make(m_dir->path());
 }
 
 void TestShowControllerLists::rowsOfTheFourLists()
@@ -245,16 +179,16 @@ void TestShowControllerLists::rowsOfTheFourLists()
     const QString root = QDir(m_dir->path()).absolutePath();
 
     QCOMPARE(show->eventId(), QStringLiteral("festa"));
-    QCOMPARE(keys(show->scalette()), QStringList({"r1", "r2", "r3", "r4"}));
+    QCOMPARE(keysOf(show->scalette()), QStringList({"r1", "r2", "r3", "r4"}));
     QCOMPARE(show->scalette()->get(0),
              QVariantMap({{"key", "r1"}, {"nome", "prove"}, {"giorno", "Sabato"}, {"elementi", 4}}));
     QCOMPARE(
         show->scalette()->get(2),
         QVariantMap({{"key", "r3"}, {"nome", "vuota"}, {"giorno", "Domenica"}, {"elementi", 0}}));
-    QCOMPARE(m_live->logoUrl(),
+    QCOMPARE(m_rig->live->logoUrl(),
              QUrl::fromLocalFile(root + QStringLiteral("/template/media/logo.png")).toString());
 
-    QCOMPARE(keys(show->items()), QStringList({"b1", "b2", "b3", "b4"}));
+    QCOMPARE(keysOf(show->items()), QStringList({"b1", "b2", "b3", "b4"}));
     QCOMPARE(show->currentUid(), QStringLiteral("b1"));
     const BuiltItem *song = show->builtItem(QStringLiteral("b2"));
     QVERIFY(song);
@@ -268,10 +202,10 @@ void TestShowControllerLists::rowsOfTheFourLists()
                                                  {"avvisi", QStringList()}}));
 
     show->selectItem(QStringLiteral("b2"));
-    QCOMPARE(keys(show->slides()),
+    QCOMPARE(keysOf(show->slides()),
              QStringList({"b2/s1a/0", "b2/s1b/0", "b2/r1/0", "b2/s1a/1", "b2/s1b/1"}));
-    QCOMPARE(column(show->slides(), "ripetuta"), QVariantList({false, false, false, true, true}));
-    QCOMPARE(column(show->slides(), "indice"), QVariantList({0, 1, 2, 3, 4}));
+    QCOMPARE(columnOf(show->slides(), "ripetuta"), QVariantList({false, false, false, true, true}));
+    QCOMPARE(columnOf(show->slides(), "indice"), QVariantList({0, 1, 2, 3, 4}));
     QCOMPARE(show->slides()->get(2), QVariantMap({{"key", "b2/r1/0"},
                                                   {"testo", "Coro"},
                                                   {"riferimento", "Inno"},
@@ -298,7 +232,7 @@ void TestShowControllerLists::rowsOfTheFourLists()
     QCOMPARE(show->currentTemplate().value("id").toString(), song->templ);
     QVERIFY(show->currentTemplate().contains("elementi"));
 
-    QCOMPARE(keys(show->songs()), QStringList({"inno"}));
+    QCOMPARE(keysOf(show->songs()), QStringList({"inno"}));
     QCOMPARE(show->songs()->get(0), QVariantMap({{"key", "inno"},
                                                  {"titolo", "Inno"},
                                                  {"autori", "Anonimo"},
@@ -360,7 +294,7 @@ void TestShowControllerLists::removingSelectedBlock()
     const int row = show->currentIndex();
 
     QSignalSpy current(show.get(), &ShowController::currentChanged);
-    show->document.removeElement(rundown, removed);
+    ShowRig::document(*show).removeElement(rundown, removed);
     QCOMPARE(show->currentUid(), selected);
     QVERIFY(current.count() >= 1);
     QCOMPARE(show->builtItem(removed), nullptr);
@@ -369,7 +303,7 @@ void TestShowControllerLists::removingSelectedBlock()
         QCOMPARE(show->slides()->count(), 0);
     } else {
         QCOMPARE(show->currentIndex(), qMin(row, show->items()->count() - 1));
-        QVERIFY(keys(show->slides()).first().startsWith(selected + QLatin1Char('/')));
+        QVERIFY(keysOf(show->slides()).first().startsWith(selected + QLatin1Char('/')));
     }
 }
 
@@ -377,7 +311,7 @@ void TestShowControllerLists::movingSelectedBlockKeepsIt()
 {
     auto show = make();
     show->selectItem(QStringLiteral("b2"));
-    show->document.moveElement(0, QStringLiteral("b2"), 3);
+    ShowRig::document(*show).moveElement(0, QStringLiteral("b2"), 3);
     QCOMPARE(show->currentUid(), QStringLiteral("b2"));
     QCOMPARE(show->currentIndex(), show->items()->indexOfKey(QStringLiteral("b2")));
     QVERIFY(show->currentIndex() != 1);
@@ -425,7 +359,7 @@ void TestShowControllerLists::selectItemRules()
 
     show->selectItem(QStringLiteral("b3"));
     QCOMPARE(current.count(), 1);
-    QCOMPARE(keys(show->slides()), QStringList({"b3/b3-1"}));
+    QCOMPARE(keysOf(show->slides()), QStringList({"b3/b3-1"}));
     QCOMPARE(show->currentIndex(), 2);
 }
 
@@ -445,7 +379,7 @@ void TestShowControllerLists::selectScalettaRules()
     QCOMPARE(show->currentScaletta(), 3);
     QCOMPARE(rundown.count(), 1);
     QCOMPARE(current.count(), 1);
-    QCOMPARE(keys(show->items()), QStringList({"c1", "c2", "c3"}));
+    QCOMPARE(keysOf(show->items()), QStringList({"c1", "c2", "c3"}));
     QCOMPARE(show->currentUid(), QStringLiteral("c1"));
     // Only the selected rundown is built.
     QCOMPARE(show->builtItem(QStringLiteral("b1")), nullptr);
@@ -478,27 +412,27 @@ void TestShowControllerLists::droppedRundownPullsIndexBack()
 {
     auto show = make();
     const int added
-        = show->document.addScaletta(QStringLiteral("Domenica"), QStringLiteral("extra"));
+        = ShowRig::document(*show).addScaletta(QStringLiteral("Domenica"), QStringLiteral("extra"));
     QCOMPARE(added, 4);
     for (const char *uid : {"e1", "e2", "e3"}) {
         EventElement block;
         block.uid = QString::fromLatin1(uid);
         block.tipo = QStringLiteral("libero");
         block.titolo = block.uid;
-        show->document.insertElement(added, 99, block);
+        ShowRig::document(*show).insertElement(added, 99, block);
     }
     show->selectScaletta(added);
     show->selectItem(QStringLiteral("e3"));
 
     QSignalSpy rundown(show.get(), &ShowController::currentScalettaChanged);
-    show->document.removeScaletta(added);
+    ShowRig::document(*show).removeScaletta(added);
     QCOMPARE(show->currentScaletta(), 3);
     QCOMPARE(rundown.count(), 1);
     // The old block's row, held to the last row of the rundown now selected.
     QCOMPARE(show->currentUid(), QStringLiteral("c3"));
 
     // An undo brings the rundown back without moving the selection.
-    show->document.undoStack.undo();
+    ShowRig::document(*show).undo();
     QCOMPARE(show->scalette()->count(), 5);
     QCOMPARE(show->currentScaletta(), 3);
     QCOMPARE(show->currentUid(), QStringLiteral("c3"));
@@ -512,25 +446,25 @@ void TestShowControllerLists::openingEventResetsSelection()
 
     QSignalSpy event(show.get(), &ShowController::eventChanged);
     QSignalSpy rundown(show.get(), &ShowController::currentScalettaChanged);
-    QVERIFY(show->document.openEvent(QStringLiteral("senzanome")));
+    QVERIFY(ShowRig::document(*show).openEvent(QStringLiteral("senzanome")));
     QCOMPARE(event.count(), 1);
     QCOMPARE(rundown.count(), 1);
     QCOMPARE(show->currentScaletta(), 0);
-    QCOMPARE(keys(show->scalette()), QStringList({"z"}));
+    QCOMPARE(keysOf(show->scalette()), QStringList({"z"}));
     QCOMPARE(show->currentUid(), QStringLiteral("z1"));
     // No logo of its own: the built-in one.
-    QCOMPARE(m_live->logoUrl(), LiveState(nullptr).logoUrl());
+    QCOMPARE(m_rig->live->logoUrl(), LiveState(nullptr).logoUrl());
 }
 
 void TestShowControllerLists::songEditRebuildsBlocks()
 {
     auto show = make();
-    SongData song = *show->library.song(QStringLiteral("inno"));
+    SongData song = *show->library().song(QStringLiteral("inno"));
     song.titolo = QStringLiteral("Inno nuovo");
     song.gruppi[1].slide.append(SongSlide{QStringLiteral("r2"), QStringLiteral("Coro 2"), {}});
 
     QSignalSpy current(show.get(), &ShowController::currentChanged);
-    show->document.replaceSong(song, QStringLiteral("Modifica canzone"));
+    ShowRig::document(*show).replaceSong(song, QStringLiteral("Modifica canzone"));
     QCOMPARE(current.count(), 1);
     QCOMPARE(show->items()->get(1).value("titolo").toString(), QStringLiteral("Inno nuovo"));
     QCOMPARE(show->items()->get(1).value("slide").toInt(), 6);
@@ -543,38 +477,40 @@ void TestShowControllerLists::videoPosterReachesSlideRow()
     auto show = make();
     auto *posters = show->findChild<VideoPosters *>();
     QVERIFY(posters);
-    posters->setGrabberFactory([](QObject *parent) { return new IdleGrabber(parent); });
+    // Fakes that never deliver, so no real decoder runs in the test.
+    QList<QPointer<FakeGrabber>> grabbers;
+    posters->setGrabberFactory(fakeGrabberFactory(&grabbers));
 
     show->selectItem(QStringLiteral("b4"));
-    QCOMPARE(column(show->slides(), "locandina"), QVariantList({"", ""}));
+    QCOMPARE(columnOf(show->slides(), "locandina"), QVariantList({"", ""}));
 
-    const QString video = show->library.mediaFile(QStringLiteral("media/clip.mp4"));
+    const QString video = show->library().mediaFile(QStringLiteral("media/clip.mp4"));
     const QString poster = posters->file(video);
     QVERIFY(TestSupport::writeAll(poster, "jpg"));
     QSignalSpy media(show.get(), &ShowController::mediaChanged);
     Q_EMIT posters->ready(video);
     QCOMPARE(media.count(), 1);
-    QCOMPARE(column(show->slides(), "locandina"),
+    QCOMPARE(columnOf(show->slides(), "locandina"),
              QVariantList({"", QUrl::fromLocalFile(poster).toString()}));
 }
 
 void TestShowControllerLists::hangingLinkedFileCostsOneWait()
 {
     const QString linked = QStringLiteral("/Volumes/Lento/foto.png");
-    const QJsonObject linkedEvent = eventDoc(
+    const QJsonObject linkedEvent = Stored::event(
         "collegato",
         {day("Oggi", {rundown("l", "l",
                               {freeBlock("L1", "Foto", {slide("f1", "immagine", linked)}),
                                freeBlock("L2", "Testo")})})});
     QVERIFY(TestSupport::writeAll(m_dir->filePath(QStringLiteral("eventi/collegato.json")),
-                                  json(linkedEvent)));
+                                  indented(linkedEvent)));
     auto show = make();
     QCOMPARE(show->eventId(), QStringLiteral("collegato"));
     QCOMPARE(show->slides()->get(0).value("mediaMancante").toBool(), true);
 
     // From now on the volume hangs until the gate opens.
     GateOpener opener{std::make_shared<Gate>()};
-    show->linkedFiles->setProbe([gate = opener.gate](const QString &, qint64 *size) {
+    show->linkedFiles()->setProbe([gate = opener.gate](const QString &, qint64 *size) {
         gate->wait();
         *size = 42;
         return true;
@@ -595,7 +531,7 @@ void TestShowControllerLists::hangingLinkedFileCostsOneWait()
     QCOMPARE(show->slides()->get(0).value("media").toString(),
              QUrl::fromLocalFile(linked).toString());
     QVERIFY(media.count() >= 1);
-    QCOMPARE(keys(show->items()), QStringList({"L1", "L2"}));
+    QCOMPARE(keysOf(show->items()), QStringList({"L1", "L2"}));
 }
 
 QTEST_MAIN(TestShowControllerLists)

@@ -1,5 +1,6 @@
+#include "model/jsonfiles.h"
+
 #include "model/formats.h"
-#include "model/library.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,28 +30,37 @@ bool sameContent(const QString &a, const QString &b)
 
 } // namespace
 
-QDateTime Library::now() const
+void JsonFiles::setClock(Clock clock)
 {
-    return clock ? clock() : QDateTime::currentDateTime();
+    m_clock = std::move(clock);
 }
 
-QString Library::stamp() const
+QString JsonFiles::stamp() const
 {
-    return now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return timeOf(m_clock).toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-void Library::setWriteObserver(std::function<void(const QString &, const QString &)> failed,
-                               std::function<void(const QString &)> cleared)
+void JsonFiles::setWriteObserver(FailedCallback failed, PathCallback cleared)
 {
-    onWriteFailed = std::move(failed);
-    onWriteCleared = std::move(cleared);
+    m_onWriteFailed = std::move(failed);
+    m_onWriteCleared = std::move(cleared);
 }
 
-bool Library::readJson(const QString &path, const QString &expectedTag, QJsonObject *object)
+void JsonFiles::setOnWriteRefused(PathCallback refused)
+{
+    m_onWriteRefused = std::move(refused);
+}
+
+void JsonFiles::setOnDeferredWrite(std::function<void()> deferred)
+{
+    m_onDeferredWrite = std::move(deferred);
+}
+
+bool JsonFiles::read(const QString &path, const QString &expectedTag, QJsonObject *object)
 {
     // The read must see the newest content.
-    if (deferredWrites.contains(path))
-        writeJson(path, deferredWrites.take(path), false);
+    if (m_deferredWrites.contains(path))
+        write(path, m_deferredWrites.take(path), false);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -60,7 +70,7 @@ bool Library::readJson(const QString &path, const QString &expectedTag, QJsonObj
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    const QString tag = document.object().value(QStringLiteral("formato")).toString();
+    const QString tag = document.object().value(Formats::key).toString();
     const bool accepted = parseError.error == QJsonParseError::NoError && document.isObject()
                           && tag.startsWith(Formats::kind(expectedTag) + QLatin1Char('/'));
 
@@ -71,40 +81,34 @@ bool Library::readJson(const QString &path, const QString &expectedTag, QJsonObj
     }
 
     if (Formats::version(tag) > Formats::version(expectedTag))
-        readTimes.insert(path, QDateTime());
+        m_readTimes.insert(path, QDateTime());
     else
-        readTimes.insert(path, modificationTime(path));
+        m_readTimes.insert(path, modificationTime(path));
     if (object)
         *object = document.object();
     return true;
 }
 
-bool Library::writeJson(const QString &path, const QJsonObject &object, bool deferred)
+bool JsonFiles::write(const QString &path, const QJsonObject &object, bool deferred)
 {
     if (deferred) {
-        deferredWrites.insert(path, object);
-        if (onDeferredWrite)
-            onDeferredWrite();
+        m_deferredWrites.insert(path, object);
+        if (m_onDeferredWrite)
+            m_onDeferredWrite();
         return true;
     }
-    deferredWrites.remove(path);
+    m_deferredWrites.remove(path);
 
-    const auto known = readTimes.constFind(path);
-    if (known != readTimes.constEnd() && known->isNull()) {
-        if (onWriteRefused)
-            onWriteRefused(path);
+    const auto known = m_readTimes.constFind(path);
+    if (known != m_readTimes.constEnd() && known->isNull()) {
+        if (m_onWriteRefused)
+            m_onWriteRefused(path);
         return false;
     }
 
-    auto fail = [&](const QString &error) {
-        failedWrites.insert(path, object);
-        if (onWriteFailed)
-            onWriteFailed(path, error);
-        return false;
-    };
-
     const QFileInfo info(path);
-    if (known != readTimes.constEnd() && info.isFile() && info.lastModified() > known->addSecs(1)) {
+    if (known != m_readTimes.constEnd() && info.isFile()
+        && info.lastModified() > known->addSecs(1)) {
         // Changed from outside: its version survives in a copy beside it. Without that copy
         // the write must not replace it.
         const QString copy = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
@@ -112,7 +116,8 @@ bool Library::writeJson(const QString &path, const QJsonObject &object, bool def
         const bool copied
             = QFile::copy(path, copy) || (QFileInfo(copy).isFile() && sameContent(path, copy));
         if (!copied)
-            return fail(tr("Copia di conflitto di «%1» non riuscita").arg(info.fileName()));
+            return fail(path, object,
+                        tr("Copia di conflitto di «%1» non riuscita").arg(info.fileName()));
     }
 
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -120,7 +125,7 @@ bool Library::writeJson(const QString &path, const QJsonObject &object, bool def
     // of the commit, which would then replace the file with a truncated one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(path, object, file.errorString());
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
@@ -132,37 +137,63 @@ bool Library::writeJson(const QString &path, const QJsonObject &object, bool def
         // Taken before cancelling, which replaces it with a text of its own.
         const QString error = file.errorString();
         file.cancelWriting();
-        return fail(error);
+        return fail(path, object, error);
     }
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(path, object, file.errorString());
 
-    readTimes.insert(path, modificationTime(path));
-    if (failedWrites.remove(path) > 0 && onWriteCleared)
-        onWriteCleared(path);
+    m_readTimes.insert(path, modificationTime(path));
+    clearFailed(path);
     return true;
 }
 
-bool Library::retryPendingWrite(const QString &path)
+bool JsonFiles::fail(const QString &path, const QJsonObject &object, const QString &error)
 {
-    if (!failedWrites.contains(path))
-        return true;
-    // A deferred write of the same path is always newer than the failed one.
-    if (deferredWrites.contains(path))
-        return writeJson(path, deferredWrites.take(path), false);
-    return writeJson(path, failedWrites.value(path), false);
+    m_failedWrites.insert(path, object);
+    if (m_onWriteFailed)
+        m_onWriteFailed(path, error);
+    return false;
 }
 
-int Library::flushDeferred()
+void JsonFiles::clearFailed(const QString &path)
+{
+    // The save watch must stop retrying a write that is no longer pending.
+    if (m_failedWrites.remove(path) > 0 && m_onWriteCleared)
+        m_onWriteCleared(path);
+}
+
+bool JsonFiles::retry(const QString &path)
+{
+    if (!m_failedWrites.contains(path))
+        return true;
+    // A deferred write of the same path is always newer than the failed one.
+    if (m_deferredWrites.contains(path))
+        return write(path, m_deferredWrites.take(path), false);
+    return write(path, m_failedWrites.value(path), false);
+}
+
+int JsonFiles::flush()
 {
     int written = 0;
-    while (!deferredWrites.isEmpty()) {
-        const auto first = deferredWrites.begin();
+    while (!m_deferredWrites.isEmpty()) {
+        const auto first = m_deferredWrites.begin();
         const QString path = first.key();
         const QJsonObject object = first.value();
-        deferredWrites.erase(first);
-        writeJson(path, object, false);
+        m_deferredWrites.erase(first);
+        write(path, object, false);
         ++written;
     }
     return written;
+}
+
+void JsonFiles::drop(const QString &path)
+{
+    m_deferredWrites.remove(path);
+    clearFailed(path);
+}
+
+void JsonFiles::forget(const QString &path)
+{
+    drop(path);
+    m_readTimes.remove(path);
 }

@@ -1,10 +1,8 @@
-#include "show/keyedlistmodel.h"
+#include "model/keyedlistmodel.h"
+
+#include "model/datakeys.h"
 
 #include <QSet>
-
-namespace {
-const QString keyName = QStringLiteral("key");
-}
 
 KeyedListModel::KeyedListModel(QObject *parent) : QAbstractListModel(parent) { }
 
@@ -43,7 +41,7 @@ int KeyedListModel::indexOfKey(const QString &key) const
 
 QString KeyedListModel::keyOf(const QVariant &row)
 {
-    return row.toMap().value(keyName).toString();
+    return row.toMap().value(Keys::key).toString();
 }
 
 void KeyedListModel::setItems(const QVariantList &items)
@@ -57,11 +55,11 @@ void KeyedListModel::setItems(const QVariantList &items)
     taken.reserve(items.size());
     for (const QVariant &item : items) {
         QVariantMap m = item.toMap();
-        const QString base = m.value(keyName).toString();
+        const QString base = m.value(Keys::key).toString();
         QString k = base;
         for (int n = 2; taken.contains(k); ++n)
             k = base + QLatin1Char('#') + QString::number(n);
-        m.insert(keyName, k);
+        m.insert(Keys::key, k);
         taken.insert(k);
         keys.append(k);
         rows.append(QVariant(m));

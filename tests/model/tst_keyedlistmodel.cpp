@@ -1,9 +1,6 @@
-#include "show/keyedlistmodel.h"
-#include "show/qmltypes.h"
+#include "model/keyedlistmodel.h"
 
 #include <QAbstractItemModelTester>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QtTest>
 
 namespace {
@@ -84,7 +81,6 @@ private Q_SLOTS:
     void duplicateAndMissingKeysAreMadeUnique_data();
     void duplicateAndMissingKeysAreMadeUnique();
     void readsRowsByIndexAndKey();
-    void cannotBeCreatedFromQml();
 };
 
 void TestKeyedListModel::updatesRowByRowInOrder_data()
@@ -238,19 +234,6 @@ void TestKeyedListModel::readsRowsByIndexAndKey()
 
     QCOMPARE(KeyedListModel::keyOf(QVariantMap{{QStringLiteral("key"), 12}}), QStringLiteral("12"));
     QCOMPARE(KeyedListModel::keyOf(QVariant(3)), QString());
-}
-
-void TestKeyedListModel::cannotBeCreatedFromQml()
-{
-    registerShowTypes();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import Quorvella\nKeyedListModel {}\n",
-                      QUrl(QStringLiteral("file:///t.qml")));
-    QScopedPointer<QObject> object(component.create());
-    QVERIFY(!object);
-    QVERIFY2(component.errorString().contains(QStringLiteral("si ottiene da Show")),
-             qPrintable(component.errorString()));
 }
 
 QTEST_GUILESS_MAIN(TestKeyedListModel)

@@ -1,5 +1,6 @@
+#include "model/documents.h"
+
 #include "model/formats.h"
-#include "model/library.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -140,7 +141,7 @@ EventElement elementFromJson(const QJsonObject &o)
 
 } // namespace
 
-QJsonObject Library::songToJson(const SongData &song)
+QJsonObject songToJson(const SongData &song)
 {
     QJsonArray groups;
     for (const SongGroupData &g : song.gruppi) {
@@ -161,7 +162,7 @@ QJsonObject Library::songToJson(const SongData &song)
             QJsonObject{{QStringLiteral("nome"), a.first},
                         {QStringLiteral("ordine"), QJsonArray::fromStringList(a.second)}});
     }
-    return QJsonObject{{QStringLiteral("formato"), Formats::song},
+    return QJsonObject{{Formats::key, Formats::song},
                        {QStringLiteral("id"), song.id},
                        {QStringLiteral("titolo"), song.titolo},
                        {QStringLiteral("autori"), song.autori},
@@ -173,7 +174,7 @@ QJsonObject Library::songToJson(const SongData &song)
                        {QStringLiteral("arrangiamenti"), arrangements}};
 }
 
-SongData Library::songFromJson(const QJsonObject &object)
+SongData songFromJson(const QJsonObject &object)
 {
     SongData song;
     song.id = text(object, QStringLiteral("id"));
@@ -207,7 +208,7 @@ SongData Library::songFromJson(const QJsonObject &object)
     return song;
 }
 
-QJsonObject Library::eventToJson(const EventData &event)
+QJsonObject eventToJson(const EventData &event)
 {
     QJsonArray days;
     for (const EventDay &day : event.giorni) {
@@ -223,7 +224,7 @@ QJsonObject Library::eventToJson(const EventData &event)
         days.append(QJsonObject{{QStringLiteral("nome"), day.nome},
                                 {QStringLiteral("scalette"), rundowns}});
     }
-    return QJsonObject{{QStringLiteral("formato"), Formats::event},
+    return QJsonObject{{Formats::key, Formats::event},
                        {QStringLiteral("id"), event.id},
                        {QStringLiteral("nome"), event.nome},
                        {QStringLiteral("logo"), event.logo},
@@ -231,7 +232,7 @@ QJsonObject Library::eventToJson(const EventData &event)
                        {QStringLiteral("giorni"), days}};
 }
 
-EventData Library::eventFromJson(const QJsonObject &object)
+EventData eventFromJson(const QJsonObject &object)
 {
     EventData event;
     event.id = text(object, QStringLiteral("id"));

@@ -1,5 +1,5 @@
 #include "common/testsupport.h"
-#include "model/library.h"
+#include "model/jsonfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,25 +17,11 @@ using namespace TestSupport;
 
 namespace {
 
-const QDateTime fixedNow(QDate(2024, 3, 5), QTime(10, 20, 30));
-const QString fixedStamp = QStringLiteral("20240305-102030");
 const QString songTag = QStringLiteral("quorvella.canzone/1");
 
 QJsonObject song(const QString &title, const QString &tag = QStringLiteral("quorvella.canzone/1"))
 {
     return QJsonObject{{QStringLiteral("formato"), tag}, {QStringLiteral("titolo"), title}};
-}
-
-QByteArray indented(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
-}
-
-bool setModified(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite)
-           && file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
 // Caps the size of files this process may write, the way a full disk cuts a write short;
@@ -63,7 +49,7 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-// Records every callback the library makes.
+// Records every callback the files make.
 struct Observer
 {
     QStringList failed;
@@ -72,28 +58,29 @@ struct Observer
     QStringList refused;
     int deferred = 0;
 
-    void attach(Library &library)
+    void attach(JsonFiles &files)
     {
-        library.setWriteObserver(
+        files.setWriteObserver(
             [this](const QString &path, const QString &error) {
                 failed << path;
                 errors << error;
             },
             [this](const QString &path) { cleared << path; });
-        library.onWriteRefused = [this](const QString &path) { refused << path; };
-        library.onDeferredWrite = [this] { ++deferred; };
+        files.setOnWriteRefused([this](const QString &path) { refused << path; });
+        files.setOnDeferredWrite([this] { ++deferred; });
     }
 };
 
 } // namespace
 
-class TestLibraryFiles : public QObject
+class TestJsonFiles : public QObject
 {
     Q_OBJECT
 
 private:
     ScratchDir scratch;
-    Library library;
+    QString root;
+    JsonFiles files;
     Observer observer;
     QString songPath;
     int run = 0;
@@ -102,13 +89,12 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(scratch.isValid());
-        const QString root = scratch.path() + QStringLiteral("/lib-") + QString::number(++run);
+        root = scratch.path() + QStringLiteral("/lib-") + QString::number(++run);
         QVERIFY(QDir().mkpath(root + QStringLiteral("/canzoni")));
-        library = Library();
-        library.root = root;
-        library.clock = [] { return fixedNow; };
+        files = JsonFiles();
+        files.setClock([] { return fixedNow; });
         observer = Observer();
-        observer.attach(library);
+        observer.attach(files);
         songPath = root + QStringLiteral("/canzoni/grazia.json");
     }
 
@@ -130,24 +116,24 @@ private Q_SLOTS:
         QVERIFY(writeAll(songPath, bytes));
         QJsonObject object{{QStringLiteral("prima"), true}};
 
-        QVERIFY(!library.readJson(songPath, songTag, &object));
+        QVERIFY(!files.read(songPath, songTag, &object));
 
         QCOMPARE(object, QJsonObject({{QStringLiteral("prima"), true}}));
         QVERIFY(!QFileInfo::exists(songPath));
         QCOMPARE(readAll(songPath + QStringLiteral(".illeggibile-") + fixedStamp), bytes);
-        QVERIFY(!library.readTimes.contains(songPath));
+        QVERIFY(!files.hasReadTime(songPath));
     }
 
     void missingOrUnopenableFileIsLeftAlone()
     {
         QJsonObject object;
-        QVERIFY(!library.readJson(songPath, songTag, &object));
-        const QString folder = library.root + QStringLiteral("/canzoni/cartella.json");
+        QVERIFY(!files.read(songPath, songTag, &object));
+        const QString folder = root + QStringLiteral("/canzoni/cartella.json");
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(!library.readJson(folder, songTag, &object));
+        QVERIFY(!files.read(folder, songTag, &object));
 
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(QDir(library.root + QStringLiteral("/canzoni"))
+        QCOMPARE(QDir(root + QStringLiteral("/canzoni"))
                      .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList{QStringLiteral("cartella.json")});
         QVERIFY(object.isEmpty());
@@ -169,9 +155,9 @@ private Q_SLOTS:
         QVERIFY(writeAll(songPath, indented(song(QStringLiteral("Grazia"), tag))));
         QJsonObject object;
 
-        QVERIFY(library.readJson(songPath, songTag, &object));
+        QVERIFY(files.read(songPath, songTag, &object));
         QCOMPARE(object, song(QStringLiteral("Grazia"), tag));
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nuova")), false));
         QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuova")));
         QVERIFY(observer.refused.isEmpty());
     }
@@ -183,20 +169,20 @@ private Q_SLOTS:
         QVERIFY(writeAll(songPath, newer));
         QJsonObject object;
 
-        QVERIFY(library.readJson(songPath, songTag, &object));
+        QVERIFY(files.read(songPath, songTag, &object));
         QCOMPARE(object.value(QStringLiteral("titolo")).toString(), QStringLiteral("Futura"));
 
-        QVERIFY(!library.writeJson(songPath, song(QStringLiteral("Mia")), false));
+        QVERIFY(!files.write(songPath, song(QStringLiteral("Mia")), false));
         QCOMPARE(observer.refused, QStringList{songPath});
         QCOMPARE(readAll(songPath), newer);
 
         // A deferred write is taken at once; the refusal comes when it is written.
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Mia")), true));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Mia")), true));
         QCOMPARE(observer.refused.size(), 1);
-        QCOMPARE(library.flushDeferred(), 1);
+        QCOMPARE(files.flush(), 1);
         QCOMPARE(observer.refused.size(), 2);
-        QVERIFY(library.deferredWrites.isEmpty());
-        QVERIFY(library.failedWrites.isEmpty());
+        QVERIFY(!files.hasDeferredWrites());
+        QVERIFY(!files.hasFailedWrites());
         QVERIFY(observer.failed.isEmpty());
         QCOMPARE(readAll(songPath), newer);
     }
@@ -204,13 +190,13 @@ private Q_SLOTS:
     void writesIndentedJsonAtomically()
     {
         const QJsonObject object = song(QStringLiteral("Àmen"));
-        QVERIFY(library.writeJson(songPath, object, false));
+        QVERIFY(files.write(songPath, object, false));
 
         QCOMPARE(readAll(songPath), indented(object));
         QVERIFY(readAll(songPath).contains("\n    \"formato\""));
         QCOMPARE(QDir(QFileInfo(songPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("grazia.json")});
-        QCOMPARE(library.readTimes.value(songPath), QFileInfo(songPath).lastModified());
+        QCOMPARE(files.readTime(songPath), QFileInfo(songPath).lastModified());
     }
 
     void shortWriteIsNeverCommitted_data()
@@ -226,7 +212,7 @@ private Q_SLOTS:
     {
         QFETCH(int, textSize);
         QFETCH(int, limit);
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Breve")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Breve")), false));
         const QByteArray before = readAll(songPath);
         QJsonObject longer = song(QStringLiteral("Lunga"));
         longer.insert(QStringLiteral("testo"), QString(textSize, QLatin1Char('x')));
@@ -235,18 +221,18 @@ private Q_SLOTS:
         {
             FileSizeLimit capped{rlim_t(limit)};
             QVERIFY(capped.active);
-            written = library.writeJson(songPath, longer, false);
+            written = files.write(songPath, longer, false);
         }
 
         QVERIFY(!written);
         QCOMPARE(readAll(songPath), before);
         QCOMPARE(QDir(QFileInfo(songPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("grazia.json")});
-        QCOMPARE(library.failedWrites.value(songPath), longer);
+        QCOMPARE(files.failedWrite(songPath), longer);
         // The operator sees why, not a text about the cancelled save file.
         QCOMPARE(observer.errors, QStringList{QString::fromLocal8Bit(std::strerror(EFBIG))});
 
-        QVERIFY(library.retryPendingWrite(songPath));
+        QVERIFY(files.retry(songPath));
         QCOMPARE(readJsonObject(songPath), longer);
     }
 
@@ -265,18 +251,19 @@ private Q_SLOTS:
         QFETCH(bool, seenBefore);
         QFETCH(int, laterMs);
         QFETCH(bool, copied);
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nostra")), false));
-        const QDateTime written = library.readTimes.value(songPath);
-        if (!seenBefore)
-            library.readTimes.clear();
+        // Never read: another instance wrote the file, this one has not seen it.
+        JsonFiles other;
+        JsonFiles &writer = seenBefore ? files : other;
+        QVERIFY(writer.write(songPath, song(QStringLiteral("Nostra")), false));
+        const QDateTime written = writer.readTime(songPath);
         const QByteArray outside = indented(song(QStringLiteral("Di fuori")));
         QVERIFY(writeAll(songPath, outside));
         QVERIFY(setModified(songPath, written.addMSecs(laterMs)));
 
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Ancora nostra")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Ancora nostra")), false));
 
-        const QString copy = library.root + QStringLiteral("/canzoni/grazia.conflitto-")
-                             + fixedStamp + QStringLiteral(".json");
+        const QString copy = root + QStringLiteral("/canzoni/grazia.conflitto-") + fixedStamp
+                             + QStringLiteral(".json");
         QCOMPARE(QFileInfo::exists(copy), copied);
         if (copied)
             QCOMPARE(readAll(copy), outside);
@@ -285,29 +272,28 @@ private Q_SLOTS:
 
     void failedConflictCopyFailsTheWrite()
     {
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nostra")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nostra")), false));
         const QByteArray outside = indented(song(QStringLiteral("Di fuori")));
         QVERIFY(writeAll(songPath, outside));
-        QVERIFY(setModified(songPath, library.readTimes.value(songPath).addSecs(5)));
+        QVERIFY(setModified(songPath, files.readTime(songPath).addSecs(5)));
         // Another file already holds the copy's name, so the copy cannot be made.
-        const QString copy = library.root + QStringLiteral("/canzoni/grazia.conflitto-")
-                             + fixedStamp + QStringLiteral(".json");
+        const QString copy = root + QStringLiteral("/canzoni/grazia.conflitto-") + fixedStamp
+                             + QStringLiteral(".json");
         QVERIFY(writeAll(copy, "altro"));
         const QJsonObject mine = song(QStringLiteral("Ancora nostra"));
 
-        QVERIFY(!library.writeJson(songPath, mine, false));
+        QVERIFY(!files.write(songPath, mine, false));
 
         QCOMPARE(readAll(songPath), outside);
         QCOMPARE(readAll(copy), QByteArray("altro"));
-        QCOMPARE(library.failedWrites.value(songPath), mine);
+        QCOMPARE(files.failedWrite(songPath), mine);
         QCOMPARE(observer.failed, QStringList{songPath});
         QVERIFY(observer.errors.constFirst().contains(QStringLiteral("non riuscit")));
 
         // A second later the copy gets a name of its own and the retry goes through.
-        library.clock = [] { return fixedNow.addSecs(1); };
-        QVERIFY(library.retryPendingWrite(songPath));
-        QCOMPARE(readAll(library.root
-                         + QStringLiteral("/canzoni/grazia.conflitto-20240305-102031.json")),
+        files.setClock([] { return fixedNow.addSecs(1); });
+        QVERIFY(files.retry(songPath));
+        QCOMPARE(readAll(root + QStringLiteral("/canzoni/grazia.conflitto-20240305-102031.json")),
                  outside);
         QCOMPARE(readJsonObject(songPath), mine);
         QCOMPARE(observer.cleared, QStringList{songPath});
@@ -316,50 +302,50 @@ private Q_SLOTS:
     void retryFindsItsOwnConflictCopy()
     {
         // The copy was made, then the write failed: a retry in the same second reuses it.
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nostra")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nostra")), false));
         const QByteArray outside = indented(song(QStringLiteral("Di fuori")));
         QVERIFY(writeAll(songPath, outside));
-        QVERIFY(setModified(songPath, library.readTimes.value(songPath).addSecs(5)));
-        const QString copy = library.root + QStringLiteral("/canzoni/grazia.conflitto-")
-                             + fixedStamp + QStringLiteral(".json");
+        QVERIFY(setModified(songPath, files.readTime(songPath).addSecs(5)));
+        const QString copy = root + QStringLiteral("/canzoni/grazia.conflitto-") + fixedStamp
+                             + QStringLiteral(".json");
         QVERIFY(QFile::copy(songPath, copy));
 
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Ancora nostra")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Ancora nostra")), false));
         QCOMPARE(readAll(copy), outside);
         QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Ancora nostra")));
     }
 
     void deferredWritesKeepTheNewest()
     {
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Uno")), true));
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Due")), true));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Uno")), true));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Due")), true));
         QCOMPARE(observer.deferred, 2);
         QVERIFY(!QFileInfo::exists(songPath));
 
-        QCOMPARE(library.flushDeferred(), 1);
+        QCOMPARE(files.flush(), 1);
         QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Due")));
-        QCOMPARE(library.flushDeferred(), 0);
+        QCOMPARE(files.flush(), 0);
     }
 
     void readWritesTheDeferredJsonFirst()
     {
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Uno")), false));
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Tre")), true));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Uno")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Tre")), true));
         QJsonObject object;
 
-        QVERIFY(library.readJson(songPath, songTag, &object));
+        QVERIFY(files.read(songPath, songTag, &object));
         QCOMPARE(object, song(QStringLiteral("Tre")));
-        QVERIFY(library.deferredWrites.isEmpty());
+        QVERIFY(!files.hasDeferredWrites());
     }
 
     void directWriteSupersedesDeferred()
     {
-        const QString other = library.root + QStringLiteral("/canzoni/altra.json");
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Vecchia")), true));
-        QVERIFY(library.writeJson(other, song(QStringLiteral("Altra")), true));
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), false));
+        const QString other = root + QStringLiteral("/canzoni/altra.json");
+        QVERIFY(files.write(songPath, song(QStringLiteral("Vecchia")), true));
+        QVERIFY(files.write(other, song(QStringLiteral("Altra")), true));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nuova")), false));
 
-        QCOMPARE(library.flushDeferred(), 1);
+        QCOMPARE(files.flush(), 1);
         QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuova")));
         QCOMPARE(readJsonObject(other), song(QStringLiteral("Altra")));
     }
@@ -370,37 +356,37 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(songPath));
         const QJsonObject mine = song(QStringLiteral("Mia"));
 
-        QVERIFY(!library.writeJson(songPath, mine, false));
-        QCOMPARE(library.failedWrites.value(songPath), mine);
+        QVERIFY(!files.write(songPath, mine, false));
+        QCOMPARE(files.failedWrite(songPath), mine);
         QCOMPARE(observer.failed, QStringList{songPath});
         QVERIFY(!observer.errors.constFirst().isEmpty());
-        QVERIFY(!library.readTimes.contains(songPath));
+        QVERIFY(!files.hasReadTime(songPath));
 
-        QVERIFY(!library.retryPendingWrite(songPath));
+        QVERIFY(!files.retry(songPath));
         QCOMPARE(observer.failed.size(), 2);
-        QCOMPARE(library.failedWrites.value(songPath), mine);
+        QCOMPARE(files.failedWrite(songPath), mine);
 
         QVERIFY(QDir(songPath).removeRecursively());
-        QVERIFY(library.retryPendingWrite(songPath));
+        QVERIFY(files.retry(songPath));
         QCOMPARE(readJsonObject(songPath), mine);
         QCOMPARE(observer.cleared, QStringList{songPath});
-        QVERIFY(library.failedWrites.isEmpty());
+        QVERIFY(!files.hasFailedWrites());
 
         // Nothing pending: the retry reports success without writing.
         QVERIFY(writeAll(songPath, "esterno"));
-        QVERIFY(library.retryPendingWrite(songPath));
+        QVERIFY(files.retry(songPath));
         QCOMPARE(readAll(songPath), QByteArray("esterno"));
     }
 
     void laterWriteClearsFailedWrite()
     {
         QVERIFY(QDir().mkpath(songPath));
-        QVERIFY(!library.writeJson(songPath, song(QStringLiteral("Vecchia")), false));
+        QVERIFY(!files.write(songPath, song(QStringLiteral("Vecchia")), false));
         QVERIFY(QDir(songPath).removeRecursively());
 
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nuova")), false));
         QCOMPARE(observer.cleared, QStringList{songPath});
-        QVERIFY(library.retryPendingWrite(songPath));
+        QVERIFY(files.retry(songPath));
         QCOMPARE(observer.cleared.size(), 1);
         QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuova")));
     }
@@ -408,37 +394,37 @@ private Q_SLOTS:
     void retryWritesNewerDeferredJson()
     {
         QVERIFY(QDir().mkpath(songPath));
-        QVERIFY(!library.writeJson(songPath, song(QStringLiteral("Vecchia")), false));
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuova")), true));
+        QVERIFY(!files.write(songPath, song(QStringLiteral("Vecchia")), false));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nuova")), true));
 
         // Still failing: the newer JSON is the one kept for the next retry.
-        QVERIFY(!library.retryPendingWrite(songPath));
-        QCOMPARE(library.failedWrites.value(songPath), song(QStringLiteral("Nuova")));
-        QVERIFY(library.deferredWrites.isEmpty());
+        QVERIFY(!files.retry(songPath));
+        QCOMPARE(files.failedWrite(songPath), song(QStringLiteral("Nuova")));
+        QVERIFY(!files.hasDeferredWrites());
 
         QVERIFY(QDir(songPath).removeRecursively());
-        QVERIFY(library.writeJson(songPath, song(QStringLiteral("Nuovissima")), true));
-        QVERIFY(library.retryPendingWrite(songPath));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nuovissima")), true));
+        QVERIFY(files.retry(songPath));
         QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuovissima")));
-        QVERIFY(library.deferredWrites.isEmpty());
-        QCOMPARE(library.flushDeferred(), 0);
+        QVERIFY(!files.hasDeferredWrites());
+        QCOMPARE(files.flush(), 0);
         QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Nuovissima")));
     }
 
     void flushContinuesPastFailures()
     {
-        const QString first = library.root + QStringLiteral("/canzoni/a.json");
-        const QString second = library.root + QStringLiteral("/canzoni/b.json");
+        const QString first = root + QStringLiteral("/canzoni/a.json");
+        const QString second = root + QStringLiteral("/canzoni/b.json");
         QVERIFY(QDir().mkpath(first));
-        QVERIFY(library.writeJson(second, song(QStringLiteral("B")), true));
-        QVERIFY(library.writeJson(first, song(QStringLiteral("A")), true));
+        QVERIFY(files.write(second, song(QStringLiteral("B")), true));
+        QVERIFY(files.write(first, song(QStringLiteral("A")), true));
 
-        QCOMPARE(library.flushDeferred(), 2);
+        QCOMPARE(files.flush(), 2);
         QCOMPARE(observer.failed, QStringList{first});
-        QCOMPARE(library.failedWrites.value(first), song(QStringLiteral("A")));
+        QCOMPARE(files.failedWrite(first), song(QStringLiteral("A")));
         QCOMPARE(readJsonObject(second), song(QStringLiteral("B")));
     }
 };
 
-QTEST_GUILESS_MAIN(TestLibraryFiles)
-#include "tst_libraryfiles.moc"
+QTEST_GUILESS_MAIN(TestJsonFiles)
+#include "tst_jsonfiles.moc"

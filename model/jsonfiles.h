@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/clock.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+// The library's JSON documents on disk, read and written so that nothing is lost: a damaged file
+// or one of another kind is moved aside, a file a newer version wrote is only read, a file changed
+// from outside is copied aside before it is replaced, every write is atomic, a failed write is
+// kept for its retry, and deferred writes wait for flush(). Paths are full file paths, compared
+// exactly; what is kept in memory is lost when the program ends unless it was flushed.
+class JsonFiles
+{
+    Q_DECLARE_TR_FUNCTIONS(JsonFiles)
+
+public:
+    using FailedCallback = std::function<void(const QString &path, const QString &error)>;
+    using PathCallback = std::function<void(const QString &path)>;
+
+    // Stamps the names of moved-aside files and conflict copies.
+    void setClock(Clock clock);
+    // The clock's time as "yyyyMMdd-HHmmss".
+    QString stamp() const;
+
+    // The object of a document whose "formato" is of the expected kind; false when the file is
+    // missing, unreadable or moved aside. A newer version's file is read and stays read-only.
+    bool read(const QString &path, const QString &expectedTag, QJsonObject *object);
+    // Written (or handed over for flush() when deferred); false when refused or failed.
+    bool write(const QString &path, const QJsonObject &object, bool deferred);
+    // Writes the path's failed JSON again; true when nothing is pending any more.
+    bool retry(const QString &path);
+    // Writes every deferred JSON now; how many were written, successfully or not.
+    int flush();
+    // Forgets the deferred and failed write of a path whose document must not appear after all.
+    void drop(const QString &path);
+    // The file went away (to the trash): drops its writes and forgets when it was read.
+    void forget(const QString &path);
+
+    // The owner's callbacks: a write failed, a failed write is no longer pending, a write of a
+    // read-only file was refused, a write was deferred. Unset ones are not called.
+    void setWriteObserver(FailedCallback failed, PathCallback cleared);
+    void setOnWriteRefused(PathCallback refused);
+    void setOnDeferredWrite(std::function<void()> deferred);
+
+    // What is known of a path: its modification time at the last read or write (null when it
+    // is read-only), and the JSON kept for it.
+    bool hasReadTime(const QString &path) const { return m_readTimes.contains(path); }
+    QDateTime readTime(const QString &path) const { return m_readTimes.value(path); }
+    bool hasDeferredWrite(const QString &path) const { return m_deferredWrites.contains(path); }
+    bool hasDeferredWrites() const { return !m_deferredWrites.isEmpty(); }
+    bool hasFailedWrite(const QString &path) const { return m_failedWrites.contains(path); }
+    bool hasFailedWrites() const { return !m_failedWrites.isEmpty(); }
+    QJsonObject failedWrite(const QString &path) const { return m_failedWrites.value(path); }
+
+private:
+    bool fail(const QString &path, const QJsonObject &object, const QString &error);
+    void clearFailed(const QString &path);
+
+    Clock m_clock;
+    // Per path, the modification time seen at the last read or write; null: read-only.
+    QHash<QString, QDateTime> m_readTimes;
+    // JSON of writes that failed, kept for the retry.
+    QMap<QString, QJsonObject> m_failedWrites;
+    FailedCallback m_onWriteFailed;
+    PathCallback m_onWriteCleared;
+    PathCallback m_onWriteRefused;
+    // Newest JSON handed over per path, written by flush() in path order.
+    QMap<QString, QJsonObject> m_deferredWrites;
+    std::function<void()> m_onDeferredWrite;
+};

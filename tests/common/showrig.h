@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/showcontext.h"
+#include "show/livestate.h"
+#include "show/showcontroller.h"
+
+#include <QString>
+
+#include <memory>
+
+// A show controller on a library folder with the on-air state it needs. The controller keeps its
+// library, document and services to itself; the rig hands tests the context its areas get.
+struct ShowRig
+{
+    std::unique_ptr<LiveState> live = std::make_unique<LiveState>(nullptr);
+
+    std::unique_ptr<ShowController> make(const QString &root, const QString &backgrounds = {},
+                                         const QString &demo = {}) const
+    {
+        return std::make_unique<ShowController>(root, backgrounds, demo, false, live.get(), nullptr);
+    }
+
+    static ShowContext &context(ShowController &show) { return *show.m_context; }
+    static ShowDocument &document(ShowController &show) { return context(show).document(); }
+};
