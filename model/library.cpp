@@ -1,5 +1,6 @@
 #include "model/library.h"
 #include "model/formats.h"
+#include "model/stalesaves.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@ bool Library::open(const QString &path)
         if (!QDir().mkpath(root + QLatin1Char('/') + folder))
             return false;
     }
+    removeStaleSaves(root, now());
 
     for (const QFileInfo &file : jsonFiles(root + QLatin1Char('/') + songsFolder)) {
         QJsonObject object;
