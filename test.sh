@@ -17,3 +17,6 @@ cmake -S . -B "$build_dir" -G Ninja \
     -DBREVANO_BUILD_TESTS=ON
 cmake --build "$build_dir" --parallel "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
+
+# Every parser of outside input under the fuzzer for a short, fixed time (skipped without clang).
+./fuzz/run.sh

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -34,6 +35,29 @@ QString lowerKeep(const QString &text)
     return matchingKey(text, true);
 }
 
+// Both matching keys of every book name, computed once instead of on every typed reference.
+struct BookKeys
+{
+    QString norm;
+    QString keep;
+};
+
+const QList<QList<BookKeys>> &bookKeys()
+{
+    static const QList<QList<BookKeys>> keys = [] {
+        QList<QList<BookKeys>> all;
+        for (const QList<BibleBook> &books : BibleBookTable::allBooks()) {
+            QList<BookKeys> language;
+            language.reserve(books.size());
+            for (const BibleBook &book : books)
+                language.append(BookKeys{norm(book.name), lowerKeep(book.name)});
+            all.append(language);
+        }
+        return all;
+    }();
+    return keys;
+}
+
 const QRegularExpression &referencePattern()
 {
     static const QRegularExpression pattern(
@@ -51,6 +75,24 @@ qint32 verseNumber(QStringView digits)
     bool ok = false;
     const qint32 n = digits.toInt(&ok);
     return ok ? n : std::numeric_limits<qint32>::max();
+}
+
+// No chapter comes near this; a larger verse number in a file would only make every lookup of
+// its chapter walk up to it.
+constexpr int kMaxVerse = 999;
+
+// The number after the last "." of a verse id: 0 when it is no number, -1 when it lies outside
+// any real chapter.
+int osisVerseNumber(QStringView text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (ok)
+        return n < 0 || n > kMaxVerse ? -1 : n;
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    return digitsOnly ? -1 : 0;
 }
 
 bool isSkipped(QStringView tag)
@@ -116,11 +158,13 @@ bool BibleLibrary::loadOsis(const QString &path, const QString &displayName)
             if (isSkipped(tag)) {
                 --skipDepth;
             } else if (tag == u"verse" && !id.isEmpty()) {
-                verses.insert(id, buffer.simplified());
                 const qsizetype dot = id.lastIndexOf(QLatin1Char('.'));
                 const QString chapterKey = dot < 0 ? id : id.left(dot);
-                const int number = dot < 0 ? 0 : QStringView(id).mid(dot + 1).toInt();
-                counts.insert(chapterKey, qMax(counts.value(chapterKey), number));
+                const int number = dot < 0 ? 0 : osisVerseNumber(QStringView(id).mid(dot + 1));
+                if (number >= 0) {
+                    verses.insert(id, buffer.simplified());
+                    counts.insert(chapterKey, qMax(counts.value(chapterKey), number));
+                }
                 id.clear();
             }
             break;
@@ -167,10 +211,11 @@ Passage BibleLibrary::lookup(const QString &query) const
         return p;
     }
     const QString prefix = chapterKey + QLatin1Char('.');
-    for (int v = first; v <= last; ++v) {
+    // A wider counter: a hand-filled count may be the largest int.
+    for (qint64 v = first; v <= last; ++v) {
         const QString text = verses.value(prefix + QString::number(v));
         if (!text.isEmpty())
-            p.verses.append(Verse{v, text});
+            p.verses.append(Verse{int(v), text});
     }
     if (p.from >= 1)
         p.to = last;
@@ -205,6 +250,7 @@ const BibleBook *BibleLibrary::findBook(const QString &name, const QString &lang
     if (key.isEmpty())
         return nullptr;
     const QList<QList<BibleBook>> &table = BibleBookTable::allBooks();
+    const QList<QList<BookKeys>> &keys = bookKeys();
     const int requested = lang.isEmpty() ? 0 : BibleBookTable::langIndex(lang);
 
     auto hit = [&](int language, int book) {
@@ -214,8 +260,9 @@ const BibleBook *BibleLibrary::findBook(const QString &name, const QString &lang
     for (int step = 0; step < 6; ++step) {
         const int language = (requested + step) % 6;
         const QList<BibleBook> &books = table.at(language);
+        const QList<BookKeys> &names = keys.at(language);
         for (int b = 0; b < books.size(); ++b) {
-            if (lowerKeep(books.at(b).name) == keep)
+            if (names.at(b).keep == keep)
                 return hit(language, b);
         }
         for (int b = 0; b < books.size(); ++b) {
@@ -223,15 +270,15 @@ const BibleBook *BibleLibrary::findBook(const QString &name, const QString &lang
                 return hit(language, b);
         }
         for (int b = 0; b < books.size(); ++b) {
-            if (norm(books.at(b).name) == key)
+            if (names.at(b).norm == key)
                 return hit(language, b);
         }
     }
     // Then a prefix, only in the requested language and never for one or two letters.
     if (key.size() >= 3) {
-        const QList<BibleBook> &books = table.at(requested);
-        for (int b = 0; b < books.size(); ++b) {
-            if (norm(books.at(b).name).startsWith(key))
+        const QList<BookKeys> &names = keys.at(requested);
+        for (int b = 0; b < names.size(); ++b) {
+            if (names.at(b).norm.startsWith(key))
                 return hit(requested, b);
         }
     }

@@ -76,7 +76,18 @@ QString abbreviation(const QString &label)
             }
         }
     }
-    return label.left(3).toUpper();
+    // Whole characters, so no surrogate pair is cut; no white space, which would split the code
+    // in the arrangement line.
+    QList<uint> code;
+    for (const uint ch : label.toUcs4()) {
+        if (QChar::isSpace(ch))
+            continue;
+        code.append(ch);
+        if (code.size() == 3)
+            break;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(code.constData()), code.size())
+        .toUpper();
 }
 
 bool isLabelLine(const QString &line, QString *label)
@@ -92,8 +103,12 @@ bool isLabelLine(const QString &line, QString *label)
 
     QRegularExpressionMatch m = bracket.match(line);
     if (m.hasMatch()) {
+        // A blank label would be written back as "[]", which is no label: such a line is lyrics.
+        const QString found = m.captured(1).trimmed();
+        if (found.isEmpty())
+            return false;
         if (label)
-            *label = m.captured(1).trimmed();
+            *label = found;
         return true;
     }
     m = bare.match(line);
@@ -113,6 +128,41 @@ bool isLabelLine(const QString &line, QString *label)
 }
 
 namespace {
+
+// A header line: a key, a colon and a value, which may be empty.
+const QRegularExpression &headerPattern()
+{
+    static const QRegularExpression header(QStringLiteral("^([A-Za-zÀ-ÿ]+)\\s*:\\s*(.*)$"));
+    return header;
+}
+
+enum class Header { None, Title, Order, Authors, Copyright, Ccli };
+
+// The field a header key (lower-cased) sets.
+Header headerField(const QString &key)
+{
+    if (key == QLatin1String("titolo") || key == QLatin1String("title"))
+        return Header::Title;
+    if (key == QLatin1String("arrangiamento") || key == QLatin1String("arrangement"))
+        return Header::Order;
+    if (key == QLatin1String("autori") || key == QLatin1String("autore")
+        || key == QLatin1String("author") || key == QLatin1String("authors"))
+        return Header::Authors;
+    if (key == QLatin1String("copyright"))
+        return Header::Copyright;
+    if (key == QLatin1String("ccli"))
+        return Header::Ccli;
+    return Header::None;
+}
+
+// True when the line at index is a lyric line: not blank, no label and no header.
+bool isLyric(const QStringList &lines, qsizetype index)
+{
+    if (index >= lines.size() || lines.at(index).isEmpty() || isLabelLine(lines.at(index)))
+        return false;
+    const QRegularExpressionMatch m = headerPattern().match(lines.at(index));
+    return !m.hasMatch() || headerField(m.captured(1).toLower()) == Header::None;
+}
 
 struct Parser
 {
@@ -168,23 +218,27 @@ struct Parser
         groupOpen = false;
     }
 
-    // Stores a header field; false when the key is not one of ours.
-    bool setHeader(const QString &key, const QString &value)
+    void setHeader(Header field, const QString &value)
     {
-        if (key == QLatin1String("titolo") || key == QLatin1String("title"))
+        switch (field) {
+        case Header::Title:
             song.title = value;
-        else if (key == QLatin1String("arrangiamento") || key == QLatin1String("arrangement"))
+            break;
+        case Header::Order:
             song.order = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        else if (key == QLatin1String("autori") || key == QLatin1String("autore")
-                 || key == QLatin1String("author") || key == QLatin1String("authors"))
+            break;
+        case Header::Authors:
             song.authors = value;
-        else if (key == QLatin1String("copyright"))
+            break;
+        case Header::Copyright:
             song.copyright = value;
-        else if (key == QLatin1String("ccli"))
+            break;
+        case Header::Ccli:
             song.ccli = value;
-        else
-            return false;
-        return true;
+            break;
+        case Header::None:
+            break;
+        }
     }
 };
 
@@ -192,11 +246,10 @@ struct Parser
 
 Song parse(const QString &text)
 {
-    static const QRegularExpression header(QStringLiteral("^([A-Za-zÀ-ÿ]+)\\s*:\\s*(.+)$"));
-
     Parser p;
     const QStringList lines = plainText(text).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         QString label;
         if (isLabelLine(line, &label)) {
             p.addGroup();
@@ -209,9 +262,15 @@ Song parse(const QString &text)
         if (!p.groupOpen && !p.bodyStarted) {
             if (line.isEmpty())
                 continue;
-            const QRegularExpressionMatch m = header.match(line);
-            if (m.hasMatch() && p.setHeader(m.captured(1).toLower(), m.captured(2).trimmed()))
+            const QRegularExpressionMatch m = headerPattern().match(line);
+            const Header field = m.hasMatch() ? headerField(m.captured(1).toLower()) : Header::None;
+            const QString value = m.captured(2).trimmed();
+            // A bare "Titolo:" right before lyrics is their first line. Elsewhere it is an
+            // empty header, as the text of an untitled song or of an empty order writes it.
+            if (field != Header::None && (!value.isEmpty() || !isLyric(lines, i + 1))) {
+                p.setHeader(field, value);
                 continue;
+            }
         }
         if (!p.groupOpen) {
             p.name = QCoreApplication::translate("SongImport", "Testo");

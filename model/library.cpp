@@ -3,6 +3,7 @@
 #include "model/datakeys.h"
 #include "model/documents.h"
 #include "model/formats.h"
+#include "model/stalesaves.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,7 @@ bool Library::open(const QString &path)
         if (!QDir().mkpath(m_root + QLatin1Char('/') + folder))
             return false;
     }
+    removeStaleSaves(m_root, now());
 
     for (const QFileInfo &file : jsonFiles(m_root + QLatin1Char('/') + songsFolder)) {
         QJsonObject object;

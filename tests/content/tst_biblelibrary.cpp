@@ -1,7 +1,10 @@
 #include "common/testsupport.h"
 #include "content/biblelibrary.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+
+#include <limits>
 #include <QtTest>
 
 class TestBibleLibrary : public QObject
@@ -108,6 +111,52 @@ private Q_SLOTS:
         BibleLibrary lib;
         QVERIFY(!lib.loadOsis(path, QStringLiteral("X")));
         QCOMPARE(lib.verses.size(), versesKept);
+    }
+
+    void outOfRangeVerseNumbersAreIgnored_data()
+    {
+        QTest::addColumn<QString>("oddId");
+
+        QTest::newRow("huge") << "John.3.999999999";
+        QTest::newRow("largest int") << "John.3.2147483647";
+        QTest::newRow("beyond an int") << "John.3.99999999999";
+        QTest::newRow("negative") << "John.3.-5";
+        QTest::newRow("just past any chapter") << "John.3.1000";
+    }
+
+    void outOfRangeVerseNumbersAreIgnored()
+    {
+        QFETCH(QString, oddId);
+        TestSupport::ScratchDir dir;
+        const QString path = dir.filePath(QStringLiteral("bibbia.xml"));
+        QVERIFY(TestSupport::writeAll(
+            path, "<?xml version=\"1.0\"?><osis><header><work><language>it</language></work>"
+                  "</header><verse osisID=\"John.3.16\">Dio ha tanto amato</verse><verse osisID=\""
+                      + oddId.toUtf8() + "\">Strano</verse></osis>"));
+        BibleLibrary lib;
+        QVERIFY(lib.loadOsis(path, QStringLiteral("X")));
+        QCOMPARE(lib.counts.value(QStringLiteral("John.3")), 16);
+        QVERIFY(!lib.verses.contains(oddId));
+
+        QElapsedTimer timer;
+        timer.start();
+        const Passage p = lib.lookup(QStringLiteral("Gv 3"));
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(p.ok);
+        QCOMPARE(p.verses, (QList<Verse>{Verse{16, QStringLiteral("Dio ha tanto amato")}}));
+    }
+
+    void lookupWalksNoFurtherThanTheCount()
+    {
+        // A library filled by hand may carry any count: the walk must not overflow.
+        BibleLibrary lib;
+        lib.language = QStringLiteral("it");
+        lib.verses.insert(QStringLiteral("John.3.2147483647"), QStringLiteral("Ultimo"));
+        lib.counts.insert(QStringLiteral("John.3"), std::numeric_limits<int>::max());
+        const Passage p = lib.lookup(QStringLiteral("Gv 3,2147483647"));
+        QVERIFY(p.ok);
+        QCOMPARE(p.verses,
+                 (QList<Verse>{Verse{std::numeric_limits<int>::max(), QStringLiteral("Ultimo")}}));
     }
 
     void missingFileLeavesLibraryUnchanged()

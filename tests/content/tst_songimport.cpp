@@ -1,7 +1,11 @@
+#include "common/songroundtrip.h"
 #include "common/testsupport.h"
 #include "content/songimport.h"
+#include "model/library.h"
 #include "model/records.h"
 
+#include <QDirIterator>
+#include <QJsonDocument>
 #include <QTest>
 
 namespace {
@@ -96,7 +100,9 @@ void TestSongImport::recognisesLabelLines_data()
                                       << QStringLiteral("Interludio strumentale");
     QTest::newRow("bracket trimmed, case kept")
         << QStringLiteral("[  verse 1 ]") << true << QStringLiteral("verse 1");
-    QTest::newRow("bracket of spaces") << QStringLiteral("[ ]") << true << QString();
+    QTest::newRow("blank bracket is no label") << QStringLiteral("[ ]") << false << QString();
+    QTest::newRow("bracket of other white space")
+        << QStringLiteral("[\u3000\v]") << false << QString();
     QTest::newRow("empty brackets") << QStringLiteral("[]") << false << QString();
     QTest::newRow("bracket not whole line") << QStringLiteral("[Coro] la la") << false << QString();
     QTest::newRow("bare lower") << QStringLiteral("verse 2") << true << QStringLiteral("Verse 2");
@@ -197,7 +203,11 @@ void TestSongImport::derivesAbbreviations_data()
         {"ab", "AB"},
         {"", ""},
         {"Solo 2", "SOL"},
-        {"x Strofa", "X S"},
+        {"x Strofa", "XST"},
+        {"Ad lib", "ADL"},
+        {"A\td lib", "ADL"},
+        {"a\vb c", "ABC"},
+        {"Va\U0001F600 0", "VA\U0001F600"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.first) << QString::fromUtf8(row.first) << QString::fromUtf8(row.second);
@@ -298,9 +308,16 @@ void TestSongImport::parsesSong_data()
         << lines({"[Strofa 1]", "[Ritornello]", "r"}) << QString()
         << QStringList{QStringLiteral("R=Ritornello:r")} << QStringList{QStringLiteral("R")};
 
-    QTest::newRow("empty label makes empty name and code")
-        << lines({"[ ]", "a"}) << QString() << QStringList{QStringLiteral("=:a")}
-        << QStringList{QString()};
+    QTest::newRow("blank bracket is a lyric line")
+        << lines({"[Strofa]", "a", "[ ]", "b"}) << QString()
+        << QStringList{QStringLiteral("S1=Strofa:a\n[ ]\nb")} << QStringList{QStringLiteral("S1")};
+
+    QTest::newRow("bare header without lyrics after it is empty")
+        << lines({"Titolo: A", "Titolo:", "Arrangiamento:", "", "[Strofa]", "a"}) << QString()
+        << QStringList{QStringLiteral("S1=Strofa:a")} << QStringList{QStringLiteral("S1")};
+
+    QTest::newRow("bare header alone is empty")
+        << lines({"Titolo:"}) << QString() << QStringList{} << QStringList{};
 
     QTest::newRow("pasted quotes and spaces")
         << QStringLiteral("Rit.\r\n\u201CGloria\u201D\tal   Signore\u00A0") << QString()
@@ -469,14 +486,42 @@ void TestSongImport::storedTextParsesBackToSameSong_data()
     QTest::newRow("renumbered labels")
         << lines({"Titolo: Y", "[Strofa 1]", "a", "[Strofa 1]", "b", "[Strofa 2]", "c",
                   "[Interludio strumentale]", "i"});
+    QTest::newRow("group code without white space") << lines({"[Ad lib]", "la la"});
+    QTest::newRow("group code of whole characters") << lines({"[Va\U0001F600 0]", "la la"});
+    QTest::newRow("blank bracket label")
+        << lines({"Title: One", "V5", "[ ]", "Tw", "", "[V 5]", "Tw"});
+    QTest::newRow("empty order") << lines({"Titolo: Solo titolo"});
+    QTest::newRow("untitled") << lines({"Autori: A", "[Strofa 1]", "a"});
+    QTest::newRow("untitled without headers") << lines({"[Strofa 1]", "a"});
+    QTest::newRow("nothing") << QString();
+
+    const QString songs = TestSupport::fixture(QStringLiteral("songs"));
+    for (QDirIterator it(songs, {QStringLiteral("*.txt")}, QDir::Files); it.hasNext();) {
+        const QString path = it.next();
+        QTest::newRow(qPrintable(path.mid(songs.size())))
+            << QString::fromUtf8(TestSupport::readAll(path));
+    }
+    const QString stored = TestSupport::fixture(QStringLiteral("library/piccola/canzoni"));
+    for (QDirIterator it(stored, {QStringLiteral("*.json")}, QDir::Files); it.hasNext();) {
+        const QString path = it.next();
+        const QJsonObject json = QJsonDocument::fromJson(TestSupport::readAll(path)).object();
+        QTest::newRow(qPrintable(path.mid(stored.size()))) << Library::songFromJson(json).asText();
+    }
+    const QString seed = QStringLiteral(":/quorvella/seme");
+    int seedSongs = 0;
+    for (QDirIterator it(seed, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext(); ++seedSongs) {
+        const QString path = it.next();
+        QTest::newRow(qPrintable(path)) << QString::fromUtf8(TestSupport::readAll(path));
+    }
+    QCOMPARE(seedSongs, 18);
 }
 
 void TestSongImport::storedTextParsesBackToSameSong()
 {
     QFETCH(QString, text);
     const Song first = SongImport::parse(text);
-    const SongData stored = SongData::fromImport(first, QStringLiteral("test"));
-    const Song again = SongImport::parse(stored.asText());
+    const Song again = TestSupport::rereadSong(first);
     QCOMPARE(again.title, first.title);
     QCOMPARE(again.authors, first.authors);
     QCOMPARE(again.copyright, first.copyright);

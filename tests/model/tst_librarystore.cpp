@@ -106,6 +106,59 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(root + QStringLiteral("/sfondi")));
     }
 
+    void openRemovesStaleSaveFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("stale song save") << "canzoni/song-5.json.vIMXiG" << 600 << false;
+        QTest::newRow("stale, with digits") << "canzoni/x.json.AbC123" << 600 << false;
+        QTest::newRow("stale event save") << "eventi/culto.json.AbC123" << 600 << false;
+        QTest::newRow("stale template save") << "template/vesk.json.AbC123" << 600 << false;
+        QTest::newRow("stale library document save") << "sfondi.json.AbC123" << 600 << false;
+        QTest::newRow("save in progress") << "canzoni/x.json.AbC123" << 60 << true;
+        QTest::newRow("dated later than the clock") << "canzoni/x.json.AbC123" << -3600 << true;
+        QTest::newRow("five characters") << "canzoni/x.json.AbC12" << 600 << true;
+        QTest::newRow("moved aside") << "canzoni/x.json.illeggibile-20240101-101010" << 600 << true;
+        QTest::newRow("not a document") << "canzoni/x.txt.AbC123" << 600 << true;
+        QTest::newRow("media folder") << "media/x.json.AbC123" << 600 << true;
+        QTest::newRow("backgrounds folder") << "sfondi/x.json.AbC123" << 600 << true;
+        QTest::newRow("template pictures") << "template/media/x.json.AbC123" << 600 << true;
+    }
+
+    void openRemovesStaleSaveFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, kept);
+
+        const QString folder = unseededFolder();
+        const QString file = folder + QLatin1Char('/') + path;
+        QVERIFY(writeAll(file, "{\"formato\": \"quorvella.canzone/1\""));
+        QVERIFY(setModified(file, fixedNow.addSecs(-ageSeconds)));
+
+        QVERIFY(library.open(folder));
+
+        QCOMPARE(QFileInfo::exists(file), kept);
+    }
+
+    void staleSaveLinksAreLeftAlone()
+    {
+        const QString folder = unseededFolder();
+        const QString target = folder + QStringLiteral("/media/vero.json");
+        const QString link = folder + QStringLiteral("/canzoni/l.json.AbC123");
+        QVERIFY(writeAll(target, "{}"));
+        QVERIFY(setModified(target, fixedNow.addDays(-1)));
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        QVERIFY(QFile::link(target, link));
+
+        QVERIFY(library.open(folder));
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo::exists(target));
+    }
+
     void listsFilesByBaseName()
     {
         QVERIFY(openFixture());
