@@ -1,7 +1,7 @@
 #include "common/songroundtrip.h"
 #include "common/testsupport.h"
 #include "content/songimport.h"
-#include "model/library.h"
+#include "model/documents.h"
 #include "model/records.h"
 
 #include <QDirIterator>
@@ -505,7 +505,7 @@ void TestSongImport::storedTextParsesBackToSameSong_data()
     for (QDirIterator it(stored, {QStringLiteral("*.json")}, QDir::Files); it.hasNext();) {
         const QString path = it.next();
         const QJsonObject json = QJsonDocument::fromJson(TestSupport::readAll(path)).object();
-        QTest::newRow(qPrintable(path.mid(stored.size()))) << Library::songFromJson(json).asText();
+        QTest::newRow(qPrintable(path.mid(stored.size()))) << songFromJson(json).asText();
     }
     const QString seed = QStringLiteral(":/quorvella/seme");
     int seedSongs = 0;
