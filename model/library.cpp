@@ -2,6 +2,7 @@
 
 #include "model/datakeys.h"
 #include "model/documents.h"
+#include "model/fold.h"
 #include "model/formats.h"
 #include "model/stalesaves.h"
 
@@ -181,11 +182,9 @@ const SongData *Library::song(const QString &id) const
 
 QString Library::uniqueId(const QString &title, const QString &folder) const
 {
-    static const QRegularExpression marks(QStringLiteral("[\\x{0300}-\\x{036F}]"));
     static const QRegularExpression others(QStringLiteral("[^a-z0-9]+"));
 
-    QString base = title.normalized(QString::NormalizationForm_D).toLower();
-    base.remove(marks);
+    QString base = fold(title);
     base.replace(others, QStringLiteral("-"));
     base.truncate(60);
     while (base.startsWith(QLatin1Char('-')))

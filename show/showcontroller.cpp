@@ -8,8 +8,11 @@
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
 #include "model/savewatch.h"
+#include "show/bibleaccess.h"
 #include "show/livestate.h"
+#include "show/onaircontrol.h"
 #include "show/rows.h"
+#include "show/search.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
@@ -98,12 +101,13 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     const QString folder
         = backgroundsFolder.isEmpty() ? m_library.backgroundsDir() : backgroundsFolder;
 
+    const bool unitedKingdom = QLocale::system().territory() == QLocale::UnitedKingdom;
     {
         QSettings settings;
         m_bibleId = chooseBible(
             settings.value(QStringLiteral("bibbia/versione")).toString(),
             settings.value(QStringLiteral("interfaccia/lingua"), QStringLiteral("it")).toString(),
-            QLocale::system().territory() == QLocale::UnitedKingdom);
+            unitedKingdom);
     }
 
     m_backgroundService = new BackgroundService(&m_library, this);
@@ -141,6 +145,10 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         rebuildSlides();
         Q_EMIT mediaChanged();
     });
+
+    m_onAir
+        = std::make_unique<OnAirControl>(*m_context, m_itemsModel, *m_live, *m_backgroundService);
+    m_bibleAccess = std::make_unique<BibleAccess>(m_bibles, m_bibleId, unitedKingdom);
 
     connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &ShowController::undoChanged);
     connect(m_live, &LiveState::textChanged, this, &ShowController::nextSlideChanged);
@@ -217,6 +225,21 @@ QVariantMap ShowController::currentTemplate() const
     return item ? m_library.templ(item->templ) : QVariantMap();
 }
 
+QString ShowController::bibleName() const
+{
+    return m_bibleAccess->name();
+}
+
+QVariantList ShowController::bibles() const
+{
+    return m_bibleAccess->bibles();
+}
+
+QVariantMap ShowController::nextSlide() const
+{
+    return m_onAir->nextSlide();
+}
+
 QVariantList ShowController::templates() const
 {
     QVariantList list;
@@ -259,6 +282,17 @@ QString ShowController::logoUrl() const
     return QUrl::fromLocalFile(m_library.root() + QStringLiteral("/template/")
                                + m_document.event().logo)
         .toString();
+}
+
+QVariantMap ShowController::snapshot(const BuiltItem &item, const BuiltSlide &slide) const
+{
+    return m_onAir->snapshot(item, slide);
+}
+
+void ShowController::selectBible(const QString &id, bool persist)
+{
+    if (m_bibleAccess->select(id, persist))
+        Q_EMIT bibleChanged();
 }
 
 void ShowController::rebuildLists()
@@ -374,6 +408,101 @@ void ShowController::selectRelative(int delta)
     if (j < 0 || j >= m_itemsModel.count())
         return;
     selectItem(m_itemsModel.get(j).value(Keys::key).toString());
+}
+
+void ShowController::take(const QString &slideKey)
+{
+    m_onAir->take(slideKey);
+}
+
+void ShowController::next()
+{
+    m_onAir->next();
+}
+
+void ShowController::prev()
+{
+    m_onAir->prev();
+}
+
+void ShowController::clearText()
+{
+    m_onAir->clearText();
+}
+
+void ShowController::refreshLive()
+{
+    m_onAir->refreshLive();
+}
+
+void ShowController::toggleLogo()
+{
+    m_onAir->toggleLogo();
+}
+
+void ShowController::toggleOutput()
+{
+    m_onAir->toggleOutput();
+}
+
+void ShowController::showMessage(const QString &text, bool stage, bool audience)
+{
+    m_onAir->showMessage(text, stage, audience);
+}
+
+void ShowController::clearMessages()
+{
+    m_onAir->clearMessages();
+}
+
+void ShowController::setBackground(const QString &key)
+{
+    m_onAir->setBackground(key);
+}
+
+void ShowController::clearBackground()
+{
+    m_onAir->clearBackground();
+}
+
+void ShowController::prepareBackground(const QString &key)
+{
+    m_onAir->prepareBackground(key);
+}
+
+void ShowController::setBackgroundCategories(const QString &key, const QStringList &cats)
+{
+    m_backgroundService->setCategories(key, cats);
+}
+
+void ShowController::addCategory(const QString &name)
+{
+    m_backgroundService->addCategory(name);
+}
+
+void ShowController::setBackgroundTone(const QString &key, const QString &tone)
+{
+    m_backgroundService->setTone(key, tone);
+}
+
+QVariantList ShowController::search(const QString &query) const
+{
+    return Search::find(query, m_library.songs(), bibleById(m_bibleId));
+}
+
+QVariantList ShowController::bibleBooks() const
+{
+    return m_bibleAccess->books();
+}
+
+QVariantList ShowController::bibleChapter(const QString &osis, int chapter) const
+{
+    return m_bibleAccess->chapter(osis, chapter);
+}
+
+QString ShowController::bibleRights() const
+{
+    return m_bibleAccess->rights();
 }
 
 void ShowController::flushSaves()

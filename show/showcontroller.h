@@ -19,9 +19,11 @@
 #include <type_traits>
 
 class BackgroundService;
+class BibleAccess;
 class BibleLibrary;
 class LinkedFiles;
 class LiveState;
+class OnAirControl;
 class ShowContext;
 class VideoPosters;
 class QJSEngine;
@@ -54,12 +56,15 @@ class ShowController : public QObject
     Q_PROPERTY(KeyedListModel *backgrounds READ backgrounds CONSTANT)
     Q_PROPERTY(QStringList categories READ categories NOTIFY backgroundsChanged)
     Q_PROPERTY(QString backgroundInfo READ backgroundInfo NOTIFY backgroundsChanged)
-    Q_PROPERTY(QString bibleId READ bibleId NOTIFY bibleChanged)
+    Q_PROPERTY(QString bibleName READ bibleName NOTIFY bibleChanged)
+    Q_PROPERTY(QString bibleId READ bibleId WRITE setBibleId NOTIFY bibleChanged)
+    Q_PROPERTY(QVariantList bibles READ bibles CONSTANT)
     Q_PROPERTY(QString libraryDir READ libraryDir CONSTANT)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoChanged)
     Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
     Q_PROPERTY(QString redoText READ redoText NOTIFY undoChanged)
+    Q_PROPERTY(QVariantMap nextSlide READ nextSlide NOTIFY nextSlideChanged)
     Q_PROPERTY(bool canPaste READ canPaste NOTIFY clipboardChanged)
     Q_PROPERTY(int pendingImports READ pendingImports NOTIFY pendingImportsChanged)
     Q_PROPERTY(bool collecting READ collecting NOTIFY collectingChanged)
@@ -100,12 +105,16 @@ public:
     KeyedListModel *backgrounds();
     QStringList categories() const;
     QString backgroundInfo() const;
+    QString bibleName() const;
     QString bibleId() const { return m_bibleId; }
+    void setBibleId(const QString &id) { selectBible(id, true); }
+    QVariantList bibles() const;
     QString libraryDir() const { return m_library.root(); }
     bool canUndo() const { return m_document.undoStack().canUndo(); }
     bool canRedo() const { return m_document.undoStack().canRedo(); }
     QString undoText() const { return m_document.undoStack().undoText(); }
     QString redoText() const { return m_document.undoStack().redoText(); }
+    QVariantMap nextSlide() const;
     bool canPaste() const { return !m_slideClipboard.isEmpty(); }
     int pendingImports() const { return m_pendingImports; }
     bool collecting() const { return bool(m_collectJob); }
@@ -118,6 +127,11 @@ public:
     const BuiltItem *builtItem(const QString &uid) const;
     // The open event's logo as a file URL; empty when it has none.
     QString logoUrl() const;
+    // The on-air text map of a slide of a built block; changes nothing.
+    QVariantMap snapshot(const BuiltItem &item, const BuiltSlide &slide) const;
+    // Makes a translation the current one (and the setting's, with persist); an id not offered
+    // or already current changes nothing.
+    void selectBible(const QString &id, bool persist);
 
     // Lists.
     void rebuildScalette();
@@ -132,6 +146,31 @@ public:
     Q_INVOKABLE void selectScaletta(int i);
     Q_INVOKABLE void selectItem(const QString &uid);
     Q_INVOKABLE void selectRelative(int delta);
+
+    // On air, messages and backgrounds.
+    Q_INVOKABLE void take(const QString &slideKey);
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void prev();
+    Q_INVOKABLE void clearText();
+    Q_INVOKABLE void refreshLive();
+    Q_INVOKABLE void toggleLogo();
+    Q_INVOKABLE void toggleOutput();
+    Q_INVOKABLE void showMessage(const QString &text, bool stage, bool audience);
+    Q_INVOKABLE void clearMessages();
+    Q_INVOKABLE void setBackground(const QString &key);
+    Q_INVOKABLE void clearBackground();
+    Q_INVOKABLE void prepareBackground(const QString &key);
+    Q_INVOKABLE void setBackgroundCategories(const QString &key, const QStringList &cats);
+    Q_INVOKABLE void addCategory(const QString &name);
+    Q_INVOKABLE void setBackgroundTone(const QString &key, const QString &tone);
+
+    // Search.
+    Q_INVOKABLE QVariantList search(const QString &query) const;
+
+    // Bible.
+    Q_INVOKABLE QVariantList bibleBooks() const;
+    Q_INVOKABLE QVariantList bibleChapter(const QString &osis, int chapter) const;
+    Q_INVOKABLE QString bibleRights() const;
 
     // Saving.
     Q_INVOKABLE void flushSaves();
@@ -203,6 +242,9 @@ private:
     int m_mediaScans = 0;
     QTimer m_relinkPoll;
     std::unique_ptr<ShowContext> m_context;
+    // The areas the invokables forward to.
+    std::unique_ptr<OnAirControl> m_onAir;
+    std::unique_ptr<BibleAccess> m_bibleAccess;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

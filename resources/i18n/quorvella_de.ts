@@ -52,6 +52,13 @@
         <source>Nuovo evento</source>
         <translation>Neue Veranstaltung</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n Vers</numerusform>
+            <numerusform>%1 · %n Verse</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

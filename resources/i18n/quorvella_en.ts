@@ -52,6 +52,13 @@
         <source>Nuovo evento</source>
         <translation>New event</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n verse</numerusform>
+            <numerusform>%1 · %n verses</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

@@ -52,6 +52,13 @@
         <source>Nuovo evento</source>
         <translation>Nuevo evento</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n versículo</numerusform>
+            <numerusform>%1 · %n versículos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

@@ -52,6 +52,13 @@
         <source>Nuovo evento</source>
         <translation>Nouvel événement</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n verset</numerusform>
+            <numerusform>%1 · %n versets</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/biblecache.h"
 #include "content/showcontext.h"
 #include "show/livestate.h"
 #include "show/showcontroller.h"
@@ -22,4 +23,10 @@ struct ShowRig
 
     static ShowContext &context(ShowController &show) { return *show.m_context; }
     static ShowDocument &document(ShowController &show) { return context(show).document(); }
+    // The translations from the OSIS files of a folder instead of the program's resources;
+    // nothing loaded before is kept.
+    static void useBibles(ShowController &show, const QString &folder)
+    {
+        show.m_bibles = BibleCache(folder);
+    }
 };
