@@ -52,6 +52,94 @@
         <source>Nuovo evento</source>
         <translation>Neue Veranstaltung</translation>
     </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Bibelstelle</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Bibelstelle eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Leerer Block</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Neuer Block</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>in Brevano geschrieben</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Text hier schreiben</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>Das Lied hat keine Gruppe %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>In ein Lied lassen sich nur Textfolien einfügen: für Bilder und Videos einen leeren Block verwenden</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>In Bibelstellen lässt sich nichts einfügen: einen leeren Block verwenden</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Stil für das ganze Lied</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Stil für die Gruppe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n Folie kopiert</numerusform>
+            <numerusform>%n Folien kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n Folie eingefügt</numerusform>
+            <numerusform>%n Folien eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n Folie in das Lied eingefügt</numerusform>
+            <numerusform>%n Folien in das Lied eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n Bild oder Video übersprungen)</numerusform>
+            <numerusform> (%n Bilder oder Videos übersprungen)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

@@ -52,6 +52,94 @@
         <source>Nuovo evento</source>
         <translation>New event</translation>
     </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Pasted passage: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Empty block</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>New block</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>written in Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Write the text here</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>The song has no group %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>Only text slides can be pasted into a song: use an empty block for images and videos</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>Nothing can be pasted into Bible passages: use an empty block</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Style for the whole song</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Style for the group</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n slide copied</numerusform>
+            <numerusform>%n slides copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n slide pasted</numerusform>
+            <numerusform>%n slides pasted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n slide pasted into the song</numerusform>
+            <numerusform>%n slides pasted into the song</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n image or video skipped)</numerusform>
+            <numerusform> (%n images or videos skipped)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

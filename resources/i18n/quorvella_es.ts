@@ -52,6 +52,94 @@
         <source>Nuovo evento</source>
         <translation>Nuevo evento</translation>
     </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Pasaje pegado: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloque vacío</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Nuevo bloque</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>escrito en Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Escribe aquí el texto</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>La canción no tiene el grupo %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>En una canción solo se pegan diapositivas de texto: para imágenes y vídeos usa un bloque vacío</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>En los pasajes bíblicos no se pega: usa un bloque vacío</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Estilo para toda la canción</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Estilo para el grupo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n diapositiva copiada</numerusform>
+            <numerusform>%n diapositivas copiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n diapositiva pegada</numerusform>
+            <numerusform>%n diapositivas pegadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n diapositiva pegada en la canción</numerusform>
+            <numerusform>%n diapositivas pegadas en la canción</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n imagen o vídeo omitido)</numerusform>
+            <numerusform> (%n imágenes o vídeos omitidos)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

@@ -52,6 +52,94 @@
         <source>Nuovo evento</source>
         <translation>Nouvel événement</translation>
     </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Passage collé : %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloc vide</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Nouveau bloc</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>écrit dans Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Écrivez le texte ici</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>Le chant n&apos;a pas de groupe %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>Dans un chant, on ne colle que des diapositives de texte : pour les images et les vidéos, utilisez un bloc vide</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>Impossible de coller dans les passages bibliques : utilisez un bloc vide</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Style pour tout le chant</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Style pour le groupe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n diapositive copiée</numerusform>
+            <numerusform>%n diapositives copiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n diapositive collée</numerusform>
+            <numerusform>%n diapositives collées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n diapositive collée dans le chant</numerusform>
+            <numerusform>%n diapositives collées dans le chant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n image ou vidéo ignorée)</numerusform>
+            <numerusform> (%n images ou vidéos ignorées)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

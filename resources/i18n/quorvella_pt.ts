@@ -52,6 +52,94 @@
         <source>Nuovo evento</source>
         <translation>Novo evento</translation>
     </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Passagem colada: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloco vazio</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Novo bloco</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>escrito no Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Escreva o texto aqui</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloco</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>A canção não tem o grupo %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>Em uma canção só se colam slides de texto: para imagens e vídeos use um bloco vazio</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>Não é possível colar em passagens bíblicas: use um bloco vazio</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Estilo para toda a canção</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Estilo para o grupo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n slide copiado</numerusform>
+            <numerusform>%n slides copiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n slide colado</numerusform>
+            <numerusform>%n slides colados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n slide colado na canção</numerusform>
+            <numerusform>%n slides colados na canção</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n imagem ou vídeo ignorado)</numerusform>
+            <numerusform> (%n imagens ou vídeos ignorados)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>
