@@ -9,10 +9,12 @@
 #include "model/datakeys.h"
 #include "model/savewatch.h"
 #include "show/bibleaccess.h"
+#include "show/blockediting.h"
 #include "show/livestate.h"
 #include "show/onaircontrol.h"
 #include "show/rows.h"
 #include "show/search.h"
+#include "show/slideediting.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
@@ -34,6 +36,9 @@ public:
     const BuiltItem *builtItem(const QString &uid) const override { return m_show.builtItem(uid); }
     void selectScaletta(int index) override { m_show.selectScaletta(index); }
     void selectItem(const QString &uid) override { m_show.selectItem(uid); }
+    QString mode() const override { return m_show.m_mode; }
+    QString bibleId() const override { return m_show.m_bibleId; }
+    const BibleLibrary &bibleById(const QString &id) const override { return m_show.bibleById(id); }
     void post(const QString &text) override { Q_EMIT m_show.message(text); }
     void rebuildLists() override { m_show.rebuildLists(); }
 
@@ -50,6 +55,9 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 {
     Q_ASSERT(live);
     m_context = std::make_unique<Context>(*this);
+    m_blockEditing = std::make_unique<BlockEditing>(*m_context);
+    m_slideEditing
+        = std::make_unique<SlideEditing>(*m_context, [this] { Q_EMIT clipboardChanged(); });
 
     m_linkedFiles = new LinkedFiles(this);
     m_library.setLinkedExists(
@@ -149,6 +157,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     m_onAir
         = std::make_unique<OnAirControl>(*m_context, m_itemsModel, *m_live, *m_backgroundService);
     m_bibleAccess = std::make_unique<BibleAccess>(m_bibles, m_bibleId, unitedKingdom);
+    m_context->refreshLive = [this] { m_onAir->refreshLive(); };
 
     connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &ShowController::undoChanged);
     connect(m_live, &LiveState::textChanged, this, &ShowController::nextSlideChanged);
@@ -503,6 +512,133 @@ QVariantList ShowController::bibleChapter(const QString &osis, int chapter) cons
 QString ShowController::bibleRights() const
 {
     return m_bibleAccess->rights();
+}
+
+bool ShowController::addSong(const QString &songId)
+{
+    return m_blockEditing->addSong(songId);
+}
+
+bool ShowController::addPassage(const QString &query)
+{
+    return m_blockEditing->addPassage(query);
+}
+
+bool ShowController::pastePassage(const QString &text)
+{
+    return m_blockEditing->pastePassage(text);
+}
+
+bool ShowController::addSongAt(const QString &songId, int index)
+{
+    return m_blockEditing->addSongAt(songId, index);
+}
+
+void ShowController::addEmptyBlock()
+{
+    m_blockEditing->addEmptyBlock();
+}
+
+void ShowController::addNewText()
+{
+    m_blockEditing->addNewText();
+}
+
+QString ShowController::addFreeBlock(const QString &title)
+{
+    return m_blockEditing->addFreeBlock(title);
+}
+
+void ShowController::addFreeTextSlide(const QString &uid)
+{
+    m_blockEditing->addFreeTextSlide(uid);
+}
+
+QString ShowController::addComposition(const QString &uid, const QString &fromTemplate)
+{
+    return m_blockEditing->addComposition(uid, fromTemplate);
+}
+
+QString ShowController::addInputComposition(const QString &uid, const QString &layout)
+{
+    return m_blockEditing->addInputComposition(uid, layout);
+}
+
+void ShowController::renameItem(const QString &uid, const QString &title)
+{
+    m_blockEditing->renameItem(uid, title);
+}
+
+void ShowController::removeItem(const QString &uid)
+{
+    m_blockEditing->removeItem(uid);
+}
+
+void ShowController::moveItem(const QString &uid, int delta)
+{
+    m_blockEditing->moveItem(uid, delta);
+}
+
+void ShowController::moveItemTo(const QString &uid, int index)
+{
+    m_blockEditing->moveItemTo(uid, index);
+}
+
+void ShowController::setItemTemplate(const QString &uid, const QString &templateId)
+{
+    m_blockEditing->setItemTemplate(uid, templateId);
+}
+
+bool ShowController::setItemOrder(const QString &uid, const QString &orderText)
+{
+    return m_blockEditing->setItemOrder(uid, orderText);
+}
+
+void ShowController::insertAfterCurrent(const EventElement &element)
+{
+    m_blockEditing->insertAfterCurrent(element);
+}
+
+QList<FreeSlide> ShowController::mediaSlides(const QStringList &paths)
+{
+    return m_blockEditing->mediaSlides(paths);
+}
+
+bool ShowController::canPaste() const
+{
+    return m_slideEditing->canPaste();
+}
+
+void ShowController::moveSlide(const QString &uid, const QString &slideKey, int newIndex)
+{
+    m_slideEditing->moveSlide(uid, slideKey, newIndex);
+}
+
+void ShowController::removeSlides(const QString &uid, const QStringList &keys)
+{
+    m_slideEditing->removeSlides(uid, keys);
+}
+
+void ShowController::copySlides(const QString &uid, const QStringList &keys)
+{
+    m_slideEditing->copySlides(uid, keys);
+}
+
+bool ShowController::pasteSlides(const QString &uid, const QString &afterKey)
+{
+    return m_slideEditing->pasteSlides(uid, afterKey);
+}
+
+void ShowController::editSlide(const QString &itemUid, const QString &slideKey, const QString &text,
+                               const QVariantMap &style, const QString &mergeKey)
+{
+    m_slideEditing->editSlide(itemUid, slideKey, text, style, mergeKey);
+}
+
+void ShowController::applyStyle(const QString &itemUid, const QString &slideKey,
+                                const QVariantMap &style, const QString &scope)
+{
+    m_slideEditing->applyStyle(itemUid, slideKey, style, scope);
 }
 
 void ShowController::flushSaves()

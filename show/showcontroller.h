@@ -21,10 +21,12 @@
 class BackgroundService;
 class BibleAccess;
 class BibleLibrary;
+class BlockEditing;
 class LinkedFiles;
 class LiveState;
 class OnAirControl;
 class ShowContext;
+class SlideEditing;
 class VideoPosters;
 class QJSEngine;
 class QQmlEngine;
@@ -115,7 +117,7 @@ public:
     QString undoText() const { return m_document.undoStack().undoText(); }
     QString redoText() const { return m_document.undoStack().redoText(); }
     QVariantMap nextSlide() const;
-    bool canPaste() const { return !m_slideClipboard.isEmpty(); }
+    bool canPaste() const;
     int pendingImports() const { return m_pendingImports; }
     bool collecting() const { return bool(m_collectJob); }
     bool relinking() const { return bool(m_relinkJob); }
@@ -171,6 +173,36 @@ public:
     Q_INVOKABLE QVariantList bibleBooks() const;
     Q_INVOKABLE QVariantList bibleChapter(const QString &osis, int chapter) const;
     Q_INVOKABLE QString bibleRights() const;
+    // Blocks of the rundown.
+    Q_INVOKABLE bool addSong(const QString &songId);
+    Q_INVOKABLE bool addPassage(const QString &query);
+    Q_INVOKABLE bool pastePassage(const QString &text);
+    Q_INVOKABLE bool addSongAt(const QString &songId, int index);
+    Q_INVOKABLE void addEmptyBlock();
+    Q_INVOKABLE void addNewText();
+    Q_INVOKABLE QString addFreeBlock(const QString &title);
+    Q_INVOKABLE void addFreeTextSlide(const QString &uid);
+    Q_INVOKABLE QString addComposition(const QString &uid, const QString &fromTemplate);
+    Q_INVOKABLE QString addInputComposition(const QString &uid, const QString &layout);
+    Q_INVOKABLE void renameItem(const QString &uid, const QString &title);
+    Q_INVOKABLE void removeItem(const QString &uid);
+    Q_INVOKABLE void moveItem(const QString &uid, int delta);
+    Q_INVOKABLE void moveItemTo(const QString &uid, int index);
+    Q_INVOKABLE void setItemTemplate(const QString &uid, const QString &templateId);
+    Q_INVOKABLE bool setItemOrder(const QString &uid, const QString &orderText);
+    // For the media drop: the block after the current one, and linked slides of files.
+    void insertAfterCurrent(const EventElement &element);
+    QList<FreeSlide> mediaSlides(const QStringList &paths);
+
+    // Slides.
+    Q_INVOKABLE void moveSlide(const QString &uid, const QString &slideKey, int newIndex);
+    Q_INVOKABLE void removeSlides(const QString &uid, const QStringList &keys);
+    Q_INVOKABLE void copySlides(const QString &uid, const QStringList &keys);
+    Q_INVOKABLE bool pasteSlides(const QString &uid, const QString &afterKey);
+    Q_INVOKABLE void editSlide(const QString &itemUid, const QString &slideKey, const QString &text,
+                               const QVariantMap &style, const QString &mergeKey = QString());
+    Q_INVOKABLE void applyStyle(const QString &itemUid, const QString &slideKey,
+                                const QVariantMap &style, const QString &scope);
 
     // Saving.
     Q_INVOKABLE void flushSaves();
@@ -229,7 +261,6 @@ private:
     QString m_mode = QStringLiteral("prepara");
     int m_currentScaletta = 0;
     QString m_currentUid;
-    QVariantList m_slideClipboard;
     int m_pendingImports = 0;
     VideoPosters *m_posters = nullptr;
     LinkedFiles *m_linkedFiles = nullptr;
@@ -245,6 +276,8 @@ private:
     // The areas the invokables forward to.
     std::unique_ptr<OnAirControl> m_onAir;
     std::unique_ptr<BibleAccess> m_bibleAccess;
+    std::unique_ptr<BlockEditing> m_blockEditing;
+    std::unique_ptr<SlideEditing> m_slideEditing;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);
