@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Library;
 class ShowDocument;
 struct BuiltItem;
@@ -35,4 +37,11 @@ public:
     virtual void post(const QString &text) = 0;
     // The rundown, block and song lists again, after a change the document does not announce.
     virtual void rebuildLists() = 0;
+
+    // "prepara" or "diretta": while preparing, an edit of what a slide shows reaches the
+    // outputs at once.
+    virtual QString mode() const = 0;
+    // Puts the slide on air again from its rebuilt block. On-air control sets it; while it is
+    // unset there is nothing to put on air again.
+    std::function<void()> refreshLive;
 };
