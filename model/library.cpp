@@ -336,21 +336,21 @@ QString Library::importTemplateAsset(const QString &filePath)
 
 bool Library::removeTemplate(const QString &id)
 {
-    const auto it = m_templates.constFind(id);
-    if (it == m_templates.cend())
+    if (!m_templates.contains(id) || isLastSlideTemplate(id))
         return false;
-    if (isSlideTemplate(it.value())) {
-        const qsizetype slideTemplates
-            = std::count_if(m_templates.cbegin(), m_templates.cend(), isSlideTemplate);
-        if (slideTemplates < 2)
-            return false;
-    }
     QDir().mkpath(m_root + QStringLiteral("/cestino"));
     if (!moveToTrash(QStringLiteral("%1/template/%2.json").arg(m_root, id),
                      QStringLiteral("%1/cestino/template-%2-%3.json").arg(m_root, id, stamp())))
         return false;
     m_templates.remove(id);
     return true;
+}
+
+bool Library::isLastSlideTemplate(const QString &id) const
+{
+    const auto it = m_templates.constFind(id);
+    return it != m_templates.cend() && isSlideTemplate(it.value())
+           && std::count_if(m_templates.cbegin(), m_templates.cend(), isSlideTemplate) < 2;
 }
 
 QString Library::backgroundsDir() const

@@ -10,11 +10,14 @@
 #include "model/savewatch.h"
 #include "show/bibleaccess.h"
 #include "show/blockediting.h"
+#include "show/eventsandrundowns.h"
 #include "show/livestate.h"
 #include "show/onaircontrol.h"
 #include "show/rows.h"
 #include "show/search.h"
 #include "show/slideediting.h"
+#include "show/songsandbackgrounds.h"
+#include "show/templates.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
@@ -126,6 +129,11 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         Q_EMIT backgroundsChanged();
     });
     m_backgroundService->scan(folder, noHevc);
+
+    m_events = std::make_unique<EventsAndRundowns>(*m_context);
+    m_songsAndBackgrounds
+        = std::make_unique<SongsAndBackgrounds>(*m_context, *m_live, *m_backgroundService);
+    m_templates = std::make_unique<Templates>(*m_context, [this] { Q_EMIT templatesChanged(); });
 
     connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
@@ -641,8 +649,146 @@ void ShowController::applyStyle(const QString &itemUid, const QString &slideKey,
     m_slideEditing->applyStyle(itemUid, slideKey, style, scope);
 }
 
+bool ShowController::deleteBackground(const QString &key)
+{
+    return m_songsAndBackgrounds->deleteBackground(key);
+}
+
+QString ShowController::renameBackground(const QString &key, const QString &name)
+{
+    return m_songsAndBackgrounds->renameBackground(key, name);
+}
+
+void ShowController::renameCategory(const QString &oldName, const QString &newName)
+{
+    m_backgroundService->renameCategory(oldName, newName);
+}
+
+void ShowController::deleteCategory(const QString &name)
+{
+    m_backgroundService->deleteCategory(name);
+}
+
+void ShowController::moveBackground(const QString &key, int index)
+{
+    m_backgroundService->moveTo(key, index);
+}
+
+void ShowController::addScaletta(const QString &day, const QString &name)
+{
+    m_events->addScaletta(day, name);
+}
+
+void ShowController::renameScaletta(int i, const QString &day, const QString &name)
+{
+    m_events->renameScaletta(i, day, name);
+}
+
+void ShowController::removeScaletta(int i)
+{
+    m_events->removeScaletta(i);
+}
+
+void ShowController::duplicateScaletta(int i)
+{
+    m_events->duplicateScaletta(i);
+}
+
+void ShowController::newEvent(const QString &name)
+{
+    m_events->newEvent(name);
+    Q_EMIT eventsChanged();
+}
+
+void ShowController::openEvent(const QString &id)
+{
+    m_events->openEvent(id);
+}
+
+void ShowController::renameEvent(const QString &name)
+{
+    // Also when refused: the list shows the name the file holds.
+    m_events->renameEvent(name);
+    Q_EMIT eventsChanged();
+}
+
+void ShowController::setEventLogo(const QString &fileUrl)
+{
+    m_events->setEventLogo(fileUrl);
+}
+
+QString ShowController::createSong(const QString &title, const QString &text)
+{
+    return m_songsAndBackgrounds->createSong(title, text);
+}
+
+QString ShowController::songText(const QString &songId) const
+{
+    return m_songsAndBackgrounds->songText(songId);
+}
+
+bool ShowController::updateSongText(const QString &songId, const QString &text)
+{
+    return m_songsAndBackgrounds->updateSongText(songId, text);
+}
+
+int ShowController::songUses(const QString &songId) const
+{
+    return m_songsAndBackgrounds->songUses(songId);
+}
+
+void ShowController::deleteSong(const QString &songId)
+{
+    m_songsAndBackgrounds->deleteSong(songId);
+}
+
+void ShowController::undo()
+{
+    m_events->undo();
+}
+
+void ShowController::redo()
+{
+    m_events->redo();
+}
+
 void ShowController::flushSaves()
 {
     m_saveTimer.stop();
     m_library.flushDeferred();
+}
+
+QVariantMap ShowController::templateData(const QString &id) const
+{
+    return m_templates->templateData(id);
+}
+
+QString ShowController::saveTemplate(const QString &id, const QVariantMap &data)
+{
+    return m_templates->saveTemplate(id, data);
+}
+
+QString ShowController::duplicateTemplate(const QString &id, const QString &name)
+{
+    return m_templates->duplicateTemplate(id, name);
+}
+
+QString ShowController::importAsset(const QString &fileUrl)
+{
+    return m_templates->importAsset(fileUrl);
+}
+
+QStringList ShowController::fontFamilies() const
+{
+    return Templates::fontFamilies();
+}
+
+QString ShowController::newTemplate(const QString &name)
+{
+    return m_templates->newTemplate(name);
+}
+
+bool ShowController::deleteTemplate(const QString &id)
+{
+    return m_templates->deleteTemplate(id);
 }

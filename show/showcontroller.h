@@ -22,11 +22,14 @@ class BackgroundService;
 class BibleAccess;
 class BibleLibrary;
 class BlockEditing;
+class EventsAndRundowns;
 class LinkedFiles;
 class LiveState;
 class OnAirControl;
 class ShowContext;
 class SlideEditing;
+class SongsAndBackgrounds;
+class Templates;
 class VideoPosters;
 class QJSEngine;
 class QQmlEngine;
@@ -204,8 +207,41 @@ public:
     Q_INVOKABLE void applyStyle(const QString &itemUid, const QString &slideKey,
                                 const QVariantMap &style, const QString &scope);
 
+    // Background files and categories.
+    Q_INVOKABLE bool deleteBackground(const QString &key);
+    Q_INVOKABLE QString renameBackground(const QString &key, const QString &name);
+    Q_INVOKABLE void renameCategory(const QString &oldName, const QString &newName);
+    Q_INVOKABLE void deleteCategory(const QString &name);
+    Q_INVOKABLE void moveBackground(const QString &key, int index);
+
+    // Rundowns, events, songs and undo.
+    Q_INVOKABLE void addScaletta(const QString &day, const QString &name);
+    Q_INVOKABLE void renameScaletta(int i, const QString &day, const QString &name);
+    Q_INVOKABLE void removeScaletta(int i);
+    Q_INVOKABLE void duplicateScaletta(int i);
+    Q_INVOKABLE void newEvent(const QString &name);
+    Q_INVOKABLE void openEvent(const QString &id);
+    Q_INVOKABLE void renameEvent(const QString &name);
+    Q_INVOKABLE void setEventLogo(const QString &fileUrl);
+    Q_INVOKABLE QString createSong(const QString &title, const QString &text);
+    Q_INVOKABLE QString songText(const QString &songId) const;
+    Q_INVOKABLE bool updateSongText(const QString &songId, const QString &text);
+    Q_INVOKABLE int songUses(const QString &songId) const;
+    Q_INVOKABLE void deleteSong(const QString &songId);
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+
     // Saving.
     Q_INVOKABLE void flushSaves();
+
+    // Templates.
+    Q_INVOKABLE QVariantMap templateData(const QString &id) const;
+    Q_INVOKABLE QString saveTemplate(const QString &id, const QVariantMap &data);
+    Q_INVOKABLE QString duplicateTemplate(const QString &id, const QString &name);
+    Q_INVOKABLE QString importAsset(const QString &fileUrl);
+    Q_INVOKABLE QStringList fontFamilies() const;
+    Q_INVOKABLE QString newTemplate(const QString &name);
+    Q_INVOKABLE bool deleteTemplate(const QString &id);
 
     // What the shell reaches: the library to flush at shutdown, the deferred-save timer to stop
     // before that, the background service for the live inputs, the linked-file prober.
@@ -278,6 +314,9 @@ private:
     std::unique_ptr<BibleAccess> m_bibleAccess;
     std::unique_ptr<BlockEditing> m_blockEditing;
     std::unique_ptr<SlideEditing> m_slideEditing;
+    std::unique_ptr<EventsAndRundowns> m_events;
+    std::unique_ptr<SongsAndBackgrounds> m_songsAndBackgrounds;
+    std::unique_ptr<Templates> m_templates;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

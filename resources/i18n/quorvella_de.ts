@@ -147,6 +147,78 @@
                 <numerusform> (%n Bilder oder Videos übersprungen)</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Un evento ha sempre almeno una scaletta</source>
+            <translation>Eine Veranstaltung hat immer mindestens einen Ablauf</translation>
+        </message>
+        <message>
+            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
+            <translation>Veranstaltungslogo festgelegt: mit der Logo-Taste (F12) anzeigen</translation>
+        </message>
+        <message>
+            <source>Logo non copiato</source>
+            <translation>Logo nicht kopiert</translation>
+        </message>
+        <message>
+            <source>La canzone non ha testo</source>
+            <translation>Das Lied hat keinen Text</translation>
+        </message>
+        <message>
+            <source>testo incollato</source>
+            <translation>eingefügter Text</translation>
+        </message>
+        <message>
+            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+            <translation>«%1» in den Papierkorb der Bibliothek verschoben (⌘Z holt es zurück)</translation>
+        </message>
+        <message>
+            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+            <translation>«%1» konnte nicht in den Papierkorb verschoben werden: das Lied bleibt in der Bibliothek</translation>
+        </message>
+        <message>
+            <source>Sfondo spostato nel cestino della libreria</source>
+            <translation>Hintergrund in den Papierkorb der Bibliothek verschoben</translation>
+        </message>
+        <message>
+            <source>Nome non valido o già usato</source>
+            <translation>Name ungültig oder schon vergeben</translation>
+        </message>
+        <message>
+            <source>Annullato: %1</source>
+            <translation>Rückgängig: %1</translation>
+        </message>
+        <message>
+            <source>Ripetuto: %1</source>
+            <translation>Wiederholt: %1</translation>
+        </message>
+        <message>
+            <source>Template non salvato</source>
+            <translation>Vorlage nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (Kopie)</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Neue Vorlage</translation>
+        </message>
+        <message>
+            <source>Template spostato nel cestino della libreria</source>
+            <translation>Vorlage in den Papierkorb der Bibliothek verschoben</translation>
+        </message>
+        <message>
+            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+            <translation>Die Vorlage kann nicht gelöscht werden (mindestens eine bleibt immer)</translation>
+        </message>
+        <message>
+            <source>Template non trovato</source>
+            <translation>Vorlage nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Spostamento del template nel cestino non riuscito</source>
+            <translation>Die Vorlage konnte nicht in den Papierkorb verschoben werden</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -253,6 +325,14 @@
         <message>
             <source>Incolla slide</source>
             <translation>Folien einfügen</translation>
+        </message>
+        <message>
+            <source>Modifica canzone</source>
+            <translation>Lied bearbeiten</translation>
+        </message>
+        <message>
+            <source>Elimina «%1»</source>
+            <translation>«%1» löschen</translation>
         </message>
     </context>
     <context>

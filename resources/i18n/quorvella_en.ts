@@ -147,6 +147,78 @@
                 <numerusform> (%n images or videos skipped)</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Un evento ha sempre almeno una scaletta</source>
+            <translation>An event always has at least one rundown</translation>
+        </message>
+        <message>
+            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
+            <translation>Event logo set: show it with the Logo key (F12)</translation>
+        </message>
+        <message>
+            <source>Logo non copiato</source>
+            <translation>Logo not copied</translation>
+        </message>
+        <message>
+            <source>La canzone non ha testo</source>
+            <translation>The song has no lyrics</translation>
+        </message>
+        <message>
+            <source>testo incollato</source>
+            <translation>pasted text</translation>
+        </message>
+        <message>
+            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+            <translation>«%1» moved to the library trash (⌘Z to get it back)</translation>
+        </message>
+        <message>
+            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+            <translation>Could not move «%1» to the trash: the song stays in the library</translation>
+        </message>
+        <message>
+            <source>Sfondo spostato nel cestino della libreria</source>
+            <translation>Background moved to the library trash</translation>
+        </message>
+        <message>
+            <source>Nome non valido o già usato</source>
+            <translation>Name not valid or already used</translation>
+        </message>
+        <message>
+            <source>Annullato: %1</source>
+            <translation>Undone: %1</translation>
+        </message>
+        <message>
+            <source>Ripetuto: %1</source>
+            <translation>Redone: %1</translation>
+        </message>
+        <message>
+            <source>Template non salvato</source>
+            <translation>Template not saved</translation>
+        </message>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copy)</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>New template</translation>
+        </message>
+        <message>
+            <source>Template spostato nel cestino della libreria</source>
+            <translation>Template moved to the library trash</translation>
+        </message>
+        <message>
+            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+            <translation>The template cannot be deleted (at least one always remains)</translation>
+        </message>
+        <message>
+            <source>Template non trovato</source>
+            <translation>Template not found</translation>
+        </message>
+        <message>
+            <source>Spostamento del template nel cestino non riuscito</source>
+            <translation>Could not move the template to the trash</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -253,6 +325,14 @@
         <message>
             <source>Incolla slide</source>
             <translation>Paste slides</translation>
+        </message>
+        <message>
+            <source>Modifica canzone</source>
+            <translation>Edit song</translation>
+        </message>
+        <message>
+            <source>Elimina «%1»</source>
+            <translation>Delete «%1»</translation>
         </message>
     </context>
     <context>

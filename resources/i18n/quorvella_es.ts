@@ -147,6 +147,78 @@
                 <numerusform> (%n imágenes o vídeos omitidos)</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Un evento ha sempre almeno una scaletta</source>
+            <translation>Un evento siempre tiene al menos una escaleta</translation>
+        </message>
+        <message>
+            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
+            <translation>Logo del evento configurado: se ve con la tecla Logo (F12)</translation>
+        </message>
+        <message>
+            <source>Logo non copiato</source>
+            <translation>Logo no copiado</translation>
+        </message>
+        <message>
+            <source>La canzone non ha testo</source>
+            <translation>La canción no tiene letra</translation>
+        </message>
+        <message>
+            <source>testo incollato</source>
+            <translation>texto pegado</translation>
+        </message>
+        <message>
+            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+            <translation>«%1» movida a la papelera de la biblioteca (⌘Z para recuperarla)</translation>
+        </message>
+        <message>
+            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+            <translation>No se pudo mover «%1» a la papelera: la canción sigue en la biblioteca</translation>
+        </message>
+        <message>
+            <source>Sfondo spostato nel cestino della libreria</source>
+            <translation>Fondo movido a la papelera de la biblioteca</translation>
+        </message>
+        <message>
+            <source>Nome non valido o già usato</source>
+            <translation>Nombre no válido o ya en uso</translation>
+        </message>
+        <message>
+            <source>Annullato: %1</source>
+            <translation>Deshecho: %1</translation>
+        </message>
+        <message>
+            <source>Ripetuto: %1</source>
+            <translation>Rehecho: %1</translation>
+        </message>
+        <message>
+            <source>Template non salvato</source>
+            <translation>Plantilla no guardada</translation>
+        </message>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copia)</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Nueva plantilla</translation>
+        </message>
+        <message>
+            <source>Template spostato nel cestino della libreria</source>
+            <translation>Plantilla movida a la papelera de la biblioteca</translation>
+        </message>
+        <message>
+            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+            <translation>La plantilla no se puede eliminar (siempre queda al menos una)</translation>
+        </message>
+        <message>
+            <source>Template non trovato</source>
+            <translation>Plantilla no encontrada</translation>
+        </message>
+        <message>
+            <source>Spostamento del template nel cestino non riuscito</source>
+            <translation>No se pudo mover la plantilla a la papelera</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -253,6 +325,14 @@
         <message>
             <source>Incolla slide</source>
             <translation>Pegar diapositivas</translation>
+        </message>
+        <message>
+            <source>Modifica canzone</source>
+            <translation>Editar canción</translation>
+        </message>
+        <message>
+            <source>Elimina «%1»</source>
+            <translation>Eliminar «%1»</translation>
         </message>
     </context>
     <context>

@@ -147,6 +147,78 @@
                 <numerusform> (%n images ou vidéos ignorées)</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Un evento ha sempre almeno una scaletta</source>
+            <translation>Un événement a toujours au moins un déroulé</translation>
+        </message>
+        <message>
+            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
+            <translation>Logo de l'événement défini : il s'affiche avec la touche Logo (F12)</translation>
+        </message>
+        <message>
+            <source>Logo non copiato</source>
+            <translation>Logo non copié</translation>
+        </message>
+        <message>
+            <source>La canzone non ha testo</source>
+            <translation>Le chant n'a pas de paroles</translation>
+        </message>
+        <message>
+            <source>testo incollato</source>
+            <translation>texte collé</translation>
+        </message>
+        <message>
+            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+            <translation>«%1» déplacé dans la corbeille de la bibliothèque (⌘Z pour le récupérer)</translation>
+        </message>
+        <message>
+            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+            <translation>Impossible de déplacer «%1» dans la corbeille : le chant reste dans la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Sfondo spostato nel cestino della libreria</source>
+            <translation>Arrière-plan déplacé dans la corbeille de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Nome non valido o già usato</source>
+            <translation>Nom non valide ou déjà utilisé</translation>
+        </message>
+        <message>
+            <source>Annullato: %1</source>
+            <translation>Annulé : %1</translation>
+        </message>
+        <message>
+            <source>Ripetuto: %1</source>
+            <translation>Rétabli : %1</translation>
+        </message>
+        <message>
+            <source>Template non salvato</source>
+            <translation>Modèle non enregistré</translation>
+        </message>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copie)</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Nouveau modèle</translation>
+        </message>
+        <message>
+            <source>Template spostato nel cestino della libreria</source>
+            <translation>Modèle déplacé dans la corbeille de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+            <translation>Le modèle ne peut pas être supprimé (il en reste toujours au moins un)</translation>
+        </message>
+        <message>
+            <source>Template non trovato</source>
+            <translation>Modèle introuvable</translation>
+        </message>
+        <message>
+            <source>Spostamento del template nel cestino non riuscito</source>
+            <translation>Impossible de déplacer le modèle dans la corbeille</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -253,6 +325,14 @@
         <message>
             <source>Incolla slide</source>
             <translation>Coller les diapositives</translation>
+        </message>
+        <message>
+            <source>Modifica canzone</source>
+            <translation>Modifier le chant</translation>
+        </message>
+        <message>
+            <source>Elimina «%1»</source>
+            <translation>Supprimer «%1»</translation>
         </message>
     </context>
     <context>

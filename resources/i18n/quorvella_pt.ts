@@ -147,6 +147,78 @@
                 <numerusform> (%n imagens ou vídeos ignorados)</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Un evento ha sempre almeno una scaletta</source>
+            <translation>Um evento sempre tem pelo menos um roteiro</translation>
+        </message>
+        <message>
+            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
+            <translation>Logo do evento definido: aparece com a tecla Logo (F12)</translation>
+        </message>
+        <message>
+            <source>Logo non copiato</source>
+            <translation>Logo não copiado</translation>
+        </message>
+        <message>
+            <source>La canzone non ha testo</source>
+            <translation>A canção não tem letra</translation>
+        </message>
+        <message>
+            <source>testo incollato</source>
+            <translation>texto colado</translation>
+        </message>
+        <message>
+            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+            <translation>«%1» movida para a lixeira da biblioteca (⌘Z para recuperá-la)</translation>
+        </message>
+        <message>
+            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+            <translation>Não foi possível mover «%1» para a lixeira: a canção continua na biblioteca</translation>
+        </message>
+        <message>
+            <source>Sfondo spostato nel cestino della libreria</source>
+            <translation>Fundo movido para a lixeira da biblioteca</translation>
+        </message>
+        <message>
+            <source>Nome non valido o già usato</source>
+            <translation>Nome inválido ou já usado</translation>
+        </message>
+        <message>
+            <source>Annullato: %1</source>
+            <translation>Desfeito: %1</translation>
+        </message>
+        <message>
+            <source>Ripetuto: %1</source>
+            <translation>Refeito: %1</translation>
+        </message>
+        <message>
+            <source>Template non salvato</source>
+            <translation>Modelo não salvo</translation>
+        </message>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (cópia)</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Novo modelo</translation>
+        </message>
+        <message>
+            <source>Template spostato nel cestino della libreria</source>
+            <translation>Modelo movido para a lixeira da biblioteca</translation>
+        </message>
+        <message>
+            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+            <translation>O modelo não pode ser excluído (sempre resta pelo menos um)</translation>
+        </message>
+        <message>
+            <source>Template non trovato</source>
+            <translation>Modelo não encontrado</translation>
+        </message>
+        <message>
+            <source>Spostamento del template nel cestino non riuscito</source>
+            <translation>Não foi possível mover o modelo para a lixeira</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -253,6 +325,14 @@
         <message>
             <source>Incolla slide</source>
             <translation>Colar slides</translation>
+        </message>
+        <message>
+            <source>Modifica canzone</source>
+            <translation>Editar canção</translation>
+        </message>
+        <message>
+            <source>Elimina «%1»</source>
+            <translation>Excluir «%1»</translation>
         </message>
     </context>
     <context>
