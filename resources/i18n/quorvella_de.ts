@@ -404,5 +404,29 @@
             <source>Testo</source>
             <translation>Text</translation>
         </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Strophe</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Refrain</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Bridge</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Vorrefrain</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Schluss</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
+        </message>
     </context>
 </TS>

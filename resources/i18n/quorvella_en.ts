@@ -404,5 +404,29 @@
             <source>Testo</source>
             <translation>Text</translation>
         </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Verse</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Chorus</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Bridge</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Pre-chorus</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Ending</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
+        </message>
     </context>
 </TS>

@@ -404,5 +404,29 @@
             <source>Testo</source>
             <translation>Texte</translation>
         </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Couplet</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Refrain</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Pont</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Pré-refrain</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
+        </message>
     </context>
 </TS>

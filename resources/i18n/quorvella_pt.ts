@@ -404,5 +404,29 @@
             <source>Testo</source>
             <translation>Texto</translation>
         </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Estrofe</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Refrão</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Ponte</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Pré-refrão</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Final</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
+        </message>
     </context>
 </TS>
