@@ -1,3 +1,4 @@
+#include "common/songsamples.h"
 #include "content/songexport.h"
 #include "content/songimport.h"
 #include "model/records.h"
@@ -6,17 +7,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-namespace {
+using namespace TestSupport;
 
-// Groups as "code=name:slide|slide", compared as text.
-QStringList describe(const Song &song)
-{
-    QStringList out;
-    for (const SongGroup &g : song.groups)
-        out << g.abbreviation + QLatin1Char('=') + g.name + QLatin1Char(':')
-                   + g.slides.join(QLatin1Char('|'));
-    return out;
-}
+namespace {
 
 QByteArray document(const char *lyrics, const char *properties = "")
 {
@@ -26,19 +19,6 @@ QByteArray document(const char *lyrics, const char *properties = "")
            + properties + "</properties><lyrics>" + lyrics + "</lyrics></song>";
 }
 
-SongGroupData group(const QString &name, const QString &code, const QStringList &slides)
-{
-    SongGroupData g;
-    g.nome = name;
-    g.sigla = code;
-    for (const QString &text : slides) {
-        SongSlide slide;
-        slide.testo = text;
-        g.slide << slide;
-    }
-    return g;
-}
-
 SongData sampleSong()
 {
     SongData song;
@@ -46,12 +26,13 @@ SongData sampleSong()
     song.autori = QStringLiteral("Anna Rossi; Luca Bianchi");
     song.copyright = QStringLiteral("2020 Brevano");
     song.ccli = QStringLiteral("321");
-    song.gruppi << group(QStringLiteral("Strofa 1"), QStringLiteral("S1"),
-                         {QStringLiteral("Pane & vino\nper tutti"), QStringLiteral("se 2 < 3")})
-                << group(QStringLiteral("Ritornello"), QStringLiteral("R"),
-                         {QStringLiteral("uno\n\ndue")})
-                << group(QStringLiteral("Strofa 2"), QStringLiteral("S2"),
-                         {QStringLiteral("\"fine\"")});
+    song.gruppi << storedGroup(
+        QStringLiteral("Strofa 1"), QStringLiteral("S1"),
+        {QStringLiteral("Pane & vino\nper tutti"), QStringLiteral("se 2 < 3")})
+                << storedGroup(QStringLiteral("Ritornello"), QStringLiteral("R"),
+                               {QStringLiteral("uno\n\ndue")})
+                << storedGroup(QStringLiteral("Strofa 2"), QStringLiteral("S2"),
+                               {QStringLiteral("\"fine\"")});
     song.arrangiamenti << qMakePair(QString(),
                                     QStringList{QStringLiteral("S1"), QStringLiteral("R"),
                                                 QStringLiteral("S2"), QStringLiteral("R")});
@@ -230,7 +211,7 @@ void TestOpenLyrics::namesVerses()
     QStringList given;
     QStringList names;
     for (const QString &name : groupNames)
-        names << SongExport::openLyricsName(group(name, QString(), {}), &given);
+        names << SongExport::openLyricsName(storedGroup(name, QString(), {}), &given);
     QFETCH(QStringList, verseNames);
     QCOMPARE(names, verseNames);
     QCOMPARE(given, names);
@@ -239,7 +220,7 @@ void TestOpenLyrics::namesVerses()
     QStringList full{QStringLiteral("i")};
     for (char c = 'a'; c <= 'z'; ++c)
         full << QStringLiteral("i") + QLatin1Char(c);
-    QCOMPARE(SongExport::openLyricsName(group(QStringLiteral("Intro"), {}, {}), &full),
+    QCOMPARE(SongExport::openLyricsName(storedGroup(QStringLiteral("Intro"), {}, {}), &full),
              QStringLiteral("iz"));
 }
 
@@ -286,8 +267,9 @@ void TestOpenLyrics::writesOnlyPropertiesItHas()
 {
     SongData song;
     song.autori = QStringLiteral("   ");
-    song.gruppi << group(QStringLiteral("Ritornello"), QStringLiteral("R"), {QStringLiteral("a")})
-                << group(QStringLiteral("Coro"), QStringLiteral("R"), {QStringLiteral("b")});
+    song.gruppi << storedGroup(QStringLiteral("Ritornello"), QStringLiteral("R"),
+                               {QStringLiteral("a")})
+                << storedGroup(QStringLiteral("Coro"), QStringLiteral("R"), {QStringLiteral("b")});
     song.arrangiamenti << qMakePair(QString(), QStringList{QStringLiteral("X")});
     const QByteArray xml = SongExport::toOpenLyrics(song);
     QCOMPARE(elements(xml), QString::fromLatin1("0:song 1:properties 2:titles 3:title 1:lyrics "

@@ -1,4 +1,5 @@
 #include "common/filesizelimit.h"
+#include "common/songsamples.h"
 #include "common/testsupport.h"
 #include "content/songexport.h"
 #include "model/records.h"
@@ -19,18 +20,10 @@ SongData song(const QString &title, const QString &ccli = QString())
     SongData s;
     s.titolo = title;
     s.ccli = ccli;
-    const auto add = [&s](const QString &name, const QString &code, const QString &text) {
-        SongGroupData g;
-        g.nome = name;
-        g.sigla = code;
-        SongSlide slide;
-        slide.testo = text;
-        g.slide << slide;
-        s.gruppi << g;
-    };
-    add(QStringLiteral("Strofa 1"), QStringLiteral("S1"),
-        title + QStringLiteral(" prima\nriga & <due>"));
-    add(QStringLiteral("Ritornello"), QStringLiteral("R"), QStringLiteral("Alleluia"));
+    s.gruppi << storedGroup(QStringLiteral("Strofa 1"), QStringLiteral("S1"),
+                            {title + QStringLiteral(" prima\nriga & <due>")})
+             << storedGroup(QStringLiteral("Ritornello"), QStringLiteral("R"),
+                            {QStringLiteral("Alleluia")});
     return s;
 }
 

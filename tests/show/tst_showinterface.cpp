@@ -39,11 +39,26 @@ QtObject {
 }
 )";
 
-// The controller as the UI engine's singleton for as long as it lives.
-struct SingletonScope
+// The document made by a UI engine whose Show is the given controller, for as long as it lives.
+struct UiDocument
 {
-    explicit SingletonScope(ShowController &show) { ShowController::s_instance = &show; }
-    ~SingletonScope() { ShowController::s_instance = nullptr; }
+    explicit UiDocument(ShowController &show)
+    {
+        ShowController::s_instance = &show;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(document, QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Prova.qml")));
+        object.reset(component.create());
+        error = component.errorString();
+    }
+    ~UiDocument() { ShowController::s_instance = nullptr; }
+    explicit operator bool() const { return bool(object); }
+    QObject *get() const { return object.get(); }
+    QObject *operator->() const { return object.get(); }
+
+    QQmlEngine engine;
+    QScopedPointer<QObject> object;
+    QString error;
 };
 
 } // namespace
@@ -69,13 +84,8 @@ void TestShowInterface::uiDocumentReadsCallsAndListens()
 {
     EditRig f;
     ShowController &show = f.controller();
-    SingletonScope scope(show);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(document, QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Prova.qml")));
-    QScopedPointer<QObject> ui(component.create());
-    QVERIFY2(ui, qPrintable(component.errorString()));
+    UiDocument ui(show);
+    QVERIFY2(ui, qPrintable(ui.error));
 
     QCOMPARE(ui->property("mode").toString(), QStringLiteral("prepara"));
     QCOMPARE(ui->property("songCount").toInt(), 1);
@@ -100,14 +110,8 @@ void TestShowInterface::uiDocumentReadsCallsAndListens()
 void TestShowInterface::everyMemberIsReachable()
 {
     EditRig f;
-    ShowController &show = f.controller();
-    SingletonScope scope(show);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(document, QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Prova.qml")));
-    QScopedPointer<QObject> ui(component.create());
-    QVERIFY2(ui, qPrintable(component.errorString()));
+    UiDocument ui(f.controller());
+    QVERIFY2(ui, qPrintable(ui.error));
 
     const QMetaObject &meta = ShowController::staticMetaObject;
     QStringList properties;
