@@ -1,8 +1,10 @@
 #include "content/songimport.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 namespace SongImport {
 
@@ -287,6 +289,133 @@ Song parse(const QString &text)
     if (p.song.order.isEmpty())
         p.song.order = p.order;
     return p.song;
+}
+
+namespace {
+
+// The group a verse name stands for: its label and its code.
+SongGroup verseGroup(const QString &verseName)
+{
+    static const QRegularExpression re(QStringLiteral("^([a-z]+)(\\d*)([a-z]?)$"));
+    struct Kind
+    {
+        QChar letter;
+        const char *label;
+    };
+    static const Kind kinds[] = {
+        {QLatin1Char('v'), QT_TRANSLATE_NOOP("SongImport", "Strofa")},
+        {QLatin1Char('c'), QT_TRANSLATE_NOOP("SongImport", "Ritornello")},
+        {QLatin1Char('b'), QT_TRANSLATE_NOOP("SongImport", "Bridge")},
+        {QLatin1Char('p'), QT_TRANSLATE_NOOP("SongImport", "Pre-ritornello")},
+        {QLatin1Char('e'), QT_TRANSLATE_NOOP("SongImport", "Finale")},
+        {QLatin1Char('i'), QT_TRANSLATE_NOOP("SongImport", "Intro")},
+    };
+
+    const QRegularExpressionMatch m = re.match(verseName.toLower());
+    const QString letters = m.captured(1);
+    const QString digits = m.captured(2);
+    const QString suffix = m.captured(3);
+    if (letters.size() == 1) {
+        for (const Kind &kind : kinds) {
+            if (letters.at(0) != kind.letter)
+                continue;
+            const QString number = digits.isEmpty() ? QString() : QLatin1Char(' ') + digits;
+            const QString italian = QString::fromLatin1(kind.label);
+            QString code = abbreviation(italian + number);
+            if (kind.letter == QLatin1Char('v') && digits.isEmpty())
+                code = QStringLiteral("S");
+            return {
+                QCoreApplication::translate("SongImport", kind.label) + number, code + suffix, {}};
+        }
+    }
+    return {verseName, abbreviation(verseName), {}};
+}
+
+} // namespace
+
+Song parseOpenLyrics(const QByteArray &xml, QString *error)
+{
+    QXmlStreamReader reader(xml);
+    Song song;
+    SongGroup group;
+    QString buffer;
+    int linesDepth = 0;
+    int commentDepth = 0;
+    QHash<QString, QString> codes;
+    QString orderText;
+    QStringList authors;
+
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const QStringView name = reader.name();
+            if (name == u"title") {
+                const QString title = reader.readElementText().trimmed();
+                if (song.title.isEmpty())
+                    song.title = title;
+            } else if (name == u"author") {
+                authors << reader.readElementText().trimmed();
+            } else if (name == u"copyright") {
+                song.copyright = reader.readElementText().trimmed();
+            } else if (name == u"ccliNo") {
+                song.ccli = reader.readElementText().trimmed();
+            } else if (name == u"verseOrder") {
+                orderText = reader.readElementText().trimmed();
+            } else if (name == u"comment") {
+                ++commentDepth;
+            } else if (name == u"verse") {
+                const QString verseName
+                    = reader.attributes().value(QLatin1String("name")).toString();
+                group = verseGroup(verseName);
+                codes.insert(verseName.toLower(), group.abbreviation);
+            } else if (name == u"lines") {
+                ++linesDepth;
+                buffer.clear();
+            } else if (name == u"br" && linesDepth > 0) {
+                buffer += QLatin1Char('\n');
+            }
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (linesDepth > 0 && commentDepth == 0)
+                buffer += reader.text();
+            break;
+        case QXmlStreamReader::EndElement: {
+            const QStringView name = reader.name();
+            if (name == u"lines") {
+                const QString slide = plainText(buffer);
+                if (!slide.isEmpty())
+                    group.slides << slide;
+                --linesDepth;
+            } else if (name == u"verse") {
+                if (!group.slides.isEmpty())
+                    song.groups << group;
+            } else if (name == u"comment") {
+                --commentDepth;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        if (error)
+            *error = reader.errorString();
+        return {};
+    }
+
+    song.authors = authors.join(QStringLiteral(", "));
+    for (const QString &token : orderText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto code = codes.constFind(token.toLower());
+        if (code != codes.cend())
+            song.order << *code;
+    }
+    if (song.order.isEmpty()) {
+        for (const SongGroup &g : std::as_const(song.groups))
+            song.order << g.abbreviation;
+    }
+    return song;
 }
 
 } // namespace SongImport

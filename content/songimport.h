@@ -2,6 +2,7 @@
 
 #include "model/song.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The plain-text song format: normalising pasted text, section labels, group codes and parsing.
@@ -18,5 +19,9 @@ bool isLabelLine(const QString &line, QString *label = nullptr);
 
 // Parses a whole song text; never fails.
 Song parse(const QString &text);
+
+// Reads an OpenLyrics document. A document that is not well-formed gives an empty song and the
+// XML reader's error text in *error when given.
+Song parseOpenLyrics(const QByteArray &xml, QString *error = nullptr);
 
 } // namespace SongImport

@@ -14,7 +14,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   zlib1g-dev libqrcodegencpp-dev
-  fonts-dejavu-core
+  fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
 )

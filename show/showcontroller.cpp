@@ -16,11 +16,13 @@
 #include "show/rows.h"
 #include "show/search.h"
 #include "show/slideediting.h"
+#include "show/songlistsandexport.h"
 #include "show/songsandbackgrounds.h"
 #include "show/templates.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QJSValue>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
@@ -134,6 +136,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     m_songsAndBackgrounds
         = std::make_unique<SongsAndBackgrounds>(*m_context, *m_live, *m_backgroundService);
     m_templates = std::make_unique<Templates>(*m_context, [this] { Q_EMIT templatesChanged(); });
+    m_songExport = std::make_unique<SongListsAndExport>(*m_context, m_scaletteModel, m_songsModel);
 
     connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
@@ -209,6 +212,47 @@ QString ShowController::chooseBible(const QString &setting, const QString &langu
         return info.id.toString();
     }
     return QStringLiteral("riveduta");
+}
+
+namespace {
+
+// A URL's local file path when it is a local-file URL, else its text.
+QString localPath(const QUrl &url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+} // namespace
+
+QStringList ShowController::localPaths(const QVariant &files)
+{
+    QStringList paths;
+    if (files.canConvert<QJSValue>() && files.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue value = files.value<QJSValue>();
+        if (value.isArray()) {
+            const int length = value.property(QStringLiteral("length")).toInt();
+            for (int i = 0; i < length; ++i)
+                paths << localPaths(value.property(quint32(i)).toVariant());
+        } else {
+            paths << localPaths(value.toVariant());
+        }
+    } else if (files.metaType() == QMetaType::fromType<QList<QUrl>>()) {
+        for (const QUrl &url : files.value<QList<QUrl>>())
+            paths << localPath(url);
+    } else if (files.metaType() == QMetaType::fromType<QUrl>()) {
+        const QUrl url = files.toUrl();
+        paths << (url.isLocalFile() ? url.toLocalFile() : files.toString());
+    } else if (files.metaType() == QMetaType::fromType<QVariantList>()
+               || files.metaType() == QMetaType::fromType<QStringList>()) {
+        for (const QVariant &file : files.toList())
+            paths << localPaths(file);
+    } else if (files.canConvert<QString>()) {
+        const QString text = files.toString();
+        if (!text.isEmpty())
+            paths << localPath(QUrl(text));
+    }
+    paths.removeAll(QString());
+    return paths;
 }
 
 void ShowController::setMode(const QString &mode)
@@ -750,6 +794,27 @@ void ShowController::undo()
 void ShowController::redo()
 {
     m_events->redo();
+}
+
+QString ShowController::exportSongs(const QStringList &songIds, const QString &format,
+                                    const QString &targetUrl, const QString &header)
+{
+    return m_songExport->exportSongs(songIds, format, localPaths(targetUrl).value(0), header);
+}
+
+QStringList ShowController::scalettaSongIds() const
+{
+    return m_songExport->scalettaSongIds();
+}
+
+QStringList ShowController::allSongIds() const
+{
+    return m_songExport->allSongIds();
+}
+
+QString ShowController::scalettaLabel() const
+{
+    return m_songExport->scalettaLabel();
 }
 
 void ShowController::flushSaves()

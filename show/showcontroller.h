@@ -28,6 +28,7 @@ class LiveState;
 class OnAirControl;
 class ShowContext;
 class SlideEditing;
+class SongListsAndExport;
 class SongsAndBackgrounds;
 class Templates;
 class VideoPosters;
@@ -90,6 +91,9 @@ public:
     // The Bible id chosen at start from the setting, the interface language and whether the
     // system territory is the United Kingdom.
     static QString chooseBible(const QString &setting, const QString &language, bool unitedKingdom);
+    // The local paths of whatever the user interface passed for a set of files: URLs, texts,
+    // lists and script arrays, flattened in order; a URL that is no local file stays as text.
+    static QStringList localPaths(const QVariant &files);
 
     // Properties.
     QString mode() const { return m_mode; }
@@ -231,6 +235,13 @@ public:
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
 
+    // Song export.
+    Q_INVOKABLE QString exportSongs(const QStringList &songIds, const QString &format,
+                                    const QString &targetUrl, const QString &header = QString());
+    Q_INVOKABLE QStringList scalettaSongIds() const;
+    Q_INVOKABLE QStringList allSongIds() const;
+    Q_INVOKABLE QString scalettaLabel() const;
+
     // Saving.
     Q_INVOKABLE void flushSaves();
 
@@ -317,6 +328,7 @@ private:
     std::unique_ptr<EventsAndRundowns> m_events;
     std::unique_ptr<SongsAndBackgrounds> m_songsAndBackgrounds;
     std::unique_ptr<Templates> m_templates;
+    std::unique_ptr<SongListsAndExport> m_songExport;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

@@ -219,6 +219,32 @@
             <source>Spostamento del template nel cestino non riuscito</source>
             <translation>Die Vorlage konnte nicht in den Papierkorb verschoben werden</translation>
         </message>
+        <message>
+            <source>Nessuna canzone da esportare</source>
+            <translation>Keine Lieder zum Exportieren</translation>
+        </message>
+        <message numerus="yes">
+            <source>PDF pronto: %1 (%n canzoni)</source>
+            <translation>
+                <numerusform>PDF fertig: %1 (%n Lied)</numerusform>
+                <numerusform>PDF fertig: %1 (%n Lieder)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>PDF non creato: %1</source>
+            <translation>PDF nicht erstellt: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Esportate %n canzoni in %1</source>
+            <translation>
+                <numerusform>%n Lied als %1 exportiert</numerusform>
+                <numerusform>%n Lieder als %1 exportiert</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>testo</source>
+            <translation>Text</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -403,6 +429,30 @@
         <message>
             <source>Testo</source>
             <translation>Text</translation>
+        </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Strophe</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Refrain</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Bridge</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Vorrefrain</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Schluss</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
         </message>
     </context>
 </TS>

@@ -219,6 +219,32 @@
             <source>Spostamento del template nel cestino non riuscito</source>
             <translation>Could not move the template to the trash</translation>
         </message>
+        <message>
+            <source>Nessuna canzone da esportare</source>
+            <translation>No songs to export</translation>
+        </message>
+        <message numerus="yes">
+            <source>PDF pronto: %1 (%n canzoni)</source>
+            <translation>
+                <numerusform>PDF ready: %1 (%n song)</numerusform>
+                <numerusform>PDF ready: %1 (%n songs)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>PDF non creato: %1</source>
+            <translation>PDF not created: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Esportate %n canzoni in %1</source>
+            <translation>
+                <numerusform>Exported %n song to %1</numerusform>
+                <numerusform>Exported %n songs to %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>testo</source>
+            <translation>text</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -403,6 +429,30 @@
         <message>
             <source>Testo</source>
             <translation>Text</translation>
+        </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Verse</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Chorus</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Bridge</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Pre-chorus</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Ending</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
         </message>
     </context>
 </TS>

@@ -219,6 +219,32 @@
             <source>Spostamento del template nel cestino non riuscito</source>
             <translation>No se pudo mover la plantilla a la papelera</translation>
         </message>
+        <message>
+            <source>Nessuna canzone da esportare</source>
+            <translation>No hay canciones para exportar</translation>
+        </message>
+        <message numerus="yes">
+            <source>PDF pronto: %1 (%n canzoni)</source>
+            <translation>
+                <numerusform>PDF listo: %1 (%n canción)</numerusform>
+                <numerusform>PDF listo: %1 (%n canciones)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>PDF non creato: %1</source>
+            <translation>PDF no creado: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Esportate %n canzoni in %1</source>
+            <translation>
+                <numerusform>Exportada %n canción en %1</numerusform>
+                <numerusform>Exportadas %n canciones en %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>testo</source>
+            <translation>texto</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -403,6 +429,30 @@
         <message>
             <source>Testo</source>
             <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Estrofa</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Coro</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Puente</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Precoro</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Final</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
         </message>
     </context>
 </TS>

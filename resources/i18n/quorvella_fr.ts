@@ -219,6 +219,32 @@
             <source>Spostamento del template nel cestino non riuscito</source>
             <translation>Impossible de déplacer le modèle dans la corbeille</translation>
         </message>
+        <message>
+            <source>Nessuna canzone da esportare</source>
+            <translation>Aucun chant à exporter</translation>
+        </message>
+        <message numerus="yes">
+            <source>PDF pronto: %1 (%n canzoni)</source>
+            <translation>
+                <numerusform>PDF prêt : %1 (%n chant)</numerusform>
+                <numerusform>PDF prêt : %1 (%n chants)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>PDF non creato: %1</source>
+            <translation>PDF non créé : %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Esportate %n canzoni in %1</source>
+            <translation>
+                <numerusform>%n chant exporté en %1</numerusform>
+                <numerusform>%n chants exportés en %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>testo</source>
+            <translation>texte</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -403,6 +429,30 @@
         <message>
             <source>Testo</source>
             <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Couplet</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Refrain</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Pont</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Pré-refrain</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
         </message>
     </context>
 </TS>

@@ -219,6 +219,32 @@
             <source>Spostamento del template nel cestino non riuscito</source>
             <translation>Não foi possível mover o modelo para a lixeira</translation>
         </message>
+        <message>
+            <source>Nessuna canzone da esportare</source>
+            <translation>Não há músicas para exportar</translation>
+        </message>
+        <message numerus="yes">
+            <source>PDF pronto: %1 (%n canzoni)</source>
+            <translation>
+                <numerusform>PDF pronto: %1 (%n música)</numerusform>
+                <numerusform>PDF pronto: %1 (%n músicas)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>PDF non creato: %1</source>
+            <translation>PDF não criado: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Esportate %n canzoni in %1</source>
+            <translation>
+                <numerusform>Exportada %n música em %1</numerusform>
+                <numerusform>Exportadas %n músicas em %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>testo</source>
+            <translation>texto</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -403,6 +429,30 @@
         <message>
             <source>Testo</source>
             <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Strofa</source>
+            <translation>Estrofe</translation>
+        </message>
+        <message>
+            <source>Ritornello</source>
+            <translation>Refrão</translation>
+        </message>
+        <message>
+            <source>Bridge</source>
+            <translation>Ponte</translation>
+        </message>
+        <message>
+            <source>Pre-ritornello</source>
+            <translation>Pré-refrão</translation>
+        </message>
+        <message>
+            <source>Finale</source>
+            <translation>Final</translation>
+        </message>
+        <message>
+            <source>Intro</source>
+            <translation>Intro</translation>
         </message>
     </context>
 </TS>

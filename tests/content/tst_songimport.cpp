@@ -1,4 +1,5 @@
 #include "common/songroundtrip.h"
+#include "common/songsamples.h"
 #include "common/testsupport.h"
 #include "content/songimport.h"
 #include "model/documents.h"
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+using namespace TestSupport;
+
 namespace {
 
 QString lines(std::initializer_list<const char *> parts)
@@ -16,16 +19,6 @@ QString lines(std::initializer_list<const char *> parts)
     for (const char *p : parts)
         out << QString::fromUtf8(p);
     return out.join(QLatin1Char('\n'));
-}
-
-// Renders groups as "code=name:slide|slide" for compact comparisons.
-QStringList describe(const Song &song)
-{
-    QStringList out;
-    for (const SongGroup &g : song.groups)
-        out << g.abbreviation + QLatin1Char('=') + g.name + QLatin1Char(':')
-                   + g.slides.join(QLatin1Char('|'));
-    return out;
 }
 
 } // namespace

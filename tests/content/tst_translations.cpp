@@ -50,32 +50,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("noVerses");
         QTest::addColumn<QString>("pastedTitle");
         QTest::addColumn<QString>("implicitGroup");
+        QTest::addColumn<QString>("chorus");
 
         QTest::newRow("en") << "en"
                             << "There's no text on the clipboard"
                             << "I can't find verses in the pasted text"
                             << "Pasted passage"
-                            << "Text";
+                            << "Text"
+                            << "Chorus 2";
         QTest::newRow("es") << "es"
                             << "No hay texto en el portapapeles"
                             << "No encuentro versículos en el texto pegado"
                             << "Pasaje pegado"
-                            << "Texto";
+                            << "Texto"
+                            << "Coro 2";
         QTest::newRow("pt") << "pt"
                             << "Não há texto na área de transferência"
                             << "Não encontro versículos no texto colado"
                             << "Passagem colada"
-                            << "Texto";
+                            << "Texto"
+                            << "Refrão 2";
         QTest::newRow("de") << "de"
                             << "In der Zwischenablage ist kein Text"
                             << "Im eingefügten Text sind keine Verse zu finden"
                             << "Eingefügte Bibelstelle"
-                            << "Text";
+                            << "Text"
+                            << "Refrain 2";
         QTest::newRow("fr") << "fr"
                             << "Le presse-papiers ne contient pas de texte"
                             << "Aucun verset trouvé dans le texte collé"
                             << "Passage collé"
-                            << "Texte";
+                            << "Texte"
+                            << "Refrain 2";
     }
 
     void translatesCoreTexts()
@@ -85,6 +91,7 @@ private Q_SLOTS:
         QFETCH(QString, noVerses);
         QFETCH(QString, pastedTitle);
         QFETCH(QString, implicitGroup);
+        QFETCH(QString, chorus);
 
         InstalledTranslator translator;
         QVERIFY(translator.load(catalogPath(language)));
@@ -110,6 +117,11 @@ private Q_SLOTS:
         QCOMPARE(song.groups.at(0).abbreviation, QStringLiteral("T"));
         // Labels typed by the operator stay as typed.
         QCOMPARE(song.groups.at(1).name, QStringLiteral("Ritornello"));
+
+        const Song imported = SongImport::parseOpenLyrics(
+            "<song><lyrics><verse name=\"c2\"><lines>a</lines></verse></lyrics></song>");
+        QCOMPARE(imported.groups.value(0).name, chorus);
+        QCOMPARE(imported.groups.value(0).abbreviation, QStringLiteral("R2"));
     }
 
     void translatesOtherContexts_data()

@@ -1,3 +1,4 @@
+#include "common/filesizelimit.h"
 #include "common/testsupport.h"
 #include "model/jsonfiles.h"
 
@@ -7,10 +8,7 @@
 #include <QJsonDocument>
 #include <QtTest>
 
-#include <sys/resource.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 using namespace TestSupport;
@@ -23,31 +21,6 @@ QJsonObject song(const QString &title, const QString &tag = QStringLiteral("quor
 {
     return QJsonObject{{QStringLiteral("formato"), tag}, {QStringLiteral("titolo"), title}};
 }
-
-// Caps the size of files this process may write, the way a full disk cuts a write short;
-// works for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    bool active = false;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 // Records every callback the files make.
 struct Observer
