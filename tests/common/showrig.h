@@ -22,4 +22,6 @@ struct ShowRig
 
     static ShowContext &context(ShowController &show) { return *show.m_context; }
     static ShowDocument &document(ShowController &show) { return context(show).document(); }
+    // The translations the controller has read so far.
+    static const BibleCache &bibles(const ShowController &show) { return show.m_bibles; }
 };
