@@ -81,8 +81,8 @@ qint32 verseNumber(QStringView digits)
 // its chapter walk up to it.
 constexpr int kMaxVerse = 999;
 
-// The number after the last "." of a verse id: 0 when it is no number, -1 when it lies outside
-// any real chapter.
+// The number after the last "." of a verse id (or of its chapter key): 0 when it is no number,
+// -1 when it lies outside any real chapter or book.
 int osisVerseNumber(QStringView text)
 {
     bool ok = false;
@@ -161,7 +161,13 @@ bool BibleLibrary::loadOsis(const QString &path, const QString &displayName)
                 const qsizetype dot = id.lastIndexOf(QLatin1Char('.'));
                 const QString chapterKey = dot < 0 ? id : id.left(dot);
                 const int number = dot < 0 ? 0 : osisVerseNumber(QStringView(id).mid(dot + 1));
-                if (number >= 0) {
+                // The chapter number too: the Bible panel lists a book's chapters up to the
+                // highest one.
+                const qsizetype chapterDot = chapterKey.lastIndexOf(QLatin1Char('.'));
+                const int chapter = chapterDot < 0
+                                        ? 0
+                                        : osisVerseNumber(QStringView(chapterKey).mid(chapterDot + 1));
+                if (number >= 0 && chapter >= 0) {
                     verses.insert(id, buffer.simplified());
                     counts.insert(chapterKey, qMax(counts.value(chapterKey), number));
                 }

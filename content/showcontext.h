@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class BibleLibrary;
 class Library;
 class ShowDocument;
 struct BuiltItem;
@@ -30,9 +33,20 @@ public:
     virtual const BuiltItem *builtItem(const QString &uid) const = 0;
     virtual void selectScaletta(int index) = 0;
     virtual void selectItem(const QString &uid) = 0;
+    // "prepara" or "diretta".
+    virtual QString mode() const = 0;
+
+    // The selected Bible's id, and the cached translation of an id (the first one for an empty
+    // or unknown id).
+    virtual QString bibleId() const = 0;
+    virtual const BibleLibrary &bibleById(const QString &id) const = 0;
 
     // One outcome for the operator, in the program's own words.
     virtual void post(const QString &text) = 0;
     // The rundown, block and song lists again, after a change the document does not announce.
     virtual void rebuildLists() = 0;
+
+    // Shows the slide on air again after an edit of its text or style. The controller fills it;
+    // while it is unset an edit refreshes nothing.
+    std::function<void()> refreshLive;
 };

@@ -13,6 +13,7 @@ inline const QString key = QStringLiteral("key");
 // A template and its elements.
 inline const QString name = QStringLiteral("nome");
 inline const QString use = QStringLiteral("uso");
+inline const QString canvas = QStringLiteral("canvas");
 inline const QString elements = QStringLiteral("elementi");
 inline const QString kind = QStringLiteral("tipo");
 inline const QString content = QStringLiteral("contenuto");

@@ -2,6 +2,7 @@
 
 #include "model/datakeys.h"
 #include "model/documents.h"
+#include "model/fold.h"
 #include "model/formats.h"
 #include "model/stalesaves.h"
 
@@ -230,11 +231,9 @@ const SongData *Library::song(const QString &id) const
 
 QString Library::uniqueId(const QString &title, const QString &folder) const
 {
-    static const QRegularExpression marks(QStringLiteral("[\\x{0300}-\\x{036F}]"));
     static const QRegularExpression others(QStringLiteral("[^a-z0-9]+"));
 
-    QString base = title.normalized(QString::NormalizationForm_D).toLower();
-    base.remove(marks);
+    QString base = fold(title);
     base.replace(others, QStringLiteral("-"));
     base.truncate(60);
     while (base.startsWith(QLatin1Char('-')))
@@ -389,21 +388,21 @@ QString Library::importTemplateAsset(const QString &filePath)
 
 bool Library::removeTemplate(const QString &id)
 {
-    const auto it = m_templates.constFind(id);
-    if (it == m_templates.cend())
+    if (!m_templates.contains(id) || isLastSlideTemplate(id))
         return false;
-    if (isSlideTemplate(it.value())) {
-        const qsizetype slideTemplates
-            = std::count_if(m_templates.cbegin(), m_templates.cend(), isSlideTemplate);
-        if (slideTemplates < 2)
-            return false;
-    }
     QDir().mkpath(m_root + QStringLiteral("/cestino"));
     if (!moveToTrash(QStringLiteral("%1/template/%2.json").arg(m_root, id),
                      QStringLiteral("%1/cestino/template-%2-%3.json").arg(m_root, id, stamp())))
         return false;
     m_templates.remove(id);
     return true;
+}
+
+bool Library::isLastSlideTemplate(const QString &id) const
+{
+    const auto it = m_templates.constFind(id);
+    return it != m_templates.cend() && isSlideTemplate(it.value())
+           && std::count_if(m_templates.cbegin(), m_templates.cend(), isSlideTemplate) < 2;
 }
 
 QString Library::backgroundsDir() const

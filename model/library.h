@@ -73,6 +73,9 @@ public:
     QString saveTemplate(QString id, QVariantMap templateMap);
     QString importTemplateAsset(const QString &filePath);
     bool removeTemplate(const QString &id);
+    // True for the one slide template left (a template without "uso" is one): it is never
+    // removed.
+    bool isLastSlideTemplate(const QString &id) const;
     QString backgroundsDir() const;
     QString mediaDir() const;
     QString eventFile(const QString &id) const;

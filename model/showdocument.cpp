@@ -41,6 +41,20 @@ void ShowDocument::redo()
     m_undoStack.redo();
 }
 
+void ShowDocument::beginMacro(const QString &text)
+{
+    Q_ASSERT(!m_macroText);
+    m_macroText = text;
+}
+
+void ShowDocument::endMacro()
+{
+    if (m_macroOpen)
+        m_undoStack.endMacro();
+    m_macroText.reset();
+    m_macroOpen = false;
+}
+
 bool ShowDocument::openEvent(const QString &id)
 {
     EventData loaded = m_library->loadEvent(id);
@@ -111,6 +125,11 @@ void ShowDocument::push(Kind kind, const QString &key, const QJsonObject &before
 {
     if (before == after)
         return;
+    // Opening the group on the stack drops the redo history, so it waits for a real step.
+    if (m_macroText && !m_macroOpen) {
+        m_undoStack.beginMacro(*m_macroText);
+        m_macroOpen = true;
+    }
     m_undoStack.push(new SnapshotCommand(text, this, kind, key, before, after, mergeKey));
 }
 

@@ -11,6 +11,8 @@
 #include <QUndoStack>
 #include <QVariantMap>
 
+#include <optional>
+
 class Library;
 
 // The one event open for editing, and the undo history of every change made to it and to the
@@ -35,6 +37,10 @@ public:
     const QUndoStack &undoStack() const { return m_undoStack; }
     void undo();
     void redo();
+    // The steps pushed until endMacro() become one step with the text. A group that got no step
+    // leaves nothing behind: no empty step, and the redo history stays.
+    void beginMacro(const QString &text);
+    void endMacro();
 
     bool openEvent(const QString &id);
     QString newEvent(const QString &name);
@@ -98,6 +104,9 @@ private:
                      const QString &mergeKey = QString());
 
     bool m_deferSave = false;
+    // The text of the group begun by beginMacro(), opened on the stack with its first step.
+    std::optional<QString> m_macroText;
+    bool m_macroOpen = false;
     Library *m_library;
     EventData m_event;
     QUndoStack m_undoStack;

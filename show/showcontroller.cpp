@@ -8,8 +8,16 @@
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
 #include "model/savewatch.h"
+#include "show/bibleaccess.h"
+#include "show/blockediting.h"
+#include "show/eventsandrundowns.h"
 #include "show/livestate.h"
+#include "show/onaircontrol.h"
 #include "show/rows.h"
+#include "show/search.h"
+#include "show/slideediting.h"
+#include "show/songsandbackgrounds.h"
+#include "show/templates.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
@@ -31,6 +39,9 @@ public:
     const BuiltItem *builtItem(const QString &uid) const override { return m_show.builtItem(uid); }
     void selectScaletta(int index) override { m_show.selectScaletta(index); }
     void selectItem(const QString &uid) override { m_show.selectItem(uid); }
+    QString mode() const override { return m_show.m_mode; }
+    QString bibleId() const override { return m_show.m_bibleId; }
+    const BibleLibrary &bibleById(const QString &id) const override { return m_show.bibleById(id); }
     void post(const QString &text) override { Q_EMIT m_show.message(text); }
     void rebuildLists() override { m_show.rebuildLists(); }
 
@@ -47,6 +58,9 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 {
     Q_ASSERT(live);
     m_context = std::make_unique<Context>(*this);
+    m_blockEditing = std::make_unique<BlockEditing>(*m_context);
+    m_slideEditing
+        = std::make_unique<SlideEditing>(*m_context, [this] { Q_EMIT clipboardChanged(); });
 
     m_linkedFiles = new LinkedFiles(this);
     m_library.setLinkedExists(
@@ -98,12 +112,13 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     const QString folder
         = backgroundsFolder.isEmpty() ? m_library.backgroundsDir() : backgroundsFolder;
 
+    const bool unitedKingdom = QLocale::system().territory() == QLocale::UnitedKingdom;
     {
         QSettings settings;
         m_bibleId = chooseBible(
             settings.value(QStringLiteral("bibbia/versione")).toString(),
             settings.value(QStringLiteral("interfaccia/lingua"), QStringLiteral("it")).toString(),
-            QLocale::system().territory() == QLocale::UnitedKingdom);
+            unitedKingdom);
     }
 
     m_backgroundService = new BackgroundService(&m_library, this);
@@ -114,6 +129,11 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         Q_EMIT backgroundsChanged();
     });
     m_backgroundService->scan(folder, noHevc);
+
+    m_events = std::make_unique<EventsAndRundowns>(*m_context);
+    m_songsAndBackgrounds
+        = std::make_unique<SongsAndBackgrounds>(*m_context, *m_live, *m_backgroundService);
+    m_templates = std::make_unique<Templates>(*m_context, [this] { Q_EMIT templatesChanged(); });
 
     connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
@@ -141,6 +161,11 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         rebuildSlides();
         Q_EMIT mediaChanged();
     });
+
+    m_onAir
+        = std::make_unique<OnAirControl>(*m_context, m_itemsModel, *m_live, *m_backgroundService);
+    m_bibleAccess = std::make_unique<BibleAccess>(m_bibles, m_bibleId, unitedKingdom);
+    m_context->refreshLive = [this] { m_onAir->refreshLive(); };
 
     connect(&m_document.undoStack(), &QUndoStack::indexChanged, this, &ShowController::undoChanged);
     connect(m_live, &LiveState::textChanged, this, &ShowController::nextSlideChanged);
@@ -217,6 +242,21 @@ QVariantMap ShowController::currentTemplate() const
     return item ? m_library.templ(item->templ) : QVariantMap();
 }
 
+QString ShowController::bibleName() const
+{
+    return m_bibleAccess->name();
+}
+
+QVariantList ShowController::bibles() const
+{
+    return m_bibleAccess->bibles();
+}
+
+QVariantMap ShowController::nextSlide() const
+{
+    return m_onAir->nextSlide();
+}
+
 QVariantList ShowController::templates() const
 {
     QVariantList list;
@@ -259,6 +299,17 @@ QString ShowController::logoUrl() const
     return QUrl::fromLocalFile(m_library.root() + QStringLiteral("/template/")
                                + m_document.event().logo)
         .toString();
+}
+
+QVariantMap ShowController::snapshot(const BuiltItem &item, const BuiltSlide &slide) const
+{
+    return m_onAir->snapshot(item, slide);
+}
+
+void ShowController::selectBible(const QString &id, bool persist)
+{
+    if (m_bibleAccess->select(id, persist))
+        Q_EMIT bibleChanged();
 }
 
 void ShowController::rebuildLists()
@@ -384,8 +435,368 @@ void ShowController::selectRelative(int delta)
     selectItem(m_itemsModel.get(j).value(Keys::key).toString());
 }
 
+void ShowController::take(const QString &slideKey)
+{
+    m_onAir->take(slideKey);
+}
+
+void ShowController::next()
+{
+    m_onAir->next();
+}
+
+void ShowController::prev()
+{
+    m_onAir->prev();
+}
+
+void ShowController::clearText()
+{
+    m_onAir->clearText();
+}
+
+void ShowController::refreshLive()
+{
+    m_onAir->refreshLive();
+}
+
+void ShowController::toggleLogo()
+{
+    m_onAir->toggleLogo();
+}
+
+void ShowController::toggleOutput()
+{
+    m_onAir->toggleOutput();
+}
+
+void ShowController::showMessage(const QString &text, bool stage, bool audience)
+{
+    m_onAir->showMessage(text, stage, audience);
+}
+
+void ShowController::clearMessages()
+{
+    m_onAir->clearMessages();
+}
+
+void ShowController::setBackground(const QString &key)
+{
+    m_onAir->setBackground(key);
+}
+
+void ShowController::clearBackground()
+{
+    m_onAir->clearBackground();
+}
+
+void ShowController::prepareBackground(const QString &key)
+{
+    m_onAir->prepareBackground(key);
+}
+
+void ShowController::setBackgroundCategories(const QString &key, const QStringList &cats)
+{
+    m_backgroundService->setCategories(key, cats);
+}
+
+void ShowController::addCategory(const QString &name)
+{
+    m_backgroundService->addCategory(name);
+}
+
+void ShowController::setBackgroundTone(const QString &key, const QString &tone)
+{
+    m_backgroundService->setTone(key, tone);
+}
+
+QVariantList ShowController::search(const QString &query) const
+{
+    return Search::find(query, m_library.songs(), bibleById(m_bibleId));
+}
+
+QVariantList ShowController::bibleBooks() const
+{
+    return m_bibleAccess->books();
+}
+
+QVariantList ShowController::bibleChapter(const QString &osis, int chapter) const
+{
+    return m_bibleAccess->chapter(osis, chapter);
+}
+
+QString ShowController::bibleRights() const
+{
+    return m_bibleAccess->rights();
+}
+
+bool ShowController::addSong(const QString &songId)
+{
+    return m_blockEditing->addSong(songId);
+}
+
+bool ShowController::addPassage(const QString &query)
+{
+    return m_blockEditing->addPassage(query);
+}
+
+bool ShowController::pastePassage(const QString &text)
+{
+    return m_blockEditing->pastePassage(text);
+}
+
+bool ShowController::addSongAt(const QString &songId, int index)
+{
+    return m_blockEditing->addSongAt(songId, index);
+}
+
+void ShowController::addEmptyBlock()
+{
+    m_blockEditing->addEmptyBlock();
+}
+
+void ShowController::addNewText()
+{
+    m_blockEditing->addNewText();
+}
+
+QString ShowController::addFreeBlock(const QString &title)
+{
+    return m_blockEditing->addFreeBlock(title);
+}
+
+void ShowController::addFreeTextSlide(const QString &uid)
+{
+    m_blockEditing->addFreeTextSlide(uid);
+}
+
+QString ShowController::addComposition(const QString &uid, const QString &fromTemplate)
+{
+    return m_blockEditing->addComposition(uid, fromTemplate);
+}
+
+QString ShowController::addInputComposition(const QString &uid, const QString &layout)
+{
+    return m_blockEditing->addInputComposition(uid, layout);
+}
+
+void ShowController::renameItem(const QString &uid, const QString &title)
+{
+    m_blockEditing->renameItem(uid, title);
+}
+
+void ShowController::removeItem(const QString &uid)
+{
+    m_blockEditing->removeItem(uid);
+}
+
+void ShowController::moveItem(const QString &uid, int delta)
+{
+    m_blockEditing->moveItem(uid, delta);
+}
+
+void ShowController::moveItemTo(const QString &uid, int index)
+{
+    m_blockEditing->moveItemTo(uid, index);
+}
+
+void ShowController::setItemTemplate(const QString &uid, const QString &templateId)
+{
+    m_blockEditing->setItemTemplate(uid, templateId);
+}
+
+bool ShowController::setItemOrder(const QString &uid, const QString &orderText)
+{
+    return m_blockEditing->setItemOrder(uid, orderText);
+}
+
+void ShowController::insertAfterCurrent(const EventElement &element)
+{
+    m_blockEditing->insertAfterCurrent(element);
+}
+
+QList<FreeSlide> ShowController::mediaSlides(const QStringList &paths)
+{
+    return m_blockEditing->mediaSlides(paths);
+}
+
+bool ShowController::canPaste() const
+{
+    return m_slideEditing->canPaste();
+}
+
+void ShowController::moveSlide(const QString &uid, const QString &slideKey, int newIndex)
+{
+    m_slideEditing->moveSlide(uid, slideKey, newIndex);
+}
+
+void ShowController::removeSlides(const QString &uid, const QStringList &keys)
+{
+    m_slideEditing->removeSlides(uid, keys);
+}
+
+void ShowController::copySlides(const QString &uid, const QStringList &keys)
+{
+    m_slideEditing->copySlides(uid, keys);
+}
+
+bool ShowController::pasteSlides(const QString &uid, const QString &afterKey)
+{
+    return m_slideEditing->pasteSlides(uid, afterKey);
+}
+
+void ShowController::editSlide(const QString &itemUid, const QString &slideKey, const QString &text,
+                               const QVariantMap &style, const QString &mergeKey)
+{
+    m_slideEditing->editSlide(itemUid, slideKey, text, style, mergeKey);
+}
+
+void ShowController::applyStyle(const QString &itemUid, const QString &slideKey,
+                                const QVariantMap &style, const QString &scope)
+{
+    m_slideEditing->applyStyle(itemUid, slideKey, style, scope);
+}
+
+bool ShowController::deleteBackground(const QString &key)
+{
+    return m_songsAndBackgrounds->deleteBackground(key);
+}
+
+QString ShowController::renameBackground(const QString &key, const QString &name)
+{
+    return m_songsAndBackgrounds->renameBackground(key, name);
+}
+
+void ShowController::renameCategory(const QString &oldName, const QString &newName)
+{
+    m_backgroundService->renameCategory(oldName, newName);
+}
+
+void ShowController::deleteCategory(const QString &name)
+{
+    m_backgroundService->deleteCategory(name);
+}
+
+void ShowController::moveBackground(const QString &key, int index)
+{
+    m_backgroundService->moveTo(key, index);
+}
+
+void ShowController::addScaletta(const QString &day, const QString &name)
+{
+    m_events->addScaletta(day, name);
+}
+
+void ShowController::renameScaletta(int i, const QString &day, const QString &name)
+{
+    m_events->renameScaletta(i, day, name);
+}
+
+void ShowController::removeScaletta(int i)
+{
+    m_events->removeScaletta(i);
+}
+
+void ShowController::duplicateScaletta(int i)
+{
+    m_events->duplicateScaletta(i);
+}
+
+void ShowController::newEvent(const QString &name)
+{
+    m_events->newEvent(name);
+    Q_EMIT eventsChanged();
+}
+
+void ShowController::openEvent(const QString &id)
+{
+    m_events->openEvent(id);
+}
+
+void ShowController::renameEvent(const QString &name)
+{
+    // Also when refused: the list shows the name the file holds.
+    m_events->renameEvent(name);
+    Q_EMIT eventsChanged();
+}
+
+void ShowController::setEventLogo(const QString &fileUrl)
+{
+    m_events->setEventLogo(fileUrl);
+}
+
+QString ShowController::createSong(const QString &title, const QString &text)
+{
+    return m_songsAndBackgrounds->createSong(title, text);
+}
+
+QString ShowController::songText(const QString &songId) const
+{
+    return m_songsAndBackgrounds->songText(songId);
+}
+
+bool ShowController::updateSongText(const QString &songId, const QString &text)
+{
+    return m_songsAndBackgrounds->updateSongText(songId, text);
+}
+
+int ShowController::songUses(const QString &songId) const
+{
+    return m_songsAndBackgrounds->songUses(songId);
+}
+
+void ShowController::deleteSong(const QString &songId)
+{
+    m_songsAndBackgrounds->deleteSong(songId);
+}
+
+void ShowController::undo()
+{
+    m_events->undo();
+}
+
+void ShowController::redo()
+{
+    m_events->redo();
+}
+
 void ShowController::flushSaves()
 {
     m_saveTimer.stop();
     m_library.flushDeferred();
+}
+
+QVariantMap ShowController::templateData(const QString &id) const
+{
+    return m_templates->templateData(id);
+}
+
+QString ShowController::saveTemplate(const QString &id, const QVariantMap &data)
+{
+    return m_templates->saveTemplate(id, data);
+}
+
+QString ShowController::duplicateTemplate(const QString &id, const QString &name)
+{
+    return m_templates->duplicateTemplate(id, name);
+}
+
+QString ShowController::importAsset(const QString &fileUrl)
+{
+    return m_templates->importAsset(fileUrl);
+}
+
+QStringList ShowController::fontFamilies() const
+{
+    return Templates::fontFamilies();
+}
+
+QString ShowController::newTemplate(const QString &name)
+{
+    return m_templates->newTemplate(name);
+}
+
+bool ShowController::deleteTemplate(const QString &id)
+{
+    return m_templates->deleteTemplate(id);
 }

@@ -19,10 +19,17 @@
 #include <type_traits>
 
 class BackgroundService;
+class BibleAccess;
 class BibleLibrary;
+class BlockEditing;
+class EventsAndRundowns;
 class LinkedFiles;
 class LiveState;
+class OnAirControl;
 class ShowContext;
+class SlideEditing;
+class SongsAndBackgrounds;
+class Templates;
 class VideoPosters;
 class QJSEngine;
 class QQmlEngine;
@@ -54,12 +61,15 @@ class ShowController : public QObject
     Q_PROPERTY(KeyedListModel *backgrounds READ backgrounds CONSTANT)
     Q_PROPERTY(QStringList categories READ categories NOTIFY backgroundsChanged)
     Q_PROPERTY(QString backgroundInfo READ backgroundInfo NOTIFY backgroundsChanged)
-    Q_PROPERTY(QString bibleId READ bibleId NOTIFY bibleChanged)
+    Q_PROPERTY(QString bibleName READ bibleName NOTIFY bibleChanged)
+    Q_PROPERTY(QString bibleId READ bibleId WRITE setBibleId NOTIFY bibleChanged)
+    Q_PROPERTY(QVariantList bibles READ bibles CONSTANT)
     Q_PROPERTY(QString libraryDir READ libraryDir CONSTANT)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoChanged)
     Q_PROPERTY(QString undoText READ undoText NOTIFY undoChanged)
     Q_PROPERTY(QString redoText READ redoText NOTIFY undoChanged)
+    Q_PROPERTY(QVariantMap nextSlide READ nextSlide NOTIFY nextSlideChanged)
     Q_PROPERTY(bool canPaste READ canPaste NOTIFY clipboardChanged)
     Q_PROPERTY(int pendingImports READ pendingImports NOTIFY pendingImportsChanged)
     Q_PROPERTY(bool collecting READ collecting NOTIFY collectingChanged)
@@ -100,13 +110,17 @@ public:
     KeyedListModel *backgrounds();
     QStringList categories() const;
     QString backgroundInfo() const;
+    QString bibleName() const;
     QString bibleId() const { return m_bibleId; }
+    void setBibleId(const QString &id) { selectBible(id, true); }
+    QVariantList bibles() const;
     QString libraryDir() const { return m_library.root(); }
     bool canUndo() const { return m_document.undoStack().canUndo(); }
     bool canRedo() const { return m_document.undoStack().canRedo(); }
     QString undoText() const { return m_document.undoStack().undoText(); }
     QString redoText() const { return m_document.undoStack().redoText(); }
-    bool canPaste() const { return !m_slideClipboard.isEmpty(); }
+    QVariantMap nextSlide() const;
+    bool canPaste() const;
     int pendingImports() const { return m_pendingImports; }
     bool collecting() const { return bool(m_collectJob); }
     bool relinking() const { return bool(m_relinkJob); }
@@ -118,6 +132,11 @@ public:
     const BuiltItem *builtItem(const QString &uid) const;
     // The open event's logo as a file URL; empty when it has none.
     QString logoUrl() const;
+    // The on-air text map of a slide of a built block; changes nothing.
+    QVariantMap snapshot(const BuiltItem &item, const BuiltSlide &slide) const;
+    // Makes a translation the current one (and the setting's, with persist); an id not offered
+    // or already current changes nothing.
+    void selectBible(const QString &id, bool persist);
 
     // Lists.
     void rebuildScalette();
@@ -133,8 +152,96 @@ public:
     Q_INVOKABLE void selectItem(const QString &uid);
     Q_INVOKABLE void selectRelative(int delta);
 
+    // On air, messages and backgrounds.
+    Q_INVOKABLE void take(const QString &slideKey);
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void prev();
+    Q_INVOKABLE void clearText();
+    Q_INVOKABLE void refreshLive();
+    Q_INVOKABLE void toggleLogo();
+    Q_INVOKABLE void toggleOutput();
+    Q_INVOKABLE void showMessage(const QString &text, bool stage, bool audience);
+    Q_INVOKABLE void clearMessages();
+    Q_INVOKABLE void setBackground(const QString &key);
+    Q_INVOKABLE void clearBackground();
+    Q_INVOKABLE void prepareBackground(const QString &key);
+    Q_INVOKABLE void setBackgroundCategories(const QString &key, const QStringList &cats);
+    Q_INVOKABLE void addCategory(const QString &name);
+    Q_INVOKABLE void setBackgroundTone(const QString &key, const QString &tone);
+
+    // Search.
+    Q_INVOKABLE QVariantList search(const QString &query) const;
+
+    // Bible.
+    Q_INVOKABLE QVariantList bibleBooks() const;
+    Q_INVOKABLE QVariantList bibleChapter(const QString &osis, int chapter) const;
+    Q_INVOKABLE QString bibleRights() const;
+    // Blocks of the rundown.
+    Q_INVOKABLE bool addSong(const QString &songId);
+    Q_INVOKABLE bool addPassage(const QString &query);
+    Q_INVOKABLE bool pastePassage(const QString &text);
+    Q_INVOKABLE bool addSongAt(const QString &songId, int index);
+    Q_INVOKABLE void addEmptyBlock();
+    Q_INVOKABLE void addNewText();
+    Q_INVOKABLE QString addFreeBlock(const QString &title);
+    Q_INVOKABLE void addFreeTextSlide(const QString &uid);
+    Q_INVOKABLE QString addComposition(const QString &uid, const QString &fromTemplate);
+    Q_INVOKABLE QString addInputComposition(const QString &uid, const QString &layout);
+    Q_INVOKABLE void renameItem(const QString &uid, const QString &title);
+    Q_INVOKABLE void removeItem(const QString &uid);
+    Q_INVOKABLE void moveItem(const QString &uid, int delta);
+    Q_INVOKABLE void moveItemTo(const QString &uid, int index);
+    Q_INVOKABLE void setItemTemplate(const QString &uid, const QString &templateId);
+    Q_INVOKABLE bool setItemOrder(const QString &uid, const QString &orderText);
+    // For the media drop: the block after the current one, and linked slides of files.
+    void insertAfterCurrent(const EventElement &element);
+    QList<FreeSlide> mediaSlides(const QStringList &paths);
+
+    // Slides.
+    Q_INVOKABLE void moveSlide(const QString &uid, const QString &slideKey, int newIndex);
+    Q_INVOKABLE void removeSlides(const QString &uid, const QStringList &keys);
+    Q_INVOKABLE void copySlides(const QString &uid, const QStringList &keys);
+    Q_INVOKABLE bool pasteSlides(const QString &uid, const QString &afterKey);
+    Q_INVOKABLE void editSlide(const QString &itemUid, const QString &slideKey, const QString &text,
+                               const QVariantMap &style, const QString &mergeKey = QString());
+    Q_INVOKABLE void applyStyle(const QString &itemUid, const QString &slideKey,
+                                const QVariantMap &style, const QString &scope);
+
+    // Background files and categories.
+    Q_INVOKABLE bool deleteBackground(const QString &key);
+    Q_INVOKABLE QString renameBackground(const QString &key, const QString &name);
+    Q_INVOKABLE void renameCategory(const QString &oldName, const QString &newName);
+    Q_INVOKABLE void deleteCategory(const QString &name);
+    Q_INVOKABLE void moveBackground(const QString &key, int index);
+
+    // Rundowns, events, songs and undo.
+    Q_INVOKABLE void addScaletta(const QString &day, const QString &name);
+    Q_INVOKABLE void renameScaletta(int i, const QString &day, const QString &name);
+    Q_INVOKABLE void removeScaletta(int i);
+    Q_INVOKABLE void duplicateScaletta(int i);
+    Q_INVOKABLE void newEvent(const QString &name);
+    Q_INVOKABLE void openEvent(const QString &id);
+    Q_INVOKABLE void renameEvent(const QString &name);
+    Q_INVOKABLE void setEventLogo(const QString &fileUrl);
+    Q_INVOKABLE QString createSong(const QString &title, const QString &text);
+    Q_INVOKABLE QString songText(const QString &songId) const;
+    Q_INVOKABLE bool updateSongText(const QString &songId, const QString &text);
+    Q_INVOKABLE int songUses(const QString &songId) const;
+    Q_INVOKABLE void deleteSong(const QString &songId);
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+
     // Saving.
     Q_INVOKABLE void flushSaves();
+
+    // Templates.
+    Q_INVOKABLE QVariantMap templateData(const QString &id) const;
+    Q_INVOKABLE QString saveTemplate(const QString &id, const QVariantMap &data);
+    Q_INVOKABLE QString duplicateTemplate(const QString &id, const QString &name);
+    Q_INVOKABLE QString importAsset(const QString &fileUrl);
+    Q_INVOKABLE QStringList fontFamilies() const;
+    Q_INVOKABLE QString newTemplate(const QString &name);
+    Q_INVOKABLE bool deleteTemplate(const QString &id);
 
     // What the shell reaches: the library to flush at shutdown, the deferred-save timer to stop
     // before that, the background service for the live inputs, the linked-file prober.
@@ -192,7 +299,6 @@ private:
     QString m_mode = QStringLiteral("prepara");
     int m_currentScaletta = 0;
     QString m_currentUid;
-    QVariantList m_slideClipboard;
     int m_pendingImports = 0;
     VideoPosters *m_posters = nullptr;
     LinkedFiles *m_linkedFiles = nullptr;
@@ -205,6 +311,14 @@ private:
     int m_mediaScans = 0;
     QTimer m_relinkPoll;
     std::unique_ptr<ShowContext> m_context;
+    // The areas the invokables forward to.
+    std::unique_ptr<OnAirControl> m_onAir;
+    std::unique_ptr<BibleAccess> m_bibleAccess;
+    std::unique_ptr<BlockEditing> m_blockEditing;
+    std::unique_ptr<SlideEditing> m_slideEditing;
+    std::unique_ptr<EventsAndRundowns> m_events;
+    std::unique_ptr<SongsAndBackgrounds> m_songsAndBackgrounds;
+    std::unique_ptr<Templates> m_templates;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

@@ -28,10 +28,10 @@ inline QVariantList columnOf(const KeyedListModel *model, const QString &name)
 }
 
 // Every notice the model sends, in order, in a form a test can compare.
-class SignalLog : public QObject
+class ModelLog : public QObject
 {
 public:
-    explicit SignalLog(KeyedListModel *model)
+    explicit ModelLog(KeyedListModel *model)
     {
         connect(model, &QAbstractItemModel::rowsRemoved, this,
                 [this](const QModelIndex &, int first, int last) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/biblecache.h"
 #include "content/showcontext.h"
 #include "show/livestate.h"
 #include "show/showcontroller.h"
@@ -24,4 +25,10 @@ struct ShowRig
     static ShowDocument &document(ShowController &show) { return context(show).document(); }
     // The translations the controller has read so far.
     static const BibleCache &bibles(const ShowController &show) { return show.m_bibles; }
+    // The translations from the OSIS files of a folder instead of the program's resources;
+    // nothing loaded before is kept.
+    static void useBibles(ShowController &show, const QString &folder)
+    {
+        show.m_bibles = BibleCache(folder);
+    }
 };

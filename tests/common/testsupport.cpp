@@ -47,6 +47,19 @@ QByteArray indented(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
+bool copyTestBibles(const QString &folder)
+{
+    const QList<std::pair<const char *, const char *>> files{{"italiano.xml", "riveduta-1927.xml"},
+                                                             {"english.xml", "web.xml"},
+                                                             {"deutsch.xml", "luther-1912.xml"}};
+    for (const auto &[fixtureName, fileName] : files) {
+        const QString target = folder + QLatin1Char('/') + QLatin1String(fileName);
+        if (!QFile::copy(fixture(QStringLiteral("bibbie/") + QLatin1String(fixtureName)), target))
+            return false;
+    }
+    return true;
+}
+
 bool setModified(const QString &path, const QDateTime &time)
 {
     QFile file(path);

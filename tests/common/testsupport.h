@@ -27,6 +27,10 @@ QJsonObject parseJson(const char *text);
 // An object as the library writes it: indented JSON.
 QByteArray indented(const QJsonObject &object);
 
+// Copies the test Bible texts into a folder under the file names of built-in translations: the
+// Italian one as "riveduta", the English one as "web", the German one as "luther1912".
+bool copyTestBibles(const QString &folder);
+
 // Sets a file's modification time, so a test decides what is newer instead of waiting.
 bool setModified(const QString &path, const QDateTime &time);
 

@@ -122,6 +122,8 @@ private Q_SLOTS:
         QTest::newRow("beyond an int") << "John.3.99999999999";
         QTest::newRow("negative") << "John.3.-5";
         QTest::newRow("just past any chapter") << "John.3.1000";
+        QTest::newRow("huge chapter") << "John.999999999.1";
+        QTest::newRow("chapter beyond an int") << "John.99999999999.1";
     }
 
     void outOfRangeVerseNumbersAreIgnored()
@@ -137,6 +139,7 @@ private Q_SLOTS:
         QVERIFY(lib.loadOsis(path, QStringLiteral("X")));
         QCOMPARE(lib.counts.value(QStringLiteral("John.3")), 16);
         QVERIFY(!lib.verses.contains(oddId));
+        QCOMPARE(lib.chapters(QStringLiteral("John")), 3);
 
         QElapsedTimer timer;
         timer.start();

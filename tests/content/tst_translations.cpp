@@ -4,42 +4,19 @@
 #include "content/songimport.h"
 #include "model/library.h"
 
+#include "common/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
 #include <QtTest>
 
+using namespace TestSupport;
+
 namespace {
 
 const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("pt"),
                              QStringLiteral("de"), QStringLiteral("fr")};
-
-QString catalogPath(const QString &language)
-{
-    return QStringLiteral(":/i18n/quorvella_%1.qm").arg(language);
-}
-
-// Installs a catalog for the scope of one test row, so a failing row does not leak into the next.
-class InstalledTranslator
-{
-public:
-    bool load(const QString &path)
-    {
-        if (!m_translator.load(path))
-            return false;
-        m_installed = QCoreApplication::installTranslator(&m_translator);
-        return m_installed;
-    }
-    ~InstalledTranslator()
-    {
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_translator);
-    }
-
-private:
-    QTranslator m_translator;
-    bool m_installed = false;
-};
 
 } // namespace
 

@@ -230,6 +230,8 @@ private Q_SLOTS:
     void insertSongSlidesPlacesAfterSlide();
     void insertSongSlidesIntoSongWithoutGroups();
     void refusedSongWriteRecordsNothing();
+    void macroIsOneStep_data();
+    void macroIsOneStep();
 };
 
 void TestDocumentEdits::eventEditIsOneWrittenUndoableStep_data()
@@ -820,6 +822,66 @@ void TestDocumentEdits::refusedSongWriteRecordsNothing()
     QCOMPARE(songs.count(), 1);
     QCOMPARE(f.document.undoStack().count(), 0);
     QCOMPARE(readAll(f.songFile(QStringLiteral("futura"))), stored);
+}
+
+void TestDocumentEdits::macroIsOneStep_data()
+{
+    QTest::addColumn<Edit>("edits");
+    QTest::addColumn<bool>("recorded");
+
+    QTest::newRow("event and song steps") << Edit([](ShowDocument &d) {
+        d.removeElement(0, QStringLiteral("C1"));
+        d.deleteSong(QStringLiteral("amen"));
+    }) << true;
+    QTest::newRow("event steps") << Edit([](ShowDocument &d) {
+        d.removeElement(0, QStringLiteral("C1"));
+        d.removeElement(1, QStringLiteral("L2"));
+    }) << true;
+    // No step, and what could be redone still can.
+    QTest::newRow("nothing changed") << Edit([](ShowDocument &d) {
+        d.removeElement(0, QStringLiteral("manca"));
+        d.deleteSong(QStringLiteral("manca"));
+    }) << false;
+}
+
+void TestDocumentEdits::macroIsOneStep()
+{
+    QFETCH(Edit, edits);
+    QFETCH(bool, recorded);
+
+    Fixture f;
+    QVERIFY(f.openSample());
+    QCOMPARE(f.document.createSong(threeGroupSong()), QStringLiteral("amen"));
+    f.document.renameEvent(QStringLiteral("Prima"));
+    f.document.undo();
+    const QJsonObject event = readJsonObject(f.eventPath());
+    const QByteArray song = readAll(f.songFile(QStringLiteral("amen")));
+
+    f.document.beginMacro(QStringLiteral("Gruppo"));
+    edits(f.document);
+    f.document.endMacro();
+    if (!recorded) {
+        QCOMPARE(f.document.undoStack().index(), 1);
+        QVERIFY(f.document.undoStack().canRedo());
+        QCOMPARE(readJsonObject(f.eventPath()), event);
+        return;
+    }
+    QCOMPARE(f.document.undoStack().index(), 2);
+    QCOMPARE(f.document.undoStack().count(), 2);
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Gruppo"));
+    const QJsonObject afterEvent = readJsonObject(f.eventPath());
+    const bool songKept = QFileInfo::exists(f.songFile(QStringLiteral("amen")));
+
+    f.document.undo();
+    QCOMPARE(readJsonObject(f.eventPath()), event);
+    QCOMPARE(eventToJson(f.document.event()), event);
+    QCOMPARE(readAll(f.songFile(QStringLiteral("amen"))), song);
+    QVERIFY(f.library.song(QStringLiteral("amen")));
+    f.document.redo();
+    QCOMPARE(readJsonObject(f.eventPath()), afterEvent);
+    QCOMPARE(eventToJson(f.document.event()), afterEvent);
+    QCOMPARE(QFileInfo::exists(f.songFile(QStringLiteral("amen"))), songKept);
+    QCOMPARE(bool(f.library.song(QStringLiteral("amen"))), songKept);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentEdits)

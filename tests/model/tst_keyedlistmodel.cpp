@@ -32,7 +32,7 @@ QStringList keysOf(const KeyedListModel &model)
 
 } // namespace
 
-using TestSupport::SignalLog;
+using TestSupport::ModelLog;
 
 class TestKeyedListModel : public QObject
 {
@@ -95,7 +95,7 @@ void TestKeyedListModel::updatesRowByRowInOrder()
     KeyedListModel model;
     model.setItems(rows(before));
     const int revision = model.revision();
-    SignalLog log(&model);
+    ModelLog log(&model);
 
     model.setItems(rows(after));
 
@@ -169,7 +169,7 @@ void TestKeyedListModel::duplicateAndMissingKeysAreMadeUnique()
     }
 
     // Handing the same list in again is no change: the renamed keys match the stored ones.
-    SignalLog log(&model);
+    ModelLog log(&model);
     model.setItems(items);
     QVERIFY2(log.entries.isEmpty(), qPrintable(log.entries.join(QLatin1String("; "))));
 }
@@ -211,7 +211,7 @@ void TestKeyedListModel::rowsAreStoredWithoutCopies()
     for (int i = 0; i < first.size(); ++i)
         QVERIFY(model.get(i).isSharedWith(first.at(i).toMap()));
 
-    SignalLog log(&model);
+    ModelLog log(&model);
     model.setItems(rows("a:1 b:2 c:3"));
     QVERIFY2(log.entries.isEmpty(), qPrintable(log.entries.join(QLatin1String("; "))));
     QVERIFY(model.get(1).isSharedWith(first.at(1).toMap()));

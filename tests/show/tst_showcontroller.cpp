@@ -546,6 +546,10 @@ void TestShowController::contextReachesSelectionListsAndOperator()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.first().first().toString(), QStringLiteral("Fatto"));
 
+    QCOMPARE(context.mode(), QStringLiteral("prepara"));
+    show->setMode(QStringLiteral("diretta"));
+    QCOMPARE(context.mode(), QStringLiteral("diretta"));
+
     // Edits go through the history; a change the document does not announce is listed on demand.
     context.document().renameEvent(QStringLiteral("Due"));
     QCOMPARE(show->eventName(), QStringLiteral("Due"));

@@ -489,17 +489,17 @@ void TestShowControllerLists::rebuildWithNothingChangedSendsNothing()
 {
     auto show = make();
     show->selectItem(QStringLiteral("b2"));
-    SignalLog rundowns(show->scalette());
-    SignalLog blocks(show->items());
-    SignalLog slides(show->slides());
-    SignalLog songs(show->songs());
+    ModelLog rundowns(show->scalette());
+    ModelLog blocks(show->items());
+    ModelLog slides(show->slides());
+    ModelLog songs(show->songs());
     QSignalSpy songsRevision(show->songs(), &KeyedListModel::revisionChanged);
 
     show->rebuildLists();
     show->rebuildSlides();
     show->rebuildSongs();
 
-    for (const SignalLog *log : {&rundowns, &blocks, &slides, &songs})
+    for (const ModelLog *log : {&rundowns, &blocks, &slides, &songs})
         QVERIFY2(log->entries.isEmpty(), qPrintable(log->entries.join(QLatin1String("; "))));
     QCOMPARE(songsRevision.count(), 0);
     QCOMPARE(show->currentUid(), QStringLiteral("b2"));
@@ -517,7 +517,7 @@ void TestShowControllerLists::songRowsFollowTheLibrary()
     QCOMPARE(keysOf(show->songs()), QStringList({alfa, "inno", zeta}));
 
     // An event edit rebuilds the song list too; its rows stay as they are.
-    SignalLog log(show->songs());
+    ModelLog log(show->songs());
     document.renameEvent(QStringLiteral("Festa grande"));
     QVERIFY2(log.entries.isEmpty(), qPrintable(log.entries.join(QLatin1String("; "))));
 
