@@ -47,6 +47,8 @@ public:
     // The translation of that row; an unknown or empty id gives the first row's. A file that
     // fails to load is reported once and answers every lookup with the library's errors.
     const BibleLibrary &bible(const QString &id) const;
+    // Whether the translation of that row (the first row's for an unknown id) was read already.
+    bool loaded(const QString &id) const;
 
 private:
     QString m_folder;

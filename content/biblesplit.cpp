@@ -4,6 +4,10 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kSegue = QStringLiteral(" (segue)");
@@ -18,6 +22,58 @@ QStringList pieces(const QString &text)
         clauses += s.split(comma, Qt::SkipEmptyParts);
     return clauses;
 }
+
+// Lays texts out in the box at a pixel size. The font and the layout of each size are set up
+// once and used for every test of a split; each test still lays out its whole text.
+class Fitter
+{
+public:
+    explicit Fitter(const TextBox &box) : m_box(box)
+    {
+        m_option.setWrapMode(QTextOption::WordWrap);
+    }
+
+    bool fits(const QString &text, double size)
+    {
+        // Odd template values must not turn into an invalid pixel size.
+        QTextLayout &layout = layoutFor(qRound(qBound(1.0, size, 10000.0)));
+        double height = 0;
+        for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+            layout.setText(paragraph);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(m_box.w);
+                if (line.naturalTextWidth() > m_box.w + 0.5) {
+                    layout.endLayout();
+                    return false;
+                }
+                height += line.height() * m_box.interlinea;
+            }
+            layout.endLayout();
+        }
+        return height <= m_box.h;
+    }
+
+private:
+    // A split uses two sizes at most: the box's largest and smallest.
+    QTextLayout &layoutFor(int pixelSize)
+    {
+        for (const auto &[size, layout] : m_layouts) {
+            if (size == pixelSize)
+                return *layout;
+        }
+        QFont font(m_box.font);
+        font.setPixelSize(pixelSize);
+        font.setWeight(QFont::Weight(qBound(1, m_box.peso, 1000)));
+        auto layout = std::make_unique<QTextLayout>(QString(), font);
+        layout->setTextOption(m_option);
+        return *m_layouts.emplace_back(pixelSize, std::move(layout)).second;
+    }
+
+    const TextBox &m_box;
+    QTextOption m_option;
+    std::vector<std::pair<int, std::unique_ptr<QTextLayout>>> m_layouts;
+};
 
 } // namespace
 
@@ -35,33 +91,12 @@ QString superscript(int number)
 
 bool fits(const QString &text, const TextBox &box, double size)
 {
-    QFont font(box.font);
-    // Odd template values must not turn into an invalid pixel size.
-    font.setPixelSize(qRound(qBound(1.0, size, 10000.0)));
-    font.setWeight(QFont::Weight(qBound(1, box.peso, 1000)));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-
-    double height = 0;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.w);
-            if (line.naturalTextWidth() > box.w + 0.5) {
-                layout.endLayout();
-                return false;
-            }
-            height += line.height() * box.interlinea;
-        }
-        layout.endLayout();
-    }
-    return height <= box.h;
+    return Fitter(box).fits(text, size);
 }
 
 QList<BibleSlide> split(const QList<Verse> &verses, const TextBox &box, bool numbers)
 {
+    Fitter fitter(box);
     QList<BibleSlide> slides;
     BibleSlide open;
     for (const Verse &verse : verses) {
@@ -69,7 +104,7 @@ QList<BibleSlide> split(const QList<Verse> &verses, const TextBox &box, bool num
         const QString piece = numbers ? number + QLatin1Char(' ') + verse.t : verse.t;
         const QString candidate
             = open.text.isEmpty() ? piece : open.text + QLatin1Char(' ') + piece;
-        if (fits(candidate, box, box.max)) {
+        if (fitter.fits(candidate, box.max)) {
             if (open.text.isEmpty())
                 open.first = verse.n;
             open.text = candidate;
@@ -80,10 +115,10 @@ QList<BibleSlide> split(const QList<Verse> &verses, const TextBox &box, bool num
             slides.append(open);
         open = {};
 
-        if (fits(piece, box, box.min)) {
+        if (fitter.fits(piece, box.min)) {
             open = {piece, verse.n, verse.n, false};
             // A verse that needs a smaller size gets a slide of its own.
-            if (!fits(piece, box, box.max)) {
+            if (!fitter.fits(piece, box.max)) {
                 slides.append(open);
                 open = {};
             }
@@ -93,7 +128,7 @@ QList<BibleSlide> split(const QList<Verse> &verses, const TextBox &box, bool num
         // Too long even at the smallest size: cut at clauses, or at words where a clause is too long.
         QStringList atoms;
         for (const QString &clause : pieces(verse.t)) {
-            if (fits(number + QLatin1Char(' ') + clause + kSegue, box, box.min))
+            if (fitter.fits(number + QLatin1Char(' ') + clause + kSegue, box.min))
                 atoms.append(clause);
             else
                 atoms += clause.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -106,7 +141,7 @@ QList<BibleSlide> split(const QList<Verse> &verses, const TextBox &box, bool num
                 continue;
             }
             const QString joined = acc + QLatin1Char(' ') + atom;
-            if (fits(joined + kSegue, box, box.min)) {
+            if (fitter.fits(joined + kSegue, box.min)) {
                 acc = joined;
             } else {
                 slides.append({acc + kSegue, verse.n, verse.n, true});

@@ -55,18 +55,23 @@ void KeyedListModel::setItems(const QVariantList &items)
     taken.reserve(items.size());
     for (const QVariant &item : items) {
         QVariantMap m = item.toMap();
-        const QString base = m.value(Keys::key).toString();
+        const auto stored = m.constFind(Keys::key);
+        const QString base = stored == m.cend() ? QString() : stored->toString();
         QString k = base;
         for (int n = 2; taken.contains(k); ++n)
             k = base + QLatin1Char('#') + QString::number(n);
-        m.insert(Keys::key, k);
+        // Writing the key into a map that already holds it as that string would only copy
+        // the whole map.
+        if (stored == m.cend() || stored->typeId() != QMetaType::QString || k != base)
+            m.insert(Keys::key, k);
         taken.insert(k);
         keys.append(k);
-        rows.append(QVariant(m));
+        rows.append(QVariant(std::move(m)));
     }
 
-    const QVariantList old = m_rows;
     const qsizetype oldCount = m_rows.size();
+    // Any removal, move, insertion or changed row leaves the rows unequal to the old ones.
+    bool changed = false;
 
     for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
         if (taken.contains(m_keys.at(i)))
@@ -75,6 +80,7 @@ void KeyedListModel::setItems(const QVariantList &items)
         m_rows.removeAt(i);
         m_keys.removeAt(i);
         endRemoveRows();
+        changed = true;
     }
 
     for (qsizetype j = 0; j < rows.size(); ++j) {
@@ -84,9 +90,11 @@ void KeyedListModel::setItems(const QVariantList &items)
                 m_rows[j] = rows.at(j);
                 const QModelIndex at = index(int(j));
                 Q_EMIT dataChanged(at, at, {ItemRole});
+                changed = true;
             }
             continue;
         }
+        changed = true;
         const qsizetype found = j + 1 < m_keys.size() ? m_keys.indexOf(k, j + 1) : -1;
         if (found >= 0) {
             beginMoveRows(QModelIndex(), int(found), int(found), QModelIndex(), int(j));
@@ -108,7 +116,7 @@ void KeyedListModel::setItems(const QVariantList &items)
 
     if (m_rows.size() != oldCount)
         Q_EMIT countChanged();
-    if (m_rows != old) {
+    if (changed) {
         ++m_revision;
         Q_EMIT revisionChanged();
     }

@@ -6,6 +6,7 @@
 #include "model/formats.h"
 #include "model/stalesaves.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,37 @@ bool isSlideTemplate(const QVariantMap &templ)
 {
     const QString use = templ.value(Keys::use).toString();
     return !templ.contains(Keys::use) || use == TemplateUses::slide;
+}
+
+// Orders songs by title exactly as comparing the titles with QString::localeAwareCompare does,
+// with each title's collation key made once instead of in every comparison.
+void sortByTitle(QList<const SongData *> &songs)
+{
+    const QCollator collator;
+    // The C locale compares UTF-16 code units, which its keys would not reproduce.
+    if (collator.locale().language() == QLocale::C) {
+        std::sort(songs.begin(), songs.end(), [](const SongData *a, const SongData *b) {
+            return QString::compare(a->titolo, b->titolo, Qt::CaseSensitive) < 0;
+        });
+        return;
+    }
+    struct Entry
+    {
+        QCollatorSortKey key;
+        const SongData *song;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(songs.size()));
+    for (const SongData *song : std::as_const(songs))
+        entries.push_back({collator.sortKey(song->titolo), song});
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        // An empty title sorts first, as localeAwareCompare has it, whatever its key.
+        if (a.song->titolo.isEmpty() || b.song->titolo.isEmpty())
+            return a.song->titolo.isEmpty() && !b.song->titolo.isEmpty();
+        return a.key.compare(b.key) < 0;
+    });
+    for (qsizetype i = 0; i < songs.size(); ++i)
+        songs[i] = entries[size_t(i)].song;
 }
 
 // What the shell chose for this run; read when a library is made.
@@ -86,6 +120,7 @@ bool Library::open(const QString &path)
 {
     m_root = QDir(path).absolutePath();
     m_songs.clear();
+    m_songOrder = {};
     m_templates.clear();
 
     const QStringList folders{songsFolder, QStringLiteral("template/media"), eventsFolder,
@@ -164,14 +199,28 @@ QList<std::pair<QString, QString>> Library::eventNames() const
 
 QList<const SongData *> Library::songs() const
 {
+    return songOrder().songs;
+}
+
+quint64 Library::songsSerial() const
+{
+    return songOrder().serial;
+}
+
+const Library::SongOrder &Library::songOrder() const
+{
+    // Sorted again only after the songs or the collation locale changed.
+    static std::atomic<quint64> serials = 0;
+    const QLocale locale = QCollator().locale();
+    if (m_songOrder.serial != 0 && m_songOrder.locale == locale)
+        return m_songOrder;
     QList<const SongData *> list;
     list.reserve(m_songs.size());
     for (auto it = m_songs.cbegin(); it != m_songs.cend(); ++it)
         list.append(&it.value());
-    std::sort(list.begin(), list.end(), [](const SongData *a, const SongData *b) {
-        return QString::localeAwareCompare(a->titolo, b->titolo) < 0;
-    });
-    return list;
+    sortByTitle(list);
+    m_songOrder = {list, locale, ++serials};
+    return m_songOrder;
 }
 
 const SongData *Library::song(const QString &id) const
@@ -219,6 +268,7 @@ QString Library::saveSong(SongData song, bool deferred)
     if (!writeJson(path, songToJson(song), deferred) && !m_files.hasFailedWrite(path))
         return {};
     m_songs.insert(song.id, song);
+    m_songOrder = {};
     return song.id;
 }
 
@@ -246,8 +296,10 @@ bool Library::removeSong(const QString &id)
     const bool moved
         = moveToTrash(QStringLiteral("%1/canzoni/%2.json").arg(m_root, id),
                       QStringLiteral("%1/cestino/%2-%3.json").arg(m_root, id, stamp()));
-    if (moved)
+    if (moved) {
         m_songs.remove(id);
+        m_songOrder = {};
+    }
     return moved;
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -54,6 +55,9 @@ public:
     // order; read straight from the files, so a listing never moves a damaged file aside.
     QList<std::pair<QString, QString>> eventNames() const;
     QList<const SongData *> songs() const;
+    // Changes whenever songs() gives another list (a song saved or removed, another collation
+    // locale); never 0.
+    quint64 songsSerial() const;
     const SongData *song(const QString &id) const;
     QString uniqueId(const QString &title, const QString &folder) const;
     QString saveSong(SongData song, bool deferred);
@@ -147,6 +151,15 @@ private:
     // Every readable song and template, keyed by id (the file's base name); a template as its
     // file holds it.
     QHash<QString, SongData> m_songs;
+    // songs() in order; every change of m_songs (which may move its values) clears it.
+    struct SongOrder
+    {
+        QList<const SongData *> songs;
+        QLocale locale;
+        quint64 serial = 0; // 0 until sorted
+    };
+    const SongOrder &songOrder() const;
+    mutable SongOrder m_songOrder;
     QHash<QString, QVariantMap> m_templates;
     QVariantMap m_backgroundMeta;
     JsonFiles m_files;

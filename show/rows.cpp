@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace {
 
 QVariantList intList(const QList<qint32> &values)
@@ -58,17 +62,32 @@ QVariantMap slide(const BuiltSlide &slide, int index, const QString &poster)
             {QStringLiteral("locandina"), poster}};
 }
 
-QVariantMap song(const SongData &song)
+QVariantMap song(const SongData &song, const QVariantMap &previous)
 {
     int slides = 0;
     for (const SongGroupData &group : song.gruppi)
         slides += int(group.slide.size());
-    return {{Keys::key, song.id},
-            {QStringLiteral("titolo"), song.titolo},
-            {QStringLiteral("autori"), song.autori},
-            {QStringLiteral("gruppi"), int(song.gruppi.size())},
-            {QStringLiteral("slide"), slides},
-            {QStringLiteral("fonte"), song.fonte}};
+    const std::array<std::pair<QString, QVariant>, 6> fields{{
+        {Keys::key, song.id},
+        {QStringLiteral("titolo"), song.titolo},
+        {QStringLiteral("autori"), song.autori},
+        {QStringLiteral("gruppi"), int(song.gruppi.size())},
+        {QStringLiteral("slide"), slides},
+        {QStringLiteral("fonte"), song.fonte},
+    }};
+    // A large library rebuilds this list after every edit: a row equal to the one the list
+    // already holds is handed back as it is, so nothing is allocated or compared deeply.
+    const bool same = previous.size() == qsizetype(fields.size())
+                      && std::all_of(fields.cbegin(), fields.cend(), [&](const auto &field) {
+                             const auto it = previous.constFind(field.first);
+                             return it != previous.cend() && *it == field.second;
+                         });
+    if (same)
+        return previous;
+    QVariantMap row;
+    for (const auto &[name, value] : fields)
+        row.insert(name, value);
+    return row;
 }
 
 QVariantMap currentInfo(const BuiltItem &item, const SongData *song)

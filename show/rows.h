@@ -18,8 +18,9 @@ QVariantMap block(const BuiltItem &item);
 // A slide of the current block at its index, with the poster of a video slide (empty when
 // there is none yet).
 QVariantMap slide(const BuiltSlide &slide, int index, const QString &poster);
-// A song of the library.
-QVariantMap song(const SongData &song);
+// A song of the library; previous, the row the list holds at that place, is handed back when it
+// already shows the song as it is.
+QVariantMap song(const SongData &song, const QVariantMap &previous = {});
 // What the user interface shows of the current block; the song gives the group abbreviations
 // of a song block and may be null.
 QVariantMap currentInfo(const BuiltItem &item, const SongData *song);

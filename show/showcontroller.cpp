@@ -393,8 +393,12 @@ void ShowController::rebuildItems()
         }
         m_linkedFiles->prefetch(linked);
 
+        // Only a Bible reference reads a translation; the others never cause a parse.
+        static const BibleLibrary noBible;
         for (const EventElement &block : rundown->elementi) {
-            BuiltItem built = SlideBuilder::build(block, m_library, bibleById(block.versione));
+            const bool reference = block.tipo == BlockKinds::bible;
+            BuiltItem built = SlideBuilder::build(block, m_library,
+                                                  reference ? bibleById(block.versione) : noBible);
             rows.append(Rows::block(built));
             m_built.insert(block.uid, std::move(built));
         }
@@ -436,11 +440,15 @@ void ShowController::rebuildSlides()
 
 void ShowController::rebuildSongs()
 {
-    QVariantList rows;
+    // Every edit rebuilds the lists; the song rows change only with the library's songs.
     const QList<const SongData *> songs = m_library.songs();
+    if (m_library.songsSerial() == m_songRowsSerial)
+        return;
+    m_songRowsSerial = m_library.songsSerial();
+    QVariantList rows;
     rows.reserve(songs.size());
-    for (const SongData *song : songs)
-        rows.append(Rows::song(*song));
+    for (qsizetype i = 0; i < songs.size(); ++i)
+        rows.append(Rows::song(*songs.at(i), m_songsModel.get(int(i))));
     m_songsModel.setItems(rows);
 }
 

@@ -304,6 +304,8 @@ private:
     KeyedListModel m_itemsModel;
     KeyedListModel m_slidesModel;
     KeyedListModel m_songsModel;
+    // The library's song list the songs model was last filled from; only rebuildSongs fills it.
+    quint64 m_songRowsSerial = 0;
     QHash<QString, BuiltItem> m_built;
     QString m_mode = QStringLiteral("prepara");
     int m_currentScaletta = 0;

@@ -36,6 +36,16 @@ inline EventElement songBlock(const QString &uid, const QString &songId)
     return block;
 }
 
+inline EventElement bibleBlock(const QString &uid, const QString &reference, const QString &bibleId)
+{
+    EventElement block;
+    block.uid = uid;
+    block.tipo = BlockKinds::bible;
+    block.riferimento = reference;
+    block.versione = bibleId;
+    return block;
+}
+
 namespace Stored {
 
 // A free slide showing the text, or the media of the given kind.

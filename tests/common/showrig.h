@@ -23,6 +23,8 @@ struct ShowRig
 
     static ShowContext &context(ShowController &show) { return *show.m_context; }
     static ShowDocument &document(ShowController &show) { return context(show).document(); }
+    // The translations the controller has read so far.
+    static const BibleCache &bibles(const ShowController &show) { return show.m_bibles; }
     // The translations from the OSIS files of a folder instead of the program's resources;
     // nothing loaded before is kept.
     static void useBibles(ShowController &show, const QString &folder)

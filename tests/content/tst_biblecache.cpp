@@ -44,7 +44,12 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(TestSupport::fixture(QStringLiteral("bibbie/italiano.xml")),
                             dir.filePath(QStringLiteral("riveduta-1927.xml"))));
         const BibleCache cache(dir.path());
+        QVERIFY(!cache.loaded(QStringLiteral("riveduta")));
+        QVERIFY(!cache.loaded(QStringLiteral("nessuna")));
         const BibleLibrary &first = cache.bible(QStringLiteral("riveduta"));
+        QVERIFY(cache.loaded(QStringLiteral("riveduta")));
+        QVERIFY(cache.loaded(QString()));
+        QVERIFY(!cache.loaded(QStringLiteral("web")));
         QCOMPARE(first.name, QStringLiteral("Riveduta"));
         QCOMPARE(first.lookup(QStringLiteral("Gv 3,16")).title(), QStringLiteral("Giovanni 3,16"));
 

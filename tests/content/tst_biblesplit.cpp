@@ -1,5 +1,9 @@
+#include "content/biblecache.h"
 #include "content/biblesplit.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QtTest>
@@ -39,6 +43,34 @@ TextBox oneLineBox(double width)
 }
 
 const QString kSegue = QStringLiteral(" (segue)");
+
+// Where a split broke a passage: "5-6" for a slide of verses 5 to 6, "7+" for a piece of verse 7
+// that goes on on the next slide.
+QString breaksOf(const QList<BibleSlide> &slides)
+{
+    QStringList parts;
+    for (const BibleSlide &s : slides) {
+        QString part = s.first == s.last ? QString::number(s.first)
+                                         : QStringLiteral("%1-%2").arg(s.first).arg(s.last);
+        if (s.continued)
+            part += QLatin1Char('+');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+TextBox boxNamed(const QString &name)
+{
+    TextBox box;
+    if (name == QStringLiteral("narrow")) {
+        box.w = 900;
+        box.h = 420;
+    } else if (name == QStringLiteral("tiny")) {
+        box.w = 600;
+        box.h = 300;
+    }
+    return box;
+}
 
 } // namespace
 
@@ -212,6 +244,106 @@ private Q_SLOTS:
             true);
         QCOMPARE(slides, (QList<BibleSlide>{{QStringLiteral("¹ ") + giant + kSegue, 1, 1, true},
                                             {QStringLiteral("Amen. ² Sì."), 1, 2, false}}));
+    }
+
+    // Whole chapters of the Italian translation, with the slides the splitter gave when it still
+    // built a font and a layout for every fitting test: keeping them for the whole split must
+    // not move a single break or change a single text.
+    void realChaptersSplitAsRecorded_data()
+    {
+        QTest::addColumn<QString>("chapter");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("textsSha1");
+        QTest::addColumn<QString>("breaks");
+
+        QTest::newRow("Genesi 1 default")
+            << "Genesi 1"
+            << "default" << true << 22 << QByteArray("9498047eaf5772ce8e33fa825594e5e7e9e5bdaa")
+            << "1-3 4-5 6-7 8-9 10 11 12 13-14 15 16-17 18-19 20 21 22-23 24 25 26 27 28 29 30 "
+               "31";
+        QTest::newRow("Giovanni 3 default")
+            << "Giovanni 3"
+            << "default" << true << 26 << QByteArray("fde28b9451086ba34bf28e16d3dc02e2c0138b1f")
+            << "1 2 3 4 5-6 7-8 9-10 11 12-13 14-15 16 17 18 19 20 21 22 23-24 25 26 27-28 29 "
+               "30-31 32-33 34-35 36";
+        QTest::newRow("Salmi 119 default")
+            << "Salmi 119"
+            << "default" << true << 78 << QByteArray("960423b331bed4fd22c6bc51e4ef9ed2eb719db0")
+            << "1-2 3-5 6-8 9-10 11-13 14-16 17-19 20-21 22-23 24-26 27-28 29-30 31-32 33-34 "
+               "35-37 38-40 41-42 43-45 46-48 49-50 51-53 54-56 57-58 59-60 61-62 63-64 65-66 "
+               "67-68 69-70 71-72 73-74 75-76 77-78 79-80 81-82 83-84 85-86 87-88 89-91 92-94 "
+               "95-96 97-98 99-100 101-102 103-104 105-107 108-109 110-111 112-114 115-116 "
+               "117-118 119-120 121-122 123-124 125-126 127-128 129-130 131-132 133-134 "
+               "135-137 138-139 140-142 143-144 145-147 148-149 150-151 152-153 154-156 "
+               "157-158 159-160 161-162 163-165 166-167 168-169 170-171 172-173 174-175 176";
+        QTest::newRow("Salmi 119 default no numbers")
+            << "Salmi 119"
+            << "default" << false << 73 << QByteArray("fcd5eab11459cf5301bfe886022eb8bca5c0da03")
+            << "1-2 3-5 6-8 9-10 11-13 14-16 17-19 20-21 22-23 24-26 27-28 29-30 31-32 33-34 "
+               "35-37 38-40 41-42 43-45 46-48 49-50 51-53 54-56 57-58 59-61 62-63 64-66 67-69 "
+               "70-72 73-74 75-76 77-78 79-81 82-83 84-85 86-87 88-90 91-92 93-95 96-97 98-99 "
+               "100-101 102-103 104-106 107-108 109-110 111-112 113-115 116-117 118-119 "
+               "120-121 122-123 124-125 126-128 129-130 131-132 133-134 135-137 138-140 "
+               "141-143 144-146 147-148 149-150 151-153 154-156 157-158 159-160 161-163 "
+               "164-165 166-167 168-169 170-171 172-174 175-176";
+        QTest::newRow("Ester 8 narrow")
+            << "Ester 8"
+            << "narrow" << true << 21 << QByteArray("0e5f5a0ea17b339058fb87fd3327cfac291bacea")
+            << "1 2 3 4 5+ 5 6 7 8 9+ 9 10 11+ 11 12 13 14 15 16 17+ 17";
+        QTest::newRow("Romani 8 narrow")
+            << "Romani 8"
+            << "narrow" << true << 39 << QByteArray("797db1dbf6b70f8c927b1f4ab37c8232af2676c9")
+            << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 "
+               "30 31 32 33 34 35 36 37 38 39";
+        QTest::newRow("Ester 8 default")
+            << "Ester 8"
+            << "default" << true << 17 << QByteArray("ae0ea0d27482e5a72819e4bc408c9356e37ae8c8")
+            << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17";
+        QTest::newRow("Giovanni 3 tiny")
+            << "Giovanni 3"
+            << "tiny" << true << 55 << QByteArray("90c6b970d0032dd8272ebb69a713110a0b18e70c")
+            << "1 2+ 2 3+ 3 4+ 4 5+ 5 6 7 8+ 8 9 10 11+ 11 12 13 14 15 16+ 16 17+ 17 18+ 18 "
+               "19+ 19 20+ 20 21+ 21 22+ 22 23+ 23 24 25 26+ 26 27 28 29+ 29 30 31+ 31+ 31 32 "
+               "33 34 35 36+ 36";
+        QTest::newRow("Giovanni 3 tiny no numbers")
+            << "Giovanni 3"
+            << "tiny" << false << 53 << QByteArray("bb2776aef614b09ae0acf9e2c1a3fefa8192fbe9")
+            << "1 2+ 2 3+ 3 4+ 4 5+ 5 6 7 8+ 8 9 10 11+ 11 12 13 14 15 16+ 16 17+ 17 18+ 18 "
+               "19+ 19 20 21 22+ 22 23+ 23 24 25 26+ 26 27 28 29+ 29 30 31+ 31+ 31 32 33 34 35 "
+               "36+ 36";
+    }
+
+    void realChaptersSplitAsRecorded()
+    {
+        QFETCH(QString, chapter);
+        QFETCH(QString, box);
+        QFETCH(bool, numbers);
+        QFETCH(int, count);
+        QFETCH(QByteArray, textsSha1);
+        QFETCH(QString, breaks);
+
+        if (!QFile::exists(QStringLiteral(":/quorvella/bibbie/riveduta-1927.xml")))
+            QSKIP("The Bible texts were not embedded in this build");
+        // The figures hold for the font this machine gives the default box.
+        const QString family = QFontInfo(QFont(TextBox().font)).family();
+        if (family != QStringLiteral("DejaVu Sans"))
+            QSKIP(qPrintable(QStringLiteral("Recorded with DejaVu Sans, not %1").arg(family)));
+
+        static const BibleCache cache;
+        const Passage passage = cache.bible(QStringLiteral("riveduta")).lookup(chapter);
+        QVERIFY2(passage.ok, qPrintable(passage.error));
+        const QList<BibleSlide> slides = BibleSplit::split(passage.verses, boxNamed(box), numbers);
+
+        QCOMPARE(slides.size(), count);
+        QCOMPARE(breaksOf(slides), breaks);
+        QStringList texts;
+        for (const BibleSlide &s : slides)
+            texts << s.text;
+        QCOMPARE(QCryptographicHash::hash(texts.join(QChar(0x1e)).toUtf8(), QCryptographicHash::Sha1)
+                     .toHex(),
+                 textsSha1);
     }
 
     void cutPiecesKeepEveryWordAndFitAtMin_data()

@@ -1,5 +1,7 @@
 #include "model/keyedlistmodel.h"
 
+#include "common/modelrows.h"
+
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
@@ -28,47 +30,9 @@ QStringList keysOf(const KeyedListModel &model)
     return keys;
 }
 
-// Every notice the model sends, in order, in a form a test can compare.
-class SignalLog : public QObject
-{
-public:
-    explicit SignalLog(KeyedListModel *model)
-    {
-        connect(model, &QAbstractItemModel::rowsRemoved, this,
-                [this](const QModelIndex &, int first, int last) {
-                    entries << QStringLiteral("remove %1-%2").arg(first).arg(last);
-                });
-        connect(model, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex &, int first, int last) {
-                    entries << QStringLiteral("insert %1-%2").arg(first).arg(last);
-                });
-        connect(model, &QAbstractItemModel::rowsMoved, this,
-                [this](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
-                    entries << QStringLiteral("move %1-%2>%3").arg(first).arg(last).arg(to);
-                });
-        connect(model, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
-                    QStringList r;
-                    for (int role : roles)
-                        r << QString::number(role);
-                    entries << QStringLiteral("change %1-%2 [%3]")
-                                   .arg(from.row())
-                                   .arg(to.row())
-                                   .arg(r.join(QLatin1Char(',')));
-                });
-        connect(model, &QAbstractItemModel::modelReset, this,
-                [this] { entries << QStringLiteral("reset"); });
-        connect(model, &QAbstractItemModel::layoutChanged, this,
-                [this] { entries << QStringLiteral("layout"); });
-        connect(model, &KeyedListModel::countChanged, this,
-                [this] { entries << QStringLiteral("count"); });
-        connect(model, &KeyedListModel::revisionChanged, this,
-                [this] { entries << QStringLiteral("revision"); });
-    }
-    QStringList entries;
-};
-
 } // namespace
+
+using TestSupport::ModelLog;
 
 class TestKeyedListModel : public QObject
 {
@@ -81,6 +45,7 @@ private Q_SLOTS:
     void duplicateAndMissingKeysAreMadeUnique_data();
     void duplicateAndMissingKeysAreMadeUnique();
     void readsRowsByIndexAndKey();
+    void rowsAreStoredWithoutCopies();
 };
 
 void TestKeyedListModel::updatesRowByRowInOrder_data()
@@ -130,7 +95,7 @@ void TestKeyedListModel::updatesRowByRowInOrder()
     KeyedListModel model;
     model.setItems(rows(before));
     const int revision = model.revision();
-    SignalLog log(&model);
+    ModelLog log(&model);
 
     model.setItems(rows(after));
 
@@ -204,7 +169,7 @@ void TestKeyedListModel::duplicateAndMissingKeysAreMadeUnique()
     }
 
     // Handing the same list in again is no change: the renamed keys match the stored ones.
-    SignalLog log(&model);
+    ModelLog log(&model);
     model.setItems(items);
     QVERIFY2(log.entries.isEmpty(), qPrintable(log.entries.join(QLatin1String("; "))));
 }
@@ -234,6 +199,30 @@ void TestKeyedListModel::readsRowsByIndexAndKey()
 
     QCOMPARE(KeyedListModel::keyOf(QVariantMap{{QStringLiteral("key"), 12}}), QStringLiteral("12"));
     QCOMPARE(KeyedListModel::keyOf(QVariant(3)), QString());
+}
+
+void TestKeyedListModel::rowsAreStoredWithoutCopies()
+{
+    // Large lists are handed in again after every edit: a row that already carries its key as
+    // a string is stored as it came, and an equal row handed in later leaves the stored one.
+    KeyedListModel model;
+    const QVariantList first = rows("a:1 b:2 c:3");
+    model.setItems(first);
+    for (int i = 0; i < first.size(); ++i)
+        QVERIFY(model.get(i).isSharedWith(first.at(i).toMap()));
+
+    ModelLog log(&model);
+    model.setItems(rows("a:1 b:2 c:3"));
+    QVERIFY2(log.entries.isEmpty(), qPrintable(log.entries.join(QLatin1String("; "))));
+    QVERIFY(model.get(1).isSharedWith(first.at(1).toMap()));
+
+    // A key that had to be written (a number, a duplicate) makes a row of the model's own.
+    const QVariantList numbered{QVariantMap{{QStringLiteral("key"), 7}},
+                                QVariantMap{{QStringLiteral("key"), QStringLiteral("7")}}};
+    model.setItems(numbered);
+    QCOMPARE(keysOf(model), QStringList({"7", "7#2"}));
+    QVERIFY(!model.get(0).isSharedWith(numbered.at(0).toMap()));
+    QCOMPARE(numbered.at(0).toMap().value(QStringLiteral("key")).typeId(), QMetaType::Int);
 }
 
 QTEST_GUILESS_MAIN(TestKeyedListModel)

@@ -228,6 +228,83 @@ private Q_SLOTS:
                      {QStringLiteral("Alba"), QStringLiteral("Bosco"), QStringLiteral("Canto")}));
     }
 
+    // The order is the one QString::localeAwareCompare gives in each collation, though every
+    // title's collation key is made only once.
+    void songsSortLikeLocaleAwareCompare_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("Italian") << "it_IT";
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("Swedish") << "sv_SE";
+        QTest::newRow("C") << "C";
+    }
+
+    void songsSortLikeLocaleAwareCompare()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+        QVERIFY(library.open(unseededFolder()));
+        // Accents, case, expansions, digits, ligatures, characters outside the basic plane, an
+        // ignorable character and an empty title.
+        const QStringList given
+            = QStringLiteral("Zeta|Åsa|ähnlich|Ärger|éclair|Eclair|eclair|Ecco|10 anni|9 vite|"
+                             "straße|strasse|a\u0301mbito|ámbito|ﬁne|fine|😀 gioia|\uE000 privato|"
+                             "zz|-||\u00AD")
+                  .split(QLatin1Char('|'));
+        for (const QString &title : given) {
+            SongData song;
+            song.titolo = title;
+            QVERIFY(!library.saveSong(song, false).isEmpty());
+        }
+
+        const QStringList sorted = titles(library.songs());
+        QCOMPARE(sorted.size(), given.size());
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            for (qsizetype j = i + 1; j < sorted.size(); ++j) {
+                QVERIFY2(QString::localeAwareCompare(sorted.at(i), sorted.at(j)) <= 0,
+                         qPrintable(sorted.at(i) + QStringLiteral(" / ") + sorted.at(j)));
+            }
+        }
+    }
+
+    void songOrderFollowsSavesAndTheLocale()
+    {
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+        QVERIFY(library.open(unseededFolder()));
+        SongData song;
+        song.titolo = QStringLiteral("Zeta");
+        const QString zeta = library.saveSong(song, false);
+        song.titolo = QStringLiteral("Åsa");
+        library.saveSong(song, false);
+
+        QCOMPARE(titles(library.songs()), QStringList({"Åsa", "Zeta"}));
+        const quint64 serial = library.songsSerial();
+        QVERIFY(serial != 0);
+        QCOMPARE(library.songsSerial(), serial);
+
+        // Swedish sorts Å after Z.
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        QCOMPARE(titles(library.songs()), QStringList({"Zeta", "Åsa"}));
+        const quint64 swedish = library.songsSerial();
+        QVERIFY(swedish != serial);
+
+        song = *library.song(zeta);
+        song.titolo = QStringLiteral("Öl");
+        library.saveSong(song, false);
+        QCOMPARE(titles(library.songs()), QStringList({"Åsa", "Öl"}));
+        QVERIFY(library.songsSerial() != swedish);
+
+        const quint64 saved = library.songsSerial();
+        QVERIFY(library.removeSong(zeta));
+        QCOMPARE(titles(library.songs()), QStringList({"Åsa"}));
+        QVERIFY(library.songsSerial() != saved);
+    }
+
     void uniqueIdFoldsTitles_data()
     {
         QTest::addColumn<QString>("title");

@@ -1,3 +1,4 @@
+#include "content/biblecache.h"
 #include "media/linkedfiles.h"
 #include "media/videoposters.h"
 #include "show/livestate.h"
@@ -57,6 +58,15 @@ struct GateOpener
     ~GateOpener() { gate->open(); }
 };
 
+// A translation left out of this build warns once when it is first read.
+void expectReading(const QString &bibleId)
+{
+    const QString file = bibleInfo(bibleId)->file.toString();
+    if (!QFile::exists(QStringLiteral(":/quorvella/bibbie/") + file))
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Bibbia %1 non caricata").arg(file)));
+}
+
 } // namespace
 
 class TestShowControllerLists : public QObject
@@ -81,6 +91,9 @@ private Q_SLOTS:
     void droppedRundownPullsIndexBack();
     void openingEventResetsSelection();
     void songEditRebuildsBlocks();
+    void rebuildWithNothingChangedSendsNothing();
+    void songRowsFollowTheLibrary();
+    void bibleWaitsForFirstUse();
     void videoPosterReachesSlideRow();
     void hangingLinkedFileCostsOneWait();
 
@@ -470,6 +483,102 @@ void TestShowControllerLists::songEditRebuildsBlocks()
     QCOMPARE(show->items()->get(1).value("slide").toInt(), 6);
     QCOMPARE(show->songs()->get(0).value("slide").toInt(), 4);
     QCOMPARE(show->currentUid(), QStringLiteral("b1"));
+}
+
+void TestShowControllerLists::rebuildWithNothingChangedSendsNothing()
+{
+    auto show = make();
+    show->selectItem(QStringLiteral("b2"));
+    ModelLog rundowns(show->scalette());
+    ModelLog blocks(show->items());
+    ModelLog slides(show->slides());
+    ModelLog songs(show->songs());
+    QSignalSpy songsRevision(show->songs(), &KeyedListModel::revisionChanged);
+
+    show->rebuildLists();
+    show->rebuildSlides();
+    show->rebuildSongs();
+
+    for (const ModelLog *log : {&rundowns, &blocks, &slides, &songs})
+        QVERIFY2(log->entries.isEmpty(), qPrintable(log->entries.join(QLatin1String("; "))));
+    QCOMPARE(songsRevision.count(), 0);
+    QCOMPARE(show->currentUid(), QStringLiteral("b2"));
+}
+
+void TestShowControllerLists::songRowsFollowTheLibrary()
+{
+    auto show = make();
+    ShowDocument &document = ShowRig::document(*show);
+    SongData song;
+    song.titolo = QStringLiteral("Zeta");
+    const QString zeta = document.createSong(song);
+    song.titolo = QStringLiteral("Alfa");
+    const QString alfa = document.createSong(song);
+    QCOMPARE(keysOf(show->songs()), QStringList({alfa, "inno", zeta}));
+
+    // An event edit rebuilds the song list too; its rows stay as they are.
+    ModelLog log(show->songs());
+    document.renameEvent(QStringLiteral("Festa grande"));
+    QVERIFY2(log.entries.isEmpty(), qPrintable(log.entries.join(QLatin1String("; "))));
+
+    // A title that sorts first moves its row there and changes it; the others only shift.
+    SongData renamed = *show->library().song(zeta);
+    renamed.titolo = QStringLiteral("Aaa");
+    document.replaceSong(renamed, QStringLiteral("Modifica canzone"));
+    QCOMPARE(log.entries, QStringList({"move 2-2>0", "change 0-0 [257]", "revision"}));
+    QCOMPARE(columnOf(show->songs(), "titolo"), QVariantList({"Aaa", "Alfa", "Inno"}));
+
+    log.entries.clear();
+    document.deleteSong(alfa);
+    QCOMPARE(log.entries, QStringList({"remove 1-1", "count", "revision"}));
+
+    // A song saved into the library by other means shows at the next rebuild.
+    song.titolo = QStringLiteral("Brezza");
+    const QString brezza = show->library().saveSong(song, false);
+    show->rebuildSongs();
+    QCOMPARE(keysOf(show->songs()), QStringList({zeta, brezza, "inno"}));
+}
+
+void TestShowControllerLists::bibleWaitsForFirstUse()
+{
+    // The first rundown holds no Bible reference: opening the library reads no translation.
+    auto show = make();
+    const BibleCache &bibles = ShowRig::bibles(*show);
+    for (const BibleInfo &info : kBibles)
+        QVERIFY2(!bibles.loaded(info.id.toString()), qPrintable(info.id.toString()));
+    show->selectScaletta(3);
+    QVERIFY(!bibles.loaded(show->bibleId()));
+
+    // A reference in the rundown on screen is read when the rundown is built.
+    expectReading(QStringLiteral("web"));
+    ShowRig::document(*show).insertElement(
+        3, 0, bibleBlock(QStringLiteral("v1"), QStringLiteral("John 3:16"), QStringLiteral("web")));
+    QVERIFY(bibles.loaded(QStringLiteral("web")));
+    QVERIFY(show->builtItem(QStringLiteral("v1")));
+    QVERIFY(!bibles.loaded(QStringLiteral("riveduta")));
+
+    // Asking for a translation reads it then.
+    expectReading(show->bibleId());
+    show->bibleById(show->bibleId());
+    QVERIFY(bibles.loaded(show->bibleId()));
+
+    // An event whose first rundown shows a reference needs its translation at start.
+    const QJsonObject withReference = Stored::event(
+        "lettura",
+        {day("Oggi",
+             {rundown("l", "l",
+                      {QJsonObject{{QStringLiteral("uid"), QStringLiteral("g1")},
+                                   {QStringLiteral("tipo"), BlockKinds::bible},
+                                   {QStringLiteral("riferimento"), QStringLiteral("Gv 1,1")},
+                                   {QStringLiteral("versione"), QStringLiteral("diodati")}}})})});
+    const QString path = m_dir->filePath(QStringLiteral("eventi/lettura.json"));
+    QVERIFY(TestSupport::writeAll(path, indented(withReference)));
+    QVERIFY(setModified(path, QDateTime::currentDateTime().addSecs(60)));
+    show.reset();
+    expectReading(QStringLiteral("diodati"));
+    show = make();
+    QCOMPARE(show->eventId(), QStringLiteral("lettura"));
+    QVERIFY(ShowRig::bibles(*show).loaded(QStringLiteral("diodati")));
 }
 
 void TestShowControllerLists::videoPosterReachesSlideRow()

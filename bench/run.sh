@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs every benchmark program once per library size and prints their JSON lines.
+#   bench/run.sh [songs ...]          sizes, default: 1000 5000 20000
+#   BREVANO_BENCH_DIR                 folder of the built programs (default: build-release/bench)
+#   BREVANO_BENCH_EVENTS              events in each generated library (default: 200)
+# The libraries are generated in a temporary folder that is removed at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin="${BREVANO_BENCH_DIR:-build-release/bench}"
+events="${BREVANO_BENCH_EVENTS:-200}"
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(1000 5000 20000)
+
+for program in generate bible songs library slides show; do
+    if [ ! -x "$bin/bench_$program" ]; then
+        echo "bench: $bin/bench_$program is missing; build the project first (see bench/README.md)" >&2
+        exit 2
+    fi
+done
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/brevano-bench.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+
+"$bin/bench_bible" --bible web
+"$bin/bench_slides"
+for songs in "${sizes[@]}"; do
+    library="$scratch/libreria-$songs"
+    "$bin/bench_generate" --songs "$songs" --events "$events" --out "$library"
+    "$bin/bench_songs" --songs "$songs"
+    "$bin/bench_library" --library "$library"
+    "$bin/bench_show" --library "$library"
+    rm -rf "$library"
+done
