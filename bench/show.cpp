@@ -8,7 +8,9 @@
 
 #include <QGuiApplication>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -53,27 +55,35 @@ int main(int argc, char **argv)
     const double songsMs = Bench::medianMs(5, [&] { show->rebuildSongs(); });
     const int unchangedNotices = countNotices(show->songs(), [&] { show->rebuildSongs(); });
 
-    // One song renamed, then the song list rebuilt: the library sorts anew.
-    SongData edited
-        = *show->library().song(show->songs()->get(0).value(QStringLiteral("key")).toString());
-    const QString title = edited.titolo;
-    QList<double> sortTimes;
-    QList<double> editTimes;
-    int editNotices = 0;
-    for (int i = 1; i <= 5; ++i) {
-        edited.titolo = title + QStringLiteral(" %1").arg(i);
-        show->library().saveSong(edited, false);
-        // The library's new order first, then the rows, so each part shows.
-        const double sortMs = Bench::timeMs([&] { show->library().songs(); });
-        editNotices = countNotices(show->songs(), [&] {
-            editTimes << sortMs + Bench::timeMs([&] { show->rebuildSongs(); });
-        });
-        sortTimes << sortMs;
-    }
-    std::sort(sortTimes.begin(), sortTimes.end());
-    std::sort(editTimes.begin(), editTimes.end());
-    const double editMs = editTimes.at(editTimes.size() / 2);
-    const double sortMs = sortTimes.at(sortTimes.size() / 2);
+    // A song saved five times, each time followed by the rebuild of the song list.
+    const QString editedId = show->songs()->get(0).value(QStringLiteral("key")).toString();
+    const auto edits = [&](const std::function<void(SongData &, int)> &change) {
+        QList<double> sortTimes;
+        QList<double> rebuildTimes;
+        int notices = 0;
+        for (int i = 1; i <= 5; ++i) {
+            SongData song = *show->library().song(editedId);
+            change(song, i);
+            show->library().saveSong(song, false);
+            // The library's order first, then the rows, so each part shows.
+            const double sortMs = Bench::timeMs([&] { show->library().songs(); });
+            notices = countNotices(show->songs(), [&] {
+                rebuildTimes << sortMs + Bench::timeMs([&] { show->rebuildSongs(); });
+            });
+            sortTimes << sortMs;
+        }
+        std::sort(sortTimes.begin(), sortTimes.end());
+        std::sort(rebuildTimes.begin(), rebuildTimes.end());
+        return std::make_tuple(rebuildTimes.at(2), sortTimes.at(2), notices);
+    };
+    // Renamed: the library sorts anew.
+    const QString title = show->library().song(editedId)->titolo;
+    const auto [renameMs, renameSortMs, renameNotices]
+        = edits([&](SongData &song, int i) { song.titolo = title + QStringLiteral(" %1").arg(i); });
+    // A slide typed in: same title, same order.
+    const auto [typedMs, typedSortMs, typedNotices] = edits([](SongData &song, int i) {
+        song.gruppi.first().slide.first().testo += QString::number(i);
+    });
 
     QVariantList events;
     const double eventsMs = Bench::medianMs(3, [&] { events = show->events(); });
@@ -87,9 +97,12 @@ int main(int argc, char **argv)
                   {"rebuildListsMs", Bench::rounded(listsMs)},
                   {"rebuildSongsMs", Bench::rounded(songsMs)},
                   {"unchangedSongNotices", unchangedNotices},
-                  {"rebuildSongsAfterEditMs", Bench::rounded(editMs)},
-                  {"afterEditSortMs", Bench::rounded(sortMs)},
-                  {"afterEditSongNotices", editNotices},
+                  {"rebuildSongsAfterRenameMs", Bench::rounded(renameMs)},
+                  {"afterRenameSortMs", Bench::rounded(renameSortMs)},
+                  {"afterRenameSongNotices", renameNotices},
+                  {"rebuildSongsAfterTypingMs", Bench::rounded(typedMs)},
+                  {"afterTypingSortMs", Bench::rounded(typedSortMs)},
+                  {"afterTypingSongNotices", typedNotices},
                   {"eventsMs", Bench::rounded(eventsMs)}});
     return 0;
 }

@@ -67,6 +67,13 @@ void sortByTitle(QList<const SongData *> &songs)
         songs[i] = entries[size_t(i)].song;
 }
 
+// Serials of song orders, unique in the run.
+quint64 nextSongSerial()
+{
+    static std::atomic<quint64> serials = 0;
+    return ++serials;
+}
+
 // What the shell chose for this run; read when a library is made.
 QString s_seedLanguage = QStringLiteral("it");
 QString s_seedDemoDir;
@@ -210,7 +217,6 @@ quint64 Library::songsSerial() const
 const Library::SongOrder &Library::songOrder() const
 {
     // Sorted again only after the songs or the collation locale changed.
-    static std::atomic<quint64> serials = 0;
     const QLocale locale = QCollator().locale();
     if (m_songOrder.serial != 0 && m_songOrder.locale == locale)
         return m_songOrder;
@@ -219,7 +225,7 @@ const Library::SongOrder &Library::songOrder() const
     for (auto it = m_songs.cbegin(); it != m_songs.cend(); ++it)
         list.append(&it.value());
     sortByTitle(list);
-    m_songOrder = {list, locale, ++serials};
+    m_songOrder = {list, locale, nextSongSerial()};
     return m_songOrder;
 }
 
@@ -267,8 +273,15 @@ QString Library::saveSong(SongData song, bool deferred)
     const QString path = QStringLiteral("%1/canzoni/%2.json").arg(m_root, song.id);
     if (!writeJson(path, songToJson(song), deferred) && !m_files.hasFailedWrite(path))
         return {};
+    const SongData *before = this->song(song.id);
+    const bool sameTitle = before && before->titolo == song.titolo;
     m_songs.insert(song.id, song);
-    m_songOrder = {};
+    // Typing in a song's slides saves it again and again under the same title: where the new
+    // text took the old one's place, the order stands and only its serial is new.
+    if (sameTitle && this->song(song.id) == before && m_songOrder.serial != 0)
+        m_songOrder.serial = nextSongSerial();
+    else
+        m_songOrder = {};
     return song.id;
 }
 

@@ -299,6 +299,27 @@ private Q_SLOTS:
         QCOMPARE(titles(library.songs()), QStringList({"Åsa", "Öl"}));
         QVERIFY(library.songsSerial() != swedish);
 
+        // Saved under the same title: same order, a new serial, the new text.
+        song = *library.song(zeta);
+        song.gruppi = {SongGroupData{QStringLiteral("Strofa"),
+                                     QStringLiteral("S"),
+                                     {SongSlide{QString(), QStringLiteral("Nuovo"), {}}}}};
+        const quint64 renamed = library.songsSerial();
+        library.saveSong(song, false);
+        QCOMPARE(titles(library.songs()), QStringList({"Åsa", "Öl"}));
+        QVERIFY(library.songsSerial() != renamed);
+        QCOMPARE(library.songs().at(1)->gruppi.value(0).slide.value(0).testo,
+                 QStringLiteral("Nuovo"));
+
+        // A copy of the library shares its songs until one side saves: the listing still
+        // points at the songs of the library that is asked.
+        const Library copy = library;
+        library.saveSong(song, false);
+        for (const SongData *listed : library.songs())
+            QCOMPARE(listed, library.song(listed->id));
+        for (const SongData *listed : copy.songs())
+            QCOMPARE(listed, copy.song(listed->id));
+
         const quint64 saved = library.songsSerial();
         QVERIFY(library.removeSong(zeta));
         QCOMPARE(titles(library.songs()), QStringList({"Åsa"}));
