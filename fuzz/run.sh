@@ -37,11 +37,12 @@ seeds() {
     done < <(find "$@" -type f -print0)
 }
 seeds songtext tests/fixtures/songs resources/seme -name '*.txt'
+seeds openlyrics tests/fixtures/openlyrics -name '*.xml'
 seeds documents tests/fixtures/library resources/seme -name '*.json'
 seeds osis tests/fixtures/bibbie -name '*.xml'
 seeds references tests/fixtures/riferimenti
 seeds passages tests/fixtures/passi
-targets=(songtext documents osis references passages)
+targets=(songtext openlyrics documents osis references passages)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"

@@ -1,4 +1,5 @@
 #include "common/songsamples.h"
+#include "common/testsupport.h"
 #include "content/songexport.h"
 #include "content/songimport.h"
 #include "model/records.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void readsVerses_data();
     void readsVerses();
     void readsProperties();
+    void readsAFileAsWritten();
     void readsVerseOrder_data();
     void readsVerseOrder();
     void brokenDocumentGivesErrorAndEmptySong_data();
@@ -140,6 +142,20 @@ void TestOpenLyrics::readsProperties()
     QCOMPARE(song.authors, QStringLiteral("Anna, Luca"));
     QCOMPARE(song.copyright, QStringLiteral("2020"));
     QCOMPARE(song.ccli, QStringLiteral("42"));
+}
+
+void TestOpenLyrics::readsAFileAsWritten()
+{
+    QString error;
+    const Song song = SongImport::parseOpenLyrics(
+        readAll(fixture(QStringLiteral("openlyrics/canto.xml"))), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(song.title, QStringLiteral("Luce & sale"));
+    QCOMPARE(song.order, QString::fromLatin1("S1 R S2 R").split(QLatin1Char(' ')));
+    QCOMPARE(describe(song),
+             (QStringList{QStringLiteral("S1=Strofa 1:Prima riga\nseconda < terza|Ancora\n\nuna"),
+                          QStringLiteral("R=Ritornello:Ritornello"),
+                          QStringLiteral("S2=Strofa 2:Fine")}));
 }
 
 void TestOpenLyrics::readsVerseOrder_data()
