@@ -1,5 +1,5 @@
 #include "common/settingsstore.h"
-#include "output/qmltypes.h"
+#include "common/uiengine.h"
 #include "output/settingscontroller.h"
 
 #include <QDateTime>
@@ -595,9 +595,8 @@ void TestSettingsController::qmlGetsTheOneInstance()
 {
     SettingsController settings(libraryRoot);
     SettingsController::s_instance = &settings;
-    registerOutputTypes();
     {
-        QQmlEngine engine;
+        UiEngine engine;
         QQmlComponent component(&engine);
         component.setData("import Quorvella\nimport QtQml\n"
                           "QtObject {\n"

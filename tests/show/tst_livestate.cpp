@@ -1,5 +1,5 @@
 #include "show/livestate.h"
-#include "show/qmltypes.h"
+#include "common/uiengine.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -410,9 +410,8 @@ void TestLiveState::qmlGetsTheOneInstance()
     LiveState live(nullptr);
     live.setOptions(1234, 900, false);
     LiveState::s_instance = &live;
-    registerShowTypes();
     {
-        QQmlEngine engine;
+        UiEngine engine;
         QQmlComponent component(&engine);
         component.setData("import Quorvella\nimport QtQml\n"
                           "QtObject { property int f: Live.textFadeMs\n"
@@ -436,7 +435,7 @@ void TestLiveState::qmlGetsTheOneInstance()
     // Registered through the class's own macros, as the UI module will: still create().
     qmlRegisterTypesAndRevisions<LiveState>("QuorvellaMacro", 1);
     {
-        QQmlEngine engine;
+        UiEngine engine;
         QQmlComponent component(&engine);
         component.setData("import QuorvellaMacro\nimport QtQml\n"
                           "QtObject { property int f: Live.textFadeMs }\n",

@@ -1,4 +1,4 @@
-#include "show/qmltypes.h"
+#include "common/uiengine.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,8 +15,7 @@ private Q_SLOTS:
 
 void TestQmlTypes::cannotBeCreatedFromQml()
 {
-    registerShowTypes();
-    QQmlEngine engine;
+    UiEngine engine;
     QQmlComponent component(&engine);
     component.setData("import Quorvella\nKeyedListModel {}\n",
                       QUrl(QStringLiteral("file:///t.qml")));

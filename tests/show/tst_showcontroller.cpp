@@ -1,7 +1,7 @@
 #include "media/backgroundservice.h"
 #include "model/savewatch.h"
 #include "show/livestate.h"
-#include "show/qmltypes.h"
+#include "common/uiengine.h"
 #include "show/showcontroller.h"
 
 #include "common/modelrows.h"
@@ -573,9 +573,8 @@ void TestShowController::singletonComesFromInstance()
     SaveWatch watch(nullptr);
     SaveWatch::s_instance = &watch;
     LiveState::s_instance = m_rig->live.get();
-    registerShowTypes();
     {
-        QQmlEngine engine;
+        UiEngine engine;
         QQmlComponent component(&engine);
         component.setData("import Quorvella\nimport QtQml\n"
                           "QtObject { property string evento: Show.eventName\n"

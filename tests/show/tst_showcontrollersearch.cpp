@@ -1,5 +1,5 @@
 #include "show/livestate.h"
-#include "show/qmltypes.h"
+#include "common/uiengine.h"
 #include "show/showcontroller.h"
 
 #include "common/samples.h"
@@ -172,9 +172,8 @@ void TestShowControllerSearch::userInterfaceReachesTheNewMembers()
 {
     ShowController::s_instance = m_show.get();
     LiveState::s_instance = m_rig->live.get();
-    registerShowTypes();
     {
-        QQmlEngine engine;
+        UiEngine engine;
         QQmlComponent component(&engine);
         component.setData("import Quorvella\nimport QtQml\n"
                           "QtObject {\n"

@@ -1,4 +1,4 @@
-#include "show/qmltypes.h"
+#include "common/uiengine.h"
 #include "show/showcontroller.h"
 
 #include "common/editrig.h"
@@ -45,7 +45,6 @@ struct UiDocument
     explicit UiDocument(ShowController &show)
     {
         ShowController::s_instance = &show;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(document, QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Prova.qml")));
         object.reset(component.create());
@@ -56,7 +55,7 @@ struct UiDocument
     QObject *get() const { return object.get(); }
     QObject *operator->() const { return object.get(); }
 
-    QQmlEngine engine;
+    UiEngine engine;
     QScopedPointer<QObject> object;
     QString error;
 };
@@ -77,7 +76,6 @@ void TestShowInterface::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
     QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
-    registerShowTypes();
 }
 
 void TestShowInterface::uiDocumentReadsCallsAndListens()
