@@ -342,6 +342,9 @@ Song parseOpenLyrics(const QByteArray &xml, QString *error)
     int linesDepth = 0;
     int commentDepth = 0;
     QHash<QString, QString> codes;
+    // Names one letter longer than a name the order may use in their place ("v1" for "v1a" and
+    // "v1b"), in file order. Only a to z, so one token adds at most 26 codes.
+    QHash<QString, QStringList> parts;
     QString orderText;
     QStringList authors;
 
@@ -367,7 +370,11 @@ Song parseOpenLyrics(const QByteArray &xml, QString *error)
                 const QString verseName
                     = reader.attributes().value(QLatin1String("name")).toString();
                 group = verseGroup(verseName);
-                codes.insert(verseName.toLower(), group.abbreviation);
+                const QString key = verseName.toLower();
+                if (!codes.contains(key) && key.size() > 1 && key.back() >= u'a'
+                    && key.back() <= u'z')
+                    parts[key.chopped(1)] << key;
+                codes.insert(key, group.abbreviation);
             } else if (name == u"lines") {
                 ++linesDepth;
                 buffer.clear();
@@ -407,9 +414,16 @@ Song parseOpenLyrics(const QByteArray &xml, QString *error)
 
     song.authors = authors.join(QStringLiteral(", "));
     for (const QString &token : orderText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const auto code = codes.constFind(token.toLower());
-        if (code != codes.cend())
+        const QString key = token.toLower();
+        const auto code = codes.constFind(key);
+        if (code != codes.cend()) {
             song.order << *code;
+            continue;
+        }
+        // Programs that split a verse into parts, or write one per language, often keep the
+        // short name in the order.
+        for (const QString &part : parts.value(key))
+            song.order << codes.value(part);
     }
     if (song.order.isEmpty()) {
         for (const SongGroup &g : std::as_const(song.groups))

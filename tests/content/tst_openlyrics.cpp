@@ -40,6 +40,25 @@ SongData sampleSong()
     return song;
 }
 
+// One verse per name, its single slide holding the name as written.
+QByteArray verses(const char *names)
+{
+    QByteArray out;
+    for (const QByteArray &name : QByteArray(names).split(' '))
+        out += "<verse name=\"" + name + "\"><lines>" + name + "</lines></verse>";
+    return out;
+}
+
+QStringList orderCodes(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+SongGroup group(const char *code, const char *name, const QStringList &slides)
+{
+    return {QString::fromUtf8(name), QString::fromLatin1(code), slides};
+}
+
 // Every element of the document as "depth:name", in document order.
 QStringList elements(const QByteArray &xml)
 {
@@ -69,6 +88,11 @@ private Q_SLOTS:
     void readsAFileAsWritten();
     void readsVerseOrder_data();
     void readsVerseOrder();
+    void readsSplitVerseOrder_data();
+    void readsSplitVerseOrder();
+    void readsSplitVersesFromAFile();
+    void exactOrderKeepsRecord_data();
+    void exactOrderKeepsRecord();
     void brokenDocumentGivesErrorAndEmptySong_data();
     void brokenDocumentGivesErrorAndEmptySong();
     void namesVerses_data();
@@ -182,6 +206,124 @@ void TestOpenLyrics::readsVerseOrder()
         properties.constData()));
     QFETCH(QStringList, order);
     QCOMPARE(song.order, order);
+}
+
+void TestOpenLyrics::readsSplitVerseOrder_data()
+{
+    QTest::addColumn<QByteArray>("lyrics");
+    QTest::addColumn<QByteArray>("properties");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("short names stand for their parts")
+        << verses("i1a i1b v1a v1b c1a c1b v2a v2b")
+        << QByteArray("<verseOrder>i1 v1a v1b c1 v2 c1</verseOrder>")
+        << orderCodes("I1a I1b S1a S1b R1a R1b S2a S2b R1a R1b");
+    QTest::newRow("chorus repeated though no token names a verse")
+        << verses("v1a v1b c1a v2a") << QByteArray("<verseOrder>v1 c1 v2 c1</verseOrder>")
+        << orderCodes("S1a S1b R1a S2a R1a");
+    QTest::newRow("parts in file order")
+        << verses("c1b c1a v1a") << QByteArray("<verseOrder>v1 c1</verseOrder>")
+        << orderCodes("S1a R1b R1a");
+    QTest::newRow("exact name wins")
+        << verses("v1 v1a v1b") << QByteArray("<verseOrder>v1 v1b</verseOrder>")
+        << orderCodes("S1 S1b");
+    QTest::newRow("case ignored") << verses("V1A V1B c1a")
+                                  << QByteArray("<verseOrder>v1 C1 V1</verseOrder>")
+                                  << orderCodes("S1a S1b R1a S1a S1b");
+    QTest::newRow("only one letter after the name")
+        << verses("v1a v10 v1ab") << QByteArray("<verseOrder>v v1 x</verseOrder>")
+        << orderCodes("S1a");
+    QTest::newRow("other words") << verses("chorusa chorusb")
+                                 << QByteArray("<verseOrder>chorus chorus</verseOrder>")
+                                 << orderCodes("R R R R");
+}
+
+void TestOpenLyrics::readsSplitVerseOrder()
+{
+    QFETCH(QByteArray, lyrics);
+    QFETCH(QByteArray, properties);
+    const Song song
+        = SongImport::parseOpenLyrics(document(lyrics.constData(), properties.constData()));
+    QFETCH(QStringList, order);
+    QCOMPARE(song.order, order);
+}
+
+void TestOpenLyrics::readsSplitVersesFromAFile()
+{
+    QString error;
+    const Song song = SongImport::parseOpenLyrics(
+        readAll(fixture(QStringLiteral("openlyrics/parti.xml"))), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(song.title, QStringLiteral("Strade di sera"));
+    QCOMPARE(song.order, orderCodes("I1a I1b S1a S1b R1a R1b S2a S2b R1a R1b"));
+    QCOMPARE(
+        describe(song),
+        (QStringList{QStringLiteral("I1a=Intro 1:Si accende la piazza"),
+                     QStringLiteral("I1b=Intro 1:e il vento si ferma"),
+                     QStringLiteral("S1a=Strofa 1:Cammino per strade\nche il giorno ha lasciato"),
+                     QStringLiteral("S1b=Strofa 1:e trovo una luce\nche non ho cercato"),
+                     QStringLiteral("R1a=Ritornello 1:Resta con noi"),
+                     QStringLiteral("R1b=Ritornello 1:la sera scende"),
+                     QStringLiteral("S2a=Strofa 2:Il pane spezzato"),
+                     QStringLiteral("S2b=Strofa 2:ci apre gli occhi")}));
+}
+
+// Orders whose tokens all name a verse exactly, or name nothing at all, read into the same
+// record as before short names stood for split verses.
+void TestOpenLyrics::exactOrderKeepsRecord_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<Song>("expected");
+
+    Song stored;
+    stored.title = QStringLiteral("Luce & sale");
+    stored.authors = QStringLiteral("Brevano");
+    stored.ccli = QStringLiteral("123");
+    stored.order = orderCodes("S1 R S2 R");
+    stored.groups
+        = {group("S1", "Strofa 1",
+                 {QStringLiteral("Prima riga\nseconda < terza"), QStringLiteral("Ancora\n\nuna")}),
+           group("R", "Ritornello", {QStringLiteral("Ritornello")}),
+           group("S2", "Strofa 2", {QStringLiteral("Fine")})};
+    QTest::newRow("stored file") << readAll(fixture(QStringLiteral("openlyrics/canto.xml")))
+                                 << stored;
+
+    const QList<SongGroup> split{group("S1a", "Strofa 1", {QStringLiteral("v1a")}),
+                                 group("S1b", "Strofa 1", {QStringLiteral("v1b")}),
+                                 group("R1", "Ritornello 1", {QStringLiteral("c1")}),
+                                 group("R1a", "Ritornello 1", {QStringLiteral("c1a")})};
+    const QByteArray splitVerses = verses("v1a v1b c1 c1a");
+    const auto withOrder = [&](const char *order) {
+        const QByteArray properties
+            = QByteArray("<titles><title>T</title></titles><verseOrder>") + order + "</verseOrder>";
+        return document(splitVerses.constData(), properties.constData());
+    };
+    const auto record = [&](const char *order) {
+        Song song;
+        song.title = QStringLiteral("T");
+        song.order = orderCodes(order);
+        song.groups = split;
+        return song;
+    };
+    QTest::newRow("parts named one by one")
+        << withOrder("v1a v1b c1 v1a C1A") << record("S1a S1b R1 S1a R1a");
+    QTest::newRow("short name that is a verse too")
+        << withOrder("c1 v1a c1") << record("R1 S1a R1");
+    QTest::newRow("unknown tokens skipped") << withOrder("x v1a v3 c2") << record("S1a");
+    QTest::newRow("no known token") << withOrder("v3 x") << record("S1a S1b R1 R1a");
+    QTest::newRow("no order") << document(splitVerses.constData(),
+                                          "<titles><title>T</title></titles>")
+                              << record("S1a S1b R1 R1a");
+}
+
+void TestOpenLyrics::exactOrderKeepsRecord()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(Song, expected);
+    const Song song = SongImport::parseOpenLyrics(xml);
+    QCOMPARE(song.order, expected.order);
+    QCOMPARE(describe(song), describe(expected));
+    QCOMPARE(song, expected);
 }
 
 void TestOpenLyrics::brokenDocumentGivesErrorAndEmptySong_data()
