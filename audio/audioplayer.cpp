@@ -2,8 +2,32 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QUrl>
 
 namespace {
+
+AudioPlayer::Status statusOf(QMediaPlayer::MediaStatus status)
+{
+    switch (status) {
+    case QMediaPlayer::NoMedia:
+        return AudioPlayer::Status::NoMedia;
+    case QMediaPlayer::LoadingMedia:
+        return AudioPlayer::Status::Loading;
+    case QMediaPlayer::LoadedMedia:
+        return AudioPlayer::Status::Loaded;
+    case QMediaPlayer::StalledMedia:
+        return AudioPlayer::Status::Stalled;
+    case QMediaPlayer::BufferingMedia:
+        return AudioPlayer::Status::Buffering;
+    case QMediaPlayer::BufferedMedia:
+        return AudioPlayer::Status::Buffered;
+    case QMediaPlayer::EndOfMedia:
+        return AudioPlayer::Status::End;
+    case QMediaPlayer::InvalidMedia:
+        return AudioPlayer::Status::Invalid;
+    }
+    return AudioPlayer::Status::NoMedia;
+}
 
 class MediaAudioPlayer : public AudioPlayer
 {
@@ -14,14 +38,26 @@ public:
         m_player->setAudioOutput(m_output);
         connect(m_player, &QMediaPlayer::playbackStateChanged, this,
                 &AudioPlayer::playbackStateChanged);
+        connect(m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
+        connect(m_player, &QMediaPlayer::durationChanged, this, &AudioPlayer::durationChanged);
+        connect(
+            m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) { Q_EMIT statusChanged(statusOf(status)); });
     }
 
     bool playing() const override
     {
         return m_player->playbackState() == QMediaPlayer::PlayingState;
     }
+    bool paused() const override { return m_player->playbackState() == QMediaPlayer::PausedState; }
     void setVolume(float volume) override { m_output->setVolume(volume); }
+    void setSource(const QString &path) override { m_player->setSource(QUrl::fromLocalFile(path)); }
+    void play() override { m_player->play(); }
+    void pause() override { m_player->pause(); }
     void stop() override { m_player->stop(); }
+    qint64 position() const override { return m_player->position(); }
+    qint64 duration() const override { return m_player->duration(); }
+    void setPosition(qint64 ms) override { m_player->setPosition(ms); }
 
 private:
     QMediaPlayer *m_player;

@@ -1,26 +1,75 @@
 #include "audio/audioservice.h"
 
-#include "audio/audioplayer.h"
+#include "media/linkedfiles.h"
+#include "model/formats.h"
 #include "output/settingscontroller.h"
 
+#include <QDir>
 #include <QEasingCurve>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QJsonArray>
+#include <QSet>
 #include <QVariantAnimation>
+#include <QVariantMap>
+
+#include <cmath>
+
+namespace {
+
+const QString kList = QStringLiteral("playlist");
+const QString kTracks = QStringLiteral("brani");
+const QString kOnce = QStringLiteral("no");
+const QString kRepeatPlaylist = QStringLiteral("playlist");
+const QString kRepeatTrack = QStringLiteral("brano");
+
+// Before this far into a track, "previous" goes to the track before instead of its beginning.
+constexpr qint64 kRestartMs = 3000;
+
+QString text(const QJsonObject &object, const QString &key)
+{
+    return object.value(key).toString();
+}
+
+AudioService::Track trackFrom(const QJsonObject &object)
+{
+    AudioService::Track track;
+    track.id = text(object, QStringLiteral("id"));
+    track.file = text(object, QStringLiteral("file"));
+    track.titolo = text(object, QStringLiteral("titolo"));
+    const QJsonValue durata = object.value(QStringLiteral("durata"));
+    track.durata = durata.isDouble() ? qint64(std::trunc(durata.toDouble())) : 0;
+    return track;
+}
+
+} // namespace
 
 AudioService *AudioService::s_instance = nullptr;
 
 AudioService::AudioService(const QString &dataFolder, SettingsController *settings, QObject *parent)
-    : QObject(parent),
-      m_playlistFile(dataFolder + QStringLiteral("/playlist.json")),
-      m_settings(settings)
+    : QObject(parent), m_file(dataFolder + QStringLiteral("/playlist.json")), m_settings(settings)
 {
-    setPlayer(createMediaAudioPlayer(this));
     s_instance = this;
+    setPlayer(createMediaAudioPlayer(this));
+    load();
 }
 
 AudioService::~AudioService()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    // The children go after this body: nothing they emit on the way out may reach us.
+    if (m_fade)
+        m_fade->disconnect(this);
+    if (m_player)
+        m_player->disconnect(this);
+}
+
+AudioService *AudioService::create(QQmlEngine *, QJSEngine *)
+{
+    if (s_instance)
+        QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
 }
 
 void AudioService::setPlayer(AudioPlayer *player)
@@ -32,9 +81,172 @@ void AudioService::setPlayer(AudioPlayer *player)
     delete m_player;
     m_player = player;
     m_player->setParent(this);
+    m_startPending = false;
     connect(m_player, &AudioPlayer::playbackStateChanged, this, &AudioService::stateChanged);
+    connect(m_player, &AudioPlayer::positionChanged, this, &AudioService::positionChanged);
+    connect(m_player, &AudioPlayer::durationChanged, this, &AudioService::durationKnown);
+    connect(m_player, &AudioPlayer::statusChanged, this, &AudioService::mediaStatus);
     m_fadeFactor = 1.0;
     applyVolume();
+}
+
+void AudioService::setLinkedFiles(LinkedFiles *files)
+{
+    if (m_linked)
+        m_linked->disconnect(this);
+    m_linked = files;
+    if (!files)
+        return;
+    // The "mancante" flags follow the probes: every playlist's rows are asked for again.
+    connect(files, &LinkedFiles::changed, this, [this] {
+        const QList<Playlist> playlists = m_playlists;
+        for (const Playlist &playlist : playlists)
+            Q_EMIT tracksChanged(playlist.id);
+    });
+}
+
+bool AudioService::isAudioFile(const QString &path)
+{
+    static const QSet<QString> suffixes{QStringLiteral("mp3"),  QStringLiteral("m4a"),
+                                        QStringLiteral("aac"),  QStringLiteral("wav"),
+                                        QStringLiteral("aif"),  QStringLiteral("aiff"),
+                                        QStringLiteral("flac"), QStringLiteral("ogg"),
+                                        QStringLiteral("opus"), QStringLiteral("caf")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+bool AudioService::fileThere(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (m_linked)
+        return m_linked->exists(path);
+    return QFileInfo::exists(path);
+}
+
+int AudioService::find(const QString &id) const
+{
+    for (qsizetype i = 0; i < m_playlists.size(); ++i) {
+        if (m_playlists.at(i).id == id)
+            return int(i);
+    }
+    return -1;
+}
+
+int AudioService::trackIndex(int playlist, const QString &trackId) const
+{
+    if (playlist < 0 || playlist >= m_playlists.size())
+        return -1;
+    const QList<Track> &tracks = m_playlists.at(playlist).tracks;
+    for (qsizetype i = 0; i < tracks.size(); ++i) {
+        if (tracks.at(i).id == trackId)
+            return int(i);
+    }
+    return -1;
+}
+
+int AudioService::currentTrack() const
+{
+    return trackIndex(currentPlaylist(), m_trackId);
+}
+
+void AudioService::load()
+{
+    QJsonObject root;
+    // A missing file gives no playlists; a damaged one is moved aside, so no save replaces it.
+    if (m_file.read(kList, &root) != ServiceFile::Read::Loaded)
+        return;
+    const QJsonArray entries = root.value(kList).toArray();
+    for (const QJsonValue &entry : entries) {
+        const QJsonObject object = entry.toObject();
+        Playlist playlist;
+        playlist.id = text(object, QStringLiteral("id"));
+        if (playlist.id.isEmpty())
+            continue;
+        playlist.nome = text(object, QStringLiteral("nome"));
+        const QJsonValue ripeti = object.value(QStringLiteral("ripeti"));
+        playlist.ripeti = ripeti.isString() ? ripeti.toString() : kOnce;
+        const QJsonArray tracks = object.value(kTracks).toArray();
+        for (const QJsonValue &track : tracks)
+            playlist.tracks.append(trackFrom(track.toObject()));
+        m_playlists.append(playlist);
+    }
+}
+
+bool AudioService::save()
+{
+    QJsonArray list;
+    for (const Playlist &playlist : std::as_const(m_playlists)) {
+        QJsonArray tracks;
+        for (const Track &track : playlist.tracks) {
+            tracks.append(QJsonObject{{QStringLiteral("durata"), track.durata},
+                                      {QStringLiteral("file"), track.file},
+                                      {QStringLiteral("id"), track.id},
+                                      {QStringLiteral("titolo"), track.titolo}});
+        }
+        list.append(QJsonObject{{kTracks, tracks},
+                                {QStringLiteral("id"), playlist.id},
+                                {QStringLiteral("nome"), playlist.nome},
+                                {QStringLiteral("ripeti"), playlist.ripeti}});
+    }
+    const QJsonObject root{{Formats::key, Formats::playlist}, {kList, list}};
+    // The save watch may outlive the service: a retry after that has nothing to write.
+    QPointer<AudioService> self(this);
+    return m_file.write(root, [self] { return !self || self->save(); });
+}
+
+QVariantList AudioService::playlists() const
+{
+    QVariantList rows;
+    for (const Playlist &playlist : m_playlists) {
+        qint64 total = 0;
+        for (const Track &track : playlist.tracks)
+            total += track.durata;
+        rows.append(QVariantMap{{QStringLiteral("id"), playlist.id},
+                                {QStringLiteral("nome"), playlist.nome},
+                                {QStringLiteral("brani"), int(playlist.tracks.size())},
+                                {QStringLiteral("ripeti"), playlist.ripeti},
+                                {QStringLiteral("durata"), total}});
+    }
+    return rows;
+}
+
+QVariantList AudioService::tracks(const QString &playlistId)
+{
+    const int p = find(playlistId);
+    if (p < 0)
+        return {};
+    const QList<Track> tracks = m_playlists.at(p).tracks;
+    if (m_linked) {
+        // One bounded wait for the whole playlist instead of one per track.
+        QStringList paths;
+        for (const Track &track : tracks)
+            paths.append(track.file);
+        m_linked->prefetch(paths);
+    }
+    QVariantList rows;
+    for (const Track &track : tracks) {
+        rows.append(QVariantMap{{QStringLiteral("id"), track.id},
+                                {QStringLiteral("titolo"), track.titolo},
+                                {QStringLiteral("file"), track.file},
+                                {QStringLiteral("durata"), track.durata},
+                                {QStringLiteral("mancante"), !fileThere(track.file)},
+                                {QStringLiteral("cartella"), QFileInfo(track.file).absolutePath()}});
+    }
+    return rows;
+}
+
+QString AudioService::title() const
+{
+    const int p = currentPlaylist();
+    const int t = trackIndex(p, m_trackId);
+    return t < 0 ? QString() : m_playlists.at(p).tracks.at(t).titolo;
+}
+
+QString AudioService::playlistName() const
+{
+    const int p = currentPlaylist();
+    return p < 0 ? QString() : m_playlists.at(p).nome;
 }
 
 bool AudioService::playing() const
@@ -47,8 +259,75 @@ bool AudioService::fading() const
     return m_fade && m_fade->state() == QAbstractAnimation::Running;
 }
 
+qint64 AudioService::position() const
+{
+    return m_player->position();
+}
+
+qint64 AudioService::duration() const
+{
+    return m_player->duration();
+}
+
+void AudioService::setVolume(double volume)
+{
+    volume = qBound(0.0, volume, 1.0);
+    if (qFuzzyCompare(volume, m_volume))
+        return;
+    m_volume = volume;
+    applyVolume();
+    Q_EMIT stateChanged();
+}
+
+void AudioService::play(const QString &playlistId, const QString &trackId)
+{
+    const int p = find(playlistId);
+    if (p < 0 || m_playlists.at(p).tracks.isEmpty())
+        return;
+    const int t = trackId.isEmpty() ? 0 : trackIndex(p, trackId);
+    if (t >= 0)
+        startTrack(p, t);
+}
+
+void AudioService::startTrack(int playlist, int track)
+{
+    // Not the fade's natural end, so it does not stop the player.
+    if (m_fade)
+        m_fade->stop();
+    m_fadeFactor = 1.0;
+    applyVolume();
+    const Track &chosen = m_playlists.at(playlist).tracks.at(track);
+    m_playlistId = m_playlists.at(playlist).id;
+    m_trackId = chosen.id;
+    const QString file = chosen.file;
+    const QString titolo = chosen.titolo;
+    if (fileThere(file)) {
+        m_startPending = true;
+        m_player->setSource(file);
+        m_player->play();
+        Q_EMIT trackChanged();
+        return;
+    }
+    // What was playing goes on; the current track moves on all the same, so "next" follows it.
+    Q_EMIT trackChanged();
+    Q_EMIT message(tr("Brano non trovato: %1").arg(titolo));
+}
+
+void AudioService::toggle()
+{
+    if (m_player->playing() || m_startPending) {
+        m_startPending = false;
+        m_player->pause();
+    } else if (!m_trackId.isEmpty() && m_player->paused()) {
+        m_player->play();
+    } else if (!m_playlistId.isEmpty()) {
+        play(m_playlistId, m_trackId);
+    }
+}
+
 void AudioService::stop()
 {
+    m_startPending = false;
     const int fadeMs = m_settings ? m_settings->backgroundFadeMs() : 0;
     if (fadeMs <= 0 || !m_player->playing() || fading()) {
         // A second stop during a fade-out cuts it short.
@@ -74,6 +353,99 @@ void AudioService::stop()
     m_fade = fade;
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     Q_EMIT stateChanged();
+}
+
+void AudioService::next()
+{
+    const int p = currentPlaylist();
+    if (p < 0)
+        return;
+    const qsizetype count = m_playlists.at(p).tracks.size();
+    const int t = currentTrack();
+    int candidate = t < 0 ? 0 : t + 1;
+    if (candidate >= count) {
+        if (m_playlists.at(p).ripeti != kRepeatPlaylist || count == 0)
+            return;
+        candidate = 0;
+    }
+    startTrack(p, candidate);
+}
+
+void AudioService::prev()
+{
+    const int p = currentPlaylist();
+    if (p < 0)
+        return;
+    const int t = currentTrack();
+    if (t <= 0 || m_player->position() > kRestartMs) {
+        m_player->setPosition(0);
+        return;
+    }
+    startTrack(p, t - 1);
+}
+
+void AudioService::seek(qint64 ms)
+{
+    m_player->setPosition(ms < 1 ? 0 : ms);
+}
+
+void AudioService::finished()
+{
+    const int p = currentPlaylist();
+    if (p < 0)
+        return;
+    if (fading()) {
+        // The track ran out under the fade: nothing more plays.
+        stopAtOnce();
+        return;
+    }
+    const Playlist &playlist = m_playlists.at(p);
+    const int t = currentTrack();
+    if (playlist.ripeti == kRepeatTrack && t >= 0) {
+        m_player->setPosition(0);
+        m_player->play();
+    } else if (t >= 0 ? t + 1 < playlist.tracks.size() : !playlist.tracks.isEmpty()) {
+        next();
+    } else if (playlist.ripeti == kRepeatPlaylist) {
+        next();
+    } else {
+        Q_EMIT stateChanged();
+    }
+}
+
+void AudioService::mediaStatus(AudioPlayer::Status status)
+{
+    switch (status) {
+    case AudioPlayer::Status::Loaded:
+    case AudioPlayer::Status::Buffered:
+        if (m_startPending) {
+            m_startPending = false;
+            m_player->setPosition(0);
+            if (!m_player->playing())
+                m_player->play();
+        }
+        break;
+    case AudioPlayer::Status::End:
+        finished();
+        break;
+    case AudioPlayer::Status::Invalid:
+        Q_EMIT message(tr("Brano non leggibile: %1").arg(title()));
+        break;
+    default:
+        break;
+    }
+}
+
+void AudioService::durationKnown(qint64 ms)
+{
+    const int p = currentPlaylist();
+    const int t = currentTrack();
+    if (ms >= 1 && t >= 0 && m_playlists.at(p).tracks.at(t).durata != ms) {
+        m_playlists[p].tracks[t].durata = ms;
+        save();
+        Q_EMIT tracksChanged(m_playlistId);
+    }
+    Q_EMIT positionChanged();
 }
 
 void AudioService::stopAtOnce()

@@ -1,23 +1,59 @@
 #pragma once
 
+#include "audio/audioplayer.h"
+#include "audio/servicefile.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 
-class AudioPlayer;
-class SettingsController;
+#include <type_traits>
+
+class LinkedFiles;
+class QJSEngine;
+class QQmlEngine;
 class QVariantAnimation;
+class SettingsController;
 
-// The operator's audio: playlists played with a fade-out. So far it holds the player and its
-// fade-out, which the logo key uses to take the music down; the playlists, their file and the
-// player's controls come with the audio panel.
+// The operator's audio playlists, kept in "playlist.json" of the library folder, and the player
+// that plays one playlist at a time and stops with a fade-out as long as the settings' background
+// fade. Tracks are files that stay where they are; whether one is there is asked of the linked
+// files once they are known, since a track may lie on a slow or vanished volume.
 class AudioService : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QVariantList playlists READ playlists NOTIFY playlistsChanged)
+    Q_PROPERTY(QString playlistId READ playlistId NOTIFY trackChanged)
+    Q_PROPERTY(QString trackId READ trackId NOTIFY trackChanged)
+    Q_PROPERTY(QString title READ title NOTIFY trackChanged)
+    Q_PROPERTY(QString playlistName READ playlistName NOTIFY trackChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY stateChanged)
     Q_PROPERTY(bool fading READ fading NOTIFY stateChanged)
+    Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
+    Q_PROPERTY(qint64 duration READ duration NOTIFY positionChanged)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
 
 public:
+    struct Track
+    {
+        QString id;
+        QString file;
+        QString titolo;
+        // Milliseconds; 0 while unknown.
+        qint64 durata = 0;
+    };
+
+    struct Playlist
+    {
+        QString id;
+        QString nome;
+        // "no", "playlist" or "brano"; another word read from the file is kept as it is.
+        QString ripeti;
+        QList<Track> tracks;
+    };
+
     // The playlists live in "playlist.json" of the data folder (the library folder); the settings
     // give the fade-out time and may be null (then every stop is at once).
     AudioService(const QString &dataFolder, SettingsController *settings, QObject *parent);
@@ -25,30 +61,84 @@ public:
 
     // The one instance: the last one made, until it goes.
     static AudioService *s_instance;
+    // The UI singleton's factory: the program keeps ownership of the instance.
+    static AudioService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     // Replaces the player (tests, other platforms); takes ownership.
     void setPlayer(AudioPlayer *player);
+    // From now on track files are looked up through these linked files, within their time limits.
+    void setLinkedFiles(LinkedFiles *files);
 
+    // The path ends in one of the audio suffixes the playlists take.
+    static bool isAudioFile(const QString &path);
+    // The track's file is there (an empty path never is).
+    bool fileThere(const QString &path);
+    int find(const QString &id) const;
+    int trackIndex(int playlist, const QString &trackId) const;
+    // Writes the file; whether the write was committed.
+    bool save();
+
+    QVariantList playlists() const;
+    // One row per track of the playlist: "id", "titolo", "file", "durata", "mancante",
+    // "cartella"; empty for an unknown id.
+    Q_INVOKABLE QVariantList tracks(const QString &playlistId);
+
+    QString playlistId() const { return m_playlistId; }
+    QString trackId() const { return m_trackId; }
+    QString title() const;
+    QString playlistName() const;
     bool playing() const;
     // A fade-out started by stop() is running.
     bool fading() const;
+    qint64 position() const;
+    qint64 duration() const;
+    double volume() const { return m_volume; }
+    void setVolume(double volume);
 
+    // Starts a track of a playlist; an empty track id is its first track.
+    Q_INVOKABLE void play(const QString &playlistId, const QString &trackId);
+    // Pauses, resumes, or starts the current track again after a stop.
+    Q_INVOKABLE void toggle();
     // With a fade time in the settings, fades a playing medium out and then stops it; otherwise,
     // and during a fade-out, stops at once.
     Q_INVOKABLE void stop();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void prev();
+    Q_INVOKABLE void seek(qint64 ms);
 
 Q_SIGNALS:
+    void playlistsChanged();
+    void tracksChanged(const QString &playlistId);
+    void trackChanged();
     void stateChanged();
+    void positionChanged();
+    void message(const QString &text);
 
 private:
+    void load();
+    void startTrack(int playlist, int track);
+    void finished();
+    void mediaStatus(AudioPlayer::Status status);
+    void durationKnown(qint64 ms);
     void stopAtOnce();
     void applyVolume();
+    // The current track's playlist and track index; -1 when there is none.
+    int currentPlaylist() const { return find(m_playlistId); }
+    int currentTrack() const;
 
-    QString m_playlistFile;
+    ServiceFile m_file;
     SettingsController *m_settings;
+    QList<Playlist> m_playlists;
     AudioPlayer *m_player = nullptr;
+    QPointer<LinkedFiles> m_linked;
     QPointer<QVariantAnimation> m_fade;
+    QString m_playlistId;
+    QString m_trackId;
     double m_volume = 1.0;
     // Multiplies the volume while a fade-out runs.
     double m_fadeFactor = 1.0;
+    // A track was handed to the player and its medium has not loaded yet.
+    bool m_startPending = false;
 };
+
+static_assert(!std::is_default_constructible_v<AudioService>);

@@ -75,8 +75,7 @@ bool JsonFiles::read(const QString &path, const QString &expectedTag, QJsonObjec
                           && tag.startsWith(Formats::kind(expectedTag) + QLatin1Char('/'));
 
     if (!accepted) {
-        // Moved aside under a name that no longer ends in ".json", never overwritten.
-        QFile::rename(path, path + QStringLiteral(".illeggibile-") + stamp());
+        setAside(path);
         return false;
     }
 
@@ -87,6 +86,12 @@ bool JsonFiles::read(const QString &path, const QString &expectedTag, QJsonObjec
     if (object)
         *object = document.object();
     return true;
+}
+
+bool JsonFiles::setAside(const QString &path) const
+{
+    // A name that no longer ends in ".json" is never read or written again.
+    return QFile::rename(path, path + QStringLiteral(".illeggibile-") + stamp());
 }
 
 bool JsonFiles::write(const QString &path, const QJsonObject &object, bool deferred)

@@ -32,6 +32,9 @@ public:
     // The object of a document whose "formato" is of the expected kind; false when the file is
     // missing, unreadable or moved aside. A newer version's file is read and stays read-only.
     bool read(const QString &path, const QString &expectedTag, QJsonObject *object);
+    // Moves a damaged file aside under its name, ".illeggibile-" and the stamp, where no later
+    // write replaces it; false when it could not be moved.
+    bool setAside(const QString &path) const;
     // Written (or handed over for flush() when deferred); false when refused or failed.
     bool write(const QString &path, const QJsonObject &object, bool deferred);
     // Writes the path's failed JSON again; true when nothing is pending any more.

@@ -1,16 +1,44 @@
 #include "audio/audioservice.h"
+#include "media/linkedfiles.h"
+#include "model/savewatch.h"
 #include "output/settingscontroller.h"
 
 #include "common/fakeaudioplayer.h"
 #include "common/settingsstore.h"
 #include "common/testsupport.h"
 
+#include <QJsonArray>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 using namespace TestSupport;
+
+namespace {
+
+// Two playlists as another version might have left them, beside one without an id.
+const char *const kPlaylists = R"({"formato":"quorvella.playlist/9","playlist":[
+{"id":"p1","nome":"Culto","ripeti":"tutto","brani":[
+  {"id":"t1","file":"%1/uno.mp3","titolo":"Uno","durata":1234.9},
+  {"id":"t2","file":"%1/due.mp3","titolo":"Due","durata":"1000"},
+  {"id":"t3","file":"","titolo":"Vuoto"}]},
+{"nome":"senza id","brani":[{"id":"x"}]},
+{"id":"p2","nome":"Coda","brani":[]}]})";
+
+QStringList setAside(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("playlist.json.illeggibile-*")},
+                                  QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+QVariantMap row(const QVariantList &rows, int i)
+{
+    return rows.at(i).toMap();
+}
+
+} // namespace
 
 class TestAudioService : public QObject
 {
@@ -28,9 +56,30 @@ private Q_SLOTS:
     void instanceIsTheLiveService();
     void defaultPlayerStopsWhenIdle();
 
+    void playlistsLoadFromTheFile();
+    void noFileNoPlaylistsNoWrite();
+    void unreadableFileIsMovedAside_data();
+    void unreadableFileIsMovedAside();
+    void tracksListMissingFiles();
+    void linkedFilesAnswerOnceSet();
+    void nextFollowsTheRepeatMode_data();
+    void nextFollowsTheRepeatMode();
+    void prevRestartsAfterThreeSeconds_data();
+    void prevRestartsAfterThreeSeconds();
+    void endOfTheLastTrackStopsAndToggleRestarts();
+    void endUnderAFadeStopsEverything();
+    void missingTrackLeavesThePlayerAlone();
+    void learntLengthIsSavedOnce();
+    void invalidMediumIsReportedOnly();
+    void volumeIsClamped();
+
 private:
     // A service on the fake player, playing or not, with the settings' fade time.
     AudioService *make(bool playing, int fadeMs);
+    // A service on the fake player over a playlist file written for the test.
+    AudioService *withPlaylists(const QByteArray &json);
+    // One playlist "p" of audio files that exist, with a repeat mode.
+    AudioService *withTracks(int count, const QString &repeat);
 
     std::unique_ptr<ScratchDir> m_dir;
     std::unique_ptr<SettingsController> m_settings;
@@ -54,6 +103,7 @@ void TestAudioService::cleanup()
     m_audio.reset();
     m_settings.reset();
     m_dir.reset();
+    SaveWatch::s_instance = nullptr;
     QSettings().clear();
 }
 
@@ -66,6 +116,29 @@ AudioService *TestAudioService::make(bool playing, int fadeMs)
     m_audio->setPlayer(m_player);
     m_player->volumes.clear();
     return m_audio.get();
+}
+
+AudioService *TestAudioService::withPlaylists(const QByteArray &json)
+{
+    writeAll(m_dir->filePath(QStringLiteral("playlist.json")), json);
+    return make(false, 0);
+}
+
+AudioService *TestAudioService::withTracks(int count, const QString &repeat)
+{
+    QJsonArray tracks;
+    for (int i = 0; i < count; ++i) {
+        const QString file = m_dir->filePath(QStringLiteral("brani/%1.mp3").arg(i));
+        writeAll(file, "audio");
+        tracks.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("t%1").arg(i)},
+                                  {QStringLiteral("file"), file},
+                                  {QStringLiteral("titolo"), QStringLiteral("Brano %1").arg(i)}});
+    }
+    const QJsonObject playlist{{QStringLiteral("id"), QStringLiteral("p")},
+                               {QStringLiteral("nome"), QStringLiteral("Lista")},
+                               {QStringLiteral("ripeti"), repeat},
+                               {QStringLiteral("brani"), tracks}};
+    return withPlaylists(indented(QJsonObject{{QStringLiteral("playlist"), QJsonArray{playlist}}}));
 }
 
 void TestAudioService::stopFadesPlayingAudioOut()
@@ -151,11 +224,16 @@ void TestAudioService::instanceIsTheLiveService()
     {
         AudioService first(m_dir->path(), m_settings.get(), nullptr);
         QCOMPARE(AudioService::s_instance, &first);
+        QQmlEngine engine;
+        QCOMPARE(AudioService::create(&engine, &engine), &first);
+        QCOMPARE(QJSEngine::objectOwnership(&first), QJSEngine::CppOwnership);
         {
             AudioService second(m_dir->path(), m_settings.get(), nullptr);
             QCOMPARE(AudioService::s_instance, &second);
+            AudioService::s_instance = &first;
         }
-        QCOMPARE(AudioService::s_instance, nullptr);
+        // The second one went without touching a pointer that was not its own.
+        QCOMPARE(AudioService::s_instance, &first);
     }
     QCOMPARE(AudioService::s_instance, nullptr);
 }
@@ -167,6 +245,300 @@ void TestAudioService::defaultPlayerStopsWhenIdle()
     QVERIFY(!audio.playing());
     audio.stop();
     QVERIFY(!audio.fading());
+    QCOMPARE(state.count(), 1);
+}
+
+void TestAudioService::playlistsLoadFromTheFile()
+{
+    const QByteArray json = QString::fromUtf8(kPlaylists).arg(m_dir->path()).toUtf8();
+    AudioService *audio = withPlaylists(json);
+
+    const QVariantList playlists = audio->playlists();
+    QCOMPARE(playlists.size(), 2);
+    QCOMPARE(row(playlists, 0), QVariantMap({{QStringLiteral("id"), QStringLiteral("p1")},
+                                             {QStringLiteral("nome"), QStringLiteral("Culto")},
+                                             {QStringLiteral("brani"), 3},
+                                             {QStringLiteral("ripeti"), QStringLiteral("tutto")},
+                                             {QStringLiteral("durata"), qint64(1234)}}));
+    QCOMPARE(row(playlists, 1).value(QStringLiteral("ripeti")).toString(), QStringLiteral("no"));
+    QCOMPARE(row(playlists, 1).value(QStringLiteral("brani")).toInt(), 0);
+
+    const QVariantList tracks = audio->tracks(QStringLiteral("p1"));
+    QCOMPARE(tracks.size(), 3);
+    QCOMPARE(row(tracks, 0).value(QStringLiteral("durata")).toLongLong(), 1234);
+    QCOMPARE(row(tracks, 1).value(QStringLiteral("durata")).toLongLong(), 0);
+    QCOMPARE(row(tracks, 0).value(QStringLiteral("titolo")).toString(), QStringLiteral("Uno"));
+    QCOMPARE(row(tracks, 0).value(QStringLiteral("cartella")).toString(), m_dir->path());
+    QVERIFY(audio->tracks(QStringLiteral("senza id")).isEmpty());
+    QVERIFY(audio->tracks(QString()).isEmpty());
+    // Reading writes nothing.
+    QCOMPARE(readAll(m_dir->filePath(QStringLiteral("playlist.json"))), json);
+    QVERIFY(setAside(m_dir->path()).isEmpty());
+}
+
+void TestAudioService::noFileNoPlaylistsNoWrite()
+{
+    AudioService *audio = make(false, 0);
+    QVERIFY(audio->playlists().isEmpty());
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestAudioService::unreadableFileIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("folder");
+
+    QTest::newRow("not JSON") << QByteArray("{\"playlist\": [") << false;
+    QTest::newRow("not an object") << QByteArray("[{\"id\":\"p\"}]") << false;
+    QTest::newRow("no playlist list") << QByteArray(R"({"playlist":{"id":"p"}})") << false;
+    QTest::newRow("cannot be opened") << QByteArray() << true;
+}
+
+void TestAudioService::unreadableFileIsMovedAside()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
+
+    const QString path = m_dir->filePath(QStringLiteral("playlist.json"));
+    if (folder)
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("playlist.json/dentro")));
+    else
+        QVERIFY(writeAll(path, bytes));
+    AudioService *audio = make(false, 0);
+
+    QVERIFY(audio->playlists().isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+    const QStringList aside = setAside(m_dir->path());
+    QCOMPARE(aside.size(), 1);
+    if (!folder)
+        QCOMPARE(readAll(m_dir->filePath(aside.first())), bytes);
+}
+
+void TestAudioService::tracksListMissingFiles()
+{
+    writeAll(m_dir->filePath(QStringLiteral("uno.mp3")), "audio");
+    AudioService *audio = withPlaylists(QString::fromUtf8(kPlaylists).arg(m_dir->path()).toUtf8());
+    const QVariantList tracks = audio->tracks(QStringLiteral("p1"));
+    QVERIFY(!row(tracks, 0).value(QStringLiteral("mancante")).toBool());
+    QVERIFY(row(tracks, 1).value(QStringLiteral("mancante")).toBool());
+    // An empty path is never there.
+    QVERIFY(row(tracks, 2).value(QStringLiteral("mancante")).toBool());
+    QVERIFY(!audio->fileThere(QString()));
+}
+
+void TestAudioService::linkedFilesAnswerOnceSet()
+{
+    // On disk "uno.mp3" is there and "due.mp3" is not; the linked files say the opposite.
+    writeAll(m_dir->filePath(QStringLiteral("uno.mp3")), "audio");
+    const QString due = m_dir->filePath(QStringLiteral("due.mp3"));
+    AudioService *audio = withPlaylists(QString::fromUtf8(kPlaylists).arg(m_dir->path()).toUtf8());
+    LinkedFiles linked(nullptr);
+    linked.setProbe([due](const QString &path, qint64 *size) {
+        *size = 5;
+        return path == due;
+    });
+
+    audio->play(QStringLiteral("p1"), QStringLiteral("t2"));
+    QVERIFY(m_player->sources.isEmpty());
+
+    audio->setLinkedFiles(&linked);
+    QSignalSpy rows(audio, &AudioService::tracksChanged);
+    const QVariantList tracks = audio->tracks(QStringLiteral("p1"));
+    QVERIFY(row(tracks, 0).value(QStringLiteral("mancante")).toBool());
+    QVERIFY(!row(tracks, 1).value(QStringLiteral("mancante")).toBool());
+
+    QSignalSpy message(audio, &AudioService::message);
+    audio->play(QStringLiteral("p1"), QStringLiteral("t2"));
+    QCOMPARE(m_player->sources, QStringList{due});
+    audio->play(QStringLiteral("p1"), QStringLiteral("t1"));
+    QCOMPARE(message.count(), 1);
+    QCOMPARE(message.first().first().toString(), QStringLiteral("Brano non trovato: Uno"));
+
+    // When the linked files learn something new, every playlist's rows are asked for again.
+    rows.clear();
+    Q_EMIT linked.changed();
+    QCOMPARE(rows.count(), 2);
+    QCOMPARE(rows.at(0).first().toString(), QStringLiteral("p1"));
+    QCOMPARE(rows.at(1).first().toString(), QStringLiteral("p2"));
+}
+
+void TestAudioService::nextFollowsTheRepeatMode_data()
+{
+    QTest::addColumn<QString>("repeat");
+    QTest::addColumn<QString>("afterLast");
+
+    QTest::newRow("once") << QStringLiteral("no") << QString();
+    QTest::newRow("track") << QStringLiteral("brano") << QString();
+    QTest::newRow("playlist") << QStringLiteral("playlist") << QStringLiteral("t0");
+}
+
+void TestAudioService::nextFollowsTheRepeatMode()
+{
+    QFETCH(QString, repeat);
+    QFETCH(QString, afterLast);
+
+    AudioService *audio = withTracks(2, repeat);
+    audio->play(QStringLiteral("p"), QString());
+    QCOMPARE(audio->trackId(), QStringLiteral("t0"));
+    QCOMPARE(audio->playlistName(), QStringLiteral("Lista"));
+    audio->next();
+    QCOMPARE(audio->title(), QStringLiteral("Brano 1"));
+    QCOMPARE(m_player->sources.size(), 2);
+
+    audio->next();
+    QCOMPARE(audio->trackId(), afterLast.isEmpty() ? QStringLiteral("t1") : afterLast);
+    QCOMPARE(m_player->sources.size(), afterLast.isEmpty() ? 2 : 3);
+}
+
+void TestAudioService::prevRestartsAfterThreeSeconds_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("at 3000 ms") << QStringLiteral("t1") << qint64(3000) << QStringLiteral("t0");
+    QTest::newRow("at 3001 ms") << QStringLiteral("t1") << qint64(3001) << QStringLiteral("t1");
+    QTest::newRow("first track") << QStringLiteral("t0") << qint64(0) << QStringLiteral("t0");
+}
+
+void TestAudioService::prevRestartsAfterThreeSeconds()
+{
+    QFETCH(QString, from);
+    QFETCH(qint64, position);
+    QFETCH(QString, to);
+
+    AudioService *audio = withTracks(2, QStringLiteral("playlist"));
+    audio->play(QStringLiteral("p"), from);
+    m_player->movePosition(position);
+    const qsizetype started = m_player->sources.size();
+    audio->prev();
+    QCOMPARE(audio->trackId(), to);
+    // Restarting seeks; going back starts the other track.
+    QCOMPARE(m_player->sources.size(), started + (to == from ? 0 : 1));
+    if (to == from)
+        QCOMPARE(m_player->position(), 0);
+}
+
+void TestAudioService::endOfTheLastTrackStopsAndToggleRestarts()
+{
+    AudioService *audio = withTracks(2, QStringLiteral("no"));
+    audio->play(QStringLiteral("p"), QStringLiteral("t1"));
+    m_player->reportStatus(AudioPlayer::Status::Loaded);
+    QVERIFY(audio->playing());
+    QSignalSpy state(audio, &AudioService::stateChanged);
+
+    m_player->setPlaying(false);
+    m_player->reportStatus(AudioPlayer::Status::End);
+    QCOMPARE(m_player->sources.size(), 1);
+    QCOMPARE(audio->trackId(), QStringLiteral("t1"));
+    QCOMPARE(audio->title(), QStringLiteral("Brano 1"));
+    QVERIFY(state.count() >= 2);
+
+    audio->toggle();
+    QCOMPARE(m_player->sources.size(), 2);
+    QVERIFY(audio->playing());
+    audio->toggle();
+    QVERIFY(m_player->paused());
+    audio->toggle();
+    QVERIFY(audio->playing());
+    QCOMPARE(m_player->sources.size(), 2);
+}
+
+void TestAudioService::endUnderAFadeStopsEverything()
+{
+    AudioService *audio = withTracks(2, QStringLiteral("playlist"));
+    m_settings->setBackgroundFadeMs(5000);
+    audio->play(QStringLiteral("p"), QString());
+    audio->stop();
+    QVERIFY(audio->fading());
+
+    m_player->reportStatus(AudioPlayer::Status::End);
+    QVERIFY(!audio->fading());
+    QVERIFY(!audio->playing());
+    QCOMPARE(m_player->sources.size(), 1);
+    QCOMPARE(m_player->volumes.last(), 1.0f);
+}
+
+void TestAudioService::missingTrackLeavesThePlayerAlone()
+{
+    AudioService *audio = withTracks(3, QStringLiteral("no"));
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("brani/1.mp3"))));
+    audio->play(QStringLiteral("p"), QString());
+    QSignalSpy message(audio, &AudioService::message);
+
+    audio->next();
+    QCOMPARE(message.count(), 1);
+    QCOMPARE(message.first().first().toString(), QStringLiteral("Brano non trovato: Brano 1"));
+    QCOMPARE(audio->title(), QStringLiteral("Brano 1"));
+    QVERIFY(audio->playing());
+    QCOMPARE(m_player->stops, 0);
+    // "Next" goes on after the missing track.
+    audio->next();
+    QCOMPARE(m_player->sources.last(), m_dir->filePath(QStringLiteral("brani/2.mp3")));
+}
+
+void TestAudioService::learntLengthIsSavedOnce()
+{
+    AudioService *audio = withTracks(1, QStringLiteral("no"));
+    const QString path = m_dir->filePath(QStringLiteral("playlist.json"));
+    SaveWatch watch(nullptr);
+    SaveWatch::s_instance = &watch;
+    audio->play(QStringLiteral("p"), QString());
+    QSignalSpy rows(audio, &AudioService::tracksChanged);
+    QSignalSpy lists(audio, &AudioService::playlistsChanged);
+
+    m_player->reportDuration(183'000);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(lists.count(), 0);
+    const QJsonObject file = readJsonObject(path);
+    QCOMPARE(file.value(QStringLiteral("formato")).toString(),
+             QStringLiteral("quorvella.playlist/1"));
+    const QJsonObject track = file.value(QStringLiteral("playlist"))
+                                  .toArray()
+                                  .first()
+                                  .toObject()
+                                  .value(QStringLiteral("brani"))
+                                  .toArray()
+                                  .first()
+                                  .toObject();
+    QCOMPARE(track.value(QStringLiteral("durata")).toInteger(), 183'000);
+    QVERIFY(readAll(path).contains("\"durata\": 183000,"));
+
+    const QByteArray saved = readAll(path);
+    m_player->reportDuration(183'000);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(readAll(path), saved);
+    QCOMPARE(row(audio->playlists(), 0).value(QStringLiteral("durata")).toLongLong(), 183'000);
+    QVERIFY(!watch.failing());
+}
+
+void TestAudioService::invalidMediumIsReportedOnly()
+{
+    AudioService *audio = withTracks(2, QStringLiteral("playlist"));
+    audio->play(QStringLiteral("p"), QString());
+    m_player->setPlaying(false);
+    QSignalSpy message(audio, &AudioService::message);
+
+    m_player->reportStatus(AudioPlayer::Status::Invalid);
+    QCOMPARE(message.count(), 1);
+    QCOMPARE(message.first().first().toString(), QStringLiteral("Brano non leggibile: Brano 0"));
+    QCOMPARE(audio->trackId(), QStringLiteral("t0"));
+    QCOMPARE(m_player->sources.size(), 1);
+    QVERIFY(!audio->playing());
+}
+
+void TestAudioService::volumeIsClamped()
+{
+    AudioService *audio = make(false, 0);
+    QSignalSpy state(audio, &AudioService::stateChanged);
+    QVERIFY(audio->setProperty("volume", 2.0));
+    QCOMPARE(audio->volume(), 1.0);
+    QCOMPARE(state.count(), 0);
+    audio->setVolume(-1);
+    QCOMPARE(audio->volume(), 0.0);
+    QCOMPARE(m_player->volumes.last(), 0.0f);
+    QCOMPARE(state.count(), 1);
+    audio->setVolume(0.0);
     QCOMPARE(state.count(), 1);
 }
 

@@ -3,37 +3,70 @@
 #include "audio/audioplayer.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace TestSupport {
 
-// A player without sound: the test says whether it plays; it keeps every volume it was given
-// and counts its stops.
+// A player without sound: the test says whether it plays, where it is and what the medium does;
+// it keeps every volume, source and position it was given and counts its stops.
 class FakeAudioPlayer : public AudioPlayer
 {
 public:
+    enum class State { Stopped, Playing, Paused };
+
     using AudioPlayer::AudioPlayer;
 
-    bool playing() const override { return m_playing; }
+    bool playing() const override { return m_state == State::Playing; }
+    bool paused() const override { return m_state == State::Paused; }
     void setVolume(float volume) override { volumes.append(volume); }
+    void setSource(const QString &path) override { sources.append(path); }
+    void play() override
+    {
+        ++plays;
+        setState(State::Playing);
+    }
+    void pause() override { setState(State::Paused); }
     void stop() override
     {
         ++stops;
-        setPlaying(false);
+        setState(State::Stopped);
+    }
+    qint64 position() const override { return m_position; }
+    qint64 duration() const override { return m_duration; }
+    void setPosition(qint64 ms) override
+    {
+        seeks.append(ms);
+        m_position = ms;
+        Q_EMIT positionChanged();
     }
 
-    void setPlaying(bool playing)
+    void setPlaying(bool playing) { setState(playing ? State::Playing : State::Stopped); }
+    void setState(State state)
     {
-        if (playing == m_playing)
+        if (state == m_state)
             return;
-        m_playing = playing;
+        m_state = state;
         Q_EMIT playbackStateChanged();
     }
+    // What the medium reports next: its length, its status.
+    void reportDuration(qint64 ms)
+    {
+        m_duration = ms;
+        Q_EMIT durationChanged(ms);
+    }
+    void reportStatus(Status status) { Q_EMIT statusChanged(status); }
+    void movePosition(qint64 ms) { m_position = ms; }
 
     QList<float> volumes;
+    QStringList sources;
+    QList<qint64> seeks;
     int stops = 0;
+    int plays = 0;
 
 private:
-    bool m_playing = false;
+    State m_state = State::Stopped;
+    qint64 m_position = 0;
+    qint64 m_duration = 0;
 };
 
 } // namespace TestSupport
