@@ -1,0 +1,438 @@
+#include "remote/remoteserver.h"
+
+#include "common/settingsstore.h"
+#include "common/showrig.h"
+#include "common/testsupport.h"
+#include "output/settingscontroller.h"
+
+#include <QCryptographicHash>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+#include <type_traits>
+
+static_assert(!std::is_default_constructible_v<RemoteServer>);
+
+namespace {
+
+// A client on this machine that collects everything the server sends it.
+struct Peer
+{
+    QTcpSocket socket;
+    QByteArray received;
+
+    bool connectTo(quint16 port)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead,
+                         [this] { received.append(socket.readAll()); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(3000);
+    }
+};
+
+// Sends bytes to the server and collects its answer until the connection closes, keeping the
+// event loop running so the server in the same thread can answer. Empty when the server
+// closed without a word.
+QByteArray exchange(quint16 port, const QByteArray &bytes, int waitMs = 5000)
+{
+    Peer peer;
+    if (!peer.connectTo(port))
+        return {};
+    peer.socket.write(bytes);
+    QDeadlineTimer deadline(waitMs);
+    while (peer.socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return peer.received + peer.socket.readAll();
+}
+
+QByteArray get(const QByteArray &target, const QByteArray &extraHeaders = {})
+{
+    return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + extraHeaders + "\r\n";
+}
+
+QByteArray bodyOf(const QByteArray &response)
+{
+    return response.mid(response.indexOf("\r\n\r\n") + 4);
+}
+
+// A run of ten ports on which nothing listens, each held by a listener of the test until
+// released: the server cannot take a held port.
+struct PortBlock
+{
+    quint16 base = 0;
+    std::vector<std::unique_ptr<QTcpServer>> holders;
+
+    bool reserve()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::Any, 0) || probe.serverPort() > 65500)
+                continue;
+            base = probe.serverPort();
+            probe.close();
+            holders.clear();
+            for (int i = 0; i < RemoteServer::PortsToTry; ++i) {
+                auto holder = std::make_unique<QTcpServer>();
+                if (!holder->listen(QHostAddress::Any, quint16(base + i)))
+                    break;
+                holders.push_back(std::move(holder));
+            }
+            if (int(holders.size()) == RemoteServer::PortsToTry)
+                return true;
+        }
+        return false;
+    }
+    // Frees the ports from base + from on.
+    void releaseFrom(int from) { holders.resize(from); }
+};
+
+} // namespace
+
+class TestRemoteServer : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::ScratchDir m_dir;
+    ShowRig m_rig;
+    std::unique_ptr<ShowController> m_show;
+    std::unique_ptr<SettingsController> m_settings;
+
+    std::unique_ptr<RemoteServer> makeServer()
+    {
+        return std::make_unique<RemoteServer>(m_show.get(), m_rig.live.get(), m_settings.get(),
+                                              nullptr);
+    }
+    static void storePort(int port)
+    {
+        QSettings().setValue(QStringLiteral("telecomando/porta"), port);
+    }
+    // A session as the sign-in stores it: only the digest of the phone's token.
+    QByteArray storeSession()
+    {
+        const QByteArray token = QByteArray(48, 'a');
+        m_settings->setRemoteTokens({QString::fromLatin1(
+            QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex())});
+        return "Cookie: other=1; quorvella=" + token + "; more=2\r\n";
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::freshSettingsStore());
+        m_show = m_rig.make(m_dir.filePath(QStringLiteral("libreria")));
+        m_settings = std::make_unique<SettingsController>(m_show->libraryDir(), nullptr);
+    }
+
+    void init() { QSettings().remove(QStringLiteral("telecomando")); }
+
+    void offUntilTheSettingIsOn()
+    {
+        auto server = makeServer();
+        QSignalSpy status(server.get(), &RemoteServer::statusChanged);
+        server->apply();
+        QVERIFY(!server->active());
+        QCOMPARE(server->port(), quint16(0));
+        QVERIFY(server->addresses().isEmpty());
+        QCOMPARE(status.count(), 1);
+    }
+
+    void listensOnTheDefaultPort()
+    {
+        QTcpServer probe;
+        const bool defaultFree = probe.listen(QHostAddress::Any, 8765);
+        probe.close();
+        auto server = makeServer();
+        m_settings->setRemoteOn(true);
+        QVERIFY(server->active());
+        QVERIFY(server->property("attivo").toBool());
+        if (defaultFree)
+            QCOMPARE(server->port(), quint16(8765));
+        QVERIFY(server->port() >= 8765 && server->port() <= 8774);
+        QVERIFY(server->errorText().isEmpty());
+        const QStringList addresses = server->addresses();
+        QVERIFY(addresses.first().endsWith(QStringLiteral(".local:%1").arg(server->port())));
+        QVERIFY(exchange(server->port(), get("/")).startsWith("HTTP/1.1 200 OK\r\n"));
+    }
+
+    void triesTheNextNinePorts_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::newRow("stored port free") << 0;
+        QTest::newRow("stored port taken") << 1;
+        QTest::newRow("nine taken") << 9;
+    }
+    void triesTheNextNinePorts()
+    {
+        QFETCH(int, held);
+        PortBlock block;
+        QVERIFY(block.reserve());
+        block.releaseFrom(held);
+        storePort(block.base);
+        auto server = makeServer();
+        m_settings->setRemoteOn(true);
+        QVERIFY(server->active());
+        QCOMPARE(server->port(), quint16(block.base + held));
+    }
+
+    void offWithTheErrorWhenAllTenAreTaken()
+    {
+        PortBlock block;
+        QVERIFY(block.reserve());
+        storePort(block.base);
+        auto server = makeServer();
+        QSignalSpy status(server.get(), &RemoteServer::statusChanged);
+        m_settings->setRemoteOn(true);
+        QVERIFY(!server->active());
+        QVERIFY(!server->errorText().isEmpty());
+        QCOMPARE(server->property("errore").toString(), server->errorText());
+        QVERIFY(status.count() >= 1);
+
+        // The setting stays on; the next change of the remote settings tries again.
+        block.releaseFrom(4);
+        m_settings->setRemoteOn(false);
+        m_settings->setRemoteOn(true);
+        QVERIFY(server->active());
+        QCOMPARE(server->port(), quint16(block.base + 4));
+        QVERIFY(server->errorText().isEmpty());
+    }
+
+    void followsTheSettingAndKeepsItsPort()
+    {
+        PortBlock block;
+        QVERIFY(block.reserve());
+        block.releaseFrom(0);
+        storePort(block.base);
+        auto server = makeServer();
+        m_settings->setRemoteOn(true);
+        QCOMPARE(server->port(), quint16(block.base));
+
+        // A new stored port waits for the next start.
+        storePort(block.base + 5);
+        QSignalSpy status(server.get(), &RemoteServer::statusChanged);
+        server->apply();
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(server->port(), quint16(block.base));
+
+        m_settings->setRemoteOn(false);
+        QVERIFY(!server->active());
+        QCOMPARE(server->port(), quint16(0));
+        QVERIFY(exchange(block.base, get("/"), 500).isEmpty());
+
+        m_settings->setRemoteOn(true);
+        QCOMPARE(server->port(), quint16(block.base + 5));
+    }
+
+    void instancePointerFollowsTheLatestServer()
+    {
+        auto first = makeServer();
+        QCOMPARE(RemoteServer::s_instance, first.get());
+        QCOMPARE(RemoteServer::create(nullptr, nullptr), first.get());
+        auto second = makeServer();
+        QCOMPARE(RemoteServer::s_instance, second.get());
+        first.reset();
+        QCOMPARE(RemoteServer::s_instance, second.get());
+        second.reset();
+        QCOMPARE(RemoteServer::s_instance, nullptr);
+    }
+
+    void readsWholeRequests_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no blank line yet")
+            << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n") << false << QByteArray();
+        QTest::newRow("no body") << get("/stato") << true << QByteArray();
+        QTest::newRow("body incomplete")
+            << QByteArray("POST /comando HTTP/1.1\r\nContent-Length: 5\r\n\r\nabc") << false
+            << QByteArray();
+        QTest::newRow("bytes beyond the body ignored")
+            << QByteArray("POST /comando HTTP/1.1\r\ncontent-length: 3\r\n\r\nabcdef") << true
+            << QByteArray("abc");
+        QTest::newRow("later length wins, any case")
+            << QByteArray("POST / HTTP/1.1\r\nCONTENT-LENGTH: 9\r\nContent-Length: 2\r\n\r\nabcd")
+            << true << QByteArray("ab");
+        QTest::newRow("chunked without length")
+            << QByteArray("POST /comando HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nab")
+            << true << QByteArray();
+        QTest::newRow("unreadable length")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: lots\r\n\r\nxy") << true
+            << QByteArray();
+        QTest::newRow("negative length takes the rest")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\nxyz") << true
+            << QByteArray("xyz");
+    }
+    void readsWholeRequests()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QFETCH(QByteArray, body);
+        RemoteServer::Request request;
+        QCOMPARE(RemoteServer::readRequest(bytes, request), whole);
+        if (whole)
+            QCOMPARE(request.body, body);
+    }
+
+    void parsesTheHead()
+    {
+        RemoteServer::Request request;
+        QVERIFY(RemoteServer::readRequest(
+            "GET  /x HTTP/1.1\r\n X-Name : value one \r\n:nameless\r\nbroken\r\n"
+            "User-Agent: a:b\r\n\r\n",
+            request));
+        QCOMPARE(request.method, QByteArray("GET"));
+        // Two spaces in a row leave the target empty.
+        QCOMPARE(request.target, QByteArray());
+        QCOMPARE(request.headers.value("x-name"), QByteArray("value one"));
+        QCOMPARE(request.headers.value("user-agent"), QByteArray("a:b"));
+        QCOMPARE(request.headers.size(), 2);
+    }
+
+    void routesAndReplies_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QByteArray>("statusLine");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray needsPin(R"({"ok":false,"codice":"serve-pin","errore":"serve il PIN"})");
+        const QByteArray notFound(R"({"ok":false})");
+        QTest::newRow("state without cookie")
+            << get("/stato") << false << QByteArray("HTTP/1.1 401 Unauthorized") << needsPin;
+        QTest::newRow("unknown route signed in")
+            << get("/nulla?x=1") << true << QByteArray("HTTP/1.1 404 Not Found") << notFound;
+        QTest::newRow("page") << get("/") << false << QByteArray("HTTP/1.1 200 OK") << QByteArray();
+        QTest::newRow("path case matters")
+            << get("/Index.html") << false << QByteArray("HTTP/1.1 401 Unauthorized") << needsPin;
+        QTest::newRow("method case matters") << QByteArray("get / HTTP/1.1\r\n\r\n") << true
+                                             << QByteArray("HTTP/1.1 404 Not Found") << notFound;
+        QTest::newRow("HEAD is no route") << QByteArray("HEAD / HTTP/1.1\r\n\r\n") << false
+                                          << QByteArray("HTTP/1.1 401 Unauthorized") << needsPin;
+        QTest::newRow("page with a query")
+            << get("/index.html?lang=en") << false << QByteArray("HTTP/1.1 200 OK") << QByteArray();
+    }
+    void routesAndReplies()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, signedIn);
+        QFETCH(QByteArray, statusLine);
+        QFETCH(QByteArray, body);
+        const QByteArray cookie = signedIn ? storeSession() : QByteArray();
+        if (signedIn)
+            request.insert(request.indexOf("\r\n") + 2, cookie);
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+
+        const QByteArray answer = exchange(server->port(), request);
+        const QByteArray head = answer.left(answer.indexOf("\r\n\r\n") + 4);
+        const QByteArray type = body.isEmpty() ? QByteArray("text/html; charset=utf-8")
+                                               : QByteArray("application/json");
+        // Without the page resource linked in, the page is empty.
+        QCOMPARE(head, statusLine + "\r\nContent-Type: " + type
+                           + "\r\nContent-Length: " + QByteArray::number(body.size())
+                           + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff"
+                             "\r\nConnection: close\r\n\r\n");
+        QCOMPARE(bodyOf(answer), body);
+    }
+
+    void answersARequestSentInPieces()
+    {
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+        Peer client;
+        QVERIFY(client.connectTo(server->port()));
+        client.socket.write("POST /comando HTTP/1.1\r\nContent-Le");
+        QTest::qWait(50);
+        client.socket.write("ngth: 4\r\n\r\nab");
+        QTest::qWait(100);
+        QVERIFY(client.received.isEmpty());
+        client.socket.write("cd");
+        QTRY_VERIFY(client.received.startsWith("HTTP/1.1 401"));
+    }
+
+    void limitsTheRequestSize_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("65536 bytes") << 65536 << true;
+        QTest::newRow("65537 bytes") << 65537 << false;
+    }
+    void limitsTheRequestSize()
+    {
+        QFETCH(int, total);
+        QFETCH(bool, answered);
+        const QByteArray head = "POST /comando HTTP/1.1\r\nContent-Length: ";
+        // The length field has five digits either way.
+        const int body = total - int(head.size()) - 5 - 4;
+        const QByteArray request
+            = head + QByteArray::number(body) + "\r\n\r\n" + QByteArray(body, 'x');
+        QCOMPARE(request.size(), total);
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+        const QByteArray answer = exchange(server->port(), request);
+        QCOMPARE(answer.startsWith("HTTP/1.1 401"), answered);
+        QCOMPARE(answer.isEmpty(), !answered);
+    }
+
+    void refusesTheTwentyFirstConnection()
+    {
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+        std::vector<std::unique_ptr<QTcpSocket>> open;
+        for (int i = 0; i < RemoteServer::MaxConnections; ++i) {
+            open.push_back(std::make_unique<QTcpSocket>());
+            open.back()->connectToHost(QHostAddress::LocalHost, server->port());
+            QVERIFY(open.back()->waitForConnected(3000));
+        }
+        // Let the server accept all twenty.
+        QTest::qWait(100);
+        QTcpSocket extra;
+        extra.connectToHost(QHostAddress::LocalHost, server->port());
+        QVERIFY(extra.waitForConnected(3000));
+        QTRY_COMPARE(extra.state(), QAbstractSocket::UnconnectedState);
+
+        open.front()->disconnectFromHost();
+        QTest::qWait(100);
+        QVERIFY(exchange(server->port(), get("/")).startsWith("HTTP/1.1 200 OK"));
+    }
+
+    void streamsCoalescedPushes()
+    {
+        const QByteArray cookie = storeSession();
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+        Peer phone;
+        QVERIFY(phone.connectTo(server->port()));
+        phone.socket.write(get("/eventi", cookie));
+        const QByteArray &received = phone.received;
+        QTRY_COMPARE(server->streamCount(), 1);
+        QTRY_VERIFY(received.endsWith("\n\n"));
+        QVERIFY(received.startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n"
+                                    "Cache-Control: no-store\r\nConnection: keep-alive\r\n\r\n"
+                                    "data: "));
+        QCOMPARE(received.count("data: "), 1);
+
+        // Three changes within the merge window give one push.
+        m_rig.live->setMessages(QStringLiteral("a"), QString());
+        m_rig.live->setOutputOn(!m_rig.live->property("outputOn").toBool());
+        m_rig.live->setMessages(QStringLiteral("b"), QString());
+        QTRY_COMPARE(received.count("data: "), 2);
+        QTest::qWait(120);
+        QCOMPARE(received.count("data: "), 2);
+
+        server->stop();
+        QCOMPARE(server->streamCount(), 0);
+        QTRY_COMPARE(phone.socket.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    void cleanupTestCase()
+    {
+        m_settings.reset();
+        m_show.reset();
+    }
+};
+
+QTEST_MAIN(TestRemoteServer)
+#include "tst_remoteserver.moc"
