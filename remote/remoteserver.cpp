@@ -80,8 +80,10 @@ RemoteServer::RemoteServer(ShowController *show, LiveState *live, SettingsContro
             &RemoteServer::scheduleBroadcast);
     // The timers are followed only when their service already exists, so the start-up builds
     // it first.
-    if (TimerService *timers = TimerService::s_instance)
+    if (TimerService *timers = TimerService::s_instance) {
+        connect(timers, &TimerService::tick, this, &RemoteServer::scheduleBroadcast);
         connect(timers, &TimerService::changed, this, &RemoteServer::scheduleBroadcast);
+    }
 
     connect(m_settings, &SettingsController::remoteChanged, this, &RemoteServer::apply);
 }
