@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QJSEngine;
+class QQmlEngine;
+class SettingsController;
+
+// The network video output: follows the settings of the "rete/" group and tells the UI whether
+// the network video library is usable and why not.
+class NetworkOutputs : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool omtDisponibile READ omtAvailable CONSTANT)
+    Q_PROPERTY(QString errore READ error NOTIFY statusChanged)
+
+public:
+    NetworkOutputs(QQmlEngine *engine, SettingsController *settings, QObject *parent);
+    ~NetworkOutputs() override;
+
+    static NetworkOutputs *s_instance;
+    static NetworkOutputs *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // Brings the output in line with the settings. Failures show only in errore.
+    void apply();
+
+    bool omtAvailable() const;
+    QString error() const { return m_error; }
+
+Q_SIGNALS:
+    void statusChanged();
+
+private:
+    QQmlEngine *m_engine;
+    SettingsController *m_settings;
+    QString m_error;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+// How the documents see the output services: each singleton is the one object the start-up
+// built (its class's s_instance), never an instance the UI engine makes itself.
+
+#include "output/liveinputs.h"
+#include "output/networkoutputs.h"
+#include "output/perfmeter.h"
+
+#include <QQmlEngine>
+
+struct LiveInputsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LiveInputs)
+    QML_NAMED_ELEMENT(Inputs)
+    QML_SINGLETON
+public:
+    static LiveInputs *create(QQmlEngine *qml, QJSEngine *js)
+    {
+        return LiveInputs::create(qml, js);
+    }
+};
+
+struct PerfMeterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PerfMeter)
+    QML_NAMED_ELEMENT(Perf)
+    QML_SINGLETON
+public:
+    static PerfMeter *create(QQmlEngine *qml, QJSEngine *js) { return PerfMeter::create(qml, js); }
+};
+
+struct NetworkOutputsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NetworkOutputs)
+    QML_NAMED_ELEMENT(Rete)
+    QML_SINGLETON
+public:
+    static NetworkOutputs *create(QQmlEngine *qml, QJSEngine *js)
+    {
+        return NetworkOutputs::create(qml, js);
+    }
+};
