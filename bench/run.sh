@@ -24,6 +24,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 # The start-up is timed on a real display: Xvfb when there is none.
 startup() {
+    # Settings of its own, so a benchmark never changes the operator's.
+    export XDG_CONFIG_HOME="$scratch/config"
     if [ -n "${DISPLAY:-}" ]; then
         "$bin/bench_startup" "$@"
     else
