@@ -12,7 +12,7 @@ events="${BREVANO_BENCH_EVENTS:-200}"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 5000 20000)
 
-for program in generate bible songs library slides show; do
+for program in generate bible songs library slides show startup; do
     if [ ! -x "$bin/bench_$program" ]; then
         echo "bench: $bin/bench_$program is missing; build the project first (see bench/README.md)" >&2
         exit 2
@@ -22,6 +22,19 @@ done
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/brevano-bench.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 
+# The start-up is timed on a real display: Xvfb when there is none.
+startup() {
+    # Settings of its own, so a benchmark never changes the operator's.
+    export XDG_CONFIG_HOME="$scratch/config"
+    if [ -n "${DISPLAY:-}" ]; then
+        "$bin/bench_startup" "$@"
+    else
+        xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/bench_startup" "$@"
+    fi
+}
+
+startup --library "$scratch/nuova"
+rm -rf "$scratch/nuova"
 "$bin/bench_bible" --bible web
 "$bin/bench_slides"
 for songs in "${sizes[@]}"; do
@@ -30,5 +43,6 @@ for songs in "${sizes[@]}"; do
     "$bin/bench_songs" --songs "$songs"
     "$bin/bench_library" --library "$library"
     "$bin/bench_show" --library "$library"
+    startup --library "$library"
     rm -rf "$library"
 done

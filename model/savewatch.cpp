@@ -56,6 +56,11 @@ QString SaveWatch::file() const
     return items.isEmpty() ? QString() : QFileInfo(items.firstKey()).fileName();
 }
 
+QStringList SaveWatch::failedPaths() const
+{
+    return items.keys();
+}
+
 QString SaveWatch::error() const
 {
     return items.isEmpty() ? QString() : items.first().error;

@@ -44,6 +44,8 @@ public:
     QString file() const;
     QString error() const;
     int count() const;
+    // Full paths of the files still waiting to be saved, in path order.
+    QStringList failedPaths() const;
 
     Q_INVOKABLE void retry();
 

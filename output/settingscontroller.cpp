@@ -515,3 +515,8 @@ void SettingsController::watchScreen(QScreen *screen)
     connect(screen, &QScreen::refreshRateChanged, this, &SettingsController::screensChanged,
             Qt::UniqueConnection);
 }
+
+void SettingsController::sync()
+{
+    m_store.sync();
+}

@@ -121,6 +121,8 @@ public:
     void setLogoMode(const QString &value);
 
     // Interface.
+    // Writes pending changes to the store now (the program may end without destructors).
+    void sync();
     QString language() const;
     void setLanguage(const QString &value);
     QString uiTheme() const;

@@ -1,0 +1,241 @@
+#include "app/shell.h"
+
+#include "app/commandline.h"
+#include "app/language.h"
+#include "app/quitguard.h"
+#include "app/settingswiring.h"
+#include "audio/audioservice.h"
+#include "audio/timerservice.h"
+#include "content/fonts.h"
+#include "media/backgroundservice.h"
+#include "media/linkedimageprovider.h"
+#include "model/library.h"
+#include "model/savewatch.h"
+#include "model/shutdown.h"
+#include "output/liveinputs.h"
+#include "output/networkoutputs.h"
+#include "output/outputmanager.h"
+#include "output/perfmeter.h"
+#include "output/settingscontroller.h"
+#include "output/videocaps.h"
+#include "remote/qrimageprovider.h"
+#include "remote/remoteserver.h"
+#include "remote/updateservice.h"
+#include "show/livestate.h"
+#include "show/showcontroller.h"
+
+#include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The shell's console: one line per message, flushed at once.
+QTextStream out(stdout);
+
+void say(const QString &line)
+{
+    out << line << Qt::endl;
+}
+
+constexpr int kPoolWaitMs = 15000;
+constexpr int kFirstUpdateCheckMs = 90000;
+constexpr double kFallbackRefreshHz = 60.0;
+
+// Demo media ship beside the executable: "../Resources/demo" in a bundle, else "demo".
+QString demoDir()
+{
+    const QString base = QCoreApplication::applicationDirPath();
+    for (const QString &candidate :
+         {base + QStringLiteral("/../Resources/demo"), base + QStringLiteral("/demo")}) {
+        if (QFileInfo(candidate).isDir())
+            return QDir(candidate).canonicalPath();
+    }
+    return QString();
+}
+
+QString storedLanguage()
+{
+    QSettings store;
+    return store.value(QStringLiteral("interfaccia/lingua"), QStringLiteral("it")).toString();
+}
+
+// Pool jobs that started are waited for, within a deadline; queued ones never run.
+bool drainPool()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->clear();
+    // Qt 6.4 has no deadline-timer overload.
+    return pool->waitForDone(kPoolWaitMs);
+}
+
+// Saves still failing at quit get one more try; what still fails is named on the console, so
+// no edit is lost without a word.
+void lastSaveTry(SaveWatch &saves)
+{
+    if (!saves.failing())
+        return;
+    saves.retry();
+    const QStringList left = saves.failedPaths();
+    if (!left.isEmpty())
+        say(QStringLiteral("Avviso: modifiche non salvate in ") + left.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+int qMain(int argc, char **argv)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg*.info=false\n"
+                                                    "qt.multimedia.ffmpeg*.debug=false"));
+
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brevano"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREVANO_VERSION));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quorvella/risorse/icona.png")));
+    QQuickStyle::setStyle(QStringLiteral("QuorvellaStyle"));
+
+    QCommandLineParser parser;
+    const QList<QCommandLineOption> options =
+        CommandLine::options(CommandLine::defaultLibraryDir());
+    parser.addHelpOption();
+    parser.addOptions(options);
+    parser.process(app);
+    if (parser.isSet(CommandLine::kSelftest) || parser.isSet(CommandLine::kIstantanea)) {
+        say(CommandLine::kRefusal);
+        return 2;
+    }
+
+    const QString language =
+        parser.isSet(CommandLine::kLingua) ? parser.value(CommandLine::kLingua) : storedLanguage();
+    if (!applyLanguage(language))
+        say(languageWarning(language));
+    if (!Fonts::registerBundled())
+        say(QStringLiteral("Avviso: font Montserrat o Inter non caricato"));
+
+    const QString libraryRoot = parser.value(CommandLine::kLibreria);
+    const bool noHevc =
+        VideoCaps::hevcHardwareDecode() ? parser.isSet(CommandLine::kSenzaHevc) : true;
+
+    LiveState live(nullptr);
+    LiveState::s_instance = &live;
+
+    const QString demo = demoDir();
+    const QString demoBackgrounds = demo.isEmpty() ? QString() : demo + QStringLiteral("/sfondi");
+    Library::setSeedLanguage(language);
+    Library::setSeedDemoDir(demo);
+
+    SaveWatch saves(nullptr);
+    SaveWatch::s_instance = &saves;
+
+    ShowController show(libraryRoot, parser.value(CommandLine::kSfondi), demoBackgrounds, noHevc,
+                        &live, nullptr);
+    ShowController::s_instance = &show;
+
+    SettingsController settings(show.libraryDir(), nullptr);
+    SettingsController::s_instance = &settings;
+
+    LiveInputs inputs(&settings, LiveInputs::FromSettings, nullptr);
+    LiveInputs::s_instance = &inputs;
+    SettingsWiring::handInputs(show, inputs);
+    QObject::connect(&inputs, &LiveInputs::changed, &show,
+                     [&show, &inputs] { SettingsWiring::handInputs(show, inputs); });
+
+    TimerService timers(show.libraryDir(), nullptr);
+    TimerService::s_instance = &timers;
+
+    AudioService audio(show.libraryDir(), &settings, nullptr);
+    audio.setLinkedFiles(show.linkedFiles());
+
+    RemoteServer remote(&show, &live, &settings, nullptr);
+
+    SettingsWiring::applyTheme(settings);
+    QObject::connect(&settings, &SettingsController::uiThemeChanged, &app,
+                     [&settings] { SettingsWiring::applyTheme(settings); });
+    SettingsWiring::applyLiveOptions(live, settings);
+    QObject::connect(&settings, &SettingsController::liveChanged, &live,
+                     [&live, &settings] { SettingsWiring::applyLiveOptions(live, settings); });
+
+    PerfMeter perf(nullptr);
+    PerfMeter::s_instance = &perf;
+
+    UpdateService updates(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                          UpdateService::defaultUrl(), QCoreApplication::applicationVersion(),
+                          &settings, nullptr);
+    UpdateService::s_instance = &updates;
+
+    QQmlApplicationEngine engine;
+    // Qt 6.4 does not look in the resources' module folder by itself.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QStringLiteral("collegati"), new LinkedImageProvider);
+    engine.addImageProvider(QStringLiteral("qr"), new QrImageProvider);
+    QObject::connect(&settings, &SettingsController::languageChanged, &engine,
+                     [&settings, &engine] { followLanguage(settings, engine); });
+
+    NetworkOutputs network(&engine, &settings, nullptr);
+
+    OutputManager outputs(&engine, &settings, nullptr);
+    if (parser.isSet(CommandLine::kFinestra))
+        outputs.setWindowSize(CommandLine::parseWindowSize(parser.value(CommandLine::kDimensione)));
+    QObject::connect(&outputs, &OutputManager::screenNotFound, &show,
+                     [&show](const QString &text) { Q_EMIT show.message(text); });
+    outputs.create();
+    if (!outputs.publicWindow) {
+        say(QStringLiteral("Uscita non creata"));
+        // Jobs the show controller queued at start (background scan) must not outlive it.
+        Shutdown::closing.store(true);
+        if (!drainPool()) {
+            settings.sync();
+            std::fflush(nullptr);
+            std::_Exit(2);
+        }
+        return 2;
+    }
+    outputs.publicWindow->setProperty("showStats", parser.isSet(CommandLine::kStatistiche));
+    outputs.publicWindow->setProperty("continuous", false);
+    QScreen *screen = outputs.publicScreen();
+    perf.attach(outputs.publicWindow, screen ? screen->refreshRate() : kFallbackRefreshHz);
+
+    QuitGuard guard;
+    // Qt 6.4 cannot load a document by module and type name: the module's resource path serves.
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Control.qml")));
+    QObject *control = engine.rootObjects().value(0);
+    if (control) {
+        guard.setControl(control);
+        app.installEventFilter(&guard);
+    }
+
+    network.apply();
+    remote.apply();
+    updates.start(kFirstUpdateCheckMs);
+
+    const int status = QGuiApplication::exec();
+
+    show.saveTimer().stop();
+    show.library().flushDeferred();
+    lastSaveTry(saves);
+    Shutdown::closing.store(true);
+    if (!drainPool()) {
+        // Background work is stuck: end now, but keep the settings the operator just changed.
+        settings.sync();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}

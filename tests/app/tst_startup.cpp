@@ -1,0 +1,158 @@
+// The whole start-up, in this process: the entry function runs with the outputs in a window,
+// and once its event loop runs, the checks below look at what it built and then quit through
+// the director window, as an operator would.
+
+#include "app/shell.h"
+#include "audio/audioservice.h"
+#include "audio/timerservice.h"
+#include "model/savewatch.h"
+#include "output/liveinputs.h"
+#include "output/networkoutputs.h"
+#include "output/perfmeter.h"
+#include "output/settingscontroller.h"
+#include "remote/remoteserver.h"
+#include "remote/updateservice.h"
+#include "show/livestate.h"
+#include "show/showcontroller.h"
+
+#include "common/uiengine.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QStringList failures;
+int attempts = 0;
+bool inspected = false;
+
+void check(bool ok, const QString &what)
+{
+    if (!ok)
+        failures << what;
+}
+
+QQuickWindow *windowTitled(const QString &title)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->title() == title)
+            return qobject_cast<QQuickWindow *>(window);
+    }
+    return nullptr;
+}
+
+void checkSingletons(QQmlEngine *engine)
+{
+    const QList<QPair<QString, QObject *>> expected{
+        {QStringLiteral("Live"), LiveState::s_instance},
+        {QStringLiteral("Salvataggi"), SaveWatch::s_instance},
+        {QStringLiteral("Show"), ShowController::s_instance},
+        {QStringLiteral("Settings"), SettingsController::s_instance},
+        {QStringLiteral("Inputs"), LiveInputs::s_instance},
+        {QStringLiteral("Timers"), TimerService::s_instance},
+        {QStringLiteral("Audio"), AudioService::s_instance},
+        {QStringLiteral("Telecomando"), RemoteServer::s_instance},
+        {QStringLiteral("Perf"), PerfMeter::s_instance},
+        {QStringLiteral("Aggiornamenti"), UpdateService::s_instance},
+        {QStringLiteral("Rete"), NetworkOutputs::s_instance},
+    };
+    QStringList names;
+    for (const auto &entry : expected)
+        names << entry.first;
+    QQmlComponent component(engine);
+    component.setData(("import QtQml\nimport Quorvella\nQtObject { property var all: ["
+                       + names.join(QStringLiteral(", ")) + "] }\n")
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/prova/Singoli.qml")));
+    QScopedPointer<QObject> probe(component.create());
+    check(probe, QStringLiteral("singleton probe: ") + component.errorString());
+    if (!probe)
+        return;
+    const QVariantList seen = probe->property("all").toList();
+    for (int i = 0; i < expected.size(); ++i) {
+        QObject *object = i < seen.size() ? seen.at(i).value<QObject *>() : nullptr;
+        check(expected.at(i).second && object == expected.at(i).second,
+              expected.at(i).first + QStringLiteral(" is not the service the start-up built"));
+    }
+}
+
+void quitThroughTheDirectorWindow(QQuickWindow *control)
+{
+    // A bare quit request is held back and turned into the question, once per request; the
+    // window still shows a single sheet.
+    QCoreApplication::quit();
+    QCoreApplication::quit();
+    QCoreApplication::processEvents();
+    QObject *sheet = control->findChild<QObject *>(QStringLiteral("quitDialog"));
+    check(sheet && sheet->property("visible").toBool(), QStringLiteral("no quit sheet"));
+    check(!control->property("quitConfirmed").toBool(), QStringLiteral("quit confirmed by itself"));
+    QMetaObject::invokeMethod(control, "quitNow");
+}
+
+void inspect()
+{
+    QQuickWindow *control = windowTitled(QStringLiteral("Brevano"));
+    if (!control) {
+        if (++attempts < 200) {
+            QTimer::singleShot(50, inspect);
+            return;
+        }
+        failures << QStringLiteral("no director window");
+        QCoreApplication::exit(3);
+        return;
+    }
+    inspected = true;
+
+    QQuickWindow *audience = windowTitled(QStringLiteral("Brevano · Pubblico"));
+    check(audience, QStringLiteral("no audience window"));
+    if (audience) {
+        check(audience->isVisible(), QStringLiteral("audience window hidden"));
+        check(audience->size() == QSize(1280, 720),
+              QStringLiteral("audience window is %1x%2")
+                  .arg(audience->width())
+                  .arg(audience->height()));
+        check(audience->property("showStats").toBool() == false, QStringLiteral("showStats"));
+    }
+    for (const QString &title : {QStringLiteral("Brevano · Palco"), QStringLiteral("Brevano · Regia")}) {
+        QQuickWindow *window = windowTitled(title);
+        check(window && !window->isVisible(), title + QStringLiteral(" should exist and be off"));
+    }
+    check(control->width() == 1440 && control->height() == 900, QStringLiteral("director size"));
+    checkSingletons(qmlEngine(control));
+    quitThroughTheDirectorWindow(control);
+}
+
+void whenTheLoopRuns()
+{
+    QTimer::singleShot(0, inspect);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(whenTheLoopRuns)
+
+int main(int, char **)
+{
+    QTemporaryDir library;
+    QByteArray root = library.path().toUtf8();
+    QByteArrayList arguments{"brevano", "--finestra", "--dimensione", "1280x720", "--libreria", root};
+    QList<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv << argument.data();
+    argv << nullptr;
+    int argc = int(arguments.size());
+
+    const int status = qMain(argc, argv.data());
+    for (const QString &failure : failures)
+        std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
+    const bool ok = status == 0 && inspected && failures.isEmpty();
+    std::printf("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
+    return ok ? 0 : 1;
+}
