@@ -1,6 +1,36 @@
 #include "content/fonts.h"
 
-#include <QStringList>
+#include <QFontDatabase>
+
+namespace {
+
+QStringList bundledFiles()
+{
+    QStringList files;
+    for (const char *weight : {"Thin", "ExtraLight", "Light", "Regular", "Medium", "SemiBold",
+                               "Bold", "ExtraBold", "Black"})
+        files << QStringLiteral(":/quorvella/font/Montserrat-%1.ttf").arg(QLatin1String(weight));
+    files << QStringLiteral(":/quorvella/font/InterVariable.ttf");
+    return files;
+}
+
+} // namespace
+
+bool Fonts::registerBundled()
+{
+    static const bool registered = registerFiles(bundledFiles());
+    return registered;
+}
+
+bool Fonts::registerFiles(const QStringList &files)
+{
+    bool success = true;
+    for (const QString &file : files) {
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            success = false;
+    }
+    return success;
+}
 
 bool Fonts::isBundledAlias(const QString &family)
 {

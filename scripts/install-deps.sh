@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-multimedia-dev qt6-pdf-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-5compat-dev qt6-image-formats-plugins libqt6svg6
+  qt6-5compat-dev qt6-image-formats-plugins libqt6svg6 qt6-translations-l10n
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtmultimedia
@@ -15,6 +15,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   zlib1g-dev libqrcodegencpp-dev
   fonts-dejavu-core poppler-utils
+  woff2
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
 )
@@ -25,6 +26,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# The build fetches the program's fonts with npm; a Node.js that brings its own npm is enough.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

@@ -1,458 +1,481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
-    <context>
-        <name>BackgroundService</name>
-        <message>
-            <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
-            <translation>Ohne HEVC-Hardware: %1 von %2 Hintergründen in H.264</translation>
-        </message>
-        <message>
-            <source>HEVC con hardware: sfondi originali</source>
-            <translation>Mit HEVC-Hardware: Original-Hintergründe</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logo</translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Eingang %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>JsonFiles</name>
-        <message>
-            <source>Copia di conflitto di «%1» non riuscita</source>
-            <translation>Konfliktkopie von «%1» fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PastePassage</name>
-        <message>
-            <source>Passo incollato</source>
-            <translation>Eingefügte Bibelstelle</translation>
-        </message>
-        <message>
-            <source>Negli appunti non c'è testo</source>
-            <translation>In der Zwischenablage ist kein Text</translation>
-        </message>
-        <message>
-            <source>Non trovo versetti nel testo incollato</source>
-            <translation>Im eingefügten Text sind keine Verse zu finden</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowController</name>
-        <message>
-            <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
-            <translation>Nicht gespeichert: «%1» wurde von einer neueren Version von Brevano geschrieben. Zum Bearbeiten Brevano aktualisieren.</translation>
-        </message>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Neue Veranstaltung</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n versetti</source>
-            <translation>
-                <numerusform>%1 · %n Vers</numerusform>
-                <numerusform>%1 · %n Verse</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Eingang %1</translation>
-        </message>
-        <message>
-            <source>Testo</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Riferimento</source>
-            <translation>Bibelstelle</translation>
-        </message>
-        <message>
-            <source>Titolo</source>
-            <translation>Titel</translation>
-        </message>
-        <message>
-            <source>Passo incollato: %1</source>
-            <translation>Bibelstelle eingefügt: %1</translation>
-        </message>
-        <message>
-            <source>Blocco vuoto</source>
-            <translation>Leerer Block</translation>
-        </message>
-        <message>
-            <source>Nuovo blocco</source>
-            <translation>Neuer Block</translation>
-        </message>
-        <message>
-            <source>scritto in Brevano</source>
-            <translation>in Brevano geschrieben</translation>
-        </message>
-        <message>
-            <source>Scrivi qui il testo</source>
-            <translation>Text hier schreiben</translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Block</translation>
-        </message>
-        <message>
-            <source>Nella canzone non c'è il gruppo %1</source>
-            <translation>Das Lied hat keine Gruppe %1</translation>
-        </message>
-        <message>
-            <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
-            <translation>In ein Lied lassen sich nur Textfolien einfügen: für Bilder und Videos einen leeren Block verwenden</translation>
-        </message>
-        <message>
-            <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
-            <translation>In Bibelstellen lässt sich nichts einfügen: einen leeren Block verwenden</translation>
-        </message>
-        <message>
-            <source>Stile a tutta la canzone</source>
-            <translation>Stil für das ganze Lied</translation>
-        </message>
-        <message>
-            <source>Stile al gruppo</source>
-            <translation>Stil für die Gruppe</translation>
-        </message>
-        <message numerus="yes">
-            <source>Copiate %n slide</source>
-            <translation>
-                <numerusform>%n Folie kopiert</numerusform>
-                <numerusform>%n Folien kopiert</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide</source>
-            <translation>
-                <numerusform>%n Folie eingefügt</numerusform>
-                <numerusform>%n Folien eingefügt</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide nella canzone</source>
-            <translation>
-                <numerusform>%n Folie in das Lied eingefügt</numerusform>
-                <numerusform>%n Folien in das Lied eingefügt</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source> (%n immagini o video saltati)</source>
-            <translation>
-                <numerusform> (%n Bild oder Video übersprungen)</numerusform>
-                <numerusform> (%n Bilder oder Videos übersprungen)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Un evento ha sempre almeno una scaletta</source>
-            <translation>Eine Veranstaltung hat immer mindestens einen Ablauf</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
-            <translation>Veranstaltungslogo festgelegt: mit der Logo-Taste (F12) anzeigen</translation>
-        </message>
-        <message>
-            <source>Logo non copiato</source>
-            <translation>Logo nicht kopiert</translation>
-        </message>
-        <message>
-            <source>La canzone non ha testo</source>
-            <translation>Das Lied hat keinen Text</translation>
-        </message>
-        <message>
-            <source>testo incollato</source>
-            <translation>eingefügter Text</translation>
-        </message>
-        <message>
-            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
-            <translation>«%1» in den Papierkorb der Bibliothek verschoben (⌘Z holt es zurück)</translation>
-        </message>
-        <message>
-            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
-            <translation>«%1» konnte nicht in den Papierkorb verschoben werden: das Lied bleibt in der Bibliothek</translation>
-        </message>
-        <message>
-            <source>Sfondo spostato nel cestino della libreria</source>
-            <translation>Hintergrund in den Papierkorb der Bibliothek verschoben</translation>
-        </message>
-        <message>
-            <source>Nome non valido o già usato</source>
-            <translation>Name ungültig oder schon vergeben</translation>
-        </message>
-        <message>
-            <source>Annullato: %1</source>
-            <translation>Rückgängig: %1</translation>
-        </message>
-        <message>
-            <source>Ripetuto: %1</source>
-            <translation>Wiederholt: %1</translation>
-        </message>
-        <message>
-            <source>Template non salvato</source>
-            <translation>Vorlage nicht gespeichert</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (Kopie)</translation>
-        </message>
-        <message>
-            <source>Nuovo template</source>
-            <translation>Neue Vorlage</translation>
-        </message>
-        <message>
-            <source>Template spostato nel cestino della libreria</source>
-            <translation>Vorlage in den Papierkorb der Bibliothek verschoben</translation>
-        </message>
-        <message>
-            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
-            <translation>Die Vorlage kann nicht gelöscht werden (mindestens eine bleibt immer)</translation>
-        </message>
-        <message>
-            <source>Template non trovato</source>
-            <translation>Vorlage nicht gefunden</translation>
-        </message>
-        <message>
-            <source>Spostamento del template nel cestino non riuscito</source>
-            <translation>Die Vorlage konnte nicht in den Papierkorb verschoben werden</translation>
-        </message>
-        <message>
-            <source>Nessuna canzone da esportare</source>
-            <translation>Keine Lieder zum Exportieren</translation>
-        </message>
-        <message numerus="yes">
-            <source>PDF pronto: %1 (%n canzoni)</source>
-            <translation>
-                <numerusform>PDF fertig: %1 (%n Lied)</numerusform>
-                <numerusform>PDF fertig: %1 (%n Lieder)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>PDF non creato: %1</source>
-            <translation>PDF nicht erstellt: %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>Esportate %n canzoni in %1</source>
-            <translation>
-                <numerusform>%n Lied als %1 exportiert</numerusform>
-                <numerusform>%n Lieder als %1 exportiert</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>testo</source>
-            <translation>Text</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowDocument</name>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Neue Veranstaltung</translation>
-        </message>
-        <message>
-            <source>Rinomina evento</source>
-            <translation>Veranstaltung umbenennen</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento</source>
-            <translation>Veranstaltungslogo</translation>
-        </message>
-        <message>
-            <source>Giorno 1</source>
-            <translation>Tag 1</translation>
-        </message>
-        <message>
-            <source>Scaletta</source>
-            <translation>Ablauf</translation>
-        </message>
-        <message>
-            <source>Nuova scaletta</source>
-            <translation>Neuer Ablauf</translation>
-        </message>
-        <message>
-            <source>Rinomina scaletta</source>
-            <translation>Ablauf umbenennen</translation>
-        </message>
-        <message>
-            <source>Elimina scaletta</source>
-            <translation>Ablauf löschen</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (Kopie)</translation>
-        </message>
-        <message>
-            <source>Duplica scaletta</source>
-            <translation>Ablauf duplizieren</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Zum Ablauf hinzufügen</translation>
-        </message>
-        <message>
-            <source>Togli dalla scaletta</source>
-            <translation>Aus dem Ablauf entfernen</translation>
-        </message>
-        <message>
-            <source>Sposta nella scaletta</source>
-            <translation>Im Ablauf verschieben</translation>
-        </message>
-        <message>
-            <source>Sposta in un'altra scaletta</source>
-            <translation>In einen anderen Ablauf verschieben</translation>
-        </message>
-        <message>
-            <source>Copia in un'altra scaletta</source>
-            <translation>In einen anderen Ablauf kopieren</translation>
-        </message>
-        <message>
-            <source>Cambia template</source>
-            <translation>Vorlage ändern</translation>
-        </message>
-        <message>
-            <source>Cambia arrangiamento</source>
-            <translation>Arrangement ändern</translation>
-        </message>
-        <message>
-            <source>Stile della slide</source>
-            <translation>Folienstil</translation>
-        </message>
-        <message>
-            <source>Aggiungi slide</source>
-            <translation>Folie hinzufügen</translation>
-        </message>
-        <message>
-            <source>Sposta slide</source>
-            <translation>Folie verschieben</translation>
-        </message>
-        <message>
-            <source>Togli slide</source>
-            <translation>Folie entfernen</translation>
-        </message>
-        <message>
-            <source>Modifica slide</source>
-            <translation>Folie bearbeiten</translation>
-        </message>
-        <message>
-            <source>Rinomina blocco</source>
-            <translation>Block umbenennen</translation>
-        </message>
-        <message>
-            <source>Nuova canzone</source>
-            <translation>Neues Lied</translation>
-        </message>
-        <message>
-            <source>Elimina canzone</source>
-            <translation>Lied löschen</translation>
-        </message>
-        <message>
-            <source>Incolla slide</source>
-            <translation>Folien einfügen</translation>
-        </message>
-        <message>
-            <source>Modifica canzone</source>
-            <translation>Lied bearbeiten</translation>
-        </message>
-        <message>
-            <source>Elimina «%1»</source>
-            <translation>«%1» löschen</translation>
-        </message>
-    </context>
-    <context>
-        <name>SlideBuilder</name>
-        <message>
-            <source>Canzone mancante</source>
-            <translation>Lied fehlt</translation>
-        </message>
-        <message>
-            <source>la canzone "%1" non è più in libreria</source>
-            <translation>das Lied "%1" ist nicht mehr in der Bibliothek</translation>
-        </message>
-        <message>
-            <source>l'arrangiamento cita %1, che non esiste</source>
-            <translation>das Arrangement nennt %1, das es nicht gibt</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n slide</source>
-            <translation>
-                <numerusform>%1 · %n Folie</numerusform>
-                <numerusform>%1 · %n Folien</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Block</translation>
-        </message>
-        <message>
-            <source>1 immagine</source>
-            <translation>1 Bild</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n immagini</source>
-            <translation>
-                <numerusform>%n Bild</numerusform>
-                <numerusform>%n Bilder</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n video</source>
-            <translation>
-                <numerusform>%n Video</numerusform>
-                <numerusform>%n Videos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>1 testo</source>
-            <translation>1 Text</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n testi</source>
-            <translation>
-                <numerusform>%n Text</numerusform>
-                <numerusform>%n Texte</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>vuoto</source>
-            <translation>leer</translation>
-        </message>
-        <message>
-            <source>tipo di elemento sconosciuto: %1</source>
-            <translation>unbekannter Blocktyp: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SongImport</name>
-        <message>
-            <source>Testo</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Strofa</source>
-            <translation>Strophe</translation>
-        </message>
-        <message>
-            <source>Ritornello</source>
-            <translation>Refrain</translation>
-        </message>
-        <message>
-            <source>Bridge</source>
-            <translation>Bridge</translation>
-        </message>
-        <message>
-            <source>Pre-ritornello</source>
-            <translation>Vorrefrain</translation>
-        </message>
-        <message>
-            <source>Finale</source>
-            <translation>Schluss</translation>
-        </message>
-        <message>
-            <source>Intro</source>
-            <translation>Intro</translation>
-        </message>
-    </context>
+<context>
+    <name>BackgroundService</name>
+    <message>
+        <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
+        <translation>Ohne HEVC-Hardware: %1 von %2 Hintergründen in H.264</translation>
+    </message>
+    <message>
+        <source>HEVC con hardware: sfondi originali</source>
+        <translation>Mit HEVC-Hardware: Original-Hintergründe</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>Chiudere Brevano?</source>
+        <translation>Brevano beenden?</translation>
+    </message>
+    <message>
+        <source>Si spengono anche tutte le uscite: Pubblico, Palco, Regia e le uscite in rete.</source>
+        <translation>Alle Ausgänge werden ebenfalls ausgeschaltet: Publikum, Bühne, Bildmischer und die Netzwerkausgänge.</translation>
+    </message>
+    <message>
+        <source>In questo momento il pubblico vede la proiezione.</source>
+        <translation>Das Publikum sieht die Projektion gerade jetzt.</translation>
+    </message>
+    <message>
+        <source>Chiudi Brevano</source>
+        <translation>Brevano beenden</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFiles</name>
+    <message>
+        <source>Copia di conflitto di «%1» non riuscita</source>
+        <translation>Konfliktkopie von «%1» fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PastePassage</name>
+    <message>
+        <source>Passo incollato</source>
+        <translation>Eingefügte Bibelstelle</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>In der Zwischenablage ist kein Text</translation>
+    </message>
+    <message>
+        <source>Non trovo versetti nel testo incollato</source>
+        <translation>Im eingefügten Text sind keine Verse zu finden</translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message>
+        <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
+        <translation>Nicht gespeichert: «%1» wurde von einer neueren Version von Brevano geschrieben. Zum Bearbeiten Brevano aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Neue Veranstaltung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n Vers</numerusform>
+            <numerusform>%1 · %n Verse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Bibelstelle</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Bibelstelle eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Leerer Block</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Neuer Block</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>in Brevano geschrieben</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Text hier schreiben</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>Das Lied hat keine Gruppe %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>In ein Lied lassen sich nur Textfolien einfügen: für Bilder und Videos einen leeren Block verwenden</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>In Bibelstellen lässt sich nichts einfügen: einen leeren Block verwenden</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Stil für das ganze Lied</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Stil für die Gruppe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n Folie kopiert</numerusform>
+            <numerusform>%n Folien kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n Folie eingefügt</numerusform>
+            <numerusform>%n Folien eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n Folie in das Lied eingefügt</numerusform>
+            <numerusform>%n Folien in das Lied eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n Bild oder Video übersprungen)</numerusform>
+            <numerusform> (%n Bilder oder Videos übersprungen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un evento ha sempre almeno una scaletta</source>
+        <translation>Eine Veranstaltung hat immer mindestens einen Ablauf</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento impostato: si vede con il tasto Logo (F12)</source>
+        <translation>Veranstaltungslogo festgelegt: mit der Logo-Taste (F12) anzeigen</translation>
+    </message>
+    <message>
+        <source>Logo non copiato</source>
+        <translation>Logo nicht kopiert</translation>
+    </message>
+    <message>
+        <source>La canzone non ha testo</source>
+        <translation>Das Lied hat keinen Text</translation>
+    </message>
+    <message>
+        <source>testo incollato</source>
+        <translation>eingefügter Text</translation>
+    </message>
+    <message>
+        <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+        <translation>«%1» in den Papierkorb der Bibliothek verschoben (⌘Z holt es zurück)</translation>
+    </message>
+    <message>
+        <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+        <translation>«%1» konnte nicht in den Papierkorb verschoben werden: das Lied bleibt in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Sfondo spostato nel cestino della libreria</source>
+        <translation>Hintergrund in den Papierkorb der Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>Nome non valido o già usato</source>
+        <translation>Name ungültig oder schon vergeben</translation>
+    </message>
+    <message>
+        <source>Annullato: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Ripetuto: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>Template non salvato</source>
+        <translation>Vorlage nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>Nuovo template</source>
+        <translation>Neue Vorlage</translation>
+    </message>
+    <message>
+        <source>Template spostato nel cestino della libreria</source>
+        <translation>Vorlage in den Papierkorb der Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+        <translation>Die Vorlage kann nicht gelöscht werden (mindestens eine bleibt immer)</translation>
+    </message>
+    <message>
+        <source>Template non trovato</source>
+        <translation>Vorlage nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Spostamento del template nel cestino non riuscito</source>
+        <translation>Die Vorlage konnte nicht in den Papierkorb verschoben werden</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone da esportare</source>
+        <translation>Keine Lieder zum Exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF pronto: %1 (%n canzoni)</source>
+        <translation>
+            <numerusform>PDF fertig: %1 (%n Lied)</numerusform>
+            <numerusform>PDF fertig: %1 (%n Lieder)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PDF non creato: %1</source>
+        <translation>PDF nicht erstellt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n canzoni in %1</source>
+        <translation>
+            <numerusform>%n Lied als %1 exportiert</numerusform>
+            <numerusform>%n Lieder als %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDocument</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Neue Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Veranstaltung umbenennen</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Veranstaltungslogo</translation>
+    </message>
+    <message>
+        <source>Giorno 1</source>
+        <translation>Tag 1</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Neuer Ablauf</translation>
+    </message>
+    <message>
+        <source>Rinomina scaletta</source>
+        <translation>Ablauf umbenennen</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Ablauf löschen</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>Duplica scaletta</source>
+        <translation>Ablauf duplizieren</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Zum Ablauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Aus dem Ablauf entfernen</translation>
+    </message>
+    <message>
+        <source>Sposta nella scaletta</source>
+        <translation>Im Ablauf verschieben</translation>
+    </message>
+    <message>
+        <source>Sposta in un&apos;altra scaletta</source>
+        <translation>In einen anderen Ablauf verschieben</translation>
+    </message>
+    <message>
+        <source>Copia in un&apos;altra scaletta</source>
+        <translation>In einen anderen Ablauf kopieren</translation>
+    </message>
+    <message>
+        <source>Cambia template</source>
+        <translation>Vorlage ändern</translation>
+    </message>
+    <message>
+        <source>Cambia arrangiamento</source>
+        <translation>Arrangement ändern</translation>
+    </message>
+    <message>
+        <source>Stile della slide</source>
+        <translation>Folienstil</translation>
+    </message>
+    <message>
+        <source>Aggiungi slide</source>
+        <translation>Folie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sposta slide</source>
+        <translation>Folie verschieben</translation>
+    </message>
+    <message>
+        <source>Togli slide</source>
+        <translation>Folie entfernen</translation>
+    </message>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Folie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Block umbenennen</translation>
+    </message>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Neues Lied</translation>
+    </message>
+    <message>
+        <source>Elimina canzone</source>
+        <translation>Lied löschen</translation>
+    </message>
+    <message>
+        <source>Incolla slide</source>
+        <translation>Folien einfügen</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Lied bearbeiten</translation>
+    </message>
+    <message>
+        <source>Elimina «%1»</source>
+        <translation>«%1» löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message>
+        <source>Canzone mancante</source>
+        <translation>Lied fehlt</translation>
+    </message>
+    <message>
+        <source>la canzone &quot;%1&quot; non è più in libreria</source>
+        <translation>das Lied &quot;%1&quot; ist nicht mehr in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>l&apos;arrangiamento cita %1, che non esiste</source>
+        <translation>das Arrangement nennt %1, das es nicht gibt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n Folie</numerusform>
+            <numerusform>%1 · %n Folien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>1 immagine</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n Video</numerusform>
+            <numerusform>%n Videos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 testo</source>
+        <translation>1 Text</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n Text</numerusform>
+            <numerusform>%n Texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vuoto</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>tipo di elemento sconosciuto: %1</source>
+        <translation>unbekannter Blocktyp: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongImport</name>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Strofa</source>
+        <translation>Strophe</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Refrain</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>Pre-ritornello</source>
+        <translation>Vorrefrain</translation>
+    </message>
+    <message>
+        <source>Finale</source>
+        <translation>Schluss</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+</context>
 </TS>

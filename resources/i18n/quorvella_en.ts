@@ -1,458 +1,481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
-    <context>
-        <name>BackgroundService</name>
-        <message>
-            <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
-            <translation>Without HEVC hardware: %1 of %2 backgrounds in H.264</translation>
-        </message>
-        <message>
-            <source>HEVC con hardware: sfondi originali</source>
-            <translation>With HEVC hardware: original backgrounds</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logo</translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Input %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>JsonFiles</name>
-        <message>
-            <source>Copia di conflitto di «%1» non riuscita</source>
-            <translation>Conflict copy of «%1» failed</translation>
-        </message>
-    </context>
-    <context>
-        <name>PastePassage</name>
-        <message>
-            <source>Passo incollato</source>
-            <translation>Pasted passage</translation>
-        </message>
-        <message>
-            <source>Negli appunti non c'è testo</source>
-            <translation>There's no text on the clipboard</translation>
-        </message>
-        <message>
-            <source>Non trovo versetti nel testo incollato</source>
-            <translation>I can't find verses in the pasted text</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowController</name>
-        <message>
-            <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
-            <translation>Not saved: «%1» was written by a newer version of Brevano. Update Brevano to edit it.</translation>
-        </message>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>New event</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n versetti</source>
-            <translation>
-                <numerusform>%1 · %n verse</numerusform>
-                <numerusform>%1 · %n verses</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Input %1</translation>
-        </message>
-        <message>
-            <source>Testo</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Riferimento</source>
-            <translation>Reference</translation>
-        </message>
-        <message>
-            <source>Titolo</source>
-            <translation>Title</translation>
-        </message>
-        <message>
-            <source>Passo incollato: %1</source>
-            <translation>Pasted passage: %1</translation>
-        </message>
-        <message>
-            <source>Blocco vuoto</source>
-            <translation>Empty block</translation>
-        </message>
-        <message>
-            <source>Nuovo blocco</source>
-            <translation>New block</translation>
-        </message>
-        <message>
-            <source>scritto in Brevano</source>
-            <translation>written in Brevano</translation>
-        </message>
-        <message>
-            <source>Scrivi qui il testo</source>
-            <translation>Write the text here</translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Block</translation>
-        </message>
-        <message>
-            <source>Nella canzone non c'è il gruppo %1</source>
-            <translation>The song has no group %1</translation>
-        </message>
-        <message>
-            <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
-            <translation>Only text slides can be pasted into a song: use an empty block for images and videos</translation>
-        </message>
-        <message>
-            <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
-            <translation>Nothing can be pasted into Bible passages: use an empty block</translation>
-        </message>
-        <message>
-            <source>Stile a tutta la canzone</source>
-            <translation>Style for the whole song</translation>
-        </message>
-        <message>
-            <source>Stile al gruppo</source>
-            <translation>Style for the group</translation>
-        </message>
-        <message numerus="yes">
-            <source>Copiate %n slide</source>
-            <translation>
-                <numerusform>%n slide copied</numerusform>
-                <numerusform>%n slides copied</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide</source>
-            <translation>
-                <numerusform>%n slide pasted</numerusform>
-                <numerusform>%n slides pasted</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide nella canzone</source>
-            <translation>
-                <numerusform>%n slide pasted into the song</numerusform>
-                <numerusform>%n slides pasted into the song</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source> (%n immagini o video saltati)</source>
-            <translation>
-                <numerusform> (%n image or video skipped)</numerusform>
-                <numerusform> (%n images or videos skipped)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Un evento ha sempre almeno una scaletta</source>
-            <translation>An event always has at least one rundown</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
-            <translation>Event logo set: show it with the Logo key (F12)</translation>
-        </message>
-        <message>
-            <source>Logo non copiato</source>
-            <translation>Logo not copied</translation>
-        </message>
-        <message>
-            <source>La canzone non ha testo</source>
-            <translation>The song has no lyrics</translation>
-        </message>
-        <message>
-            <source>testo incollato</source>
-            <translation>pasted text</translation>
-        </message>
-        <message>
-            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
-            <translation>«%1» moved to the library trash (⌘Z to get it back)</translation>
-        </message>
-        <message>
-            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
-            <translation>Could not move «%1» to the trash: the song stays in the library</translation>
-        </message>
-        <message>
-            <source>Sfondo spostato nel cestino della libreria</source>
-            <translation>Background moved to the library trash</translation>
-        </message>
-        <message>
-            <source>Nome non valido o già usato</source>
-            <translation>Name not valid or already used</translation>
-        </message>
-        <message>
-            <source>Annullato: %1</source>
-            <translation>Undone: %1</translation>
-        </message>
-        <message>
-            <source>Ripetuto: %1</source>
-            <translation>Redone: %1</translation>
-        </message>
-        <message>
-            <source>Template non salvato</source>
-            <translation>Template not saved</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (copy)</translation>
-        </message>
-        <message>
-            <source>Nuovo template</source>
-            <translation>New template</translation>
-        </message>
-        <message>
-            <source>Template spostato nel cestino della libreria</source>
-            <translation>Template moved to the library trash</translation>
-        </message>
-        <message>
-            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
-            <translation>The template cannot be deleted (at least one always remains)</translation>
-        </message>
-        <message>
-            <source>Template non trovato</source>
-            <translation>Template not found</translation>
-        </message>
-        <message>
-            <source>Spostamento del template nel cestino non riuscito</source>
-            <translation>Could not move the template to the trash</translation>
-        </message>
-        <message>
-            <source>Nessuna canzone da esportare</source>
-            <translation>No songs to export</translation>
-        </message>
-        <message numerus="yes">
-            <source>PDF pronto: %1 (%n canzoni)</source>
-            <translation>
-                <numerusform>PDF ready: %1 (%n song)</numerusform>
-                <numerusform>PDF ready: %1 (%n songs)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>PDF non creato: %1</source>
-            <translation>PDF not created: %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>Esportate %n canzoni in %1</source>
-            <translation>
-                <numerusform>Exported %n song to %1</numerusform>
-                <numerusform>Exported %n songs to %1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>testo</source>
-            <translation>text</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowDocument</name>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>New event</translation>
-        </message>
-        <message>
-            <source>Rinomina evento</source>
-            <translation>Rename event</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento</source>
-            <translation>Event logo</translation>
-        </message>
-        <message>
-            <source>Giorno 1</source>
-            <translation>Day 1</translation>
-        </message>
-        <message>
-            <source>Scaletta</source>
-            <translation>Rundown</translation>
-        </message>
-        <message>
-            <source>Nuova scaletta</source>
-            <translation>New rundown</translation>
-        </message>
-        <message>
-            <source>Rinomina scaletta</source>
-            <translation>Rename rundown</translation>
-        </message>
-        <message>
-            <source>Elimina scaletta</source>
-            <translation>Delete rundown</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (copy)</translation>
-        </message>
-        <message>
-            <source>Duplica scaletta</source>
-            <translation>Duplicate rundown</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Add to rundown</translation>
-        </message>
-        <message>
-            <source>Togli dalla scaletta</source>
-            <translation>Remove from rundown</translation>
-        </message>
-        <message>
-            <source>Sposta nella scaletta</source>
-            <translation>Move within rundown</translation>
-        </message>
-        <message>
-            <source>Sposta in un'altra scaletta</source>
-            <translation>Move to another rundown</translation>
-        </message>
-        <message>
-            <source>Copia in un'altra scaletta</source>
-            <translation>Copy to another rundown</translation>
-        </message>
-        <message>
-            <source>Cambia template</source>
-            <translation>Change template</translation>
-        </message>
-        <message>
-            <source>Cambia arrangiamento</source>
-            <translation>Change arrangement</translation>
-        </message>
-        <message>
-            <source>Stile della slide</source>
-            <translation>Slide style</translation>
-        </message>
-        <message>
-            <source>Aggiungi slide</source>
-            <translation>Add slide</translation>
-        </message>
-        <message>
-            <source>Sposta slide</source>
-            <translation>Move slide</translation>
-        </message>
-        <message>
-            <source>Togli slide</source>
-            <translation>Remove slide</translation>
-        </message>
-        <message>
-            <source>Modifica slide</source>
-            <translation>Edit slide</translation>
-        </message>
-        <message>
-            <source>Rinomina blocco</source>
-            <translation>Rename block</translation>
-        </message>
-        <message>
-            <source>Nuova canzone</source>
-            <translation>New song</translation>
-        </message>
-        <message>
-            <source>Elimina canzone</source>
-            <translation>Delete song</translation>
-        </message>
-        <message>
-            <source>Incolla slide</source>
-            <translation>Paste slides</translation>
-        </message>
-        <message>
-            <source>Modifica canzone</source>
-            <translation>Edit song</translation>
-        </message>
-        <message>
-            <source>Elimina «%1»</source>
-            <translation>Delete «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>SlideBuilder</name>
-        <message>
-            <source>Canzone mancante</source>
-            <translation>Missing song</translation>
-        </message>
-        <message>
-            <source>la canzone "%1" non è più in libreria</source>
-            <translation>the song "%1" is no longer in the library</translation>
-        </message>
-        <message>
-            <source>l'arrangiamento cita %1, che non esiste</source>
-            <translation>the arrangement names %1, which doesn't exist</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n slide</source>
-            <translation>
-                <numerusform>%1 · %n slide</numerusform>
-                <numerusform>%1 · %n slides</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Block</translation>
-        </message>
-        <message>
-            <source>1 immagine</source>
-            <translation>1 image</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n immagini</source>
-            <translation>
-                <numerusform>%n image</numerusform>
-                <numerusform>%n images</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n video</source>
-            <translation>
-                <numerusform>%n video</numerusform>
-                <numerusform>%n videos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>1 testo</source>
-            <translation>1 text</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n testi</source>
-            <translation>
-                <numerusform>%n text</numerusform>
-                <numerusform>%n texts</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>vuoto</source>
-            <translation>empty</translation>
-        </message>
-        <message>
-            <source>tipo di elemento sconosciuto: %1</source>
-            <translation>unknown block type: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SongImport</name>
-        <message>
-            <source>Testo</source>
-            <translation>Text</translation>
-        </message>
-        <message>
-            <source>Strofa</source>
-            <translation>Verse</translation>
-        </message>
-        <message>
-            <source>Ritornello</source>
-            <translation>Chorus</translation>
-        </message>
-        <message>
-            <source>Bridge</source>
-            <translation>Bridge</translation>
-        </message>
-        <message>
-            <source>Pre-ritornello</source>
-            <translation>Pre-chorus</translation>
-        </message>
-        <message>
-            <source>Finale</source>
-            <translation>Ending</translation>
-        </message>
-        <message>
-            <source>Intro</source>
-            <translation>Intro</translation>
-        </message>
-    </context>
+<context>
+    <name>BackgroundService</name>
+    <message>
+        <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
+        <translation>Without HEVC hardware: %1 of %2 backgrounds in H.264</translation>
+    </message>
+    <message>
+        <source>HEVC con hardware: sfondi originali</source>
+        <translation>With HEVC hardware: original backgrounds</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Input %1</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>Chiudere Brevano?</source>
+        <translation>Quit Brevano?</translation>
+    </message>
+    <message>
+        <source>Si spengono anche tutte le uscite: Pubblico, Palco, Regia e le uscite in rete.</source>
+        <translation>All outputs are switched off too: Audience, Stage, Video mixer and the network outputs.</translation>
+    </message>
+    <message>
+        <source>In questo momento il pubblico vede la proiezione.</source>
+        <translation>The audience is watching the projection right now.</translation>
+    </message>
+    <message>
+        <source>Chiudi Brevano</source>
+        <translation>Close Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFiles</name>
+    <message>
+        <source>Copia di conflitto di «%1» non riuscita</source>
+        <translation>Conflict copy of «%1» failed</translation>
+    </message>
+</context>
+<context>
+    <name>PastePassage</name>
+    <message>
+        <source>Passo incollato</source>
+        <translation>Pasted passage</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>There&apos;s no text on the clipboard</translation>
+    </message>
+    <message>
+        <source>Non trovo versetti nel testo incollato</source>
+        <translation>I can&apos;t find verses in the pasted text</translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message>
+        <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
+        <translation>Not saved: «%1» was written by a newer version of Brevano. Update Brevano to edit it.</translation>
+    </message>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>New event</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n verse</numerusform>
+            <numerusform>%1 · %n verses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Pasted passage: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Empty block</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>New block</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>written in Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Write the text here</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>The song has no group %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>Only text slides can be pasted into a song: use an empty block for images and videos</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>Nothing can be pasted into Bible passages: use an empty block</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Style for the whole song</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Style for the group</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n slide copied</numerusform>
+            <numerusform>%n slides copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n slide pasted</numerusform>
+            <numerusform>%n slides pasted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n slide pasted into the song</numerusform>
+            <numerusform>%n slides pasted into the song</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n image or video skipped)</numerusform>
+            <numerusform> (%n images or videos skipped)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un evento ha sempre almeno una scaletta</source>
+        <translation>An event always has at least one rundown</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento impostato: si vede con il tasto Logo (F12)</source>
+        <translation>Event logo set: show it with the Logo key (F12)</translation>
+    </message>
+    <message>
+        <source>Logo non copiato</source>
+        <translation>Logo not copied</translation>
+    </message>
+    <message>
+        <source>La canzone non ha testo</source>
+        <translation>The song has no lyrics</translation>
+    </message>
+    <message>
+        <source>testo incollato</source>
+        <translation>pasted text</translation>
+    </message>
+    <message>
+        <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+        <translation>«%1» moved to the library trash (⌘Z to get it back)</translation>
+    </message>
+    <message>
+        <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+        <translation>Could not move «%1» to the trash: the song stays in the library</translation>
+    </message>
+    <message>
+        <source>Sfondo spostato nel cestino della libreria</source>
+        <translation>Background moved to the library trash</translation>
+    </message>
+    <message>
+        <source>Nome non valido o già usato</source>
+        <translation>Name not valid or already used</translation>
+    </message>
+    <message>
+        <source>Annullato: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Ripetuto: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>Template non salvato</source>
+        <translation>Template not saved</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copy)</translation>
+    </message>
+    <message>
+        <source>Nuovo template</source>
+        <translation>New template</translation>
+    </message>
+    <message>
+        <source>Template spostato nel cestino della libreria</source>
+        <translation>Template moved to the library trash</translation>
+    </message>
+    <message>
+        <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+        <translation>The template cannot be deleted (at least one always remains)</translation>
+    </message>
+    <message>
+        <source>Template non trovato</source>
+        <translation>Template not found</translation>
+    </message>
+    <message>
+        <source>Spostamento del template nel cestino non riuscito</source>
+        <translation>Could not move the template to the trash</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone da esportare</source>
+        <translation>No songs to export</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF pronto: %1 (%n canzoni)</source>
+        <translation>
+            <numerusform>PDF ready: %1 (%n song)</numerusform>
+            <numerusform>PDF ready: %1 (%n songs)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PDF non creato: %1</source>
+        <translation>PDF not created: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n canzoni in %1</source>
+        <translation>
+            <numerusform>Exported %n song to %1</numerusform>
+            <numerusform>Exported %n songs to %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>text</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDocument</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>New event</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Rename event</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Event logo</translation>
+    </message>
+    <message>
+        <source>Giorno 1</source>
+        <translation>Day 1</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Rundown</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>New rundown</translation>
+    </message>
+    <message>
+        <source>Rinomina scaletta</source>
+        <translation>Rename rundown</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Delete rundown</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copy)</translation>
+    </message>
+    <message>
+        <source>Duplica scaletta</source>
+        <translation>Duplicate rundown</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Add to rundown</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Remove from rundown</translation>
+    </message>
+    <message>
+        <source>Sposta nella scaletta</source>
+        <translation>Move within rundown</translation>
+    </message>
+    <message>
+        <source>Sposta in un&apos;altra scaletta</source>
+        <translation>Move to another rundown</translation>
+    </message>
+    <message>
+        <source>Copia in un&apos;altra scaletta</source>
+        <translation>Copy to another rundown</translation>
+    </message>
+    <message>
+        <source>Cambia template</source>
+        <translation>Change template</translation>
+    </message>
+    <message>
+        <source>Cambia arrangiamento</source>
+        <translation>Change arrangement</translation>
+    </message>
+    <message>
+        <source>Stile della slide</source>
+        <translation>Slide style</translation>
+    </message>
+    <message>
+        <source>Aggiungi slide</source>
+        <translation>Add slide</translation>
+    </message>
+    <message>
+        <source>Sposta slide</source>
+        <translation>Move slide</translation>
+    </message>
+    <message>
+        <source>Togli slide</source>
+        <translation>Remove slide</translation>
+    </message>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Edit slide</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Rename block</translation>
+    </message>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>New song</translation>
+    </message>
+    <message>
+        <source>Elimina canzone</source>
+        <translation>Delete song</translation>
+    </message>
+    <message>
+        <source>Incolla slide</source>
+        <translation>Paste slides</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Edit song</translation>
+    </message>
+    <message>
+        <source>Elimina «%1»</source>
+        <translation>Delete «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message>
+        <source>Canzone mancante</source>
+        <translation>Missing song</translation>
+    </message>
+    <message>
+        <source>la canzone &quot;%1&quot; non è più in libreria</source>
+        <translation>the song &quot;%1&quot; is no longer in the library</translation>
+    </message>
+    <message>
+        <source>l&apos;arrangiamento cita %1, che non esiste</source>
+        <translation>the arrangement names %1, which doesn&apos;t exist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n slide</numerusform>
+            <numerusform>%1 · %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>1 immagine</source>
+        <translation>1 image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n video</numerusform>
+            <numerusform>%n videos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 testo</source>
+        <translation>1 text</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n text</numerusform>
+            <numerusform>%n texts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vuoto</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>tipo di elemento sconosciuto: %1</source>
+        <translation>unknown block type: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongImport</name>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Strofa</source>
+        <translation>Verse</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Chorus</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>Pre-ritornello</source>
+        <translation>Pre-chorus</translation>
+    </message>
+    <message>
+        <source>Finale</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+</context>
 </TS>

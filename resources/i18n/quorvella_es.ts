@@ -1,458 +1,481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
-    <context>
-        <name>BackgroundService</name>
-        <message>
-            <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
-            <translation>Sin hardware HEVC: %1 de %2 fondos en H.264</translation>
-        </message>
-        <message>
-            <source>HEVC con hardware: sfondi originali</source>
-            <translation>Con hardware HEVC: fondos originales</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logo</translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Entrada %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>JsonFiles</name>
-        <message>
-            <source>Copia di conflitto di «%1» non riuscita</source>
-            <translation>No se pudo crear la copia de conflicto de «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>PastePassage</name>
-        <message>
-            <source>Passo incollato</source>
-            <translation>Pasaje pegado</translation>
-        </message>
-        <message>
-            <source>Negli appunti non c'è testo</source>
-            <translation>No hay texto en el portapapeles</translation>
-        </message>
-        <message>
-            <source>Non trovo versetti nel testo incollato</source>
-            <translation>No encuentro versículos en el texto pegado</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowController</name>
-        <message>
-            <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
-            <translation>No guardado: «%1» se escribió con una versión más reciente de Brevano. Actualiza Brevano para modificarlo.</translation>
-        </message>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Nuevo evento</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n versetti</source>
-            <translation>
-                <numerusform>%1 · %n versículo</numerusform>
-                <numerusform>%1 · %n versículos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Entrada %1</translation>
-        </message>
-        <message>
-            <source>Testo</source>
-            <translation>Texto</translation>
-        </message>
-        <message>
-            <source>Riferimento</source>
-            <translation>Referencia</translation>
-        </message>
-        <message>
-            <source>Titolo</source>
-            <translation>Título</translation>
-        </message>
-        <message>
-            <source>Passo incollato: %1</source>
-            <translation>Pasaje pegado: %1</translation>
-        </message>
-        <message>
-            <source>Blocco vuoto</source>
-            <translation>Bloque vacío</translation>
-        </message>
-        <message>
-            <source>Nuovo blocco</source>
-            <translation>Nuevo bloque</translation>
-        </message>
-        <message>
-            <source>scritto in Brevano</source>
-            <translation>escrito en Brevano</translation>
-        </message>
-        <message>
-            <source>Scrivi qui il testo</source>
-            <translation>Escribe aquí el texto</translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Bloque</translation>
-        </message>
-        <message>
-            <source>Nella canzone non c'è il gruppo %1</source>
-            <translation>La canción no tiene el grupo %1</translation>
-        </message>
-        <message>
-            <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
-            <translation>En una canción solo se pegan diapositivas de texto: para imágenes y vídeos usa un bloque vacío</translation>
-        </message>
-        <message>
-            <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
-            <translation>En los pasajes bíblicos no se pega: usa un bloque vacío</translation>
-        </message>
-        <message>
-            <source>Stile a tutta la canzone</source>
-            <translation>Estilo para toda la canción</translation>
-        </message>
-        <message>
-            <source>Stile al gruppo</source>
-            <translation>Estilo para el grupo</translation>
-        </message>
-        <message numerus="yes">
-            <source>Copiate %n slide</source>
-            <translation>
-                <numerusform>%n diapositiva copiada</numerusform>
-                <numerusform>%n diapositivas copiadas</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide</source>
-            <translation>
-                <numerusform>%n diapositiva pegada</numerusform>
-                <numerusform>%n diapositivas pegadas</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide nella canzone</source>
-            <translation>
-                <numerusform>%n diapositiva pegada en la canción</numerusform>
-                <numerusform>%n diapositivas pegadas en la canción</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source> (%n immagini o video saltati)</source>
-            <translation>
-                <numerusform> (%n imagen o vídeo omitido)</numerusform>
-                <numerusform> (%n imágenes o vídeos omitidos)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Un evento ha sempre almeno una scaletta</source>
-            <translation>Un evento siempre tiene al menos una escaleta</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
-            <translation>Logo del evento configurado: se ve con la tecla Logo (F12)</translation>
-        </message>
-        <message>
-            <source>Logo non copiato</source>
-            <translation>Logo no copiado</translation>
-        </message>
-        <message>
-            <source>La canzone non ha testo</source>
-            <translation>La canción no tiene letra</translation>
-        </message>
-        <message>
-            <source>testo incollato</source>
-            <translation>texto pegado</translation>
-        </message>
-        <message>
-            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
-            <translation>«%1» movida a la papelera de la biblioteca (⌘Z para recuperarla)</translation>
-        </message>
-        <message>
-            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
-            <translation>No se pudo mover «%1» a la papelera: la canción sigue en la biblioteca</translation>
-        </message>
-        <message>
-            <source>Sfondo spostato nel cestino della libreria</source>
-            <translation>Fondo movido a la papelera de la biblioteca</translation>
-        </message>
-        <message>
-            <source>Nome non valido o già usato</source>
-            <translation>Nombre no válido o ya en uso</translation>
-        </message>
-        <message>
-            <source>Annullato: %1</source>
-            <translation>Deshecho: %1</translation>
-        </message>
-        <message>
-            <source>Ripetuto: %1</source>
-            <translation>Rehecho: %1</translation>
-        </message>
-        <message>
-            <source>Template non salvato</source>
-            <translation>Plantilla no guardada</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (copia)</translation>
-        </message>
-        <message>
-            <source>Nuovo template</source>
-            <translation>Nueva plantilla</translation>
-        </message>
-        <message>
-            <source>Template spostato nel cestino della libreria</source>
-            <translation>Plantilla movida a la papelera de la biblioteca</translation>
-        </message>
-        <message>
-            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
-            <translation>La plantilla no se puede eliminar (siempre queda al menos una)</translation>
-        </message>
-        <message>
-            <source>Template non trovato</source>
-            <translation>Plantilla no encontrada</translation>
-        </message>
-        <message>
-            <source>Spostamento del template nel cestino non riuscito</source>
-            <translation>No se pudo mover la plantilla a la papelera</translation>
-        </message>
-        <message>
-            <source>Nessuna canzone da esportare</source>
-            <translation>No hay canciones para exportar</translation>
-        </message>
-        <message numerus="yes">
-            <source>PDF pronto: %1 (%n canzoni)</source>
-            <translation>
-                <numerusform>PDF listo: %1 (%n canción)</numerusform>
-                <numerusform>PDF listo: %1 (%n canciones)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>PDF non creato: %1</source>
-            <translation>PDF no creado: %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>Esportate %n canzoni in %1</source>
-            <translation>
-                <numerusform>Exportada %n canción en %1</numerusform>
-                <numerusform>Exportadas %n canciones en %1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>testo</source>
-            <translation>texto</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowDocument</name>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Nuevo evento</translation>
-        </message>
-        <message>
-            <source>Rinomina evento</source>
-            <translation>Renombrar evento</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento</source>
-            <translation>Logo del evento</translation>
-        </message>
-        <message>
-            <source>Giorno 1</source>
-            <translation>Día 1</translation>
-        </message>
-        <message>
-            <source>Scaletta</source>
-            <translation>Escaleta</translation>
-        </message>
-        <message>
-            <source>Nuova scaletta</source>
-            <translation>Nueva escaleta</translation>
-        </message>
-        <message>
-            <source>Rinomina scaletta</source>
-            <translation>Renombrar escaleta</translation>
-        </message>
-        <message>
-            <source>Elimina scaletta</source>
-            <translation>Eliminar escaleta</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (copia)</translation>
-        </message>
-        <message>
-            <source>Duplica scaletta</source>
-            <translation>Duplicar escaleta</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Añadir a la escaleta</translation>
-        </message>
-        <message>
-            <source>Togli dalla scaletta</source>
-            <translation>Quitar de la escaleta</translation>
-        </message>
-        <message>
-            <source>Sposta nella scaletta</source>
-            <translation>Mover en la escaleta</translation>
-        </message>
-        <message>
-            <source>Sposta in un'altra scaletta</source>
-            <translation>Mover a otra escaleta</translation>
-        </message>
-        <message>
-            <source>Copia in un'altra scaletta</source>
-            <translation>Copiar a otra escaleta</translation>
-        </message>
-        <message>
-            <source>Cambia template</source>
-            <translation>Cambiar plantilla</translation>
-        </message>
-        <message>
-            <source>Cambia arrangiamento</source>
-            <translation>Cambiar arreglo</translation>
-        </message>
-        <message>
-            <source>Stile della slide</source>
-            <translation>Estilo de la diapositiva</translation>
-        </message>
-        <message>
-            <source>Aggiungi slide</source>
-            <translation>Añadir diapositiva</translation>
-        </message>
-        <message>
-            <source>Sposta slide</source>
-            <translation>Mover diapositiva</translation>
-        </message>
-        <message>
-            <source>Togli slide</source>
-            <translation>Quitar diapositiva</translation>
-        </message>
-        <message>
-            <source>Modifica slide</source>
-            <translation>Editar diapositiva</translation>
-        </message>
-        <message>
-            <source>Rinomina blocco</source>
-            <translation>Renombrar bloque</translation>
-        </message>
-        <message>
-            <source>Nuova canzone</source>
-            <translation>Nueva canción</translation>
-        </message>
-        <message>
-            <source>Elimina canzone</source>
-            <translation>Eliminar canción</translation>
-        </message>
-        <message>
-            <source>Incolla slide</source>
-            <translation>Pegar diapositivas</translation>
-        </message>
-        <message>
-            <source>Modifica canzone</source>
-            <translation>Editar canción</translation>
-        </message>
-        <message>
-            <source>Elimina «%1»</source>
-            <translation>Eliminar «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>SlideBuilder</name>
-        <message>
-            <source>Canzone mancante</source>
-            <translation>Canción no encontrada</translation>
-        </message>
-        <message>
-            <source>la canzone "%1" non è più in libreria</source>
-            <translation>la canción "%1" ya no está en la biblioteca</translation>
-        </message>
-        <message>
-            <source>l'arrangiamento cita %1, che non esiste</source>
-            <translation>el arreglo cita %1, que no existe</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n slide</source>
-            <translation>
-                <numerusform>%1 · %n diapositiva</numerusform>
-                <numerusform>%1 · %n diapositivas</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Bloque</translation>
-        </message>
-        <message>
-            <source>1 immagine</source>
-            <translation>1 imagen</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n immagini</source>
-            <translation>
-                <numerusform>%n imagen</numerusform>
-                <numerusform>%n imágenes</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n video</source>
-            <translation>
-                <numerusform>%n vídeo</numerusform>
-                <numerusform>%n vídeos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>1 testo</source>
-            <translation>1 texto</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n testi</source>
-            <translation>
-                <numerusform>%n texto</numerusform>
-                <numerusform>%n textos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>vuoto</source>
-            <translation>vacío</translation>
-        </message>
-        <message>
-            <source>tipo di elemento sconosciuto: %1</source>
-            <translation>tipo de bloque desconocido: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SongImport</name>
-        <message>
-            <source>Testo</source>
-            <translation>Texto</translation>
-        </message>
-        <message>
-            <source>Strofa</source>
-            <translation>Estrofa</translation>
-        </message>
-        <message>
-            <source>Ritornello</source>
-            <translation>Coro</translation>
-        </message>
-        <message>
-            <source>Bridge</source>
-            <translation>Puente</translation>
-        </message>
-        <message>
-            <source>Pre-ritornello</source>
-            <translation>Precoro</translation>
-        </message>
-        <message>
-            <source>Finale</source>
-            <translation>Final</translation>
-        </message>
-        <message>
-            <source>Intro</source>
-            <translation>Intro</translation>
-        </message>
-    </context>
+<context>
+    <name>BackgroundService</name>
+    <message>
+        <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
+        <translation>Sin hardware HEVC: %1 de %2 fondos en H.264</translation>
+    </message>
+    <message>
+        <source>HEVC con hardware: sfondi originali</source>
+        <translation>Con hardware HEVC: fondos originales</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>Chiudere Brevano?</source>
+        <translation>¿Cerrar Brevano?</translation>
+    </message>
+    <message>
+        <source>Si spengono anche tutte le uscite: Pubblico, Palco, Regia e le uscite in rete.</source>
+        <translation>También se apagan todas las salidas: Público, Escenario, Mezclador de vídeo y las salidas en red.</translation>
+    </message>
+    <message>
+        <source>In questo momento il pubblico vede la proiezione.</source>
+        <translation>En este momento el público está viendo la proyección.</translation>
+    </message>
+    <message>
+        <source>Chiudi Brevano</source>
+        <translation>Cerrar Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFiles</name>
+    <message>
+        <source>Copia di conflitto di «%1» non riuscita</source>
+        <translation>No se pudo crear la copia de conflicto de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>PastePassage</name>
+    <message>
+        <source>Passo incollato</source>
+        <translation>Pasaje pegado</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>No hay texto en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Non trovo versetti nel testo incollato</source>
+        <translation>No encuentro versículos en el texto pegado</translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message>
+        <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
+        <translation>No guardado: «%1» se escribió con una versión más reciente de Brevano. Actualiza Brevano para modificarlo.</translation>
+    </message>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nuevo evento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n versículo</numerusform>
+            <numerusform>%1 · %n versículos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Pasaje pegado: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloque vacío</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Nuevo bloque</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>escrito en Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Escribe aquí el texto</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>La canción no tiene el grupo %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>En una canción solo se pegan diapositivas de texto: para imágenes y vídeos usa un bloque vacío</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>En los pasajes bíblicos no se pega: usa un bloque vacío</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Estilo para toda la canción</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Estilo para el grupo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n diapositiva copiada</numerusform>
+            <numerusform>%n diapositivas copiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n diapositiva pegada</numerusform>
+            <numerusform>%n diapositivas pegadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n diapositiva pegada en la canción</numerusform>
+            <numerusform>%n diapositivas pegadas en la canción</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n imagen o vídeo omitido)</numerusform>
+            <numerusform> (%n imágenes o vídeos omitidos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un evento ha sempre almeno una scaletta</source>
+        <translation>Un evento siempre tiene al menos una escaleta</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento impostato: si vede con il tasto Logo (F12)</source>
+        <translation>Logo del evento configurado: se ve con la tecla Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Logo non copiato</source>
+        <translation>Logo no copiado</translation>
+    </message>
+    <message>
+        <source>La canzone non ha testo</source>
+        <translation>La canción no tiene letra</translation>
+    </message>
+    <message>
+        <source>testo incollato</source>
+        <translation>texto pegado</translation>
+    </message>
+    <message>
+        <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+        <translation>«%1» movida a la papelera de la biblioteca (⌘Z para recuperarla)</translation>
+    </message>
+    <message>
+        <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+        <translation>No se pudo mover «%1» a la papelera: la canción sigue en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Sfondo spostato nel cestino della libreria</source>
+        <translation>Fondo movido a la papelera de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Nome non valido o già usato</source>
+        <translation>Nombre no válido o ya en uso</translation>
+    </message>
+    <message>
+        <source>Annullato: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Ripetuto: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Template non salvato</source>
+        <translation>Plantilla no guardada</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>Nuovo template</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>Template spostato nel cestino della libreria</source>
+        <translation>Plantilla movida a la papelera de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+        <translation>La plantilla no se puede eliminar (siempre queda al menos una)</translation>
+    </message>
+    <message>
+        <source>Template non trovato</source>
+        <translation>Plantilla no encontrada</translation>
+    </message>
+    <message>
+        <source>Spostamento del template nel cestino non riuscito</source>
+        <translation>No se pudo mover la plantilla a la papelera</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone da esportare</source>
+        <translation>No hay canciones para exportar</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF pronto: %1 (%n canzoni)</source>
+        <translation>
+            <numerusform>PDF listo: %1 (%n canción)</numerusform>
+            <numerusform>PDF listo: %1 (%n canciones)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PDF non creato: %1</source>
+        <translation>PDF no creado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n canzoni in %1</source>
+        <translation>
+            <numerusform>Exportada %n canción en %1</numerusform>
+            <numerusform>Exportadas %n canciones en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>texto</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDocument</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nuevo evento</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Renombrar evento</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo del evento</translation>
+    </message>
+    <message>
+        <source>Giorno 1</source>
+        <translation>Día 1</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Escaleta</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Nueva escaleta</translation>
+    </message>
+    <message>
+        <source>Rinomina scaletta</source>
+        <translation>Renombrar escaleta</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Eliminar escaleta</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>Duplica scaletta</source>
+        <translation>Duplicar escaleta</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Añadir a la escaleta</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Quitar de la escaleta</translation>
+    </message>
+    <message>
+        <source>Sposta nella scaletta</source>
+        <translation>Mover en la escaleta</translation>
+    </message>
+    <message>
+        <source>Sposta in un&apos;altra scaletta</source>
+        <translation>Mover a otra escaleta</translation>
+    </message>
+    <message>
+        <source>Copia in un&apos;altra scaletta</source>
+        <translation>Copiar a otra escaleta</translation>
+    </message>
+    <message>
+        <source>Cambia template</source>
+        <translation>Cambiar plantilla</translation>
+    </message>
+    <message>
+        <source>Cambia arrangiamento</source>
+        <translation>Cambiar arreglo</translation>
+    </message>
+    <message>
+        <source>Stile della slide</source>
+        <translation>Estilo de la diapositiva</translation>
+    </message>
+    <message>
+        <source>Aggiungi slide</source>
+        <translation>Añadir diapositiva</translation>
+    </message>
+    <message>
+        <source>Sposta slide</source>
+        <translation>Mover diapositiva</translation>
+    </message>
+    <message>
+        <source>Togli slide</source>
+        <translation>Quitar diapositiva</translation>
+    </message>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Editar diapositiva</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renombrar bloque</translation>
+    </message>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nueva canción</translation>
+    </message>
+    <message>
+        <source>Elimina canzone</source>
+        <translation>Eliminar canción</translation>
+    </message>
+    <message>
+        <source>Incolla slide</source>
+        <translation>Pegar diapositivas</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Editar canción</translation>
+    </message>
+    <message>
+        <source>Elimina «%1»</source>
+        <translation>Eliminar «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message>
+        <source>Canzone mancante</source>
+        <translation>Canción no encontrada</translation>
+    </message>
+    <message>
+        <source>la canzone &quot;%1&quot; non è più in libreria</source>
+        <translation>la canción &quot;%1&quot; ya no está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>l&apos;arrangiamento cita %1, che non esiste</source>
+        <translation>el arreglo cita %1, que no existe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n diapositiva</numerusform>
+            <numerusform>%1 · %n diapositivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>1 immagine</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n vídeo</numerusform>
+            <numerusform>%n vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 testo</source>
+        <translation>1 texto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n texto</numerusform>
+            <numerusform>%n textos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vuoto</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>tipo di elemento sconosciuto: %1</source>
+        <translation>tipo de bloque desconocido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongImport</name>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Strofa</source>
+        <translation>Estrofa</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Coro</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Puente</translation>
+    </message>
+    <message>
+        <source>Pre-ritornello</source>
+        <translation>Precoro</translation>
+    </message>
+    <message>
+        <source>Finale</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+</context>
 </TS>

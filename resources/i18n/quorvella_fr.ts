@@ -1,458 +1,481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
-    <context>
-        <name>BackgroundService</name>
-        <message>
-            <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
-            <translation>Sans matériel HEVC : %1 fonds sur %2 en H.264</translation>
-        </message>
-        <message>
-            <source>HEVC con hardware: sfondi originali</source>
-            <translation>Avec matériel HEVC : fonds d'origine</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logo</translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Entrée %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>JsonFiles</name>
-        <message>
-            <source>Copia di conflitto di «%1» non riuscita</source>
-            <translation>Échec de la copie de conflit de «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>PastePassage</name>
-        <message>
-            <source>Passo incollato</source>
-            <translation>Passage collé</translation>
-        </message>
-        <message>
-            <source>Negli appunti non c'è testo</source>
-            <translation>Le presse-papiers ne contient pas de texte</translation>
-        </message>
-        <message>
-            <source>Non trovo versetti nel testo incollato</source>
-            <translation>Aucun verset trouvé dans le texte collé</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowController</name>
-        <message>
-            <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
-            <translation>Non enregistré : «%1» a été écrit par une version plus récente de Brevano. Mettez Brevano à jour pour le modifier.</translation>
-        </message>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Nouvel événement</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n versetti</source>
-            <translation>
-                <numerusform>%1 · %n verset</numerusform>
-                <numerusform>%1 · %n versets</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Entrée %1</translation>
-        </message>
-        <message>
-            <source>Testo</source>
-            <translation>Texte</translation>
-        </message>
-        <message>
-            <source>Riferimento</source>
-            <translation>Référence</translation>
-        </message>
-        <message>
-            <source>Titolo</source>
-            <translation>Titre</translation>
-        </message>
-        <message>
-            <source>Passo incollato: %1</source>
-            <translation>Passage collé : %1</translation>
-        </message>
-        <message>
-            <source>Blocco vuoto</source>
-            <translation>Bloc vide</translation>
-        </message>
-        <message>
-            <source>Nuovo blocco</source>
-            <translation>Nouveau bloc</translation>
-        </message>
-        <message>
-            <source>scritto in Brevano</source>
-            <translation>écrit dans Brevano</translation>
-        </message>
-        <message>
-            <source>Scrivi qui il testo</source>
-            <translation>Écrivez le texte ici</translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Bloc</translation>
-        </message>
-        <message>
-            <source>Nella canzone non c'è il gruppo %1</source>
-            <translation>Le chant n'a pas de groupe %1</translation>
-        </message>
-        <message>
-            <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
-            <translation>Dans un chant, on ne colle que des diapositives de texte : pour les images et les vidéos, utilisez un bloc vide</translation>
-        </message>
-        <message>
-            <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
-            <translation>Impossible de coller dans les passages bibliques : utilisez un bloc vide</translation>
-        </message>
-        <message>
-            <source>Stile a tutta la canzone</source>
-            <translation>Style pour tout le chant</translation>
-        </message>
-        <message>
-            <source>Stile al gruppo</source>
-            <translation>Style pour le groupe</translation>
-        </message>
-        <message numerus="yes">
-            <source>Copiate %n slide</source>
-            <translation>
-                <numerusform>%n diapositive copiée</numerusform>
-                <numerusform>%n diapositives copiées</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide</source>
-            <translation>
-                <numerusform>%n diapositive collée</numerusform>
-                <numerusform>%n diapositives collées</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide nella canzone</source>
-            <translation>
-                <numerusform>%n diapositive collée dans le chant</numerusform>
-                <numerusform>%n diapositives collées dans le chant</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source> (%n immagini o video saltati)</source>
-            <translation>
-                <numerusform> (%n image ou vidéo ignorée)</numerusform>
-                <numerusform> (%n images ou vidéos ignorées)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Un evento ha sempre almeno una scaletta</source>
-            <translation>Un événement a toujours au moins un déroulé</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
-            <translation>Logo de l'événement défini : il s'affiche avec la touche Logo (F12)</translation>
-        </message>
-        <message>
-            <source>Logo non copiato</source>
-            <translation>Logo non copié</translation>
-        </message>
-        <message>
-            <source>La canzone non ha testo</source>
-            <translation>Le chant n'a pas de paroles</translation>
-        </message>
-        <message>
-            <source>testo incollato</source>
-            <translation>texte collé</translation>
-        </message>
-        <message>
-            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
-            <translation>«%1» déplacé dans la corbeille de la bibliothèque (⌘Z pour le récupérer)</translation>
-        </message>
-        <message>
-            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
-            <translation>Impossible de déplacer «%1» dans la corbeille : le chant reste dans la bibliothèque</translation>
-        </message>
-        <message>
-            <source>Sfondo spostato nel cestino della libreria</source>
-            <translation>Arrière-plan déplacé dans la corbeille de la bibliothèque</translation>
-        </message>
-        <message>
-            <source>Nome non valido o già usato</source>
-            <translation>Nom non valide ou déjà utilisé</translation>
-        </message>
-        <message>
-            <source>Annullato: %1</source>
-            <translation>Annulé : %1</translation>
-        </message>
-        <message>
-            <source>Ripetuto: %1</source>
-            <translation>Rétabli : %1</translation>
-        </message>
-        <message>
-            <source>Template non salvato</source>
-            <translation>Modèle non enregistré</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (copie)</translation>
-        </message>
-        <message>
-            <source>Nuovo template</source>
-            <translation>Nouveau modèle</translation>
-        </message>
-        <message>
-            <source>Template spostato nel cestino della libreria</source>
-            <translation>Modèle déplacé dans la corbeille de la bibliothèque</translation>
-        </message>
-        <message>
-            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
-            <translation>Le modèle ne peut pas être supprimé (il en reste toujours au moins un)</translation>
-        </message>
-        <message>
-            <source>Template non trovato</source>
-            <translation>Modèle introuvable</translation>
-        </message>
-        <message>
-            <source>Spostamento del template nel cestino non riuscito</source>
-            <translation>Impossible de déplacer le modèle dans la corbeille</translation>
-        </message>
-        <message>
-            <source>Nessuna canzone da esportare</source>
-            <translation>Aucun chant à exporter</translation>
-        </message>
-        <message numerus="yes">
-            <source>PDF pronto: %1 (%n canzoni)</source>
-            <translation>
-                <numerusform>PDF prêt : %1 (%n chant)</numerusform>
-                <numerusform>PDF prêt : %1 (%n chants)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>PDF non creato: %1</source>
-            <translation>PDF non créé : %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>Esportate %n canzoni in %1</source>
-            <translation>
-                <numerusform>%n chant exporté en %1</numerusform>
-                <numerusform>%n chants exportés en %1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>testo</source>
-            <translation>texte</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowDocument</name>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Nouvel événement</translation>
-        </message>
-        <message>
-            <source>Rinomina evento</source>
-            <translation>Renommer l'événement</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento</source>
-            <translation>Logo de l'événement</translation>
-        </message>
-        <message>
-            <source>Giorno 1</source>
-            <translation>Jour 1</translation>
-        </message>
-        <message>
-            <source>Scaletta</source>
-            <translation>Déroulé</translation>
-        </message>
-        <message>
-            <source>Nuova scaletta</source>
-            <translation>Nouveau déroulé</translation>
-        </message>
-        <message>
-            <source>Rinomina scaletta</source>
-            <translation>Renommer le déroulé</translation>
-        </message>
-        <message>
-            <source>Elimina scaletta</source>
-            <translation>Supprimer le déroulé</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (copie)</translation>
-        </message>
-        <message>
-            <source>Duplica scaletta</source>
-            <translation>Dupliquer le déroulé</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Ajouter au déroulé</translation>
-        </message>
-        <message>
-            <source>Togli dalla scaletta</source>
-            <translation>Retirer du déroulé</translation>
-        </message>
-        <message>
-            <source>Sposta nella scaletta</source>
-            <translation>Déplacer dans le déroulé</translation>
-        </message>
-        <message>
-            <source>Sposta in un'altra scaletta</source>
-            <translation>Déplacer vers un autre déroulé</translation>
-        </message>
-        <message>
-            <source>Copia in un'altra scaletta</source>
-            <translation>Copier vers un autre déroulé</translation>
-        </message>
-        <message>
-            <source>Cambia template</source>
-            <translation>Changer de modèle</translation>
-        </message>
-        <message>
-            <source>Cambia arrangiamento</source>
-            <translation>Changer l'arrangement</translation>
-        </message>
-        <message>
-            <source>Stile della slide</source>
-            <translation>Style de la diapositive</translation>
-        </message>
-        <message>
-            <source>Aggiungi slide</source>
-            <translation>Ajouter une diapositive</translation>
-        </message>
-        <message>
-            <source>Sposta slide</source>
-            <translation>Déplacer la diapositive</translation>
-        </message>
-        <message>
-            <source>Togli slide</source>
-            <translation>Retirer la diapositive</translation>
-        </message>
-        <message>
-            <source>Modifica slide</source>
-            <translation>Modifier la diapositive</translation>
-        </message>
-        <message>
-            <source>Rinomina blocco</source>
-            <translation>Renommer le bloc</translation>
-        </message>
-        <message>
-            <source>Nuova canzone</source>
-            <translation>Nouveau chant</translation>
-        </message>
-        <message>
-            <source>Elimina canzone</source>
-            <translation>Supprimer le chant</translation>
-        </message>
-        <message>
-            <source>Incolla slide</source>
-            <translation>Coller les diapositives</translation>
-        </message>
-        <message>
-            <source>Modifica canzone</source>
-            <translation>Modifier le chant</translation>
-        </message>
-        <message>
-            <source>Elimina «%1»</source>
-            <translation>Supprimer «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>SlideBuilder</name>
-        <message>
-            <source>Canzone mancante</source>
-            <translation>Chant introuvable</translation>
-        </message>
-        <message>
-            <source>la canzone "%1" non è più in libreria</source>
-            <translation>le chant "%1" n'est plus dans la bibliothèque</translation>
-        </message>
-        <message>
-            <source>l'arrangiamento cita %1, che non esiste</source>
-            <translation>l'arrangement cite %1, qui n'existe pas</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n slide</source>
-            <translation>
-                <numerusform>%1 · %n diapositive</numerusform>
-                <numerusform>%1 · %n diapositives</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Bloc</translation>
-        </message>
-        <message>
-            <source>1 immagine</source>
-            <translation>1 image</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n immagini</source>
-            <translation>
-                <numerusform>%n image</numerusform>
-                <numerusform>%n images</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n video</source>
-            <translation>
-                <numerusform>%n vidéo</numerusform>
-                <numerusform>%n vidéos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>1 testo</source>
-            <translation>1 texte</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n testi</source>
-            <translation>
-                <numerusform>%n texte</numerusform>
-                <numerusform>%n textes</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>vuoto</source>
-            <translation>vide</translation>
-        </message>
-        <message>
-            <source>tipo di elemento sconosciuto: %1</source>
-            <translation>type de bloc inconnu : %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SongImport</name>
-        <message>
-            <source>Testo</source>
-            <translation>Texte</translation>
-        </message>
-        <message>
-            <source>Strofa</source>
-            <translation>Couplet</translation>
-        </message>
-        <message>
-            <source>Ritornello</source>
-            <translation>Refrain</translation>
-        </message>
-        <message>
-            <source>Bridge</source>
-            <translation>Pont</translation>
-        </message>
-        <message>
-            <source>Pre-ritornello</source>
-            <translation>Pré-refrain</translation>
-        </message>
-        <message>
-            <source>Finale</source>
-            <translation>Fin</translation>
-        </message>
-        <message>
-            <source>Intro</source>
-            <translation>Intro</translation>
-        </message>
-    </context>
+<context>
+    <name>BackgroundService</name>
+    <message>
+        <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
+        <translation>Sans matériel HEVC : %1 fonds sur %2 en H.264</translation>
+    </message>
+    <message>
+        <source>HEVC con hardware: sfondi originali</source>
+        <translation>Avec matériel HEVC : fonds d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>Chiudere Brevano?</source>
+        <translation>Quitter Brevano ?</translation>
+    </message>
+    <message>
+        <source>Si spengono anche tutte le uscite: Pubblico, Palco, Regia e le uscite in rete.</source>
+        <translation>Toutes les sorties s’éteignent aussi : Public, Scène, Mélangeur vidéo et les sorties réseau.</translation>
+    </message>
+    <message>
+        <source>In questo momento il pubblico vede la proiezione.</source>
+        <translation>Le public voit la projection en ce moment.</translation>
+    </message>
+    <message>
+        <source>Chiudi Brevano</source>
+        <translation>Quitter Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFiles</name>
+    <message>
+        <source>Copia di conflitto di «%1» non riuscita</source>
+        <translation>Échec de la copie de conflit de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>PastePassage</name>
+    <message>
+        <source>Passo incollato</source>
+        <translation>Passage collé</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>Le presse-papiers ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>Non trovo versetti nel testo incollato</source>
+        <translation>Aucun verset trouvé dans le texte collé</translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message>
+        <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
+        <translation>Non enregistré : «%1» a été écrit par une version plus récente de Brevano. Mettez Brevano à jour pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nouvel événement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n verset</numerusform>
+            <numerusform>%1 · %n versets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Passage collé : %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloc vide</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Nouveau bloc</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>écrit dans Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Écrivez le texte ici</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>Le chant n&apos;a pas de groupe %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>Dans un chant, on ne colle que des diapositives de texte : pour les images et les vidéos, utilisez un bloc vide</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>Impossible de coller dans les passages bibliques : utilisez un bloc vide</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Style pour tout le chant</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Style pour le groupe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n diapositive copiée</numerusform>
+            <numerusform>%n diapositives copiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n diapositive collée</numerusform>
+            <numerusform>%n diapositives collées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n diapositive collée dans le chant</numerusform>
+            <numerusform>%n diapositives collées dans le chant</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n image ou vidéo ignorée)</numerusform>
+            <numerusform> (%n images ou vidéos ignorées)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un evento ha sempre almeno una scaletta</source>
+        <translation>Un événement a toujours au moins un déroulé</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento impostato: si vede con il tasto Logo (F12)</source>
+        <translation>Logo de l&apos;événement défini : il s&apos;affiche avec la touche Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Logo non copiato</source>
+        <translation>Logo non copié</translation>
+    </message>
+    <message>
+        <source>La canzone non ha testo</source>
+        <translation>Le chant n&apos;a pas de paroles</translation>
+    </message>
+    <message>
+        <source>testo incollato</source>
+        <translation>texte collé</translation>
+    </message>
+    <message>
+        <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+        <translation>«%1» déplacé dans la corbeille de la bibliothèque (⌘Z pour le récupérer)</translation>
+    </message>
+    <message>
+        <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+        <translation>Impossible de déplacer «%1» dans la corbeille : le chant reste dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Sfondo spostato nel cestino della libreria</source>
+        <translation>Arrière-plan déplacé dans la corbeille de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Nome non valido o già usato</source>
+        <translation>Nom non valide ou déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Annullato: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Ripetuto: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>Template non salvato</source>
+        <translation>Modèle non enregistré</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>Nuovo template</source>
+        <translation>Nouveau modèle</translation>
+    </message>
+    <message>
+        <source>Template spostato nel cestino della libreria</source>
+        <translation>Modèle déplacé dans la corbeille de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+        <translation>Le modèle ne peut pas être supprimé (il en reste toujours au moins un)</translation>
+    </message>
+    <message>
+        <source>Template non trovato</source>
+        <translation>Modèle introuvable</translation>
+    </message>
+    <message>
+        <source>Spostamento del template nel cestino non riuscito</source>
+        <translation>Impossible de déplacer le modèle dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone da esportare</source>
+        <translation>Aucun chant à exporter</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF pronto: %1 (%n canzoni)</source>
+        <translation>
+            <numerusform>PDF prêt : %1 (%n chant)</numerusform>
+            <numerusform>PDF prêt : %1 (%n chants)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PDF non creato: %1</source>
+        <translation>PDF non créé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n canzoni in %1</source>
+        <translation>
+            <numerusform>%n chant exporté en %1</numerusform>
+            <numerusform>%n chants exportés en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>texte</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDocument</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nouvel événement</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Renommer l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Giorno 1</source>
+        <translation>Jour 1</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Déroulé</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Nouveau déroulé</translation>
+    </message>
+    <message>
+        <source>Rinomina scaletta</source>
+        <translation>Renommer le déroulé</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Supprimer le déroulé</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>Duplica scaletta</source>
+        <translation>Dupliquer le déroulé</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Ajouter au déroulé</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Retirer du déroulé</translation>
+    </message>
+    <message>
+        <source>Sposta nella scaletta</source>
+        <translation>Déplacer dans le déroulé</translation>
+    </message>
+    <message>
+        <source>Sposta in un&apos;altra scaletta</source>
+        <translation>Déplacer vers un autre déroulé</translation>
+    </message>
+    <message>
+        <source>Copia in un&apos;altra scaletta</source>
+        <translation>Copier vers un autre déroulé</translation>
+    </message>
+    <message>
+        <source>Cambia template</source>
+        <translation>Changer de modèle</translation>
+    </message>
+    <message>
+        <source>Cambia arrangiamento</source>
+        <translation>Changer l&apos;arrangement</translation>
+    </message>
+    <message>
+        <source>Stile della slide</source>
+        <translation>Style de la diapositive</translation>
+    </message>
+    <message>
+        <source>Aggiungi slide</source>
+        <translation>Ajouter une diapositive</translation>
+    </message>
+    <message>
+        <source>Sposta slide</source>
+        <translation>Déplacer la diapositive</translation>
+    </message>
+    <message>
+        <source>Togli slide</source>
+        <translation>Retirer la diapositive</translation>
+    </message>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Modifier la diapositive</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renommer le bloc</translation>
+    </message>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nouveau chant</translation>
+    </message>
+    <message>
+        <source>Elimina canzone</source>
+        <translation>Supprimer le chant</translation>
+    </message>
+    <message>
+        <source>Incolla slide</source>
+        <translation>Coller les diapositives</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Modifier le chant</translation>
+    </message>
+    <message>
+        <source>Elimina «%1»</source>
+        <translation>Supprimer «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message>
+        <source>Canzone mancante</source>
+        <translation>Chant introuvable</translation>
+    </message>
+    <message>
+        <source>la canzone &quot;%1&quot; non è più in libreria</source>
+        <translation>le chant &quot;%1&quot; n&apos;est plus dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>l&apos;arrangiamento cita %1, che non esiste</source>
+        <translation>l&apos;arrangement cite %1, qui n&apos;existe pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n diapositive</numerusform>
+            <numerusform>%1 · %n diapositives</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>1 immagine</source>
+        <translation>1 image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n vidéo</numerusform>
+            <numerusform>%n vidéos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 testo</source>
+        <translation>1 texte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n texte</numerusform>
+            <numerusform>%n textes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vuoto</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>tipo di elemento sconosciuto: %1</source>
+        <translation>type de bloc inconnu : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongImport</name>
+    <message>
+        <source>Testo</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Strofa</source>
+        <translation>Couplet</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Refrain</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Pont</translation>
+    </message>
+    <message>
+        <source>Pre-ritornello</source>
+        <translation>Pré-refrain</translation>
+    </message>
+    <message>
+        <source>Finale</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+</context>
 </TS>

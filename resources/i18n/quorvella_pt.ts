@@ -1,458 +1,481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="it">
-    <context>
-        <name>BackgroundService</name>
-        <message>
-            <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
-            <translation>Sem hardware HEVC: %1 de %2 fundos em H.264</translation>
-        </message>
-        <message>
-            <source>HEVC con hardware: sfondi originali</source>
-            <translation>Com hardware HEVC: fundos originais</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logo</translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Entrada %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>JsonFiles</name>
-        <message>
-            <source>Copia di conflitto di «%1» non riuscita</source>
-            <translation>Não foi possível criar a cópia de conflito de «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>PastePassage</name>
-        <message>
-            <source>Passo incollato</source>
-            <translation>Passagem colada</translation>
-        </message>
-        <message>
-            <source>Negli appunti non c'è testo</source>
-            <translation>Não há texto na área de transferência</translation>
-        </message>
-        <message>
-            <source>Non trovo versetti nel testo incollato</source>
-            <translation>Não encontro versículos no texto colado</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowController</name>
-        <message>
-            <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
-            <translation>Não salvo: «%1» foi gravado por uma versão mais recente do Brevano. Atualize o Brevano para modificá-lo.</translation>
-        </message>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Novo evento</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n versetti</source>
-            <translation>
-                <numerusform>%1 · %n versículo</numerusform>
-                <numerusform>%1 · %n versículos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Ingresso %1</source>
-            <translation>Entrada %1</translation>
-        </message>
-        <message>
-            <source>Testo</source>
-            <translation>Texto</translation>
-        </message>
-        <message>
-            <source>Riferimento</source>
-            <translation>Referência</translation>
-        </message>
-        <message>
-            <source>Titolo</source>
-            <translation>Título</translation>
-        </message>
-        <message>
-            <source>Passo incollato: %1</source>
-            <translation>Passagem colada: %1</translation>
-        </message>
-        <message>
-            <source>Blocco vuoto</source>
-            <translation>Bloco vazio</translation>
-        </message>
-        <message>
-            <source>Nuovo blocco</source>
-            <translation>Novo bloco</translation>
-        </message>
-        <message>
-            <source>scritto in Brevano</source>
-            <translation>escrito no Brevano</translation>
-        </message>
-        <message>
-            <source>Scrivi qui il testo</source>
-            <translation>Escreva o texto aqui</translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Bloco</translation>
-        </message>
-        <message>
-            <source>Nella canzone non c'è il gruppo %1</source>
-            <translation>A canção não tem o grupo %1</translation>
-        </message>
-        <message>
-            <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
-            <translation>Em uma canção só se colam slides de texto: para imagens e vídeos use um bloco vazio</translation>
-        </message>
-        <message>
-            <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
-            <translation>Não é possível colar em passagens bíblicas: use um bloco vazio</translation>
-        </message>
-        <message>
-            <source>Stile a tutta la canzone</source>
-            <translation>Estilo para toda a canção</translation>
-        </message>
-        <message>
-            <source>Stile al gruppo</source>
-            <translation>Estilo para o grupo</translation>
-        </message>
-        <message numerus="yes">
-            <source>Copiate %n slide</source>
-            <translation>
-                <numerusform>%n slide copiado</numerusform>
-                <numerusform>%n slides copiados</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide</source>
-            <translation>
-                <numerusform>%n slide colado</numerusform>
-                <numerusform>%n slides colados</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Incollate %n slide nella canzone</source>
-            <translation>
-                <numerusform>%n slide colado na canção</numerusform>
-                <numerusform>%n slides colados na canção</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source> (%n immagini o video saltati)</source>
-            <translation>
-                <numerusform> (%n imagem ou vídeo ignorado)</numerusform>
-                <numerusform> (%n imagens ou vídeos ignorados)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Un evento ha sempre almeno una scaletta</source>
-            <translation>Um evento sempre tem pelo menos um roteiro</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento impostato: si vede con il tasto Logo (F12)</source>
-            <translation>Logo do evento definido: aparece com a tecla Logo (F12)</translation>
-        </message>
-        <message>
-            <source>Logo non copiato</source>
-            <translation>Logo não copiado</translation>
-        </message>
-        <message>
-            <source>La canzone non ha testo</source>
-            <translation>A canção não tem letra</translation>
-        </message>
-        <message>
-            <source>testo incollato</source>
-            <translation>texto colado</translation>
-        </message>
-        <message>
-            <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
-            <translation>«%1» movida para a lixeira da biblioteca (⌘Z para recuperá-la)</translation>
-        </message>
-        <message>
-            <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
-            <translation>Não foi possível mover «%1» para a lixeira: a canção continua na biblioteca</translation>
-        </message>
-        <message>
-            <source>Sfondo spostato nel cestino della libreria</source>
-            <translation>Fundo movido para a lixeira da biblioteca</translation>
-        </message>
-        <message>
-            <source>Nome non valido o già usato</source>
-            <translation>Nome inválido ou já usado</translation>
-        </message>
-        <message>
-            <source>Annullato: %1</source>
-            <translation>Desfeito: %1</translation>
-        </message>
-        <message>
-            <source>Ripetuto: %1</source>
-            <translation>Refeito: %1</translation>
-        </message>
-        <message>
-            <source>Template non salvato</source>
-            <translation>Modelo não salvo</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (cópia)</translation>
-        </message>
-        <message>
-            <source>Nuovo template</source>
-            <translation>Novo modelo</translation>
-        </message>
-        <message>
-            <source>Template spostato nel cestino della libreria</source>
-            <translation>Modelo movido para a lixeira da biblioteca</translation>
-        </message>
-        <message>
-            <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
-            <translation>O modelo não pode ser excluído (sempre resta pelo menos um)</translation>
-        </message>
-        <message>
-            <source>Template non trovato</source>
-            <translation>Modelo não encontrado</translation>
-        </message>
-        <message>
-            <source>Spostamento del template nel cestino non riuscito</source>
-            <translation>Não foi possível mover o modelo para a lixeira</translation>
-        </message>
-        <message>
-            <source>Nessuna canzone da esportare</source>
-            <translation>Não há músicas para exportar</translation>
-        </message>
-        <message numerus="yes">
-            <source>PDF pronto: %1 (%n canzoni)</source>
-            <translation>
-                <numerusform>PDF pronto: %1 (%n música)</numerusform>
-                <numerusform>PDF pronto: %1 (%n músicas)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>PDF non creato: %1</source>
-            <translation>PDF não criado: %1</translation>
-        </message>
-        <message numerus="yes">
-            <source>Esportate %n canzoni in %1</source>
-            <translation>
-                <numerusform>Exportada %n música em %1</numerusform>
-                <numerusform>Exportadas %n músicas em %1</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>testo</source>
-            <translation>texto</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowDocument</name>
-        <message>
-            <source>Nuovo evento</source>
-            <translation>Novo evento</translation>
-        </message>
-        <message>
-            <source>Rinomina evento</source>
-            <translation>Renomear evento</translation>
-        </message>
-        <message>
-            <source>Logo dell'evento</source>
-            <translation>Logo do evento</translation>
-        </message>
-        <message>
-            <source>Giorno 1</source>
-            <translation>Dia 1</translation>
-        </message>
-        <message>
-            <source>Scaletta</source>
-            <translation>Roteiro</translation>
-        </message>
-        <message>
-            <source>Nuova scaletta</source>
-            <translation>Novo roteiro</translation>
-        </message>
-        <message>
-            <source>Rinomina scaletta</source>
-            <translation>Renomear roteiro</translation>
-        </message>
-        <message>
-            <source>Elimina scaletta</source>
-            <translation>Excluir roteiro</translation>
-        </message>
-        <message>
-            <source>%1 (copia)</source>
-            <translation>%1 (cópia)</translation>
-        </message>
-        <message>
-            <source>Duplica scaletta</source>
-            <translation>Duplicar roteiro</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Adicionar ao roteiro</translation>
-        </message>
-        <message>
-            <source>Togli dalla scaletta</source>
-            <translation>Remover do roteiro</translation>
-        </message>
-        <message>
-            <source>Sposta nella scaletta</source>
-            <translation>Mover no roteiro</translation>
-        </message>
-        <message>
-            <source>Sposta in un'altra scaletta</source>
-            <translation>Mover para outro roteiro</translation>
-        </message>
-        <message>
-            <source>Copia in un'altra scaletta</source>
-            <translation>Copiar para outro roteiro</translation>
-        </message>
-        <message>
-            <source>Cambia template</source>
-            <translation>Alterar modelo</translation>
-        </message>
-        <message>
-            <source>Cambia arrangiamento</source>
-            <translation>Alterar arranjo</translation>
-        </message>
-        <message>
-            <source>Stile della slide</source>
-            <translation>Estilo do slide</translation>
-        </message>
-        <message>
-            <source>Aggiungi slide</source>
-            <translation>Adicionar slide</translation>
-        </message>
-        <message>
-            <source>Sposta slide</source>
-            <translation>Mover slide</translation>
-        </message>
-        <message>
-            <source>Togli slide</source>
-            <translation>Remover slide</translation>
-        </message>
-        <message>
-            <source>Modifica slide</source>
-            <translation>Editar slide</translation>
-        </message>
-        <message>
-            <source>Rinomina blocco</source>
-            <translation>Renomear bloco</translation>
-        </message>
-        <message>
-            <source>Nuova canzone</source>
-            <translation>Nova canção</translation>
-        </message>
-        <message>
-            <source>Elimina canzone</source>
-            <translation>Excluir canção</translation>
-        </message>
-        <message>
-            <source>Incolla slide</source>
-            <translation>Colar slides</translation>
-        </message>
-        <message>
-            <source>Modifica canzone</source>
-            <translation>Editar canção</translation>
-        </message>
-        <message>
-            <source>Elimina «%1»</source>
-            <translation>Excluir «%1»</translation>
-        </message>
-    </context>
-    <context>
-        <name>SlideBuilder</name>
-        <message>
-            <source>Canzone mancante</source>
-            <translation>Canção não encontrada</translation>
-        </message>
-        <message>
-            <source>la canzone "%1" non è più in libreria</source>
-            <translation>a canção "%1" não está mais na biblioteca</translation>
-        </message>
-        <message>
-            <source>l'arrangiamento cita %1, che non esiste</source>
-            <translation>o arranjo cita %1, que não existe</translation>
-        </message>
-        <message numerus="yes">
-            <source>%1 · %n slide</source>
-            <translation>
-                <numerusform>%1 · %n slide</numerusform>
-                <numerusform>%1 · %n slides</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Blocco</source>
-            <translation>Bloco</translation>
-        </message>
-        <message>
-            <source>1 immagine</source>
-            <translation>1 imagem</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n immagini</source>
-            <translation>
-                <numerusform>%n imagem</numerusform>
-                <numerusform>%n imagens</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n video</source>
-            <translation>
-                <numerusform>%n vídeo</numerusform>
-                <numerusform>%n vídeos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>1 testo</source>
-            <translation>1 texto</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n testi</source>
-            <translation>
-                <numerusform>%n texto</numerusform>
-                <numerusform>%n textos</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>vuoto</source>
-            <translation>vazio</translation>
-        </message>
-        <message>
-            <source>tipo di elemento sconosciuto: %1</source>
-            <translation>tipo de bloco desconhecido: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>SongImport</name>
-        <message>
-            <source>Testo</source>
-            <translation>Texto</translation>
-        </message>
-        <message>
-            <source>Strofa</source>
-            <translation>Estrofe</translation>
-        </message>
-        <message>
-            <source>Ritornello</source>
-            <translation>Refrão</translation>
-        </message>
-        <message>
-            <source>Bridge</source>
-            <translation>Ponte</translation>
-        </message>
-        <message>
-            <source>Pre-ritornello</source>
-            <translation>Pré-refrão</translation>
-        </message>
-        <message>
-            <source>Finale</source>
-            <translation>Final</translation>
-        </message>
-        <message>
-            <source>Intro</source>
-            <translation>Intro</translation>
-        </message>
-    </context>
+<context>
+    <name>BackgroundService</name>
+    <message>
+        <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
+        <translation>Sem hardware HEVC: %1 de %2 fundos em H.264</translation>
+    </message>
+    <message>
+        <source>HEVC con hardware: sfondi originali</source>
+        <translation>Com hardware HEVC: fundos originais</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>Chiudere Brevano?</source>
+        <translation>Fechar o Brevano?</translation>
+    </message>
+    <message>
+        <source>Si spengono anche tutte le uscite: Pubblico, Palco, Regia e le uscite in rete.</source>
+        <translation>Todas as saídas também se desligam: Público, Palco, Mixer de vídeo e as saídas em rede.</translation>
+    </message>
+    <message>
+        <source>In questo momento il pubblico vede la proiezione.</source>
+        <translation>Neste momento o público está vendo a projeção.</translation>
+    </message>
+    <message>
+        <source>Chiudi Brevano</source>
+        <translation>Fechar o Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFiles</name>
+    <message>
+        <source>Copia di conflitto di «%1» non riuscita</source>
+        <translation>Não foi possível criar a cópia de conflito de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>PastePassage</name>
+    <message>
+        <source>Passo incollato</source>
+        <translation>Passagem colada</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>Não há texto na área de transferência</translation>
+    </message>
+    <message>
+        <source>Non trovo versetti nel testo incollato</source>
+        <translation>Não encontro versículos no texto colado</translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message>
+        <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
+        <translation>Não salvo: «%1» foi gravado por uma versão mais recente do Brevano. Atualize o Brevano para modificá-lo.</translation>
+    </message>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Novo evento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n versículo</numerusform>
+            <numerusform>%1 · %n versículos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Riferimento</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Passo incollato: %1</source>
+        <translation>Passagem colada: %1</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloco vazio</translation>
+    </message>
+    <message>
+        <source>Nuovo blocco</source>
+        <translation>Novo bloco</translation>
+    </message>
+    <message>
+        <source>scritto in Brevano</source>
+        <translation>escrito no Brevano</translation>
+    </message>
+    <message>
+        <source>Scrivi qui il testo</source>
+        <translation>Escreva o texto aqui</translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloco</translation>
+    </message>
+    <message>
+        <source>Nella canzone non c&apos;è il gruppo %1</source>
+        <translation>A canção não tem o grupo %1</translation>
+    </message>
+    <message>
+        <source>In una canzone si incollano solo slide di testo: per immagini e video usa un blocco vuoto</source>
+        <translation>Em uma canção só se colam slides de texto: para imagens e vídeos use um bloco vazio</translation>
+    </message>
+    <message>
+        <source>Nei passi biblici non si incolla: usa un blocco vuoto</source>
+        <translation>Não é possível colar em passagens bíblicas: use um bloco vazio</translation>
+    </message>
+    <message>
+        <source>Stile a tutta la canzone</source>
+        <translation>Estilo para toda a canção</translation>
+    </message>
+    <message>
+        <source>Stile al gruppo</source>
+        <translation>Estilo para o grupo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>%n slide copiado</numerusform>
+            <numerusform>%n slides copiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>%n slide colado</numerusform>
+            <numerusform>%n slides colados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>%n slide colado na canção</numerusform>
+            <numerusform>%n slides colados na canção</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n imagem ou vídeo ignorado)</numerusform>
+            <numerusform> (%n imagens ou vídeos ignorados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un evento ha sempre almeno una scaletta</source>
+        <translation>Um evento sempre tem pelo menos um roteiro</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento impostato: si vede con il tasto Logo (F12)</source>
+        <translation>Logo do evento definido: aparece com a tecla Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Logo non copiato</source>
+        <translation>Logo não copiado</translation>
+    </message>
+    <message>
+        <source>La canzone non ha testo</source>
+        <translation>A canção não tem letra</translation>
+    </message>
+    <message>
+        <source>testo incollato</source>
+        <translation>texto colado</translation>
+    </message>
+    <message>
+        <source>«%1» spostata nel cestino della libreria (⌘Z per riaverla)</source>
+        <translation>«%1» movida para a lixeira da biblioteca (⌘Z para recuperá-la)</translation>
+    </message>
+    <message>
+        <source>Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria</source>
+        <translation>Não foi possível mover «%1» para a lixeira: a canção continua na biblioteca</translation>
+    </message>
+    <message>
+        <source>Sfondo spostato nel cestino della libreria</source>
+        <translation>Fundo movido para a lixeira da biblioteca</translation>
+    </message>
+    <message>
+        <source>Nome non valido o già usato</source>
+        <translation>Nome inválido ou já usado</translation>
+    </message>
+    <message>
+        <source>Annullato: %1</source>
+        <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Ripetuto: %1</source>
+        <translation>Refeito: %1</translation>
+    </message>
+    <message>
+        <source>Template non salvato</source>
+        <translation>Modelo não salvo</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (cópia)</translation>
+    </message>
+    <message>
+        <source>Nuovo template</source>
+        <translation>Novo modelo</translation>
+    </message>
+    <message>
+        <source>Template spostato nel cestino della libreria</source>
+        <translation>Modelo movido para a lixeira da biblioteca</translation>
+    </message>
+    <message>
+        <source>Il template non si può eliminare (ne resta sempre almeno uno)</source>
+        <translation>O modelo não pode ser excluído (sempre resta pelo menos um)</translation>
+    </message>
+    <message>
+        <source>Template non trovato</source>
+        <translation>Modelo não encontrado</translation>
+    </message>
+    <message>
+        <source>Spostamento del template nel cestino non riuscito</source>
+        <translation>Não foi possível mover o modelo para a lixeira</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone da esportare</source>
+        <translation>Não há músicas para exportar</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF pronto: %1 (%n canzoni)</source>
+        <translation>
+            <numerusform>PDF pronto: %1 (%n música)</numerusform>
+            <numerusform>PDF pronto: %1 (%n músicas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PDF non creato: %1</source>
+        <translation>PDF não criado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n canzoni in %1</source>
+        <translation>
+            <numerusform>Exportada %n música em %1</numerusform>
+            <numerusform>Exportadas %n músicas em %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>texto</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDocument</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Renomear evento</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo do evento</translation>
+    </message>
+    <message>
+        <source>Giorno 1</source>
+        <translation>Dia 1</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Roteiro</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Novo roteiro</translation>
+    </message>
+    <message>
+        <source>Rinomina scaletta</source>
+        <translation>Renomear roteiro</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Excluir roteiro</translation>
+    </message>
+    <message>
+        <source>%1 (copia)</source>
+        <translation>%1 (cópia)</translation>
+    </message>
+    <message>
+        <source>Duplica scaletta</source>
+        <translation>Duplicar roteiro</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Adicionar ao roteiro</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Remover do roteiro</translation>
+    </message>
+    <message>
+        <source>Sposta nella scaletta</source>
+        <translation>Mover no roteiro</translation>
+    </message>
+    <message>
+        <source>Sposta in un&apos;altra scaletta</source>
+        <translation>Mover para outro roteiro</translation>
+    </message>
+    <message>
+        <source>Copia in un&apos;altra scaletta</source>
+        <translation>Copiar para outro roteiro</translation>
+    </message>
+    <message>
+        <source>Cambia template</source>
+        <translation>Alterar modelo</translation>
+    </message>
+    <message>
+        <source>Cambia arrangiamento</source>
+        <translation>Alterar arranjo</translation>
+    </message>
+    <message>
+        <source>Stile della slide</source>
+        <translation>Estilo do slide</translation>
+    </message>
+    <message>
+        <source>Aggiungi slide</source>
+        <translation>Adicionar slide</translation>
+    </message>
+    <message>
+        <source>Sposta slide</source>
+        <translation>Mover slide</translation>
+    </message>
+    <message>
+        <source>Togli slide</source>
+        <translation>Remover slide</translation>
+    </message>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Editar slide</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renomear bloco</translation>
+    </message>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nova canção</translation>
+    </message>
+    <message>
+        <source>Elimina canzone</source>
+        <translation>Excluir canção</translation>
+    </message>
+    <message>
+        <source>Incolla slide</source>
+        <translation>Colar slides</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Editar canção</translation>
+    </message>
+    <message>
+        <source>Elimina «%1»</source>
+        <translation>Excluir «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message>
+        <source>Canzone mancante</source>
+        <translation>Canção não encontrada</translation>
+    </message>
+    <message>
+        <source>la canzone &quot;%1&quot; non è più in libreria</source>
+        <translation>a canção &quot;%1&quot; não está mais na biblioteca</translation>
+    </message>
+    <message>
+        <source>l&apos;arrangiamento cita %1, che non esiste</source>
+        <translation>o arranjo cita %1, que não existe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n slide</numerusform>
+            <numerusform>%1 · %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocco</source>
+        <translation>Bloco</translation>
+    </message>
+    <message>
+        <source>1 immagine</source>
+        <translation>1 imagem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n imagem</numerusform>
+            <numerusform>%n imagens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n vídeo</numerusform>
+            <numerusform>%n vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 testo</source>
+        <translation>1 texto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n texto</numerusform>
+            <numerusform>%n textos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vuoto</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>tipo di elemento sconosciuto: %1</source>
+        <translation>tipo de bloco desconhecido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongImport</name>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Strofa</source>
+        <translation>Estrofe</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Refrão</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Ponte</translation>
+    </message>
+    <message>
+        <source>Pre-ritornello</source>
+        <translation>Pré-refrão</translation>
+    </message>
+    <message>
+        <source>Finale</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>Intro</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,4 @@
+#include "content/fonts.h"
 #include "show/showcontroller.h"
 #include "show/templates.h"
 
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void saveTemplate();
     void importAsset();
     void fontFamiliesLeaveOutWeightNames();
+    void fontFamiliesOfferBundledFontsOnce();
 };
 
 void TestTemplates::initTestCase()
@@ -260,6 +262,20 @@ void TestTemplates::fontFamiliesLeaveOutWeightNames()
     QStringList expected = all;
     expected.removeAll(QStringLiteral("Montserrat SemiBold"));
     QCOMPARE(offered, expected);
+}
+
+void TestTemplates::fontFamiliesOfferBundledFontsOnce()
+{
+    // Without the stand-ins above: two foundries of one family are listed as "Montserrat [...]".
+    QFontDatabase::removeAllApplicationFonts();
+    QVERIFY(Fonts::registerBundled());
+    EditRig f;
+    const QStringList offered = f.controller().fontFamilies();
+    QCOMPARE(offered.count(QStringLiteral("Montserrat")), 1);
+    QVERIFY(offered.contains(QStringLiteral("Inter Variable")));
+    for (const char *weight :
+         {"Thin", "ExtraLight", "Light", "Medium", "SemiBold", "ExtraBold", "Black"})
+        QVERIFY2(!offered.contains(QStringLiteral("Montserrat ") + QLatin1String(weight)), weight);
 }
 
 QTEST_MAIN(TestTemplates)
