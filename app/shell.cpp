@@ -186,7 +186,7 @@ int qMain(int argc, char **argv)
     engine.addImageProvider(QStringLiteral("collegati"), new LinkedImageProvider);
     engine.addImageProvider(QStringLiteral("qr"), new QrImageProvider);
     QObject::connect(&settings, &SettingsController::languageChanged, &engine,
-                     [&settings, &engine] { followLanguage(settings, engine); });
+                     [&settings, &engine] { followLanguageSetting(settings, engine); });
 
     NetworkOutputs network(&engine, &settings, nullptr);
 
