@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QVariant>
 
 QuitGuard::~QuitGuard() = default;
 
