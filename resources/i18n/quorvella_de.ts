@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>AudioService</name>
+    <message>
+        <source>Brano non trovato: %1</source>
+        <translation>Titel nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Brano non leggibile: %1</source>
+        <translation>Titel nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -51,6 +62,43 @@
     </message>
 </context>
 <context>
+    <name>LiveInputs</name>
+    <message>
+        <source>Ingresso di prova %1</source>
+        <translation>Testeingang %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Brevano · Pubblico</source>
+        <translation>Brevano · Publikum</translation>
+    </message>
+    <message>
+        <source>saltati</source>
+        <translation>ausgelassen</translation>
+    </message>
+</context>
+<context>
+    <name>OutputManager</name>
+    <message>
+        <source>Pubblico</source>
+        <translation>Publikum</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Bühne</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Bildmischer</translation>
+    </message>
+    <message>
+        <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
+        <translation>Ausgang %1: Der gewählte Bildschirm wurde nicht gefunden (oder ist nicht sicher erkennbar), er ist jetzt in einem Fenster. Wähle ihn unter Einstellungen → Ausgänge und Bildschirme.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -63,6 +111,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>Im eingefügten Text sind keine Verse zu finden</translation>
+    </message>
+</context>
+<context>
+    <name>Regia</name>
+    <message>
+        <source>Brevano · Regia</source>
+        <translation>Brevano · Bildmischer</translation>
     </message>
 </context>
 <context>
@@ -476,6 +531,32 @@
     <message>
         <source>Intro</source>
         <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>Brevano · Palco</source>
+        <translation>Brevano · Bühne</translation>
+    </message>
+</context>
+<context>
+    <name>TimerService</name>
+    <message>
+        <source>Inizio</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Predicazione</source>
+        <translation>Predigt</translation>
+    </message>
+    <message>
+        <source>Cronometro</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>AudioService</name>
+    <message>
+        <source>Brano non trovato: %1</source>
+        <translation>Track not found: %1</translation>
+    </message>
+    <message>
+        <source>Brano non leggibile: %1</source>
+        <translation>Track can&apos;t be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -51,6 +62,43 @@
     </message>
 </context>
 <context>
+    <name>LiveInputs</name>
+    <message>
+        <source>Ingresso di prova %1</source>
+        <translation>Test input %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Brevano · Pubblico</source>
+        <translation>Brevano · Audience</translation>
+    </message>
+    <message>
+        <source>saltati</source>
+        <translation>dropped</translation>
+    </message>
+</context>
+<context>
+    <name>OutputManager</name>
+    <message>
+        <source>Pubblico</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Video mixer</translation>
+    </message>
+    <message>
+        <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
+        <translation>%1 output: the chosen screen was not found (or can&apos;t be recognised for sure), it is now in a window. Choose it in Settings → Outputs and screens.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -63,6 +111,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>I can&apos;t find verses in the pasted text</translation>
+    </message>
+</context>
+<context>
+    <name>Regia</name>
+    <message>
+        <source>Brevano · Regia</source>
+        <translation>Brevano · Video mixer</translation>
     </message>
 </context>
 <context>
@@ -476,6 +531,32 @@
     <message>
         <source>Intro</source>
         <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>Brevano · Palco</source>
+        <translation>Brevano · Stage</translation>
+    </message>
+</context>
+<context>
+    <name>TimerService</name>
+    <message>
+        <source>Inizio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Predicazione</source>
+        <translation>Sermon</translation>
+    </message>
+    <message>
+        <source>Cronometro</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>AudioService</name>
+    <message>
+        <source>Brano non trovato: %1</source>
+        <translation>Pista no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Brano non leggibile: %1</source>
+        <translation>No se puede leer la pista: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -51,6 +62,43 @@
     </message>
 </context>
 <context>
+    <name>LiveInputs</name>
+    <message>
+        <source>Ingresso di prova %1</source>
+        <translation>Entrada de prueba %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Brevano · Pubblico</source>
+        <translation>Brevano · Público</translation>
+    </message>
+    <message>
+        <source>saltati</source>
+        <translation>perdidos</translation>
+    </message>
+</context>
+<context>
+    <name>OutputManager</name>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mezclador de vídeo</translation>
+    </message>
+    <message>
+        <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
+        <translation>Salida %1: no se encontró la pantalla elegida (o no se puede reconocer con certeza), ahora está en una ventana. Elígela en Ajustes → Salidas y pantallas.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -63,6 +111,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>No encuentro versículos en el texto pegado</translation>
+    </message>
+</context>
+<context>
+    <name>Regia</name>
+    <message>
+        <source>Brevano · Regia</source>
+        <translation>Brevano · Mezclador de vídeo</translation>
     </message>
 </context>
 <context>
@@ -476,6 +531,32 @@
     <message>
         <source>Intro</source>
         <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>Brevano · Palco</source>
+        <translation>Brevano · Escenario</translation>
+    </message>
+</context>
+<context>
+    <name>TimerService</name>
+    <message>
+        <source>Inizio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Predicazione</source>
+        <translation>Predicación</translation>
+    </message>
+    <message>
+        <source>Cronometro</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>AudioService</name>
+    <message>
+        <source>Brano non trovato: %1</source>
+        <translation>Morceau introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Brano non leggibile: %1</source>
+        <translation>Morceau illisible : %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -51,6 +62,43 @@
     </message>
 </context>
 <context>
+    <name>LiveInputs</name>
+    <message>
+        <source>Ingresso di prova %1</source>
+        <translation>Entrée de test %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Brevano · Pubblico</source>
+        <translation>Brevano · Public</translation>
+    </message>
+    <message>
+        <source>saltati</source>
+        <translation>perdues</translation>
+    </message>
+</context>
+<context>
+    <name>OutputManager</name>
+    <message>
+        <source>Pubblico</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Régie vidéo</translation>
+    </message>
+    <message>
+        <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
+        <translation>Sortie %1 : l’écran choisi est introuvable (ou n’est pas reconnaissable avec certitude), elle est maintenant dans une fenêtre. Choisis-le dans Réglages → Sorties et écrans.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -63,6 +111,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>Aucun verset trouvé dans le texte collé</translation>
+    </message>
+</context>
+<context>
+    <name>Regia</name>
+    <message>
+        <source>Brevano · Regia</source>
+        <translation>Brevano · Régie vidéo</translation>
     </message>
 </context>
 <context>
@@ -476,6 +531,32 @@
     <message>
         <source>Intro</source>
         <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>Brevano · Palco</source>
+        <translation>Brevano · Scène</translation>
+    </message>
+</context>
+<context>
+    <name>TimerService</name>
+    <message>
+        <source>Inizio</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Predicazione</source>
+        <translation>Prédication</translation>
+    </message>
+    <message>
+        <source>Cronometro</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
     </message>
 </context>
 </TS>

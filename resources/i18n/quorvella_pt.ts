@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="it">
 <context>
+    <name>AudioService</name>
+    <message>
+        <source>Brano non trovato: %1</source>
+        <translation>Faixa não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Brano non leggibile: %1</source>
+        <translation>Não é possível ler a faixa: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -51,6 +62,43 @@
     </message>
 </context>
 <context>
+    <name>LiveInputs</name>
+    <message>
+        <source>Ingresso di prova %1</source>
+        <translation>Entrada de teste %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Brevano · Pubblico</source>
+        <translation>Brevano · Público</translation>
+    </message>
+    <message>
+        <source>saltati</source>
+        <translation>perdidos</translation>
+    </message>
+</context>
+<context>
+    <name>OutputManager</name>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Palco</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mesa de vídeo</translation>
+    </message>
+    <message>
+        <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
+        <translation>Saída %1: o ecrã escolhido não foi encontrado (ou não é reconhecível com certeza), agora está numa janela. Escolhe-o em Definições → Saídas e ecrãs.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -63,6 +111,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>Não encontro versículos no texto colado</translation>
+    </message>
+</context>
+<context>
+    <name>Regia</name>
+    <message>
+        <source>Brevano · Regia</source>
+        <translation>Brevano · Mesa de vídeo</translation>
     </message>
 </context>
 <context>
@@ -476,6 +531,32 @@
     <message>
         <source>Intro</source>
         <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>Brevano · Palco</source>
+        <translation>Brevano · Palco</translation>
+    </message>
+</context>
+<context>
+    <name>TimerService</name>
+    <message>
+        <source>Inizio</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Predicazione</source>
+        <translation>Pregação</translation>
+    </message>
+    <message>
+        <source>Cronometro</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
     </message>
 </context>
 </TS>
