@@ -14,6 +14,7 @@ ApplicationWindow {
     visible: true
     title: "Brevano"
     color: "#0E0E11"
+    font.family: "Inter Variable"
 
     property bool confirmQuit: true
     property bool quitConfirmed: false

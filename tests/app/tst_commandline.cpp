@@ -55,10 +55,12 @@ public:
         return result;
     }
 
-    // Starts the program and stops it once the library it seeds has its songs.
-    bool seeds(const QStringList &arguments, const QString &libraryPath) const
+    // Starts the program and stops it once the library it seeds has its songs; what it printed
+    // until then is in the output.
+    bool seeds(const QStringList &arguments, const QString &libraryPath, QString *output = nullptr) const
     {
         QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.setProcessEnvironment(environment());
         process.setWorkingDirectory(path(QStringLiteral("work")));
         process.start(QStringLiteral(BREVANO_EXECUTABLE), arguments);
@@ -73,6 +75,8 @@ public:
         }
         process.kill();
         process.waitForFinished();
+        if (output)
+            *output = QString::fromUtf8(process.readAll());
         return seeded;
     }
 
@@ -95,6 +99,8 @@ private Q_SLOTS:
     void refusedOptions();
     void firstStartSeedsTheDefaultLibrary();
     void relativeLibraryIsSeededWhereItPoints();
+    void languageWarning_data();
+    void languageWarning();
 };
 
 void TestCommandLine::windowSize_data()
@@ -179,6 +185,30 @@ void TestCommandLine::relativeLibraryIsSeededWhereItPoints()
     QVERIFY(home.seeds({QStringLiteral("--finestra"), QStringLiteral("--libreria"),
                         QStringLiteral("mia")},
                        home.path(QStringLiteral("work/mia"))));
+}
+
+void TestCommandLine::languageWarning_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("stored Italian") << QStringList{} << QString();
+    QTest::newRow("English for this run") << QStringList{"--lingua", "en"} << QString();
+    QTest::newRow("no such translation")
+        << QStringList{"--lingua", "xx"}
+        << QStringLiteral("Avviso: traduzione \"xx\" non trovata, resta l'italiano");
+}
+
+void TestCommandLine::languageWarning()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, warning);
+    ProgramHome home;
+    QString output;
+    QVERIFY(home.seeds(QStringList{QStringLiteral("--finestra")} + arguments,
+                       home.path(QStringLiteral("home/Documents/Brevano Libreria")), &output));
+    // A normal start warns about nothing, fonts included; a missing translation warns once.
+    const QStringList warnings = output.split(QLatin1Char('\n')).filter(QStringLiteral("Avviso: "));
+    QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -24,6 +24,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 
 #include <cstdio>
 
@@ -72,7 +73,7 @@ void checkSingletons(QQmlEngine *engine)
                           .toUtf8(),
                       QUrl(QStringLiteral("qrc:/prova/Singoli.qml")));
     QScopedPointer<QObject> probe(component.create());
-    check(probe, QStringLiteral("singleton probe: ") + component.errorString());
+    check(!probe.isNull(), QStringLiteral("singleton probe: ") + component.errorString());
     if (!probe)
         return;
     const QVariantList seen = probe->property("all").toList();
@@ -93,6 +94,12 @@ void quitThroughTheDirectorWindow(QQuickWindow *control)
     QObject *sheet = control->findChild<QObject *>(QStringLiteral("quitDialog"));
     check(sheet && sheet->property("visible").toBool(), QStringLiteral("no quit sheet"));
     check(!control->property("quitConfirmed").toBool(), QStringLiteral("quit confirmed by itself"));
+    // BREVANO_SHOTS=<folder> keeps a picture of the window with its sheet, to look at.
+    const QString shots = qEnvironmentVariable("BREVANO_SHOTS");
+    if (!shots.isEmpty()) {
+        QTest::qWait(300);
+        control->grabWindow().save(shots + QStringLiteral("/regia-uscita.png"));
+    }
     QMetaObject::invokeMethod(control, "quitNow");
 }
 
