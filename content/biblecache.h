@@ -6,7 +6,11 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
+
+class QObject;
 
 // One built-in Bible translation.
 struct BibleInfo
@@ -49,9 +53,21 @@ public:
     const BibleLibrary &bible(const QString &id) const;
     // Whether the translation of that row (the first row's for an unknown id) was read already.
     bool loaded(const QString &id) const;
+    // Whether it is being read on a worker thread now.
+    bool loading(const QString &id) const;
+
+    // Reads the translation on a worker thread, so a caller that can wait (the first event at
+    // start-up) does not hold the window back for the parse. `ready` then runs on the GUI thread,
+    // unless `owner` (the object that holds this cache) has gone. A lookup meanwhile waits for
+    // the worker instead of reading the file again. Returns whether it is already loaded.
+    bool loadInBackground(const QString &id, QObject *owner, std::function<void()> ready);
 
 private:
+    struct Reading;
+    const BibleLibrary &take(const QString &key) const;
+
     QString m_folder;
     // std::map: references to entries stay valid while later ones are added.
     mutable std::map<QString, BibleLibrary> m_loaded;
+    mutable std::map<QString, std::shared_ptr<Reading>> m_reading;
 };

@@ -177,10 +177,12 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 
     // A first event that cannot be read leaves the lists empty; nothing else is tried.
     const QStringList ids = m_library.eventIds();
+    m_opening = true;
     if (ids.isEmpty())
         m_document.newEvent(tr("Nuovo evento"));
     else
         m_document.openEvent(ids.first());
+    m_opening = false;
 }
 
 ShowController::~ShowController()
@@ -397,8 +399,15 @@ void ShowController::rebuildItems()
         static const BibleLibrary noBible;
         for (const EventElement &block : rundown->elementi) {
             const bool reference = block.tipo == BlockKinds::bible;
-            BuiltItem built = SlideBuilder::build(block, m_library,
-                                                  reference ? bibleById(block.versione) : noBible);
+            const bool later = reference && m_opening
+                               && !m_bibles.loadInBackground(block.versione, this,
+                                                             [this] { rebuildLists(); });
+            BuiltItem built = SlideBuilder::build(
+                block, m_library, reference && !later ? bibleById(block.versione) : noBible);
+            // Until its translation is read the block shows its reference, without slides and
+            // without the warning a missing translation would give.
+            if (later)
+                built.avvisi.clear();
             rows.append(Rows::block(built));
             m_built.insert(block.uid, std::move(built));
         }

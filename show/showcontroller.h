@@ -296,6 +296,9 @@ private:
     // Members in the order they are built; they go in the reverse order.
     Library m_library;
     BibleCache m_bibles;
+    // While the constructor opens the first event: a translation it needs is read on a worker
+    // thread, so the windows do not wait for the parse.
+    bool m_opening = false;
     QString m_bibleId;
     ShowDocument m_document;
     LiveState *m_live;

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void rebuildWithNothingChangedSendsNothing();
     void songRowsFollowTheLibrary();
     void bibleWaitsForFirstUse();
+    void lookupWaitsForTheBackgroundRead();
     void videoPosterReachesSlideRow();
     void hangingLinkedFileCostsOneWait();
 
@@ -578,7 +579,46 @@ void TestShowControllerLists::bibleWaitsForFirstUse()
     expectReading(QStringLiteral("diodati"));
     show = make();
     QCOMPARE(show->eventId(), QStringLiteral("lettura"));
-    QVERIFY(ShowRig::bibles(*show).loaded(QStringLiteral("diodati")));
+    // It is read on a worker thread, so the windows do not wait for it: meanwhile the block shows
+    // its reference without a warning, and its verses once the translation is in.
+    const BibleCache &atStart = ShowRig::bibles(*show);
+    QVERIFY(atStart.loading(QStringLiteral("diodati")));
+    QVERIFY(show->builtItem(QStringLiteral("g1")));
+    QCOMPARE(show->builtItem(QStringLiteral("g1"))->titolo, QStringLiteral("Gv 1,1"));
+    QVERIFY(show->builtItem(QStringLiteral("g1"))->avvisi.isEmpty());
+    QTRY_VERIFY(atStart.loaded(QStringLiteral("diodati")));
+    const BuiltItem *read = show->builtItem(QStringLiteral("g1"));
+    QVERIFY(read);
+    const bool hasText = QFile::exists(QStringLiteral(":/quorvella/bibbie/")
+                                       + bibleInfo(QStringLiteral("diodati"))->file.toString());
+    QCOMPARE(read->slides.isEmpty(), !hasText);
+    QCOMPARE(read->avvisi.isEmpty(), hasText);
+}
+
+void TestShowControllerLists::lookupWaitsForTheBackgroundRead()
+{
+    // A lookup while the translation is still being read takes the worker's result: the file is
+    // parsed once, and the block is built in full at once.
+    const QString path = m_dir->filePath(QStringLiteral("eventi/lettura.json"));
+    QVERIFY(TestSupport::writeAll(
+        path, indented(Stored::event(
+                  "lettura",
+                  {day("Oggi",
+                       {rundown("l", "l",
+                                {QJsonObject{{QStringLiteral("uid"), QStringLiteral("g1")},
+                                             {QStringLiteral("tipo"), BlockKinds::bible},
+                                             {QStringLiteral("riferimento"), QStringLiteral("Gv 1,1")},
+                                             {QStringLiteral("versione"), QStringLiteral("web")}}})})}))));
+    QVERIFY(setModified(path, QDateTime::currentDateTime().addSecs(60)));
+    expectReading(QStringLiteral("web"));
+    auto show = make();
+    QVERIFY(ShowRig::bibles(*show).loading(QStringLiteral("web")));
+    show->bibleById(QStringLiteral("web"));
+    QVERIFY(ShowRig::bibles(*show).loaded(QStringLiteral("web")));
+    QVERIFY(!ShowRig::bibles(*show).loading(QStringLiteral("web")));
+    // The worker's notice still comes, and rebuilds the lists with the verses.
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    QTRY_VERIFY(current.count() > 0);
 }
 
 void TestShowControllerLists::videoPosterReachesSlideRow()
