@@ -267,7 +267,8 @@ bool RemoteServer::readRequest(const QByteArray &buffer, Request &request)
     const qlonglong length = parsed.headers.value("content-length").toLongLong(&readable);
     const qsizetype bodyStart = headEnd + 4;
     const qlonglong bodyLength = readable ? length : 0;
-    if (buffer.size() < bodyStart + bodyLength)
+    // Compared against what is left, so a huge length cannot overflow the sum.
+    if (bodyLength > buffer.size() - bodyStart)
         return false;
     parsed.body = bodyLength < 0 ? buffer.mid(bodyStart) : buffer.mid(bodyStart, bodyLength);
     request = parsed;
@@ -286,6 +287,10 @@ void RemoteServer::handle(QTcpSocket *socket, const Request &request)
     const QString session = tokenOf(request);
     if (session.isEmpty()) {
         reply(socket, 401, JsonType, NeedsPinBody);
+        return;
+    }
+    if (request.method == "GET" && path == "/stato") {
+        reply(socket, 200, QByteArrayLiteral("application/json; charset=utf-8"), stateJson());
         return;
     }
     if (request.method == "GET" && path == "/eventi") {

@@ -6,11 +6,13 @@
 #include "output/settingscontroller.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 
@@ -88,6 +90,21 @@ struct PortBlock
     // Frees the ports from base + from on.
     void releaseFrom(int from) { holders.resize(from); }
 };
+
+// The page the test links in at the server's resource path.
+QByteArray linkedPage()
+{
+    QFile file(QStringLiteral(":/quorvella/telecomando/index.html"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray replyHead(const QByteArray &statusLine, const QByteArray &type, qsizetype length)
+{
+    return statusLine + "\r\nContent-Type: " + type + "\r\nContent-Length: "
+           + QByteArray::number(length)
+           + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff"
+             "\r\nConnection: close\r\n\r\n";
+}
 
 } // namespace
 
@@ -261,6 +278,9 @@ private Q_SLOTS:
         QTest::newRow("unreadable length")
             << QByteArray("POST / HTTP/1.1\r\nContent-Length: lots\r\n\r\nxy") << true
             << QByteArray();
+        QTest::newRow("length past any buffer waits")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 9223372036854775807\r\n\r\nxy")
+            << false << QByteArray();
         QTest::newRow("negative length takes the rest")
             << QByteArray("POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\nxyz") << true
             << QByteArray("xyz");
@@ -296,28 +316,46 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QByteArray>("statusLine");
+        QTest::addColumn<QByteArray>("type");
+        // A null body is not compared (the state document is built elsewhere).
         QTest::addColumn<QByteArray>("body");
+        const QByteArray json("application/json");
+        const QByteArray html("text/html; charset=utf-8");
         const QByteArray needsPin(R"({"ok":false,"codice":"serve-pin","errore":"serve il PIN"})");
         const QByteArray notFound(R"({"ok":false})");
+        const QByteArray unauthorized("HTTP/1.1 401 Unauthorized");
         QTest::newRow("state without cookie")
-            << get("/stato") << false << QByteArray("HTTP/1.1 401 Unauthorized") << needsPin;
+            << get("/stato") << false << unauthorized << json << needsPin;
+        QTest::newRow("state with a stale cookie")
+            << get("/stato", "Cookie: quorvella=unknown\r\n") << false << unauthorized << json
+            << needsPin;
+        QTest::newRow("state signed in, query ignored")
+            << get("/stato?x=1") << true << QByteArray("HTTP/1.1 200 OK")
+            << QByteArray("application/json; charset=utf-8") << QByteArray();
         QTest::newRow("unknown route signed in")
-            << get("/nulla?x=1") << true << QByteArray("HTTP/1.1 404 Not Found") << notFound;
-        QTest::newRow("page") << get("/") << false << QByteArray("HTTP/1.1 200 OK") << QByteArray();
-        QTest::newRow("path case matters")
-            << get("/Index.html") << false << QByteArray("HTTP/1.1 401 Unauthorized") << needsPin;
-        QTest::newRow("method case matters") << QByteArray("get / HTTP/1.1\r\n\r\n") << true
-                                             << QByteArray("HTTP/1.1 404 Not Found") << notFound;
-        QTest::newRow("HEAD is no route") << QByteArray("HEAD / HTTP/1.1\r\n\r\n") << false
-                                          << QByteArray("HTTP/1.1 401 Unauthorized") << needsPin;
+            << get("/nulla?x=1") << true << QByteArray("HTTP/1.1 404 Not Found") << json
+            << notFound;
+        QTest::newRow("page") << get("/") << false << QByteArray("HTTP/1.1 200 OK") << html
+                              << linkedPage();
         QTest::newRow("page with a query")
-            << get("/index.html?lang=en") << false << QByteArray("HTTP/1.1 200 OK") << QByteArray();
+            << get("/index.html?lang=en") << false << QByteArray("HTTP/1.1 200 OK") << html
+            << linkedPage();
+        QTest::newRow("path case matters")
+            << get("/Index.html") << false << unauthorized << json << needsPin;
+        QTest::newRow("state path case matters")
+            << get("/Stato") << true << QByteArray("HTTP/1.1 404 Not Found") << json << notFound;
+        QTest::newRow("method case matters") << QByteArray("get / HTTP/1.1\r\n\r\n") << true
+                                             << QByteArray("HTTP/1.1 404 Not Found") << json
+                                             << notFound;
+        QTest::newRow("HEAD is no route")
+            << QByteArray("HEAD / HTTP/1.1\r\n\r\n") << false << unauthorized << json << needsPin;
     }
     void routesAndReplies()
     {
         QFETCH(QByteArray, request);
         QFETCH(bool, signedIn);
         QFETCH(QByteArray, statusLine);
+        QFETCH(QByteArray, type);
         QFETCH(QByteArray, body);
         const QByteArray cookie = signedIn ? storeSession() : QByteArray();
         if (signedIn)
@@ -327,14 +365,122 @@ private Q_SLOTS:
 
         const QByteArray answer = exchange(server->port(), request);
         const QByteArray head = answer.left(answer.indexOf("\r\n\r\n") + 4);
-        const QByteArray type = body.isEmpty() ? QByteArray("text/html; charset=utf-8")
-                                               : QByteArray("application/json");
-        // Without the page resource linked in, the page is empty.
-        QCOMPARE(head, statusLine + "\r\nContent-Type: " + type
-                           + "\r\nContent-Length: " + QByteArray::number(body.size())
-                           + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff"
-                             "\r\nConnection: close\r\n\r\n");
-        QCOMPARE(bodyOf(answer), body);
+        const QByteArray received = bodyOf(answer);
+        QCOMPARE(head, replyHead(statusLine, type, received.size()));
+        if (!body.isNull())
+            QCOMPARE(received, body);
+    }
+
+    void servesThePageInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("it") << QStringLiteral("it") << QByteArray("it");
+        QTest::newRow("en") << QStringLiteral("en") << QByteArray("en");
+        QTest::newRow("de") << QStringLiteral("de") << QByteArray("de");
+        QTest::newRow("region") << QStringLiteral("pt-BR") << QByteArray("it");
+        QTest::newRow("capitals") << QStringLiteral("EN") << QByteArray("it");
+        QTest::newRow("empty") << QString() << QByteArray("it");
+        QTest::newRow("not latin") << QStringLiteral("\u00e9\u00e8") << QByteArray("it");
+    }
+    void servesThePageInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, code);
+        const QByteArray page = linkedPage();
+        QVERIFY(page.count(R"(<html lang="it">)") >= 2);
+        QSettings().setValue(QStringLiteral("interfaccia/lingua"), language);
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+
+        const QByteArray answer = exchange(server->port(), get("/"));
+        const QByteArray body = bodyOf(answer);
+        QVERIFY(answer.startsWith(replyHead("HTTP/1.1 200 OK", "text/html; charset=utf-8",
+                                            page.size())));
+        QCOMPARE(body.size(), page.size());
+        // Every tag carries the code; nothing else of the page changes.
+        QCOMPARE(body.count(R"(<html lang=")" + code + R"(">)"), page.count(R"(<html lang="it">)"));
+        QCOMPARE(QByteArray(body).replace(R"(<html lang=")" + code + R"(">)", R"(<html lang="it">)"),
+                 page);
+        QSettings().remove(QStringLiteral("interfaccia/lingua"));
+    }
+
+    void ignoresBytesAfterTheRequest()
+    {
+        const QByteArray cookie = storeSession();
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+
+        // A second request in the same write as the first.
+        const QByteArray both = exchange(server->port(), get("/stato") + get("/"));
+        QCOMPARE(both.count("HTTP/1.1 "), 1);
+        QVERIFY(both.startsWith("HTTP/1.1 401"));
+
+        // A second request once the first was answered.
+        Peer late;
+        QVERIFY(late.connectTo(server->port()));
+        late.socket.write(get("/stato"));
+        QTRY_VERIFY(late.received.contains("serve-pin"));
+        late.socket.write(get("/"));
+        QTRY_COMPARE(late.socket.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(late.received.count("HTTP/1.1 "), 1);
+
+        // An event stream stays a stream whatever the phone sends on it.
+        Peer phone;
+        QVERIFY(phone.connectTo(server->port()));
+        phone.socket.write(get("/eventi", cookie));
+        QTRY_COMPARE(server->streamCount(), 1);
+        QTRY_VERIFY(phone.received.endsWith("\n\n"));
+        phone.socket.write(get("/") + get("/stato", cookie));
+        QTest::qWait(200);
+        QCOMPARE(phone.received.count("HTTP/1.1 "), 1);
+        QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(server->streamCount(), 1);
+    }
+
+    // Runs for ten seconds: the deadline is counted from acceptance.
+    void abortsAnIncompleteRequestAfterTenSeconds()
+    {
+        const QByteArray cookie = storeSession();
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+        Peer silent, halfHead, halfBody, phone;
+        QVERIFY(silent.connectTo(server->port()));
+        QVERIFY(halfHead.connectTo(server->port()));
+        QVERIFY(halfBody.connectTo(server->port()));
+        QVERIFY(phone.connectTo(server->port()));
+        halfHead.socket.write("GET /stato HTTP/1.1\r\nHost: x\r\n");
+        halfBody.socket.write("POST /comando HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
+        phone.socket.write(get("/eventi", cookie));
+        QTRY_COMPARE(server->streamCount(), 1);
+
+        QTest::qWait(9000);
+        const QList<Peer *> waiting{&silent, &halfHead, &halfBody};
+        for (Peer *peer : waiting)
+            QCOMPARE(peer->socket.state(), QAbstractSocket::ConnectedState);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(waiting.cbegin(), waiting.cend(),
+                                             [](Peer *peer) {
+                                                 return peer->socket.state()
+                                                        == QAbstractSocket::UnconnectedState;
+                                             }),
+                                 3000);
+        for (Peer *peer : waiting)
+            QVERIFY(peer->received.isEmpty());
+        // An answered connection is past its deadline.
+        QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(server->streamCount(), 1);
+    }
+
+    void movesOnWhenTheDefaultPortIsTaken()
+    {
+        QTcpServer holder, probe;
+        if (!holder.listen(QHostAddress::Any, 8765) || !probe.listen(QHostAddress::Any, 8766))
+            QSKIP("8765 or 8766 is in use on this machine");
+        probe.close();
+        auto server = makeServer();
+        m_settings->setRemoteOn(true);
+        QCOMPARE(server->port(), quint16(8766));
+        QVERIFY(exchange(8766, get("/stato")).startsWith("HTTP/1.1 401"));
     }
 
     void answersARequestSentInPieces()
@@ -380,8 +526,13 @@ private Q_SLOTS:
     {
         auto server = makeServer();
         QVERIFY(server->start(0));
+        // An event stream counts among the twenty.
+        Peer phone;
+        QVERIFY(phone.connectTo(server->port()));
+        phone.socket.write(get("/eventi", storeSession()));
+        QTRY_COMPARE(server->streamCount(), 1);
         std::vector<std::unique_ptr<QTcpSocket>> open;
-        for (int i = 0; i < RemoteServer::MaxConnections; ++i) {
+        for (int i = 1; i < RemoteServer::MaxConnections; ++i) {
             open.push_back(std::make_unique<QTcpSocket>());
             open.back()->connectToHost(QHostAddress::LocalHost, server->port());
             QVERIFY(open.back()->waitForConnected(3000));
@@ -392,9 +543,10 @@ private Q_SLOTS:
         extra.connectToHost(QHostAddress::LocalHost, server->port());
         QVERIFY(extra.waitForConnected(3000));
         QTRY_COMPARE(extra.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(extra.readAll().isEmpty());
 
-        open.front()->disconnectFromHost();
-        QTest::qWait(100);
+        phone.socket.disconnectFromHost();
+        QTRY_COMPARE(server->streamCount(), 0);
         QVERIFY(exchange(server->port(), get("/")).startsWith("HTTP/1.1 200 OK"));
     }
 
