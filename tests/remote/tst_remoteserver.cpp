@@ -100,8 +100,8 @@ QByteArray linkedPage()
 
 QByteArray replyHead(const QByteArray &statusLine, const QByteArray &type, qsizetype length)
 {
-    return statusLine + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-           + QByteArray::number(length)
+    return statusLine + "\r\nContent-Type: " + type
+           + "\r\nContent-Length: " + QByteArray::number(length)
            + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff"
              "\r\nConnection: close\r\n\r\n";
 }
@@ -326,9 +326,8 @@ private Q_SLOTS:
         const QByteArray unauthorized("HTTP/1.1 401 Unauthorized");
         QTest::newRow("state without cookie")
             << get("/stato") << false << unauthorized << json << needsPin;
-        QTest::newRow("state with a stale cookie")
-            << get("/stato", "Cookie: quorvella=unknown\r\n") << false << unauthorized << json
-            << needsPin;
+        QTest::newRow("state with a stale cookie") << get("/stato", "Cookie: quorvella=unknown\r\n")
+                                                   << false << unauthorized << json << needsPin;
         QTest::newRow("state signed in, query ignored")
             << get("/stato?x=1") << true << QByteArray("HTTP/1.1 200 OK")
             << QByteArray("application/json; charset=utf-8") << QByteArray();
@@ -337,16 +336,15 @@ private Q_SLOTS:
             << notFound;
         QTest::newRow("page") << get("/") << false << QByteArray("HTTP/1.1 200 OK") << html
                               << linkedPage();
-        QTest::newRow("page with a query")
-            << get("/index.html?lang=en") << false << QByteArray("HTTP/1.1 200 OK") << html
-            << linkedPage();
+        QTest::newRow("page with a query") << get("/index.html?lang=en") << false
+                                           << QByteArray("HTTP/1.1 200 OK") << html << linkedPage();
         QTest::newRow("path case matters")
             << get("/Index.html") << false << unauthorized << json << needsPin;
         QTest::newRow("state path case matters")
             << get("/Stato") << true << QByteArray("HTTP/1.1 404 Not Found") << json << notFound;
-        QTest::newRow("method case matters") << QByteArray("get / HTTP/1.1\r\n\r\n") << true
-                                             << QByteArray("HTTP/1.1 404 Not Found") << json
-                                             << notFound;
+        QTest::newRow("method case matters")
+            << QByteArray("get / HTTP/1.1\r\n\r\n") << true << QByteArray("HTTP/1.1 404 Not Found")
+            << json << notFound;
         QTest::newRow("HEAD is no route")
             << QByteArray("HEAD / HTTP/1.1\r\n\r\n") << false << unauthorized << json << needsPin;
     }
@@ -395,8 +393,8 @@ private Q_SLOTS:
 
         const QByteArray answer = exchange(server->port(), get("/"));
         const QByteArray body = bodyOf(answer);
-        QVERIFY(answer.startsWith(replyHead("HTTP/1.1 200 OK", "text/html; charset=utf-8",
-                                            page.size())));
+        QVERIFY(answer.startsWith(
+            replyHead("HTTP/1.1 200 OK", "text/html; charset=utf-8", page.size())));
         QCOMPARE(body.size(), page.size());
         // Every tag carries the code; nothing else of the page changes.
         QCOMPARE(body.count(R"(<html lang=")" + code + R"(">)"), page.count(R"(<html lang="it">)"));
