@@ -123,8 +123,7 @@ EXPORT void *omt_send_create(const char *name, int32_t quality)
         endLine(out);
     }
 
-    const char *refuse = getenv("OMTSTANDIN_NO_SENDER");
-    if (refuse && *refuse)
+    if (getenv("OMTSTANDIN_NO_SENDER"))
         return NULL;
     return calloc(1, sizeof(struct sender));
 }
