@@ -355,7 +355,8 @@ QVariantMap Library::templ(const QString &id) const
 
 QString Library::saveTemplate(QString id, QVariantMap templateMap)
 {
-    if (id.isEmpty())
+    const bool created = id.isEmpty();
+    if (created)
         id = uniqueId(templateMap.value(Keys::name).toString(), templatesFolder);
     templateMap.insert(Formats::key, Formats::templ);
     templateMap.remove(QStringLiteral("id"));
@@ -379,8 +380,16 @@ QString Library::saveTemplate(QString id, QVariantMap templateMap)
 
     const QJsonObject object = QJsonObject::fromVariantMap(templateMap);
     const QString path = QStringLiteral("%1/template/%2.json").arg(m_root, id);
-    if (!writeJson(path, object, false) && !m_files.hasFailedWrite(path))
-        return {};
+    if (!writeJson(path, object, false)) {
+        // A new template that never reached the disk is not made at all: keeping it for a retry
+        // would report a template that a restart has lost.
+        if (created) {
+            m_files.forget(path);
+            return {};
+        }
+        if (!m_files.hasFailedWrite(path))
+            return {};
+    }
     // The cache holds what the file holds, so a reopen reads the same map.
     m_templates.insert(id, object.toVariantMap());
     return id;

@@ -70,6 +70,8 @@ public:
     // holds it. Both are empty for an unknown id.
     QVariantMap templ(const QString &id) const;
     QVariantMap storedTemplate(const QString &id) const { return m_templates.value(id); }
+    // An empty id makes a new template, which exists only once its file is written; an existing
+    // one whose write fails is kept and retried. Returns the id, or empty when nothing was kept.
     QString saveTemplate(QString id, QVariantMap templateMap);
     QString importTemplateAsset(const QString &filePath);
     bool removeTemplate(const QString &id);

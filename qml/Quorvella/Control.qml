@@ -13,8 +13,8 @@ ApplicationWindow {
     height: 900
     visible: true
     title: "Brevano"
-    color: "#0E0E11"
-    font.family: "Inter Variable"
+    color: Tema.bg
+    font.family: Tema.font
 
     property bool confirmQuit: true
     property bool quitConfirmed: false
@@ -74,7 +74,7 @@ ApplicationWindow {
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
                 font.weight: 600
-                color: "#F2A23A"
+                color: Tema.warn
                 visible: Live.outputOn && (Live.textOn || Live.backgroundUrl !== "" || Live.logoOn)
                 text: qsTr("In questo momento il pubblico vede la proiezione.")
             }

@@ -559,4 +559,47 @@
         <translation>Timer</translation>
     </message>
 </context>
+<context>
+    <name>UiState</name>
+    <message>
+        <source>dal Finder</source>
+        <translation>aus dem Finder</translation>
+    </message>
+    <message>
+        <source>da Esplora file</source>
+        <translation>aus dem Datei-Explorer</translation>
+    </message>
+    <message>
+        <source>nel Finder</source>
+        <translation>im Finder</translation>
+    </message>
+    <message>
+        <source>in Esplora file</source>
+        <translation>im Datei-Explorer</translation>
+    </message>
+    <message>
+        <source>Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».</source>
+        <translation>Im Finder: Rechtsklick auf den Bibliotheksordner → „Geladen lassen“.</translation>
+    </message>
+    <message>
+        <source>Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).</source>
+        <translation>Stelle den Bibliotheksordner so ein, dass er auf diesem Computer immer verfügbar ist (OneDrive: „Immer auf diesem Gerät beibehalten“).</translation>
+    </message>
+    <message>
+        <source>La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.</source>
+        <translation>Die Bibliothek liegt in einem synchronisierten Ordner (%1): Werden Dateien vom Computer entfernt, um Platz zu schaffen, kann während des Gottesdienstes ein Video fehlen.</translation>
+    </message>
+    <message>
+        <source>Non riesco a creare il template «%1»</source>
+        <translation>Die Vorlage „%1“ konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il template «%1»</source>
+        <translation>Die Vorlage „%1“ konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Template «%1» creato dalla composizione</source>
+        <translation>Vorlage „%1“ aus der Komposition erstellt</translation>
+    </message>
+</context>
 </TS>

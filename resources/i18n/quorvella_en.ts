@@ -559,4 +559,47 @@
         <translation>Timer</translation>
     </message>
 </context>
+<context>
+    <name>UiState</name>
+    <message>
+        <source>dal Finder</source>
+        <translation>from Finder</translation>
+    </message>
+    <message>
+        <source>da Esplora file</source>
+        <translation>from File Explorer</translation>
+    </message>
+    <message>
+        <source>nel Finder</source>
+        <translation>in Finder</translation>
+    </message>
+    <message>
+        <source>in Esplora file</source>
+        <translation>in File Explorer</translation>
+    </message>
+    <message>
+        <source>Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».</source>
+        <translation>In Finder: right-click the library folder → “Keep Downloaded”.</translation>
+    </message>
+    <message>
+        <source>Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).</source>
+        <translation>Set the library folder to be always available on this computer (OneDrive: “Always keep on this device”).</translation>
+    </message>
+    <message>
+        <source>La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.</source>
+        <translation>The library is in a synced folder (%1): if files are removed from the computer to free up space, a video may be missing during the service.</translation>
+    </message>
+    <message>
+        <source>Non riesco a creare il template «%1»</source>
+        <translation>Could not create the template “%1”</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il template «%1»</source>
+        <translation>Could not save the template “%1”</translation>
+    </message>
+    <message>
+        <source>Template «%1» creato dalla composizione</source>
+        <translation>Template “%1” created from the composition</translation>
+    </message>
+</context>
 </TS>

@@ -559,4 +559,47 @@
         <translation>Temporizador</translation>
     </message>
 </context>
+<context>
+    <name>UiState</name>
+    <message>
+        <source>dal Finder</source>
+        <translation>desde el Finder</translation>
+    </message>
+    <message>
+        <source>da Esplora file</source>
+        <translation>desde el Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>nel Finder</source>
+        <translation>en el Finder</translation>
+    </message>
+    <message>
+        <source>in Esplora file</source>
+        <translation>en el Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».</source>
+        <translation>En el Finder: clic derecho en la carpeta de la biblioteca → «Mantener descargado».</translation>
+    </message>
+    <message>
+        <source>Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).</source>
+        <translation>Configura la carpeta de la biblioteca como siempre disponible en este equipo (OneDrive: «Mantener siempre en este dispositivo»).</translation>
+    </message>
+    <message>
+        <source>La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.</source>
+        <translation>La biblioteca está en una carpeta sincronizada (%1): si los archivos se quitan del equipo para liberar espacio, puede faltar un vídeo durante el servicio.</translation>
+    </message>
+    <message>
+        <source>Non riesco a creare il template «%1»</source>
+        <translation>No se pudo crear la plantilla «%1»</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il template «%1»</source>
+        <translation>No se pudo guardar la plantilla «%1»</translation>
+    </message>
+    <message>
+        <source>Template «%1» creato dalla composizione</source>
+        <translation>Plantilla «%1» creada a partir de la composición</translation>
+    </message>
+</context>
 </TS>

@@ -559,4 +559,47 @@
         <translation>Minuteur</translation>
     </message>
 </context>
+<context>
+    <name>UiState</name>
+    <message>
+        <source>dal Finder</source>
+        <translation>depuis le Finder</translation>
+    </message>
+    <message>
+        <source>da Esplora file</source>
+        <translation>depuis l’Explorateur de fichiers</translation>
+    </message>
+    <message>
+        <source>nel Finder</source>
+        <translation>dans le Finder</translation>
+    </message>
+    <message>
+        <source>in Esplora file</source>
+        <translation>dans l’Explorateur de fichiers</translation>
+    </message>
+    <message>
+        <source>Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».</source>
+        <translation>Dans le Finder : clic droit sur le dossier de la bibliothèque → « Conserver le téléchargement ».</translation>
+    </message>
+    <message>
+        <source>Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).</source>
+        <translation>Rendez le dossier de la bibliothèque toujours disponible sur cet ordinateur (OneDrive : « Toujours conserver sur cet appareil »).</translation>
+    </message>
+    <message>
+        <source>La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.</source>
+        <translation>La bibliothèque se trouve dans un dossier synchronisé (%1) : si des fichiers sont retirés de l’ordinateur pour libérer de l’espace, une vidéo peut manquer pendant le service.</translation>
+    </message>
+    <message>
+        <source>Non riesco a creare il template «%1»</source>
+        <translation>Impossible de créer le modèle « %1 »</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il template «%1»</source>
+        <translation>Impossible d’enregistrer le modèle « %1 »</translation>
+    </message>
+    <message>
+        <source>Template «%1» creato dalla composizione</source>
+        <translation>Modèle « %1 » créé à partir de la composition</translation>
+    </message>
+</context>
 </TS>

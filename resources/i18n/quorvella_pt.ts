@@ -559,4 +559,47 @@
         <translation>Temporizador</translation>
     </message>
 </context>
+<context>
+    <name>UiState</name>
+    <message>
+        <source>dal Finder</source>
+        <translation>do Finder</translation>
+    </message>
+    <message>
+        <source>da Esplora file</source>
+        <translation>do Explorador de Arquivos</translation>
+    </message>
+    <message>
+        <source>nel Finder</source>
+        <translation>no Finder</translation>
+    </message>
+    <message>
+        <source>in Esplora file</source>
+        <translation>no Explorador de Arquivos</translation>
+    </message>
+    <message>
+        <source>Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».</source>
+        <translation>No Finder: clique com o botão direito na pasta da biblioteca → «Manter Baixado».</translation>
+    </message>
+    <message>
+        <source>Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).</source>
+        <translation>Defina a pasta da biblioteca como sempre disponível neste computador (OneDrive: «Manter sempre neste dispositivo»).</translation>
+    </message>
+    <message>
+        <source>La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.</source>
+        <translation>A biblioteca está numa pasta sincronizada (%1): se os arquivos forem removidos do computador para liberar espaço, um vídeo pode faltar durante o culto.</translation>
+    </message>
+    <message>
+        <source>Non riesco a creare il template «%1»</source>
+        <translation>Não foi possível criar o modelo «%1»</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il template «%1»</source>
+        <translation>Não foi possível salvar o modelo «%1»</translation>
+    </message>
+    <message>
+        <source>Template «%1» creato dalla composizione</source>
+        <translation>Modelo «%1» criado a partir da composição</translation>
+    </message>
+</context>
 </TS>

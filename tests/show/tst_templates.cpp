@@ -38,6 +38,7 @@ private Q_SLOTS:
     void initTestCase();
     void newTemplateHasTheDefaultLayout_data();
     void newTemplateHasTheDefaultLayout();
+    void newTemplateThatCannotBeWrittenIsNotMade();
     void duplicateTemplate_data();
     void duplicateTemplate();
     void deleteTemplateSaysWhy_data();
@@ -96,6 +97,24 @@ void TestTemplates::newTemplateHasTheDefaultLayout()
     QVERIFY(show.templates().contains(QVariantMap{{QStringLiteral("id"), id},
                                                   {QStringLiteral("nome"), nome},
                                                   {QStringLiteral("uso"), "slide"}}));
+}
+
+void TestTemplates::newTemplateThatCannotBeWrittenIsNotMade()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    QSignalSpy messages(&show, &ShowController::message);
+    const QString folder = f.dir.filePath(QStringLiteral("template"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(writeAll(folder, "x"));
+
+    QCOMPARE(show.newTemplate(QStringLiteral("Festa")), QString());
+    QCOMPARE(show.duplicateTemplate(QStringLiteral("base"), QStringLiteral("Copia")), QString());
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(!f.context().library().templateIds().contains(QStringLiteral("festa")));
+    QVERIFY(!f.context().library().templateIds().contains(QStringLiteral("copia")));
+    QCOMPARE(show.templateData(QStringLiteral("festa")).value(QStringLiteral("elementi")),
+             QVariant(QVariantList()));
 }
 
 void TestTemplates::duplicateTemplate_data()

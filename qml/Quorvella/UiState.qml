@@ -1,0 +1,111 @@
+pragma Singleton
+import QtQuick
+import Quorvella
+
+// The director window's interface state, and the request bus: a document asks for a dialog or
+// an editor by emitting one of these signals, and Control opens its one instance. Nothing here
+// is stored; every start begins from the defaults.
+QtObject {
+    property int perRow: 3
+    property string category: ""
+    property bool typing: false
+    property int dialogs: 0
+    readonly property bool dialogOpen: dialogs > 0
+    property var editorStack: []
+    readonly property var topDialog: editorStack.length > 0 ? editorStack[editorStack.length - 1]
+                                                            : null
+    property var dragPayload: null
+    property string panel: ""
+    property var selectedSlides: []
+    property bool searchFocused: false
+    readonly property var blankTemplate: ({ "canvas": [1920, 1080], "elementi": [] })
+
+    // Every system but macOS takes the Windows words.
+    readonly property string computer: UiPlatform.mac ? "Mac" : "PC"
+    readonly property string fromFiles: UiPlatform.mac ? qsTr("dal Finder") : qsTr("da Esplora file")
+    readonly property string inFiles: UiPlatform.mac ? qsTr("nel Finder") : qsTr("in Esplora file")
+
+    signal toast(string text)
+    signal openSlideEditor(string itemUid, string slideKey)
+    signal openSongDialog(string songId)
+    signal openTemplateEditor(string templateId)
+    signal openScalettaDialog(int index)
+    signal askText(string title, string label, string text, var onAccepted)
+    signal openImport()
+    signal openSettings()
+    signal keyHit(string cap)
+    signal focusSearch()
+    signal openTimers()
+    signal openExport(var songIds, string label, string header)
+    signal openVideoEditor(string itemUid, string slideKey)
+    signal copySelection()
+    signal openMessage()
+
+    // Hints are written and translated with the Mac symbols and converted only when shown.
+    function keys(s) {
+        if (UiPlatform.mac)
+            return s
+        if (s === "⌘")
+            return "Ctrl"
+        if (s === "⇧")
+            return "Shift"
+        const text = s === undefined || s === null ? "" : String(s)
+        return text.split("⌘-").join("Ctrl-").split("⇧⌘").join("Ctrl+Shift+").split("⌘").join("Ctrl+")
+    }
+
+    function librarySyncText() {
+        const service = Settings.librarySync
+        const advice = service === "iCloud Drive"
+                ? qsTr("Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».")
+                : qsTr("Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).")
+        return qsTr("La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.").arg(service)
+                + " " + advice
+    }
+
+    // A new list every time, so that topDialog follows.
+    function editorUp(e) {
+        const stack = editorStack.filter(x => x !== e)
+        stack.push(e)
+        editorStack = stack
+    }
+
+    function editorDown(e) {
+        editorStack = editorStack.filter(x => x !== e)
+    }
+
+    function togglePanel(id) {
+        panel = panel === id ? "" : id
+    }
+
+    // A composition slide carries its own elements and is drawn over an empty canvas.
+    function templateFor(slide) {
+        return slide && slide.composizione ? blankTemplate : Show.currentTemplate
+    }
+
+    function saveCompositionAsTemplate(name, elements) {
+        const id = Show.newTemplate(name)
+        if (id === "") {
+            toast(qsTr("Non riesco a creare il template «%1»").arg(name))
+            return ""
+        }
+        const data = Show.templateData(id)
+        data["elementi"] = elements
+        if (Show.saveTemplate(id, data) === "") {
+            // The controller has said why; a half-made template must not stay behind.
+            Show.deleteTemplate(id)
+            toast(qsTr("Non riesco a salvare il template «%1»").arg(name))
+            return ""
+        }
+        toast(qsTr("Template «%1» creato dalla composizione").arg(name))
+        return id
+    }
+
+    // Lower case without accents, for list filters.
+    function fold(s) {
+        if (s === undefined || s === null || s === "")
+            return ""
+        return String(s).normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase()
+    }
+
+    onDialogsChanged: if (dialogs < 0) dialogs = 0
+}

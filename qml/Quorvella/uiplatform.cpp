@@ -1,0 +1,56 @@
+#include "uiplatform.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+#include <type_traits>
+
+static_assert(!std::is_default_constructible_v<UiPlatform>);
+
+UiPlatform *UiPlatform::s_instance = nullptr;
+
+UiPlatform::UiPlatform(QObject *parent)
+    : QObject(parent)
+#ifdef Q_OS_MACOS
+    , m_mac(true)
+#else
+    , m_mac(false)
+#endif
+{
+}
+
+UiPlatform::~UiPlatform()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+UiPlatform *UiPlatform::instance()
+{
+    if (!s_instance)
+        s_instance = new UiPlatform(QCoreApplication::instance());
+    return s_instance;
+}
+
+UiPlatform *UiPlatform::create(QQmlEngine *, QJSEngine *)
+{
+    UiPlatform *platform = instance();
+    QQmlEngine::setObjectOwnership(platform, QQmlEngine::CppOwnership);
+    return platform;
+}
+
+void UiPlatform::setMac(bool mac)
+{
+    if (mac == m_mac)
+        return;
+    m_mac = mac;
+    Q_EMIT changed();
+}
+
+void UiPlatform::setColorScheme(const QString &scheme)
+{
+    if (scheme == m_colorScheme)
+        return;
+    m_colorScheme = scheme;
+    Q_EMIT changed();
+}
