@@ -52,10 +52,105 @@ QScreen *OutputManager::publicScreen() const
     return QGuiApplication::primaryScreen();
 }
 
+OutputManager::ScreenDesc OutputManager::describe(const QScreen *screen)
+{
+    return {screen->name(), screen->manufacturer(), screen->model(), screen->serialNumber(),
+            screen->geometry()};
+}
+
+QString OutputManager::screenId(const ScreenDesc &desc)
+{
+    // Joined piece by piece: a "%" in a monitor's texts must stay literal.
+    const QRect &g = desc.geometry;
+    const QString bar = QStringLiteral("|");
+    const QString comma = QStringLiteral(",");
+    return QStringLiteral("kz1") + bar + desc.manufacturer + bar + desc.model + bar
+           + desc.serialNumber + bar + QString::number(g.left()) + comma
+           + QString::number(g.top()) + comma + QString::number(g.width()) + comma
+           + QString::number(g.height()) + bar + desc.name;
+}
+
+namespace {
+
+// The only index not excluded that satisfies the test; -1 for none or several.
+int onlyOne(const QList<OutputManager::ScreenDesc> &screens, const QSet<int> &excluded,
+            const std::function<bool(const OutputManager::ScreenDesc &)> &test)
+{
+    int found = -1;
+    for (int i = 0; i < screens.size(); ++i) {
+        if (excluded.contains(i) || !test(screens.at(i)))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = i;
+    }
+    return found;
+}
+
+bool parseCorner(const QString &text, QPoint &corner)
+{
+    const QStringList pieces = text.split(QLatin1Char(','));
+    if (pieces.size() != 4)
+        return false;
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = pieces.at(i).toInt(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    if (values[2] < 1 || values[3] < 1)
+        return false;
+    corner = {values[0], values[1]};
+    return true;
+}
+
+} // namespace
+
+int OutputManager::matchScreen(const QString &value, const QList<ScreenDesc> &screens,
+                               const QSet<int> &excluded)
+{
+    const QStringList parts = value.split(QLatin1Char('|'));
+    if (parts.size() != 6 || parts.at(0) != QLatin1String("kz1"))
+        return onlyOne(screens, excluded, [&](const ScreenDesc &d) { return d.name == value; });
+
+    const QString &maker = parts.at(1);
+    const QString &model = parts.at(2);
+    const QString &serial = parts.at(3);
+    const auto sameModel = [&](const ScreenDesc &d) {
+        return d.manufacturer == maker && d.model == model;
+    };
+
+    for (int i = 0; i < screens.size(); ++i) {
+        if (screenId(screens.at(i)) == value)
+            return i;
+    }
+    if (!serial.isEmpty()) {
+        for (int i = 0; i < screens.size(); ++i) {
+            if (sameModel(screens.at(i)) && screens.at(i).serialNumber == serial)
+                return i;
+        }
+    }
+    QPoint corner;
+    if (parseCorner(parts.at(4), corner)) {
+        for (int i = 0; i < screens.size(); ++i) {
+            if (!excluded.contains(i) && sameModel(screens.at(i))
+                && screens.at(i).geometry.topLeft() == corner)
+                return i;
+        }
+    }
+    if (!maker.isEmpty() || !model.isEmpty()) {
+        const int found = onlyOne(screens, excluded, sameModel);
+        if (found >= 0)
+            return found;
+    }
+    return onlyOne(screens, excluded, [&](const ScreenDesc &d) { return d.name == parts.at(5); });
+}
+
 QScreen *OutputManager::screenFor(const QString &choice, bool allowAuto,
                                   const QList<QScreen *> &taken) const
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QList<QScreen *> screens = attachedScreens();
     QScreen *primary = QGuiApplication::primaryScreen();
     if (allowAuto && choice == QLatin1String("auto")) {
         // The taken screens do not count here: the audience output wins over the director.
@@ -65,16 +160,15 @@ QScreen *OutputManager::screenFor(const QString &choice, bool allowAuto,
         }
         return nullptr;
     }
-    // A name tells two screens apart only when it is unique among those still free.
-    QScreen *found = nullptr;
-    for (QScreen *screen : screens) {
-        if (screen == primary || taken.contains(screen) || screen->name() != choice)
-            continue;
-        if (found)
-            return nullptr;
-        found = screen;
+    QList<ScreenDesc> descs;
+    QSet<int> excluded;
+    for (int i = 0; i < screens.size(); ++i) {
+        descs.append(describe(screens.at(i)));
+        if (screens.at(i) == primary || taken.contains(screens.at(i)))
+            excluded.insert(i);
     }
-    return found;
+    const int index = matchScreen(choice, descs, excluded);
+    return index >= 0 ? screens.at(index) : nullptr;
 }
 
 bool OutputManager::windowMode() const
@@ -164,13 +258,12 @@ void OutputManager::placeInWindow(QQuickWindow *window, const Placement &placeme
     if (m_windowed.contains(window) && window->isVisible()
         && !(window->windowStates() & Qt::WindowFullScreen))
         return;
+    // Without a primary screen there is nowhere sensible to put it: it stays as it is.
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
     m_windowed.insert(window);
 
-    QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary) {
-        window->show();
-        return;
-    }
     const QRect area = primary->availableGeometry();
     const QSize size
         = windowMode() ? forcedWindowSize

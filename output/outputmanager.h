@@ -4,9 +4,14 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QSize>
 #include <QString>
+
+#include <QGuiApplication>
+
+#include <functional>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -22,6 +27,16 @@ class OutputManager : public QObject
     Q_OBJECT
 
 public:
+    // What identifies one attached screen; primacy is never part of it.
+    struct ScreenDesc
+    {
+        QString name;
+        QString manufacturer;
+        QString model;
+        QString serialNumber;
+        QRect geometry;
+    };
+
     OutputManager(QQmlEngine *engine, SettingsController *settings, QObject *parent);
     ~OutputManager() override;
 
@@ -33,13 +48,23 @@ public:
     // warning and places the windows once.
     void create();
 
+    static ScreenDesc describe(const QScreen *screen);
+    // The text an output choice stores for a screen: "kz1|maker|model|serial|x,y,w,h|name".
+    static QString screenId(const ScreenDesc &desc);
+    // The index of the screen a stored choice designates, or -1 when none does with certainty.
+    // The excluded screens are skipped only by the rules that could pick the wrong monitor.
+    static int matchScreen(const QString &value, const QList<ScreenDesc> &screens,
+                           const QSet<int> &excluded);
+
     // The screen the audience window is on; without that window the primary screen, or null.
     QScreen *publicScreen() const;
 
     // The stored choice's screen, or null: "auto" (when allowed) is the last screen that is not
-    // the primary one; any other value must name exactly one screen that is neither the primary
-    // screen nor one of the taken screens.
+    // the primary one; anything else is matched with the primary and the taken screens excluded.
     QScreen *screenFor(const QString &choice, bool allowAuto, const QList<QScreen *> &taken) const;
+
+    // The attached screens in the windowing system's order; tests swap it to plug and unplug.
+    std::function<QList<QScreen *>()> attachedScreens = [] { return QGuiApplication::screens(); };
 
     QSize forcedWindowSize{-1, -1};
     QPointer<QQuickWindow> publicWindow;

@@ -1,6 +1,7 @@
 #include "output/settingscontroller.h"
 
 #include "output/cameradevices.h"
+#include "output/outputmanager.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -14,6 +15,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <type_traits>
 
 static_assert(!std::is_default_constructible_v<SettingsController>,
@@ -500,6 +503,53 @@ QString SettingsController::version() const
 void SettingsController::revealLibrary() const
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_libraryDir));
+}
+
+QVariantList SettingsController::screens() const
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QStringList names;
+    for (const QScreen *screen : screens)
+        names.append(screen->name());
+
+    QVariantList list;
+    for (QScreen *screen : screens) {
+        const QRect geometry = screen->geometry();
+        const qreal scale = screen->devicePixelRatio();
+        const int width = qRound(geometry.width() * scale);
+        const int height = qRound(geometry.height() * scale);
+        const int divisor = std::gcd(width, height);
+        const QString ratio = divisor == 0 ? QString()
+                                           : QStringLiteral("%1:%2").arg(width / divisor).arg(
+                                               height / divisor);
+        const bool wide
+            = height != 0 && std::abs(double(width) / double(height) - 16.0 / 9.0) < 0.02;
+        list.append(QVariantMap{
+            {QStringLiteral("nome"), screen->name()},
+            {QStringLiteral("id"), OutputManager::screenId(OutputManager::describe(screen))},
+            {QStringLiteral("posizione"),
+             QStringLiteral("%1,%2").arg(geometry.left()).arg(geometry.top())},
+            {QStringLiteral("doppio"), names.count(screen->name()) >= 2},
+            {QStringLiteral("larghezza"), width},
+            {QStringLiteral("altezza"), height},
+            {QStringLiteral("hz"), qRound(screen->refreshRate())},
+            {QStringLiteral("scala"), double(scale)},
+            {QStringLiteral("principale"), screen == QGuiApplication::primaryScreen()},
+            {QStringLiteral("proporzioni"), ratio},
+            {QStringLiteral("sedicinoni"), wide},
+        });
+    }
+    return list;
+}
+
+QString SettingsController::screenChoice(const QString &saved) const
+{
+    QList<OutputManager::ScreenDesc> descs;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens)
+        descs.append(OutputManager::describe(screen));
+    const int index = OutputManager::matchScreen(saved, descs, {});
+    return index >= 0 ? OutputManager::screenId(descs.at(index)) : saved;
 }
 
 void SettingsController::refreshScreens()

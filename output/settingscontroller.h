@@ -22,7 +22,7 @@ class SettingsController : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Settings)
     QML_SINGLETON
-    // The screen list, when it lands with the screen choosers, is the first property.
+    Q_PROPERTY(QVariantList screens READ screens NOTIFY screensChanged)
     Q_PROPERTY(QString outputPublic READ outputPublic WRITE setOutputPublic NOTIFY outputsChanged)
     Q_PROPERTY(QString outputStage READ outputStage WRITE setOutputStage NOTIFY outputsChanged)
     Q_PROPERTY(QString stageTemplate READ stageTemplate WRITE setStageTemplate NOTIFY outputsChanged)
@@ -148,6 +148,10 @@ public:
     Q_INVOKABLE void rememberMessage(const QString &text);
     Q_INVOKABLE void forgetMessage(const QString &text);
     Q_INVOKABLE void revealLibrary() const;
+    // One entry per attached screen for the output choosers, built anew at every read.
+    QVariantList screens() const;
+    // The list's identifier of the screen a stored choice designates now, or the choice itself.
+    Q_INVOKABLE QString screenChoice(const QString &saved) const;
     Q_INVOKABLE void refreshScreens();
 
 Q_SIGNALS:
