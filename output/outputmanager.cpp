@@ -65,9 +65,9 @@ QString OutputManager::screenId(const ScreenDesc &desc)
     const QString bar = QStringLiteral("|");
     const QString comma = QStringLiteral(",");
     return QStringLiteral("kz1") + bar + desc.manufacturer + bar + desc.model + bar
-           + desc.serialNumber + bar + QString::number(g.left()) + comma
-           + QString::number(g.top()) + comma + QString::number(g.width()) + comma
-           + QString::number(g.height()) + bar + desc.name;
+           + desc.serialNumber + bar + QString::number(g.left()) + comma + QString::number(g.top())
+           + comma + QString::number(g.width()) + comma + QString::number(g.height()) + bar
+           + desc.name;
 }
 
 namespace {
@@ -117,9 +117,8 @@ int OutputManager::matchScreen(const QString &value, const QList<ScreenDesc> &sc
     const QString &maker = parts.at(1);
     const QString &model = parts.at(2);
     const QString &serial = parts.at(3);
-    const auto sameModel = [&](const ScreenDesc &d) {
-        return d.manufacturer == maker && d.model == model;
-    };
+    const auto sameModel
+        = [&](const ScreenDesc &d) { return d.manufacturer == maker && d.model == model; };
 
     for (int i = 0; i < screens.size(); ++i) {
         if (screenId(screens.at(i)) == value)

@@ -519,9 +519,9 @@ QVariantList SettingsController::screens() const
         const int width = qRound(geometry.width() * scale);
         const int height = qRound(geometry.height() * scale);
         const int divisor = std::gcd(width, height);
-        const QString ratio = divisor == 0 ? QString()
-                                           : QStringLiteral("%1:%2").arg(width / divisor).arg(
-                                               height / divisor);
+        const QString ratio
+            = divisor == 0 ? QString()
+                           : QStringLiteral("%1:%2").arg(width / divisor).arg(height / divisor);
         const bool wide
             = height != 0 && std::abs(double(width) / double(height) - 16.0 / 9.0) < 0.02;
         list.append(QVariantMap{

@@ -1,3 +1,4 @@
+#include "common/offscreenscreens.h"
 #include "common/settingsstore.h"
 #include "common/uiengine.h"
 #include "output/liveinputs.h"
@@ -61,6 +62,15 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void screenIdJoinsTheParts_data();
+    void screenIdJoinsTheParts();
+    void matchScreenRules_data();
+    void matchScreenRules();
+    void autoFollowsTheScreenOrder_data();
+    void autoFollowsTheScreenOrder();
+    void unpluggedScreenIsReportedOncePerLoss();
+    void lostScreensAreReportedInOutputOrder();
+    void exactIdentifierOfThePrimaryGivesAWindow();
     void windowModeShowsOnlyTheAudience_data();
     void windowModeShowsOnlyTheAudience();
     void windowedOutputsGoNearTheTopRight_data();
@@ -103,6 +113,250 @@ void TestOutputManager::cleanup()
     SettingsController::s_instance = nullptr;
     m_perf.reset();
     m_settings.reset();
+}
+
+void TestOutputManager::screenIdJoinsTheParts_data()
+{
+    QTest::addColumn<QString>("manufacturer");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("no serial") << QStringLiteral("ACM") << QStringLiteral("Panel 24") << QString()
+                               << QRect(1920, 0, 1920, 1200) << QStringLiteral("DISPLAY2")
+                               << QStringLiteral("kz1|ACM|Panel 24||1920,0,1920,1200|DISPLAY2");
+    QTest::newRow("percent and digit stay literal")
+        << QStringLiteral("ACM") << QStringLiteral("Panel%4") << QStringLiteral("%1")
+        << QRect(1920, 0, 1920, 1200) << QStringLiteral("%5")
+        << QStringLiteral("kz1|ACM|Panel%4|%1|1920,0,1920,1200|%5");
+    QTest::newRow("left of and above the primary")
+        << QString() << QString() << QString() << QRect(-1920, -1080, 1920, 1080)
+        << QStringLiteral("HDMI-1") << QStringLiteral("kz1||||-1920,-1080,1920,1080|HDMI-1");
+}
+
+void TestOutputManager::screenIdJoinsTheParts()
+{
+    QFETCH(QString, manufacturer);
+    QFETCH(QString, model);
+    QFETCH(QString, serial);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, name);
+    QFETCH(QString, id);
+    const OutputManager::ScreenDesc desc{name, manufacturer, model, serial, geometry};
+    QCOMPARE(OutputManager::screenId(desc), id);
+    // The identifier finds its own screen again.
+    QCOMPARE(OutputManager::matchScreen(id, {desc}, {}), 0);
+}
+
+void TestOutputManager::matchScreenRules_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QList<int>>("excluded");
+    QTest::addColumn<int>("index");
+    const QList<int> none;
+    QTest::newRow("exact") << QStringLiteral("kz1|ACM|Panel 24||1920,0,1920,1200|DISPLAY2") << none
+                           << 1;
+    QTest::newRow("exact returns an excluded screen")
+        << QStringLiteral("kz1|ACM|Panel 24||1920,0,1920,1200|DISPLAY2") << QList<int>{0, 1} << 1;
+    QTest::newRow("exact with a percent in the model")
+        << QStringLiteral("kz1|ACM|Panel%4||0,-1080,1920,1080|DP-9") << none << 6;
+    QTest::newRow("serial after a resolution change, excluded")
+        << QStringLiteral("kz1|DEL|U2720|SN42|0,0,2560,1440|HDMI-7") << QList<int>{3} << 3;
+    QTest::newRow("position with a negative left")
+        << QStringLiteral("kz1|DEL|U2720||-1920,0,2560,1440|HDMI-7") << none << 3;
+    QTest::newRow("position never returns an excluded screen")
+        << QStringLiteral("kz1|DEL|U2720||-1920,0,2560,1440|HDMI-7") << QList<int>{3} << -1;
+    QTest::newRow("twins told apart by position")
+        << QStringLiteral("kz1|ACM|Panel 24||3840,0,2560,1440|DISPLAY2") << none << 2;
+    QTest::newRow("twins moved: the name decides")
+        << QStringLiteral("kz1|ACM|Panel 24||5000,0,1920,1200|DISPLAY3") << none << 2;
+    QTest::newRow("twins moved, one excluded: the other alone")
+        << QStringLiteral("kz1|ACM|Panel 24||5000,0,1920,1200|NESSUNO") << QList<int>{1} << 2;
+    QTest::newRow("twins moved, neither named")
+        << QStringLiteral("kz1|ACM|Panel 24||5000,0,1920,1200|NESSUNO") << none << -1;
+    QTest::newRow("unusable rectangle skips the position")
+        << QStringLiteral("kz1|ACM|Panel 24||1920,0,0,1200|NESSUNO") << none << -1;
+    QTest::newRow("usable rectangle")
+        << QStringLiteral("kz1|ACM|Panel 24||1920,0,1,1|NESSUNO") << none << 1;
+    QTest::newRow("empty maker and model skip that rule")
+        << QStringLiteral("kz1||||9,9,10,10|") << none << -1;
+    QTest::newRow("bare name") << QStringLiteral("DISPLAY2") << none << 1;
+    QTest::newRow("bare name excluded") << QStringLiteral("DISPLAY2") << QList<int>{1} << -1;
+    QTest::newRow("bare name of two screens") << QStringLiteral("DP-1") << none << -1;
+    QTest::newRow("bare name, its twin excluded") << QStringLiteral("DP-1") << QList<int>{4} << 5;
+    QTest::newRow("a name holding a bar is a bare name")
+        << QStringLiteral("kz1|ACM|Panel 24||1920,0,1920,1200|DIS|PLAY2") << none << -1;
+    QTest::newRow("another tag is a bare name")
+        << QStringLiteral("kz2|ACM|Panel 24||1920,0,1920,1200|DISPLAY2") << none << -1;
+    QTest::newRow("spenta") << QStringLiteral("spenta") << none << -1;
+    QTest::newRow("auto") << QStringLiteral("auto") << none << -1;
+}
+
+void TestOutputManager::matchScreenRules()
+{
+    QFETCH(QString, value);
+    QFETCH(QList<int>, excluded);
+    QFETCH(int, index);
+    using Desc = OutputManager::ScreenDesc;
+    const QList<Desc> screens{
+        Desc{QStringLiteral("PRIMO"), {}, {}, {}, QRect(0, 0, 1920, 1080)},
+        Desc{QStringLiteral("DISPLAY2"),
+             QStringLiteral("ACM"),
+             QStringLiteral("Panel 24"),
+             {},
+             QRect(1920, 0, 1920, 1200)},
+        Desc{QStringLiteral("DISPLAY3"),
+             QStringLiteral("ACM"),
+             QStringLiteral("Panel 24"),
+             {},
+             QRect(3840, 0, 1920, 1200)},
+        Desc{QStringLiteral("HDMI-1"), QStringLiteral("DEL"), QStringLiteral("U2720"),
+             QStringLiteral("SN42"), QRect(-1920, 0, 1920, 1080)},
+        Desc{QStringLiteral("DP-1"),
+             QStringLiteral("XYZ"),
+             QStringLiteral("A"),
+             {},
+             QRect(0, 1080, 1280, 720)},
+        Desc{QStringLiteral("DP-1"),
+             QStringLiteral("XYZ"),
+             QStringLiteral("B"),
+             {},
+             QRect(1280, 1080, 1280, 720)},
+        Desc{QStringLiteral("DP-9"),
+             QStringLiteral("ACM"),
+             QStringLiteral("Panel%4"),
+             {},
+             QRect(0, -1080, 1920, 1080)},
+    };
+    const QSet<int> excludedSet(excluded.cbegin(), excluded.cend());
+    QCOMPARE(OutputManager::matchScreen(value, screens, excludedSet), index);
+    QCOMPARE(OutputManager::matchScreen(value, {}, {}), -1);
+}
+
+void TestOutputManager::autoFollowsTheScreenOrder_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("audienceScreen"); // empty: in a window
+    QTest::newRow("primary, second")
+        << QStringList{QStringLiteral("PRIMO"), QStringLiteral("SECONDO")}
+        << QStringLiteral("SECONDO");
+    QTest::newRow("primary, A, B")
+        << QStringList{QStringLiteral("PRIMO"), QStringLiteral("SECONDO"), QStringLiteral("TERZO")}
+        << QStringLiteral("TERZO");
+    QTest::newRow("A, primary") << QStringList{QStringLiteral("SECONDO"), QStringLiteral("PRIMO")}
+                                << QStringLiteral("SECONDO");
+    QTest::newRow("only the primary") << QStringList{QStringLiteral("PRIMO")} << QString();
+}
+
+void TestOutputManager::autoFollowsTheScreenOrder()
+{
+    QFETCH(QStringList, order);
+    QFETCH(QString, audienceScreen);
+    QList<QScreen *> attached;
+    for (const QString &name : std::as_const(order))
+        attached.append(screenNamed(name));
+    OutputManager manager(m_engine.get(), m_settings.get(), nullptr);
+    manager.attachedScreens = [attached] { return attached; };
+    QSignalSpy reports(&manager, &OutputManager::screenNotFound);
+    manager.create();
+
+    QWindow *audience = manager.publicWindow;
+    QVERIFY(audience->isVisible());
+    if (audienceScreen.isEmpty()) {
+        QVERIFY(!(audience->windowStates() & Qt::WindowFullScreen));
+        QCOMPARE(audience->geometry(), computedPlace({960, 540}, {0, 0}));
+    } else {
+        QVERIFY(audience->windowStates() & Qt::WindowFullScreen);
+        QCOMPARE(audience->screen(), screenNamed(audienceScreen));
+        QCOMPARE(audience->geometry(), screenNamed(audienceScreen)->geometry());
+    }
+    QVERIFY(!windowTitled(stageTitle)->isVisible());
+    QVERIFY(!windowTitled(regiaTitle)->isVisible());
+    QCOMPARE(reports.size(), 0);
+}
+
+void TestOutputManager::unpluggedScreenIsReportedOncePerLoss()
+{
+    // Unplugging is played by hiding a screen from the manager's list of attached screens.
+    QScreen *projector = screenNamed(QStringLiteral("SECONDO"));
+    QList<QScreen *> attached = QGuiApplication::screens();
+    m_settings->setOutputPublic(OutputManager::screenId(OutputManager::describe(projector)));
+    OutputManager manager(m_engine.get(), m_settings.get(), nullptr);
+    manager.attachedScreens = [&attached] { return attached; };
+    QSignalSpy reports(&manager, &OutputManager::screenNotFound);
+    manager.create();
+    QWindow *audience = manager.publicWindow;
+    const auto onProjector = [&] {
+        return audience->isVisible() && (audience->windowStates() & Qt::WindowFullScreen)
+               && audience->screen() == projector && audience->geometry() == projector->geometry();
+    };
+    QVERIFY(onProjector());
+
+    attached.removeAll(projector);
+    Q_EMIT m_settings->screensChanged();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(reports.at(0).at(0).toString().startsWith(QStringLiteral("Uscita Pubblico: ")));
+    QVERIFY(!(audience->windowStates() & Qt::WindowFullScreen));
+    QCOMPARE(audience->screen(), QGuiApplication::primaryScreen());
+    QCOMPARE(audience->geometry(), computedPlace({960, 540}, {0, 0}));
+    m_settings->refreshScreens();
+    QCOMPARE(reports.size(), 1);
+
+    attached = QGuiApplication::screens();
+    m_settings->refreshScreens();
+    QVERIFY(onProjector());
+    QCOMPARE(reports.size(), 1);
+
+    attached.removeAll(projector);
+    m_settings->refreshScreens();
+    QCOMPARE(reports.size(), 2);
+}
+
+void TestOutputManager::lostScreensAreReportedInOutputOrder()
+{
+    const QString lost = QStringLiteral("kz1|ACM|Panel 24||5000,0,1920,1200|SPARITO");
+    m_settings->setOutputRegia(lost);
+    m_settings->setOutputStage(lost);
+    m_settings->setOutputPublic(lost);
+    OutputManager manager(m_engine.get(), m_settings.get(), nullptr);
+    QSignalSpy reports(&manager, &OutputManager::screenNotFound);
+    manager.create();
+
+    QCOMPARE(reports.size(), 3);
+    QVERIFY(reports.at(0).at(0).toString().startsWith(QStringLiteral("Uscita Pubblico: ")));
+    QCOMPARE(reports.at(1).at(0).toString(),
+             QStringLiteral("Uscita Palco: lo schermo scelto non è stato trovato (o non è "
+                            "riconoscibile con certezza), ora è in una finestra. Sceglilo in "
+                            "Impostazioni → Uscite e schermi."));
+    QVERIFY(reports.at(2).at(0).toString().startsWith(QStringLiteral("Uscita Regia: ")));
+    QCOMPARE(windowTitled(stageTitle)->geometry(), computedPlace({720, 405}, {0, 580}));
+    QCOMPARE(windowTitled(regiaTitle)->geometry(), computedPlace({720, 405}, {740, 580}));
+}
+
+void TestOutputManager::exactIdentifierOfThePrimaryGivesAWindow()
+{
+    const QString primary
+        = OutputManager::screenId(OutputManager::describe(QGuiApplication::primaryScreen()));
+    const QString projector
+        = OutputManager::screenId(OutputManager::describe(screenNamed(QStringLiteral("TERZO"))));
+    m_settings->setOutputPublic(primary);
+    m_settings->setOutputStage(projector);
+    m_settings->setOutputRegia(projector);
+    OutputManager manager(m_engine.get(), m_settings.get(), nullptr);
+    QSignalSpy reports(&manager, &OutputManager::screenNotFound);
+    manager.create();
+
+    QCOMPARE(reports.size(), 0);
+    QVERIFY(manager.publicWindow->isVisible());
+    QVERIFY(!(manager.publicWindow->windowStates() & Qt::WindowFullScreen));
+    QCOMPARE(manager.publicWindow->geometry(), computedPlace({960, 540}, {0, 0}));
+    // The exact rule ignores the taken screens: both outputs share the projector.
+    for (const QString &title : {stageTitle, regiaTitle}) {
+        QQuickWindow *window = windowTitled(title);
+        QVERIFY(window->windowStates() & Qt::WindowFullScreen);
+        QCOMPARE(window->screen(), screenNamed(QStringLiteral("TERZO")));
+    }
 }
 
 void TestOutputManager::windowModeShowsOnlyTheAudience_data()
@@ -203,12 +457,13 @@ void TestOutputManager::chosenScreensGetFullScreenOutputs_data()
     QTest::addColumn<QStringList>("reports");
     const QString off = QStringLiteral("spenta");
     const QString second = QStringLiteral("SECONDO");
-    QTest::newRow("auto takes the second screen")
-        << QStringLiteral("auto") << off << off << second << QString() << QStringList{};
+    const QString third = QStringLiteral("TERZO");
+    QTest::newRow("auto takes the last screen that is not the primary")
+        << QStringLiteral("auto") << off << off << third << QString() << QStringList{};
     QTest::newRow("stage by name")
         << QStringLiteral("finestra") << second << off << QString() << second << QStringList{};
     QTest::newRow("a name taken by the audience is not found")
-        << QStringLiteral("auto") << second << off << second << QString()
+        << QStringLiteral("auto") << third << off << third << QString()
         << QStringList{QStringLiteral("Palco")};
     QTest::newRow("never full screen on the primary screen")
         << QStringLiteral("PRIMO") << off << QStringLiteral("PRIMO") << QString() << QString()
@@ -388,20 +643,15 @@ void TestOutputManager::singletonsAreTheStartupObjects()
 
 int main(int argc, char **argv)
 {
-    // Two screens side by side, as at a desk with one projector.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        const QString config = QDir::temp().filePath(QStringLiteral("schermi.json"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(R"({"screens": [
+    // The primary screen and two projectors to its right.
+    if (!TestSupport::useOffscreenScreens(R"([
             {"name": "PRIMO", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96,
              "logicalBaseDpi": 96, "dpr": 1},
             {"name": "SECONDO", "x": 1920, "y": 0, "width": 1280, "height": 720,
-             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    }
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "TERZO", "x": 3200, "y": 0, "width": 1280, "height": 720,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])"))
+        return 1;
     QGuiApplication app(argc, argv);
     TestOutputManager test;
     QTEST_SET_MAIN_SOURCE_PATH
