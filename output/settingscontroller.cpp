@@ -1,7 +1,6 @@
 #include "output/settingscontroller.h"
 
 #include "output/cameradevices.h"
-#include "output/outputmanager.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -505,19 +504,17 @@ void SettingsController::revealLibrary() const
     QDesktopServices::openUrl(QUrl::fromLocalFile(m_libraryDir));
 }
 
-QVariantList SettingsController::screens() const
+QVariantList SettingsController::screenEntries(const QList<ScreenFacts> &screens)
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
     QStringList names;
-    for (const QScreen *screen : screens)
-        names.append(screen->name());
+    for (const ScreenFacts &screen : screens)
+        names.append(screen.desc.name);
 
     QVariantList list;
-    for (QScreen *screen : screens) {
-        const QRect geometry = screen->geometry();
-        const qreal scale = screen->devicePixelRatio();
-        const int width = qRound(geometry.width() * scale);
-        const int height = qRound(geometry.height() * scale);
+    for (const ScreenFacts &screen : screens) {
+        const QRect &geometry = screen.desc.geometry;
+        const int width = qRound(geometry.width() * screen.scale);
+        const int height = qRound(geometry.height() * screen.scale);
         const int divisor = std::gcd(width, height);
         const QString ratio
             = divisor == 0 ? QString()
@@ -525,21 +522,32 @@ QVariantList SettingsController::screens() const
         const bool wide
             = height != 0 && std::abs(double(width) / double(height) - 16.0 / 9.0) < 0.02;
         list.append(QVariantMap{
-            {QStringLiteral("nome"), screen->name()},
-            {QStringLiteral("id"), OutputManager::screenId(OutputManager::describe(screen))},
+            {QStringLiteral("nome"), screen.desc.name},
+            {QStringLiteral("id"), OutputManager::screenId(screen.desc)},
             {QStringLiteral("posizione"),
              QStringLiteral("%1,%2").arg(geometry.left()).arg(geometry.top())},
-            {QStringLiteral("doppio"), names.count(screen->name()) >= 2},
+            {QStringLiteral("doppio"), names.count(screen.desc.name) >= 2},
             {QStringLiteral("larghezza"), width},
             {QStringLiteral("altezza"), height},
-            {QStringLiteral("hz"), qRound(screen->refreshRate())},
-            {QStringLiteral("scala"), double(scale)},
-            {QStringLiteral("principale"), screen == QGuiApplication::primaryScreen()},
+            {QStringLiteral("hz"), qRound(screen.refreshRate)},
+            {QStringLiteral("scala"), double(screen.scale)},
+            {QStringLiteral("principale"), screen.primary},
             {QStringLiteral("proporzioni"), ratio},
             {QStringLiteral("sedicinoni"), wide},
         });
     }
     return list;
+}
+
+QVariantList SettingsController::screens() const
+{
+    QList<ScreenFacts> facts;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        facts.append({OutputManager::describe(screen), screen->devicePixelRatio(),
+                      screen->refreshRate(), screen == QGuiApplication::primaryScreen()});
+    }
+    return screenEntries(facts);
 }
 
 QString SettingsController::screenChoice(const QString &saved) const

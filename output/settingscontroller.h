@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/outputmanager.h"
+
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -148,6 +150,16 @@ public:
     Q_INVOKABLE void rememberMessage(const QString &text);
     Q_INVOKABLE void forgetMessage(const QString &text);
     Q_INVOKABLE void revealLibrary() const;
+    // What the screen list shows of one attached screen.
+    struct ScreenFacts
+    {
+        OutputManager::ScreenDesc desc;
+        qreal scale = 1.0;
+        qreal refreshRate = 0;
+        bool primary = false;
+    };
+    // The entries of the screen list for these screens, in their order.
+    static QVariantList screenEntries(const QList<ScreenFacts> &screens);
     // One entry per attached screen for the output choosers, built anew at every read.
     QVariantList screens() const;
     // The list's identifier of the screen a stored choice designates now, or the choice itself.
