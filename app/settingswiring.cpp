@@ -13,8 +13,6 @@ namespace SettingsWiring {
 
 namespace {
 
-ColorScheme s_scheme = ColorScheme::Unknown;
-
 QPalette darkPalette()
 {
     QPalette palette(QColor(0x23, 0x23, 0x29), QColor(0x14, 0x14, 0x18));
@@ -52,7 +50,6 @@ ColorScheme colorSchemeFor(const QString &theme)
 
 void applyColorScheme(ColorScheme scheme)
 {
-    s_scheme = scheme;
     switch (scheme) {
     case ColorScheme::Dark:
         QGuiApplication::setPalette(darkPalette());
@@ -65,11 +62,6 @@ void applyColorScheme(ColorScheme scheme)
         QGuiApplication::setPalette(QPalette());
         break;
     }
-}
-
-ColorScheme currentColorScheme()
-{
-    return s_scheme;
 }
 
 bool logoBlackFor(const QString &logoMode)

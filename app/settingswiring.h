@@ -18,7 +18,6 @@ enum class ColorScheme { Unknown, Light, Dark };
 // "chiaro" is light, "sistema" follows the system, anything else is dark.
 ColorScheme colorSchemeFor(const QString &theme);
 void applyColorScheme(ColorScheme scheme);
-ColorScheme currentColorScheme();
 
 // True exactly for "nero".
 bool logoBlackFor(const QString &logoMode);

@@ -3,10 +3,10 @@
 // - a background job still running after the bounded wait ends the process at once, with the
 //   event loop's status (checked in a child process, since the end skips every destructor).
 
-#include "app/shell.h"
 #include "model/library.h"
 #include "show/showcontroller.h"
 
+#include "common/entryrun.h"
 #include "common/uiengine.h"
 
 #include <QCoreApplication>
@@ -32,18 +32,9 @@ constexpr int kStuckStatus = 7;
 bool stuck = false;
 QString editPath;
 
-QWindow *directorWindow()
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->title() == QLatin1String("Brevano"))
-            return window;
-    }
-    return nullptr;
-}
-
 void whenRunning()
 {
-    QWindow *control = directorWindow();
+    QWindow *control = TestSupport::topLevelTitled(QStringLiteral("Brevano"));
     if (!control) {
         QTimer::singleShot(20, whenRunning);
         return;
@@ -69,13 +60,7 @@ void whenTheApplicationExists()
 
 int runProgram(const QByteArray &library)
 {
-    QByteArrayList arguments{"brevano", "--finestra", "--libreria", library};
-    QList<char *> argv;
-    for (QByteArray &argument : arguments)
-        argv << argument.data();
-    argv << nullptr;
-    int argc = int(arguments.size());
-    return qMain(argc, argv.data());
+    return TestSupport::runEntryFunction({"brevano", "--finestra", "--libreria", library});
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // and once its event loop runs, the checks below look at what it built and then quit through
 // the director window, as an operator would.
 
-#include "app/shell.h"
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
 #include "model/savewatch.h"
@@ -15,6 +14,7 @@
 #include "show/livestate.h"
 #include "show/showcontroller.h"
 
+#include "common/entryrun.h"
 #include "common/uiengine.h"
 
 #include <QCoreApplication>
@@ -42,11 +42,7 @@ void check(bool ok, const QString &what)
 
 QQuickWindow *windowTitled(const QString &title)
 {
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->title() == title)
-            return qobject_cast<QQuickWindow *>(window);
-    }
-    return nullptr;
+    return qobject_cast<QQuickWindow *>(TestSupport::topLevelTitled(title));
 }
 
 void checkSingletons(QQmlEngine *engine)
@@ -148,15 +144,8 @@ Q_COREAPP_STARTUP_FUNCTION(whenTheLoopRuns)
 int main(int, char **)
 {
     QTemporaryDir library;
-    QByteArray root = library.path().toUtf8();
-    QByteArrayList arguments{"brevano", "--finestra", "--dimensione", "1280x720", "--libreria", root};
-    QList<char *> argv;
-    for (QByteArray &argument : arguments)
-        argv << argument.data();
-    argv << nullptr;
-    int argc = int(arguments.size());
-
-    const int status = qMain(argc, argv.data());
+    const int status = TestSupport::runEntryFunction(
+        {"brevano", "--finestra", "--dimensione", "1280x720", "--libreria", library.path().toUtf8()});
     for (const QString &failure : failures)
         std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
     const bool ok = status == 0 && inspected && failures.isEmpty();
