@@ -18,6 +18,7 @@ packages=(
   woff2
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
+  chromium zbar-tools
 )
 
 missing=()

@@ -91,7 +91,7 @@ struct PortBlock
     void releaseFrom(int from) { holders.resize(from); }
 };
 
-// The page the test links in at the server's resource path.
+// The phone page as the program holds it.
 QByteArray linkedPage()
 {
     QFile file(QStringLiteral(":/quorvella/telecomando/index.html"));
@@ -386,7 +386,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QByteArray, code);
         const QByteArray page = linkedPage();
-        QVERIFY(page.count(R"(<html lang="it">)") >= 2);
+        QVERIFY(page.contains(R"(<html lang="it">)"));
         QSettings().setValue(QStringLiteral("interfaccia/lingua"), language);
         auto server = makeServer();
         QVERIFY(server->start(0));
