@@ -1,5 +1,8 @@
 #include "remote/qrimageprovider.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -96,6 +99,40 @@ private Q_SLOTS:
                  QrImageProvider::render(text, 100));
         QVERIFY(provider.requestImage(id, nullptr, QSize(100, 100))
                 != QrImageProvider::render(id, 100));
+    }
+
+    void decodesBackToTheLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("numeric address") << Link;
+        QTest::newRow("host name beyond ASCII")
+            << QStringLiteral("http://sala-caff\u00e8-\u00fcber.local:8765/#pin=654321");
+        QTest::newRow("not Latin") << QStringLiteral("http://\u0441\u0446\u0435\u043d\u0430"
+                                                     "-\u821e\u53f0.local:8766/#pin=000111");
+    }
+    void decodesBackToTheLink()
+    {
+        QFETCH(QString, link);
+        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        if (zbarimg.isEmpty())
+            QSKIP("zbarimg is not installed (scripts/install-deps.sh installs zbar-tools)");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("qr.png"));
+        // The image the panel asks for: the link percent-encoded as the image id.
+        QrImageProvider provider;
+        const QString id = QString::fromLatin1(QUrl::toPercentEncoding(link));
+        QVERIFY(provider.requestImage(id, nullptr, QSize(168, 168)).save(file));
+
+        QProcess reader;
+        // Binary output: the symbol's bytes as they are, with no guess at their character set.
+        reader.start(zbarimg, {QStringLiteral("--quiet"), QStringLiteral("--raw"),
+                               QStringLiteral("-Sbinary"), file});
+        QVERIFY(reader.waitForFinished(20000));
+        QCOMPARE(reader.exitCode(), 0);
+        QByteArray decoded = reader.readAllStandardOutput();
+        if (decoded.endsWith('\n'))
+            decoded.chop(1);
+        QCOMPARE(QString::fromUtf8(decoded), link);
     }
 
     void nullForNoText()
