@@ -86,6 +86,7 @@ bool HeadlessBrowser::start(int width, int height)
                      QStringLiteral("--no-first-run"), QStringLiteral("--no-default-browser-check"),
                      QStringLiteral("--disable-background-networking"),
                      QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                     QStringLiteral("--disable-default-apps"), QStringLiteral("--no-proxy-server"),
                      QStringLiteral("--disable-extensions"), QStringLiteral("--disable-gpu"),
                      QStringLiteral("--disable-dev-shm-usage"), QStringLiteral("--mute-audio"),
                      QStringLiteral("--hide-scrollbars"),
@@ -144,7 +145,12 @@ void HeadlessBrowser::readPipe()
             m_buffer.append(chunk, n);
             continue;
         }
-        if (n == 0 || errno != EINTR)
+        if (n == 0) {
+            // The browser is gone: an end of file would wake the notifier for ever.
+            m_notifier->setEnabled(false);
+            break;
+        }
+        if (errno != EINTR)
             break;
     }
     qsizetype end;
