@@ -105,6 +105,11 @@ SettingsController::SettingsController(const QString &libraryDir, QObject *paren
 
     m_cameras = createSystemCameraDevices(this);
     connect(m_cameras, &CameraDevices::changed, this, &SettingsController::inputsChanged);
+
+    // A store written with wider permissions (by hand, or before the PIN was kept in it) is
+    // closed now: later saves keep the file's permissions.
+    if (m_store.contains(Key::remotePin))
+        keepStorePrivate();
 }
 
 SettingsController *SettingsController::create(QQmlEngine *, QJSEngine *)

@@ -3,6 +3,8 @@
 #include "audio/timerservice.h"
 #include "model/keyedlistmodel.h"
 #include "output/settingscontroller.h"
+#include "remote/remotecommands.h"
+#include "remote/remotestate.h"
 #include "show/livestate.h"
 #include "show/showcontroller.h"
 
@@ -11,7 +13,10 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkInterface>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -26,8 +31,26 @@ constexpr int KeepAliveMs = 15000;
 constexpr int RequestDeadlineMs = 10000;
 const char *const AnsweredProperty = "risposto";
 
+// The guard against guessing the PIN.
+constexpr int FailsBeforePause = 5;
+constexpr qint64 PauseMs = 30000;
+constexpr int FailsBeforeLock = 20;
+constexpr qint64 LockWindowMs = 3600000;
+constexpr qint64 ForgetFailsAfterMs = 600000;
+// A device's last-seen time is written at most this often.
+constexpr qint64 TouchEveryMs = 60000;
+constexpr int TokenBytes = 24;
+constexpr int DeviceIdLength = 12;
+
 const QByteArray NeedsPinBody
     = QByteArrayLiteral(R"({"ok":false,"codice":"serve-pin","errore":"serve il PIN"})");
+const QByteArray LockedBody = QByteArrayLiteral(
+    R"({"ok":false,"codice":"bloccato","errore":"telecomando bloccato: riattivalo da Brevano"})");
+const QByteArray PausedBody = QByteArrayLiteral(
+    R"({"ok":false,"codice":"tentativi","errore":"troppi tentativi: riprova tra poco"})");
+const QByteArray WrongPinBody
+    = QByteArrayLiteral(R"({"ok":false,"codice":"pin","errore":"PIN sbagliato"})");
+const QByteArray SignedInBody = QByteArrayLiteral(R"({"ok":true})");
 const QByteArray NotFoundBody = QByteArrayLiteral(R"({"ok":false})");
 const QByteArray JsonType = QByteArrayLiteral("application/json");
 
@@ -39,6 +62,23 @@ QByteArray reasonPhrase(int status)
                                                 {404, "Not Found"},
                                                 {429, "Too Many Requests"}};
     return phrases.value(status, QByteArrayLiteral("OK"));
+}
+
+// Replaces each token stored in plain by its key, moving its device record along; true when
+// there was one.
+bool keysFromPlainTokens(QStringList &keys, QVariantMap &devices)
+{
+    bool plain = false;
+    for (QString &entry : keys) {
+        if (entry.size() != 2 * TokenBytes)
+            continue;
+        plain = true;
+        const QString key = RemoteServer::sessionKey(entry.toLatin1());
+        if (devices.contains(entry))
+            devices.insert(key, devices.take(entry));
+        entry = key;
+    }
+    return plain;
 }
 
 QByteArray streamEvent(const QByteArray &json)
@@ -54,6 +94,7 @@ RemoteServer::RemoteServer(ShowController *show, LiveState *live, SettingsContro
 {
     s_instance = this;
     m_clock.start();
+    m_now = [this] { return m_clock.elapsed(); };
 
     m_broadcastTimer.setSingleShot(true);
     m_broadcastTimer.setInterval(BroadcastDelayMs);
@@ -279,6 +320,10 @@ void RemoteServer::handle(QTcpSocket *socket, const Request &request)
 {
     const qsizetype query = request.target.indexOf('?');
     const QByteArray path = query < 0 ? request.target : request.target.left(query);
+    if (request.method == "POST" && path == "/accesso") {
+        signIn(socket, request);
+        return;
+    }
     if (request.method == "GET" && (path == "/" || path == "/index.html")) {
         reply(socket, 200, QByteArrayLiteral("text/html; charset=utf-8"), page());
         return;
@@ -287,6 +332,18 @@ void RemoteServer::handle(QTcpSocket *socket, const Request &request)
     const QString session = tokenOf(request);
     if (session.isEmpty()) {
         reply(socket, 401, JsonType, NeedsPinBody);
+        return;
+    }
+    touchDevice(session, request.headers.value("user-agent"), false);
+    if (request.method == "POST" && path == "/comando") {
+        const QJsonDocument body = QJsonDocument::fromJson(request.body);
+        const QString error
+            = command(body.isObject() ? body.object().toVariantMap() : QVariantMap());
+        // Compact with its keys sorted: "errore" comes before "ok".
+        const QJsonObject answer{{QStringLiteral("errore"), error},
+                                 {QStringLiteral("ok"), error.isEmpty()}};
+        reply(socket, error.isEmpty() ? 200 : 400, JsonType,
+              QJsonDocument(answer).toJson(QJsonDocument::Compact));
         return;
     }
     if (request.method == "GET" && path == "/stato") {
@@ -338,7 +395,7 @@ void RemoteServer::openStream(QTcpSocket *socket, const QString &session)
     Q_EMIT statusChanged();
 }
 
-QString RemoteServer::tokenOf(const Request &request) const
+QString RemoteServer::tokenOf(const Request &request)
 {
     static const QByteArray prefix = QByteArrayLiteral("quorvella=");
     const QList<QByteArray> pieces = request.headers.value("cookie").split(';');
@@ -346,19 +403,246 @@ QString RemoteServer::tokenOf(const Request &request) const
         const QByteArray piece = raw.trimmed();
         if (!piece.startsWith(prefix))
             continue;
-        // Only the digest of a token is stored; the token itself stays on the phone.
-        const QByteArray token = QString::fromLatin1(piece.mid(prefix.size())).toUtf8();
-        const QString key = QString::fromLatin1(
-            QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
-        return m_settings->remoteTokens().contains(key) ? key : QString();
+        const QString key = sessionKey(QString::fromLatin1(piece.mid(prefix.size())).toUtf8());
+        return sessions().contains(key) ? key : QString();
     }
     return {};
 }
 
+QString RemoteServer::sessionKey(const QByteArray &token)
+{
+    // Only the digest of a token is stored; the token itself stays on the phone.
+    return QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex());
+}
+
+QStringList RemoteServer::sessions()
+{
+    QStringList keys = m_settings->remoteTokens();
+    QVariantMap devices = m_settings->remoteDevices();
+    if (keysFromPlainTokens(keys, devices)) {
+        m_settings->setRemoteTokens(keys);
+        m_settings->setRemoteDevices(devices);
+    }
+    return keys;
+}
+
+void RemoteServer::signIn(QTcpSocket *socket, const Request &request)
+{
+    if (m_locked) {
+        reply(socket, 429, JsonType, LockedBody);
+        return;
+    }
+    const QString address = socket->peerAddress().toString();
+    Fail &fail = m_fails[address];
+    const qint64 at = now();
+    if (at < fail.pauseEnd) {
+        reply(socket, 429, JsonType, PausedBody);
+        return;
+    }
+
+    const QJsonValue sent
+        = QJsonDocument::fromJson(request.body).object().value(QLatin1String("pin"));
+    const QString pin = sent.isString() ? sent.toString().trimmed() : QString();
+    if (pin != m_settings->remotePin()) {
+        fail.last = at;
+        if (fail.count++ >= FailsBeforePause - 1) {
+            fail.count = 0;
+            fail.pauseEnd = at + PauseMs;
+        }
+        if (countFail(m_failStamps, at, FailsBeforeLock, LockWindowMs) && !m_locked) {
+            m_locked = true;
+            Q_EMIT statusChanged();
+        }
+        reply(socket, 401, JsonType, WrongPinBody);
+        return;
+    }
+
+    m_fails.remove(address);
+    quint32 words[TokenBytes / 4];
+    QRandomGenerator::system()->fillRange(words);
+    const QByteArray token
+        = QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex();
+    QStringList keys = sessions();
+    keys.prepend(sessionKey(token));
+    const QStringList dropped = keys.mid(MaxSessions);
+    m_settings->setRemoteTokens(keys.mid(0, MaxSessions));
+    touchDevice(keys.first(), request.headers.value("user-agent"), true);
+    // A phone pushed out of the list must not go on receiving the show unseen.
+    abortStreamsOf(dropped);
+    reply(socket, 200, JsonType, SignedInBody,
+          "Set-Cookie: quorvella=" + token
+              + "; Path=/; Max-Age=31536000; HttpOnly; SameSite=Strict\r\n");
+}
+
+bool RemoteServer::countFail(QList<qint64> &stamps, qint64 now, int limit, qint64 window)
+{
+    stamps.removeIf([now, window](qint64 stamp) { return now - stamp > window; });
+    stamps.append(now);
+    return stamps.size() >= limit;
+}
+
+QString RemoteServer::deviceName(const QByteArray &userAgent)
+{
+    static const std::pair<const char *, const char *> names[]
+        = {{"iPhone", "iPhone"}, {"iPad", "iPad"},       {"Android", "Android"},
+           {"Macintosh", "Mac"}, {"Windows", "Windows"}, {"Linux", "Linux"}};
+    for (const auto &[marker, name] : names) {
+        if (userAgent.contains(marker))
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("Browser");
+}
+
+void RemoteServer::touchDevice(const QString &key, const QByteArray &userAgent, bool fresh)
+{
+    const qint64 at = now();
+    const auto last = m_lastTouch.constFind(key);
+    if (!fresh && last != m_lastTouch.cend() && at - *last < TouchEveryMs)
+        return;
+    m_lastTouch.insert(key, at);
+
+    QVariantMap devices = m_settings->remoteDevices();
+    QVariantMap record = devices.value(key).toMap();
+    if (!userAgent.isEmpty() || !record.contains(QStringLiteral("nome")))
+        record.insert(QStringLiteral("nome"), deviceName(userAgent));
+    record.insert(QStringLiteral("ultimo"), QDateTime::currentDateTime());
+    devices.insert(key, record);
+    const QStringList keys = sessions();
+    devices.removeIf([&keys](const QVariantMap::iterator &it) { return !keys.contains(it.key()); });
+    m_settings->setRemoteDevices(devices);
+    Q_EMIT statusChanged();
+}
+
+QVariantList RemoteServer::devices() const
+{
+    QVariantMap records = m_settings->remoteDevices();
+    QStringList keys = m_settings->remoteTokens();
+    // Converted for the list only: a getter writes nothing.
+    keysFromPlainTokens(keys, records);
+    const QList<QString> streaming = m_streamSessions.values();
+    QVariantList result;
+    for (const QString &key : keys) {
+        const QVariantMap record = records.value(key).toMap();
+        const QVariant name = record.value(QStringLiteral("nome"));
+        result.append(QVariantMap{
+            {QStringLiteral("id"), key.left(DeviceIdLength)},
+            {QStringLiteral("nome"), name.isValid() ? name.toString() : tr("Telefono")},
+            {QStringLiteral("ultimo"), record.value(QStringLiteral("ultimo")).toDateTime()},
+            {QStringLiteral("collegato"), streaming.contains(key)}});
+    }
+    return result;
+}
+
+void RemoteServer::abortStreamsOf(const QStringList &keys)
+{
+    // Aborting runs the clean-up at once, which edits the map: collect first.
+    QList<QPointer<QTcpSocket>> doomed;
+    for (auto it = m_streamSessions.cbegin(); it != m_streamSessions.cend(); ++it) {
+        if (keys.contains(it.value()))
+            doomed.append(it.key());
+    }
+    for (const QPointer<QTcpSocket> &socket : doomed) {
+        if (socket)
+            socket->abort();
+    }
+}
+
+void RemoteServer::disconnectDevice(const QString &id)
+{
+    if (id.size() < DeviceIdLength)
+        return;
+    QStringList keys = sessions();
+    QVariantMap devices = m_settings->remoteDevices();
+    QStringList dropped;
+    for (const QString &key : std::as_const(keys)) {
+        if (key.startsWith(id)) {
+            dropped.append(key);
+            devices.remove(key);
+        }
+    }
+    keys.removeIf([&dropped](const QString &key) { return dropped.contains(key); });
+    m_settings->setRemoteTokens(keys);
+    m_settings->setRemoteDevices(devices);
+    abortStreamsOf(dropped);
+    Q_EMIT statusChanged();
+}
+
+void RemoteServer::disconnectAll()
+{
+    m_settings->setRemoteTokens({});
+    m_settings->setRemoteDevices({});
+    abortStreamsOf(m_streamSessions.values());
+    Q_EMIT statusChanged();
+}
+
+void RemoteServer::newPin()
+{
+    m_settings->setRemotePin(SettingsController::newRemotePin());
+    disconnectAll();
+    clearFailures();
+    Q_EMIT statusChanged();
+}
+
+void RemoteServer::unlock()
+{
+    clearFailures();
+    Q_EMIT statusChanged();
+}
+
+void RemoteServer::clearFailures()
+{
+    m_locked = false;
+    m_failStamps.clear();
+    m_fails.clear();
+}
+
+void RemoteServer::pruneFailures()
+{
+    const qint64 at = now();
+    m_fails.removeIf([at](const QHash<QString, Fail>::iterator &it) {
+        return it->pauseEnd < at && at - it->last > ForgetFailsAfterMs;
+    });
+}
+
+qint64 RemoteServer::now() const
+{
+    return m_now();
+}
+
+void RemoteServer::setClock(ElapsedClock clock)
+{
+    m_now = std::move(clock);
+}
+
+void RemoteServer::setKeepAliveInterval(int ms)
+{
+    m_keepAliveTimer.setInterval(ms);
+}
+
+QString RemoteServer::pin() const
+{
+    return m_settings->remotePin();
+}
+
+QString RemoteServer::link() const
+{
+    const QStringList all = addresses();
+    if (all.isEmpty())
+        return {};
+    // The first numeric address works on phones that do not resolve ".local" names.
+    return all.value(all.size() >= 2 ? 1 : 0) + QStringLiteral("/#pin=") + pin();
+}
+
 QByteArray RemoteServer::stateJson() const
 {
-    // The phones' state document is still to come; until then a stream carries an empty one.
-    return QByteArrayLiteral("{}");
+    return QJsonDocument(
+               RemoteState::of(*m_show, *m_live, *m_settings, TimerService::s_instance).toJson())
+        .toJson(QJsonDocument::Compact);
+}
+
+QString RemoteServer::command(const QVariantMap &command)
+{
+    return RemoteCommands::run(command, *m_show, *m_settings, TimerService::s_instance);
 }
 
 void RemoteServer::scheduleBroadcast()
@@ -375,6 +659,7 @@ void RemoteServer::broadcast()
 void RemoteServer::keepAlive()
 {
     pushToStreams(QByteArrayLiteral(": ping\n\n"));
+    pruneFailures();
 }
 
 void RemoteServer::pushToStreams(const QByteArray &event)

@@ -10,7 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 class LiveState;
 class QJSEngine;
@@ -31,8 +35,12 @@ class RemoteServer : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool attivo READ active NOTIFY statusChanged)
     Q_PROPERTY(QStringList indirizzi READ addresses NOTIFY statusChanged)
+    Q_PROPERTY(QString link READ link NOTIFY statusChanged)
+    Q_PROPERTY(QString pin READ pin NOTIFY statusChanged)
     Q_PROPERTY(int connessi READ streamCount NOTIFY statusChanged)
     Q_PROPERTY(QString errore READ errorText NOTIFY statusChanged)
+    Q_PROPERTY(bool bloccato READ locked NOTIFY statusChanged)
+    Q_PROPERTY(QVariantList telefoni READ devices NOTIFY statusChanged)
 
 public:
     // One parsed request: method and target as sent, headers by lower-case name, body.
@@ -50,6 +58,19 @@ public:
     // Waiting output past which an event stream is dropped.
     static constexpr qint64 MaxStreamBacklog = 1048576;
     static constexpr int PortsToTry = 10;
+    // Stored sessions kept; a newer sign-in drops the oldest beyond them.
+    static constexpr int MaxSessions = 20;
+
+    // Wrong PINs from one peer address: the run that pauses it, and where its pause ends.
+    struct Fail
+    {
+        qint32 count = 0;
+        qint64 pauseEnd = 0;
+        qint64 last = 0;
+    };
+
+    // Milliseconds on a monotonic clock; every guard of the server is measured on it.
+    using ElapsedClock = std::function<qint64()>;
 
     // No default arguments: a default-constructible singleton makes the UI engine build a
     // second, empty instance instead of calling create().
@@ -64,6 +85,19 @@ public:
     // head or the body is still incomplete.
     static bool readRequest(const QByteArray &buffer, Request &request);
 
+    // Drops the stamps older than the window, counts now, and tells whether the limit is
+    // reached.
+    static bool countFail(QList<qint64> &stamps, qint64 now, int limit, qint64 window);
+    // The name a device is listed under, after its browser's user agent.
+    static QString deviceName(const QByteArray &userAgent);
+    // The key a session is stored under: the SHA-256 digest of its token, in hexadecimal.
+    static QString sessionKey(const QByteArray &token);
+
+    // Replaces the server's clock (tests); the guards read it from then on.
+    void setClock(ElapsedClock clock);
+    // Changes how often the streams get a ping and the failure records are pruned (tests).
+    void setKeepAliveInterval(int ms);
+
     // Starts or stops listening after the settings; a listening server keeps its port.
     void apply();
     // Listens on every local address at the port or one of the nine after it (a system-chosen
@@ -77,6 +111,20 @@ public:
     QStringList addresses() const;
     int streamCount() const { return int(m_streams.size()); }
     QString errorText() const { return m_error; }
+    QString link() const;
+    QString pin() const;
+    bool locked() const { return m_locked; }
+    QVariantList devices() const;
+
+    // The state document a phone reads, compact JSON.
+    QByteArray stateJson() const;
+    // Carries out a phone's command; empty when accepted, else the error text.
+    QString command(const QVariantMap &command);
+
+    Q_INVOKABLE void newPin();
+    Q_INVOKABLE void unlock();
+    Q_INVOKABLE void disconnectDevice(const QString &id);
+    Q_INVOKABLE void disconnectAll();
 
 Q_SIGNALS:
     void statusChanged();
@@ -90,9 +138,18 @@ private:
                       const QByteArray &body, const QByteArray &extraHeaders = {});
     QByteArray page() const;
     void openStream(QTcpSocket *socket, const QString &session);
+    void signIn(QTcpSocket *socket, const Request &request);
     // The session key of the request's cookie when that session is stored; empty otherwise.
-    QString tokenOf(const Request &request) const;
-    QByteArray stateJson() const;
+    QString tokenOf(const Request &request);
+    // The stored session keys, newest first; tokens stored in plain by older versions are
+    // turned into keys on the way.
+    QStringList sessions();
+    void touchDevice(const QString &key, const QByteArray &userAgent, bool fresh);
+    // Closes at once the event streams of these sessions.
+    void abortStreamsOf(const QStringList &keys);
+    void clearFailures();
+    void pruneFailures();
+    qint64 now() const;
     void scheduleBroadcast();
     void broadcast();
     void keepAlive();
@@ -109,6 +166,11 @@ private:
     QHash<QTcpSocket *, QString> m_streamSessions;
     QSet<QTcpSocket *> m_open;
     QElapsedTimer m_clock;
+    ElapsedClock m_now;
+    QHash<QString, Fail> m_fails;
+    QList<qint64> m_failStamps;
+    bool m_locked = false;
+    QHash<QString, qint64> m_lastTouch;
     QTimer m_broadcastTimer;
     QTimer m_keepAliveTimer;
     QString m_error;

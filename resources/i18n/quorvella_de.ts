@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>RemoteServer</name>
+    <message>
+        <source>Telefono</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>[composizione]</source>
+        <translation>[Komposition]</translation>
+    </message>
+    <message>
+        <source>[video]</source>
+        <translation>[Video]</translation>
+    </message>
+    <message>
+        <source>[immagine]</source>
+        <translation>[Bild]</translation>
+    </message>
+</context>
+<context>
     <name>ShowController</name>
     <message>
         <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>

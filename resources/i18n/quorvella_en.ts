@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>RemoteServer</name>
+    <message>
+        <source>Telefono</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>[composizione]</source>
+        <translation>[composition]</translation>
+    </message>
+    <message>
+        <source>[video]</source>
+        <translation>[video]</translation>
+    </message>
+    <message>
+        <source>[immagine]</source>
+        <translation>[image]</translation>
+    </message>
+</context>
+<context>
     <name>ShowController</name>
     <message>
         <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>

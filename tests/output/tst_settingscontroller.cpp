@@ -83,6 +83,14 @@ QStringList messages(int count, const QString &prefix)
 
 const QString libraryRoot = QStringLiteral("/srv/brevano/libreria");
 
+// What anyone but the owner may do with the file.
+QFile::Permissions othersMayUse(const QString &file)
+{
+    return QFileInfo(file).permissions()
+           & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+              | QFile::WriteOther | QFile::ExeOther);
+}
+
 } // namespace
 
 class TestSettingsController : public QObject
@@ -103,6 +111,7 @@ private Q_SLOTS:
     void firstPinReadStoresASixDigitPin();
     void invalidStoredPinIsReplaced_data();
     void invalidStoredPinIsReplaced();
+    void storeWithThePinStaysPrivate();
     void newPinSignsEveryDeviceOut();
     void tokensAndDevicesAreStoredSilently();
     void newRemotePinStaysInRangeAndStoresNothing();
@@ -392,10 +401,29 @@ void TestSettingsController::firstPinReadStoresASixDigitPin()
     QCOMPARE(log.take(), QStringList());
 
     // The store file holds the remote-control secrets: only its owner may read it.
-    QCOMPARE(QFileInfo(QSettings().fileName()).permissions()
-                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther
-                    | QFile::ExeGroup | QFile::ExeOther),
-             QFile::Permissions());
+    QCOMPARE(othersMayUse(QSettings().fileName()), QFile::Permissions());
+}
+
+void TestSettingsController::storeWithThePinStaysPrivate()
+{
+    // A store that already holds a PIN but was left readable by everyone.
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("telecomando/pin"), QStringLiteral("123456"));
+        store.sync();
+    }
+    const QString file = QSettings().fileName();
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                            | QFile::ReadOther));
+    SettingsController settings(libraryRoot);
+    QCOMPARE(othersMayUse(file), QFile::Permissions());
+
+    // Saving other settings rewrites the file and keeps it closed.
+    settings.setLanguage(QStringLiteral("en"));
+    settings.sync();
+    QCOMPARE(QSettings().value(QStringLiteral("interfaccia/lingua")).toString(),
+             QStringLiteral("en"));
+    QCOMPARE(othersMayUse(file), QFile::Permissions());
 }
 
 void TestSettingsController::invalidStoredPinIsReplaced_data()

@@ -1,5 +1,6 @@
 #include "remote/remoteserver.h"
 
+#include "common/remotepeer.h"
 #include "common/settingsstore.h"
 #include "common/showrig.h"
 #include "common/testsupport.h"
@@ -18,47 +19,9 @@
 
 static_assert(!std::is_default_constructible_v<RemoteServer>);
 
+using namespace RemotePeer;
+
 namespace {
-
-// A client on this machine that collects everything the server sends it.
-struct Peer
-{
-    QTcpSocket socket;
-    QByteArray received;
-
-    bool connectTo(quint16 port)
-    {
-        QObject::connect(&socket, &QTcpSocket::readyRead,
-                         [this] { received.append(socket.readAll()); });
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(3000);
-    }
-};
-
-// Sends bytes to the server and collects its answer until the connection closes, keeping the
-// event loop running so the server in the same thread can answer. Empty when the server
-// closed without a word.
-QByteArray exchange(quint16 port, const QByteArray &bytes, int waitMs = 5000)
-{
-    Peer peer;
-    if (!peer.connectTo(port))
-        return {};
-    peer.socket.write(bytes);
-    QDeadlineTimer deadline(waitMs);
-    while (peer.socket.state() != QAbstractSocket::UnconnectedState && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return peer.received + peer.socket.readAll();
-}
-
-QByteArray get(const QByteArray &target, const QByteArray &extraHeaders = {})
-{
-    return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + extraHeaders + "\r\n";
-}
-
-QByteArray bodyOf(const QByteArray &response)
-{
-    return response.mid(response.indexOf("\r\n\r\n") + 4);
-}
 
 // A run of ten ports on which nothing listens, each held by a listener of the test until
 // released: the server cannot take a held port.
@@ -96,14 +59,6 @@ QByteArray linkedPage()
 {
     QFile file(QStringLiteral(":/quorvella/telecomando/index.html"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray replyHead(const QByteArray &statusLine, const QByteArray &type, qsizetype length)
-{
-    return statusLine + "\r\nContent-Type: " + type
-           + "\r\nContent-Length: " + QByteArray::number(length)
-           + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff"
-             "\r\nConnection: close\r\n\r\n";
 }
 
 } // namespace
@@ -571,10 +526,31 @@ private Q_SLOTS:
         QTRY_COMPARE(received.count("data: "), 2);
         QTest::qWait(120);
         QCOMPARE(received.count("data: "), 2);
+        // The push carries the state as it was when it left.
+        const QByteArray last = received.mid(received.lastIndexOf("data: "));
+        QVERIFY(last.contains(R"("messaggio":"b")"));
+        QVERIFY(last.endsWith("}\n\n"));
+        m_rig.live->setMessages(QString(), QString());
+        QTRY_COMPARE(received.count("data: "), 3);
 
         server->stop();
         QCOMPARE(server->streamCount(), 0);
         QTRY_COMPARE(phone.socket.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    void pingsEveryStream()
+    {
+        const QByteArray cookie = storeSession();
+        auto server = makeServer();
+        QVERIFY(server->start(0));
+        server->setKeepAliveInterval(30);
+        Peer phone;
+        QVERIFY(phone.connectTo(server->port()));
+        phone.socket.write(get("/eventi", cookie));
+        QTRY_VERIFY(phone.received.count(": ping\n\n") >= 2);
+        // Pings come whether or not the state changed.
+        QCOMPARE(phone.received.count("data: "), 1);
+        QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
     }
 
     void cleanupTestCase()
