@@ -7,11 +7,13 @@
 #include <QJSEngine>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QPainter>
 #include <QTimer>
 #include <QVideoSink>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <type_traits>
 
@@ -31,6 +33,44 @@ bool isTestInput(const QString &id)
 QString formatText(int width, int height, int fps)
 {
     return QStringLiteral("%1×%2 · %3 fps").arg(width).arg(height).arg(fps);
+}
+
+// Qt 6.4 cannot wrap a picture in a video frame: map one of the same pixel layout and copy the
+// rows in.
+QVideoFrame rgbxFrame(const QImage &image)
+{
+    QVideoFrame frame(QVideoFrameFormat(image.size(), QVideoFrameFormat::Format_RGBX8888));
+    if (!frame.map(QVideoFrame::WriteOnly))
+        return {};
+    const qsizetype rowBytes = qsizetype(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        memcpy(frame.bits(0) + y * frame.bytesPerLine(0), image.constScanLine(y), rowBytes);
+    frame.unmap();
+    return frame;
+}
+
+// Frame f of a test input's pattern: eight bars that move 46 px per frame over a period of
+// 736 px, so sixteen frames loop without a jump, under the input's number.
+QImage testPicture(int number, int f)
+{
+    constexpr int width = 640;
+    constexpr int height = 360;
+    constexpr int barWidth = 92;
+    constexpr int period = 8 * barWidth;
+    QImage image(width, height, QImage::Format_RGBX8888);
+    QPainter painter(&image);
+    for (int k = 0; k < 8; ++k) {
+        const int m = (barWidth * k + 46 * f) % period;
+        const QColor colour = QColor::fromHsv((100 * number + 45 * k) % 360, 150, 210, 255);
+        painter.fillRect(m - barWidth, 0, barWidth, height, colour);
+    }
+    QFont font = painter.font();
+    font.setPixelSize(150);
+    font.setWeight(QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(number));
+    return image;
 }
 
 } // namespace
@@ -61,7 +101,9 @@ struct LiveInputs::Input : QObject
     std::unique_ptr<QCamera> camera;
     std::unique_ptr<QMediaCaptureSession> session;
     std::unique_ptr<QVideoSink> sink;
-    bool testOpened = false;
+    QTimer *testTimer = nullptr;
+    QList<QVideoFrame> testFrames;
+    int testTick = 0;
     QVideoFrame lastFrame;
     qint64 lastFrameAt = -1;
     bool signal = false;
@@ -81,7 +123,11 @@ LiveInputs::LiveInputs(SettingsController *settings, Mode mode, QObject *parent)
     reload();
 }
 
-LiveInputs::~LiveInputs() = default;
+LiveInputs::~LiveInputs()
+{
+    m_viewers.clear();
+    m_inputs.clear();
+}
 
 LiveInputs *LiveInputs::create(QQmlEngine *, QJSEngine *)
 {
@@ -120,6 +166,13 @@ int LiveInputs::chooseFormat(const QList<Format> &formats)
     return best;
 }
 
+bool LiveInputs::takesFrame(qint64 lastSentAt, qint64 now, int maxFps)
+{
+    if (maxFps < 1 || lastSentAt < 0)
+        return true;
+    return now - lastSentAt >= 1000 / maxFps - 4;
+}
+
 QVariantList LiveInputs::inputs() const
 {
     QVariantList list;
@@ -153,7 +206,15 @@ void LiveInputs::reload()
         m_inputs.push_back(kept != old.end() ? std::move(*kept) : std::make_unique<Input>(id));
         m_inputs.back()->number = int(m_inputs.size());
     }
+    const int oldCount = int(old.size());
     old.clear();
+
+    // Views of a number that is gone turn blank rather than keep a stale picture.
+    const int newCount = int(m_inputs.size());
+    for (const Viewer &viewer : m_viewers) {
+        if (viewer.sink && viewer.number <= oldCount && viewer.number > newCount)
+            viewer.sink->setVideoFrame(QVideoFrame());
+    }
 
     // Qt 6.4 has no camera permission to ask for: it counts as granted, so m_permission stays
     // empty and every camera input opens.
@@ -165,12 +226,17 @@ void LiveInputs::reload()
 void LiveInputs::open(Input &input)
 {
     if (isTestInput(input.id)) {
-        if (input.testOpened)
+        if (input.testTimer)
             return;
-        input.testOpened = true;
         input.name = tr("Ingresso di prova %1").arg(input.id.mid(testPrefix.size()));
         input.format = formatText(640, 360, 15);
         input.state = QStringLiteral("ok");
+        input.testTimer = new QTimer(&input);
+        input.testTimer->setInterval(66);
+        Input *in = &input;
+        connect(input.testTimer, &QTimer::timeout, in, [this, in] { paintTest(*in); });
+        input.testTimer->start();
+        paintTest(input);
         return;
     }
     if (!m_permission.isEmpty()) {
@@ -238,18 +304,85 @@ void LiveInputs::openCamera(Input &input)
     input.camera->setActive(true);
 }
 
+void LiveInputs::paintTest(Input &input)
+{
+    // Rendered once, with the number the input has now, then only cycled.
+    if (input.testFrames.isEmpty()) {
+        for (int f = 0; f < 16; ++f)
+            input.testFrames.append(rgbxFrame(testPicture(input.number, f)));
+    }
+    const QVideoFrame frame = input.testFrames.at(input.testTick % 16);
+    ++input.testTick;
+    deliver(input, frame);
+}
+
 void LiveInputs::deliver(Input &input, const QVideoFrame &frame)
 {
     if (!frame.isValid())
         return;
     input.lastFrame = frame;
     input.lastFrameAt = m_clock.elapsed();
-    if (input.signal && input.state == QLatin1String("ok"))
+    if (!input.signal || input.state != QLatin1String("ok")) {
+        input.signal = true;
+        input.state = QStringLiteral("ok");
+        Q_EMIT signalChanged(input.number);
+        Q_EMIT changed();
+    }
+    // A sink's handler may attach or detach: walk by index over the viewers there were.
+    const size_t count = m_viewers.size();
+    for (size_t i = 0; i < count && i < m_viewers.size(); ++i) {
+        Viewer &viewer = m_viewers[i];
+        if (viewer.number != input.number || !viewer.sink)
+            continue;
+        if (!takesFrame(viewer.lastSentAt, input.lastFrameAt, viewer.maxFps))
+            continue;
+        viewer.lastSentAt = input.lastFrameAt;
+        QVideoSink *sink = viewer.sink;
+        sink->setVideoFrame(input.lastFrame);
+    }
+}
+
+void LiveInputs::attach(int number, QVideoSink *sink, int maxFps)
+{
+    detach(sink);
+    if (number < 1 || !sink)
         return;
-    input.signal = true;
-    input.state = QStringLiteral("ok");
-    Q_EMIT signalChanged(input.number);
-    Q_EMIT changed();
+    m_viewers.push_back({number, sink, maxFps, -1});
+    // A new view shows a picture before the next frame; the next frame is sent too.
+    if (const Input *input = byNumber(number); input && input->signal)
+        sink->setVideoFrame(input->lastFrame);
+}
+
+void LiveInputs::detach(QVideoSink *sink)
+{
+    std::erase_if(m_viewers,
+                  [sink](const Viewer &viewer) { return !viewer.sink || viewer.sink == sink; });
+}
+
+int LiveInputs::viewers(int number) const
+{
+    return int(std::count_if(m_viewers.cbegin(), m_viewers.cend(), [number](const Viewer &v) {
+        return v.number == number && v.sink;
+    }));
+}
+
+LiveInputs::Input *LiveInputs::byNumber(int number) const
+{
+    if (number < 1 || number > int(m_inputs.size()))
+        return nullptr;
+    return m_inputs.at(size_t(number - 1)).get();
+}
+
+QString LiveInputs::name(int number) const
+{
+    const Input *input = byNumber(number);
+    return input ? input->name : QString();
+}
+
+bool LiveInputs::hasSignal(int number) const
+{
+    const Input *input = byNumber(number);
+    return input && input->signal;
 }
 
 void LiveInputs::checkSignals()
@@ -264,6 +397,7 @@ void LiveInputs::checkSignals()
         anyChanged = true;
         Q_EMIT signalChanged(input->number);
     }
+    detach(nullptr);
     if (anyChanged)
         Q_EMIT changed();
 }

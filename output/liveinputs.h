@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVideoFrame>
@@ -19,8 +20,10 @@ class QVideoSink;
 class SettingsController;
 
 // The live video inputs: up to four cameras chosen in the settings, numbered 1 to 4 in the
-// order chosen. Each camera is opened once and stays open while it is chosen; a chosen camera
-// that is not connected stays in the list as absent and opens at the next reload.
+// order chosen, or generated test patterns in their place. Each camera is opened once and stays
+// open while it is chosen; a chosen camera that is not connected stays in the list as absent and
+// opens at the next reload. Every frame of an input is fanned out to the video sinks attached to
+// its number, each with its own frame-rate cap.
 class LiveInputs : public QObject
 {
     Q_OBJECT
@@ -57,8 +60,24 @@ public:
     QString permission() const { return m_permission; }
     int maxInputs() const { return 4; }
 
+    // Whether a viewer with this cap that was last sent a frame at `lastSentAt` (-1: never) takes
+    // a frame at `now`. Times in ms; a cap below 1 takes every frame.
+    static bool takesFrame(qint64 lastSentAt, qint64 now, int maxFps);
+
     // Rebuilds the inputs from the mode and opens the ones not open yet.
     void reload();
+
+    // Makes the sink a viewer of input `number` (replacing its earlier registration) and shows
+    // that input's last frame at once; number 0 or a null sink only detaches.
+    void attach(int number, QVideoSink *sink, int maxFps);
+    // Removes the sink, and every sink already destroyed, from the viewers.
+    void detach(QVideoSink *sink);
+
+    // How many viewers with a live sink show input `number`.
+    int viewers(int number) const;
+    // Display name and signal flag of input `number`; empty and false when there is none.
+    QString name(int number) const;
+    bool hasSignal(int number) const;
 
 Q_SIGNALS:
     void changed();
@@ -66,15 +85,25 @@ Q_SIGNALS:
 
 private:
     struct Input;
+    struct Viewer
+    {
+        int number = 0;
+        QPointer<QVideoSink> sink;
+        int maxFps = 0;
+        qint64 lastSentAt = -1;
+    };
 
+    Input *byNumber(int number) const;
     void open(Input &input);
     void openCamera(Input &input);
+    void paintTest(Input &input);
     void deliver(Input &input, const QVideoFrame &frame);
     void checkSignals();
 
     SettingsController *m_settings;
     const Mode m_mode;
     std::vector<std::unique_ptr<Input>> m_inputs;
+    std::vector<Viewer> m_viewers;
     // Empty: granted (this Qt has no camera permission to ask for).
     QString m_permission;
     QElapsedTimer m_clock;
