@@ -1,13 +1,11 @@
 #include "output/liveinputs.h"
 
+#include "output/camerapermission.h"
 #include "output/settingscontroller.h"
 
-#include <QCamera>
-#include <QCameraDevice>
 #include <QJSEngine>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVideoSink>
 
@@ -81,14 +79,11 @@ struct LiveInputs::Input : QObject
     ~Input() override
     {
         // The camera stops before the session lets go of it and its sink.
-        if (camera)
+        if (camera) {
             camera->setActive(false);
-        if (session) {
-            session->setCamera(nullptr);
-            session->setVideoSink(nullptr);
+            camera->setVideoSink(nullptr);
         }
         sink.reset();
-        session.reset();
         camera.reset();
     }
 
@@ -98,8 +93,8 @@ struct LiveInputs::Input : QObject
     QString state = QStringLiteral("avvio");
     QString format;
     QString error;
-    std::unique_ptr<QCamera> camera;
-    std::unique_ptr<QMediaCaptureSession> session;
+    // The camera with its capture session, and the sink the session hands its frames to.
+    std::unique_ptr<CameraStream> camera;
     std::unique_ptr<QVideoSink> sink;
     QTimer *testTimer = nullptr;
     QList<QVideoFrame> testFrames;
@@ -112,7 +107,11 @@ struct LiveInputs::Input : QObject
 LiveInputs *LiveInputs::s_instance = nullptr;
 
 LiveInputs::LiveInputs(SettingsController *settings, Mode mode, QObject *parent)
-    : QObject(parent), m_settings(settings), m_mode(mode), m_signalTimer(new QTimer(this))
+    : QObject(parent),
+      m_settings(settings),
+      m_mode(mode),
+      m_permissionSource(createSystemCameraPermission()),
+      m_signalTimer(new QTimer(this))
 {
     m_clock.start();
     m_signalTimer->setInterval(500);
@@ -141,11 +140,11 @@ int LiveInputs::roundedFrameRate(float maxFrameRate)
     return std::min(60, int(std::lround(maxFrameRate)));
 }
 
-int LiveInputs::chooseFormat(const QList<Format> &formats)
+int LiveInputs::chooseFormat(const QList<CameraFormat> &formats)
 {
-    const auto fits = [](const Format &f) { return f.width <= 1920 && f.height <= 1080; };
+    const auto fits = [](const CameraFormat &f) { return f.width <= 1920 && f.height <= 1080; };
     // Among formats that fit the larger wins, among the others the smaller.
-    const auto size = [&](const Format &f) {
+    const auto size = [&](const CameraFormat &f) {
         const int area = f.width * f.height;
         return fits(f) ? area : -area;
     };
@@ -155,9 +154,9 @@ int LiveInputs::chooseFormat(const QList<Format> &formats)
             best = i;
             continue;
         }
-        const Format &c = formats.at(i);
-        const Format &b = formats.at(best);
-        const auto key = [&](const Format &f) {
+        const CameraFormat &c = formats.at(i);
+        const CameraFormat &b = formats.at(best);
+        const auto key = [&](const CameraFormat &f) {
             return std::tuple(fits(f), size(f), roundedFrameRate(f.maxFrameRate), !f.jpeg);
         };
         if (key(c) > key(b))
@@ -216,11 +215,48 @@ void LiveInputs::reload()
             viewer.sink->setVideoFrame(QVideoFrame());
     }
 
-    // Qt 6.4 has no camera permission to ask for: it counts as granted, so m_permission stays
-    // empty and every camera input opens.
+    const bool cameraWaits = std::any_of(m_inputs.cbegin(), m_inputs.cend(), [](const auto &in) {
+        return !isTestInput(in->id) && !in->camera;
+    });
+    if (cameraWaits)
+        askPermission();
+
     for (const auto &input : m_inputs)
         open(*input);
     Q_EMIT changed();
+}
+
+void LiveInputs::setCameraPermission(std::unique_ptr<CameraPermission> permission)
+{
+    if (permission)
+        m_permissionSource = std::move(permission);
+}
+
+void LiveInputs::askPermission()
+{
+    switch (m_permissionSource->status()) {
+    case CameraPermission::Status::Granted:
+        m_permission.clear();
+        return;
+    case CameraPermission::Status::Denied:
+        m_permission = QStringLiteral("negato");
+        return;
+    case CameraPermission::Status::Undetermined:
+        break;
+    }
+    // One request at a time; and an answer that was no grant ends its request, so a platform
+    // that keeps answering "not determined" is not asked again by the reload the answer runs.
+    if (m_permission == QLatin1String("attesa") || m_answering)
+        return;
+    m_permission = QStringLiteral("attesa");
+    m_permissionSource->request(this, [this](CameraPermission::Status answer) {
+        if (answer == CameraPermission::Status::Granted)
+            m_permission.clear();
+        else
+            m_permission = QStringLiteral("negato");
+        const QScopedValueRollback answering(m_answering, true);
+        reload();
+    });
 }
 
 void LiveInputs::open(Input &input)
@@ -250,49 +286,37 @@ void LiveInputs::open(Input &input)
 void LiveInputs::openCamera(Input &input)
 {
     // The settings' device list is the system's, or the one a test put in its place.
-    const QVariantList devices = m_settings->videoInputs();
-    const auto listed = std::find_if(devices.cbegin(), devices.cend(), [&](const QVariant &d) {
-        return d.toMap().value(QStringLiteral("id")).toString() == input.id;
+    CameraDevices *devices = m_settings ? m_settings->cameraDevices() : nullptr;
+    const QList<CameraDevice> listed = devices ? devices->devices() : QList<CameraDevice>();
+    const auto device = std::find_if(listed.cbegin(), listed.cend(), [&](const CameraDevice &d) {
+        return QString::fromUtf8(d.id) == input.id;
     });
-    if (listed == devices.cend()) {
+    std::unique_ptr<CameraStream> camera =
+        device != listed.cend() ? devices->open(device->id) : nullptr;
+    if (!camera) {
         input.state = QStringLiteral("assente");
         return;
     }
-    input.name = listed->toMap().value(QStringLiteral("nome")).toString();
+    input.name = device->description;
     input.error.clear();
+    input.camera = std::move(camera);
 
-    QCameraDevice device;
-    const QList<QCameraDevice> system = QMediaDevices::videoInputs();
-    for (const QCameraDevice &candidate : system) {
-        if (QString::fromUtf8(candidate.id()) == input.id) {
-            device = candidate;
-            break;
-        }
-    }
-    input.camera = std::make_unique<QCamera>(device);
-
-    const QList<QCameraFormat> formats = device.videoFormats();
-    QList<Format> candidates;
-    candidates.reserve(formats.size());
-    for (const QCameraFormat &f : formats) {
-        candidates.append({f.resolution().width(), f.resolution().height(), f.maxFrameRate(),
-                           f.pixelFormat() == QVideoFrameFormat::Format_Jpeg});
-    }
-    const int chosen = chooseFormat(candidates);
+    // A device that lists no formats starts with its own default and keeps the old text.
+    const int chosen = chooseFormat(device->formats);
     if (chosen >= 0) {
-        const Format &f = candidates.at(chosen);
-        input.camera->setCameraFormat(formats.at(chosen));
+        const CameraFormat &f = device->formats.at(chosen);
+        input.camera->setFormat(chosen);
         input.format = formatText(f.width, f.height, roundedFrameRate(f.maxFrameRate));
     }
 
-    input.session = std::make_unique<QMediaCaptureSession>();
     input.sink = std::make_unique<QVideoSink>();
-    input.session->setCamera(input.camera.get());
-    input.session->setVideoSink(input.sink.get());
+    input.camera->setVideoSink(input.sink.get());
+    // The back end may hand frames over on a thread of its own: with the input as context
+    // they are queued to the GUI thread, and dropped once the input is gone.
     Input *in = &input;
     connect(input.sink.get(), &QVideoSink::videoFrameChanged, in,
             [this, in](const QVideoFrame &frame) { deliver(*in, frame); });
-    connect(input.camera.get(), &QCamera::errorOccurred, in,
+    connect(input.camera.get(), &CameraStream::errorOccurred, in,
             [this, in](QCamera::Error code, const QString &text) {
                 if (code == QCamera::NoError)
                     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/cameradevices.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -11,9 +13,8 @@
 #include <memory>
 #include <vector>
 
-class QCamera;
+class CameraPermission;
 class QJSEngine;
-class QMediaCaptureSession;
 class QQmlEngine;
 class QTimer;
 class QVideoSink;
@@ -35,15 +36,6 @@ public:
     enum Mode : qint32 { FromSettings, TestInputs, NoInputs };
     Q_ENUM(Mode)
 
-    // One candidate camera format, as the format choice compares it.
-    struct Format
-    {
-        int width = 0;
-        int height = 0;
-        float maxFrameRate = 0;
-        bool jpeg = false;
-    };
-
     LiveInputs(SettingsController *settings, Mode mode, QObject *parent);
     ~LiveInputs() override;
 
@@ -52,7 +44,7 @@ public:
 
     // The format a camera is opened with: the largest that fits 1920×1080 (else the smallest),
     // then the higher frame rate, then not motion JPEG; on a tie the earlier one. -1 for none.
-    static int chooseFormat(const QList<Format> &formats);
+    static int chooseFormat(const QList<CameraFormat> &formats);
     // The frame rate an input shows and compares: rounded, at most 60.
     static int roundedFrameRate(float maxFrameRate);
 
@@ -64,7 +56,11 @@ public:
     // a frame at `now`. Times in ms; a cap below 1 takes every frame.
     static bool takesFrame(qint64 lastSentAt, qint64 now, int maxFps);
 
-    // Rebuilds the inputs from the mode and opens the ones not open yet.
+    // Replaces the system's camera permission (tests); the next reload asks it.
+    void setCameraPermission(std::unique_ptr<CameraPermission> permission);
+
+    // Rebuilds the inputs from the mode, asks for the camera permission when a camera waits for
+    // it, and opens the inputs not open yet.
     void reload();
 
     // Makes the sink a viewer of input `number` (replacing its earlier registration) and shows
@@ -96,6 +92,7 @@ private:
     Input *byNumber(int number) const;
     void open(Input &input);
     void openCamera(Input &input);
+    void askPermission();
     void paintTest(Input &input);
     void deliver(Input &input, const QVideoFrame &frame);
     void checkSignals();
@@ -104,8 +101,11 @@ private:
     const Mode m_mode;
     std::vector<std::unique_ptr<Input>> m_inputs;
     std::vector<Viewer> m_viewers;
-    // Empty: granted (this Qt has no camera permission to ask for).
+    std::unique_ptr<CameraPermission> m_permissionSource;
+    // Empty: granted or never needed; "attesa": asked, no answer yet; "negato": refused.
     QString m_permission;
+    // Set while the reload that an answer runs: it does not ask again.
+    bool m_answering = false;
     QElapsedTimer m_clock;
     QTimer *m_signalTimer;
 };

@@ -185,8 +185,8 @@ void TestLiveInputs::otherModes()
 
 void TestLiveInputs::formatChoice_data()
 {
-    using F = LiveInputs::Format;
-    QTest::addColumn<QList<LiveInputs::Format>>("formats");
+    using F = CameraFormat;
+    QTest::addColumn<QList<CameraFormat>>("formats");
     QTest::addColumn<int>("chosen");
     QTest::newRow("none") << QList<F>{} << -1;
     QTest::newRow("largest that fits, not motion JPEG") << QList<F>{{3840, 2160, 30, false},
@@ -200,13 +200,15 @@ void TestLiveInputs::formatChoice_data()
         << QList<F>{{1920, 1080, 59.94f, false}, {1920, 1080, 120, false}} << 0;
     QTest::newRow("higher rate wins")
         << QList<F>{{1280, 720, 25, false}, {1280, 720, 50, false}} << 1;
+    QTest::newRow("motion JPEG, then another encoding at the same rounded rate")
+        << QList<F>{{1920, 1080, 30, true}, {1920, 1080, 29.97f, false}} << 1;
     QTest::newRow("a tie keeps the earlier")
         << QList<F>{{640, 480, 30, true}, {640, 480, 30, true}} << 0;
 }
 
 void TestLiveInputs::formatChoice()
 {
-    QFETCH(QList<LiveInputs::Format>, formats);
+    QFETCH(QList<CameraFormat>, formats);
     QFETCH(int, chosen);
     QCOMPARE(LiveInputs::chooseFormat(formats), chosen);
 }
