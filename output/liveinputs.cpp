@@ -2,6 +2,7 @@
 
 #include "output/camerapermission.h"
 #include "output/settingscontroller.h"
+#include "output/videoframes.h"
 
 #include <QJSEngine>
 #include <QPainter>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 #include <type_traits>
 
@@ -31,20 +31,6 @@ bool isTestInput(const QString &id)
 QString formatText(int width, int height, int fps)
 {
     return QStringLiteral("%1×%2 · %3 fps").arg(width).arg(height).arg(fps);
-}
-
-// Qt 6.4 cannot wrap a picture in a video frame: map one of the same pixel layout and copy the
-// rows in.
-QVideoFrame rgbxFrame(const QImage &image)
-{
-    QVideoFrame frame(QVideoFrameFormat(image.size(), QVideoFrameFormat::Format_RGBX8888));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return {};
-    const qsizetype rowBytes = qsizetype(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        memcpy(frame.bits(0) + y * frame.bytesPerLine(0), image.constScanLine(y), rowBytes);
-    frame.unmap();
-    return frame;
 }
 
 // Frame f of a test input's pattern: eight bars that move 46 px per frame over a period of
@@ -291,8 +277,8 @@ void LiveInputs::openCamera(Input &input)
     const auto device = std::find_if(listed.cbegin(), listed.cend(), [&](const CameraDevice &d) {
         return QString::fromUtf8(d.id) == input.id;
     });
-    std::unique_ptr<CameraStream> camera =
-        device != listed.cend() ? devices->open(device->id) : nullptr;
+    std::unique_ptr<CameraStream> camera
+        = device != listed.cend() ? devices->open(device->id) : nullptr;
     if (!camera) {
         input.state = QStringLiteral("assente");
         return;
@@ -333,7 +319,7 @@ void LiveInputs::paintTest(Input &input)
     // Rendered once, with the number the input has now, then only cycled.
     if (input.testFrames.isEmpty()) {
         for (int f = 0; f < 16; ++f)
-            input.testFrames.append(rgbxFrame(testPicture(input.number, f)));
+            input.testFrames.append(videoFrameOf(testPicture(input.number, f)));
     }
     const QVideoFrame frame = input.testFrames.at(input.testTick % 16);
     ++input.testTick;
@@ -385,9 +371,8 @@ void LiveInputs::detach(QVideoSink *sink)
 
 int LiveInputs::viewers(int number) const
 {
-    return int(std::count_if(m_viewers.cbegin(), m_viewers.cend(), [number](const Viewer &v) {
-        return v.number == number && v.sink;
-    }));
+    return int(std::count_if(m_viewers.cbegin(), m_viewers.cend(),
+                             [number](const Viewer &v) { return v.number == number && v.sink; }));
 }
 
 LiveInputs::Input *LiveInputs::byNumber(int number) const

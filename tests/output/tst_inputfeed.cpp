@@ -19,11 +19,12 @@ const QString libraryRoot = QStringLiteral("/srv/brevano/libreria");
 struct FeedSignals
 {
     explicit FeedSignals(InputFeed *feed)
-        : input(feed, &InputFeed::inputChanged), sink(feed, &InputFeed::videoSinkChanged),
-          maxFps(feed, &InputFeed::maxFpsChanged), enabled(feed, &InputFeed::enabledChanged),
+        : input(feed, &InputFeed::inputChanged),
+          sink(feed, &InputFeed::videoSinkChanged),
+          maxFps(feed, &InputFeed::maxFpsChanged),
+          enabled(feed, &InputFeed::enabledChanged),
           signal(feed, &InputFeed::signalChanged)
-    {
-    }
+    { }
     int total() const
     {
         return int(input.size() + sink.size() + maxFps.size() + enabled.size() + signal.size());

@@ -108,9 +108,9 @@ LiveInputs &TestLiveCameras::start(const QStringList &wanted, const QList<Camera
 
 void TestLiveCameras::opensCamerasAndTestInputs()
 {
-    LiveInputs &inputs = start({QStringLiteral("cam-a"), QStringLiteral("quorvella:prova2"),
-                                QStringLiteral("nessuna")},
-                               {{QByteArray("cam-a"), QStringLiteral("Cam A"), true, camAFormats}});
+    LiveInputs &inputs = start(
+        {QStringLiteral("cam-a"), QStringLiteral("quorvella:prova2"), QStringLiteral("nessuna")},
+        {{QByteArray("cam-a"), QStringLiteral("Cam A"), true, camAFormats}});
     QCOMPARE(entry(inputs, 1).value(QStringLiteral("formato")),
              QVariant(QStringLiteral("1920×1080 · 30 fps")));
     QCOMPARE(entry(inputs, 1).value(QStringLiteral("nome")), QVariant(QStringLiteral("Cam A")));
@@ -164,8 +164,8 @@ void TestLiveCameras::formatText_data()
         << QList<CameraFormat>{{1280, 720, 29.97f, false}} << QStringLiteral("1280×720 · 30 fps");
     QTest::newRow("a half rounds up")
         << QList<CameraFormat>{{640, 480, 12.5f, false}} << QStringLiteral("640×480 · 13 fps");
-    QTest::newRow("120 reads 60")
-        << QList<CameraFormat>{{1920, 1080, 120, false}} << QStringLiteral("1920×1080 · 60 fps");
+    QTest::newRow("120 reads 60") << QList<CameraFormat>{{1920, 1080, 120, false}}
+                                  << QStringLiteral("1920×1080 · 60 fps");
     QTest::newRow("none fits: the smallest")
         << QList<CameraFormat>{{3840, 2160, 30, false}, {2560, 1440, 30, false}}
         << QStringLiteral("2560×1440 · 30 fps");
@@ -176,19 +176,19 @@ void TestLiveCameras::formatText()
 {
     QFETCH(QList<CameraFormat>, formats);
     QFETCH(QString, text);
-    LiveInputs &inputs =
-        start({QStringLiteral("cam")}, {{QByteArray("cam"), QStringLiteral("Cam"), true, formats}});
+    LiveInputs &inputs = start({QStringLiteral("cam")},
+                               {{QByteArray("cam"), QStringLiteral("Cam"), true, formats}});
     QCOMPARE(entry(inputs, 1).value(QStringLiteral("formato")).toString(), text);
     QCOMPARE(state(inputs, 1), QStringLiteral("avvio"));
 }
 
 void TestLiveCameras::reorderOnlyRenumbers()
 {
-    LiveInputs &inputs = start(
-        {QStringLiteral("cam-a"), QStringLiteral("cam-b"), QStringLiteral("cam-c")},
-        {{QByteArray("cam-a"), QStringLiteral("A"), true, camAFormats},
-         {QByteArray("cam-b"), QStringLiteral("B"), false, camAFormats},
-         {QByteArray("cam-c"), QStringLiteral("C"), false, camAFormats}});
+    LiveInputs &inputs
+        = start({QStringLiteral("cam-a"), QStringLiteral("cam-b"), QStringLiteral("cam-c")},
+                {{QByteArray("cam-a"), QStringLiteral("A"), true, camAFormats},
+                 {QByteArray("cam-b"), QStringLiteral("B"), false, camAFormats},
+                 {QByteArray("cam-c"), QStringLiteral("C"), false, camAFormats}});
     QPointer<FakeCamera> a = m_devices->camera("cam-a");
     QPointer<FakeCamera> b = m_devices->camera("cam-b");
     QPointer<FakeCamera> c = m_devices->camera("cam-c");
@@ -242,9 +242,9 @@ void TestLiveCameras::permissionAskedOnce()
 {
     auto owned = std::make_unique<FakeCameraPermission>(Status::Undetermined);
     FakeCameraPermission *permission = owned.get();
-    LiveInputs &inputs =
-        start({QStringLiteral("cam-a"), QStringLiteral("quorvella:prova1")},
-              {{QByteArray("cam-a"), QStringLiteral("A"), true, camAFormats}}, std::move(owned));
+    LiveInputs &inputs
+        = start({QStringLiteral("cam-a"), QStringLiteral("quorvella:prova1")},
+                {{QByteArray("cam-a"), QStringLiteral("A"), true, camAFormats}}, std::move(owned));
     QCOMPARE(inputs.permission(), QStringLiteral("attesa"));
     QCOMPARE(permission->requests, 1);
     QCOMPARE(state(inputs, 1), QStringLiteral("permesso"));
@@ -266,8 +266,8 @@ void TestLiveCameras::permissionAskedOnce()
 
     // Refused later: every camera input reads "permesso", also the open one, which goes on.
     permission->setStatus(Status::Denied);
-    m_settings->setActiveInputs({QStringLiteral("cam-a"), QStringLiteral("cam-b"),
-                                 QStringLiteral("quorvella:prova1")});
+    m_settings->setActiveInputs(
+        {QStringLiteral("cam-a"), QStringLiteral("cam-b"), QStringLiteral("quorvella:prova1")});
     QCOMPARE(inputs.permission(), QStringLiteral("negato"));
     QCOMPARE(state(inputs, 1), QStringLiteral("permesso"));
     QCOMPARE(state(inputs, 2), QStringLiteral("permesso"));
@@ -282,9 +282,9 @@ void TestLiveCameras::permissionThatNeverComes()
 {
     auto owned = std::make_unique<FakeCameraPermission>(Status::Undetermined);
     FakeCameraPermission *permission = owned.get();
-    LiveInputs &inputs = start({QStringLiteral("cam-a")},
-                               {{QByteArray("cam-a"), QStringLiteral("A"), true, camAFormats}},
-                               std::move(owned));
+    LiveInputs &inputs
+        = start({QStringLiteral("cam-a")},
+                {{QByteArray("cam-a"), QStringLiteral("A"), true, camAFormats}}, std::move(owned));
     QCOMPARE(permission->requests, 1);
 
     // An answer that is no grant, from a platform that still reports "not determined": the
