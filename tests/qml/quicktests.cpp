@@ -92,6 +92,7 @@ public Q_SLOTS:
         m_settings = std::make_unique<SettingsController>(m_rig->dir.path(), nullptr);
         SettingsController::s_instance = m_settings.get();
         ShowController::s_instance = &m_rig->controller();
+        LiveState::s_instance = m_rig->rig.live.get();
         m_fixture = std::make_unique<Fixture>(*m_rig);
     }
 
@@ -104,6 +105,7 @@ public Q_SLOTS:
     void cleanupTestCase()
     {
         ShowController::s_instance = nullptr;
+        LiveState::s_instance = nullptr;
         SettingsController::s_instance = nullptr;
         m_fixture.reset();
         m_settings.reset();
