@@ -1,10 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Quorvella
-import QuorvellaStyle as Style
 
-// The style's controls in windows filled with either column of the colour contract, in both
-// themes.
+// The style's controls, as the program's documents get them through Qt Quick Controls, in windows
+// filled with either column of the colour contract, in both themes.
 TestCase {
     id: testCase
     name: "ControlStyle"
@@ -17,22 +17,22 @@ TestCase {
 
     Component {
         id: checkBoxComponent
-        Style.CheckBox { text: "Mostra le note del relatore" }
+        CheckBox { text: "Mostra le note del relatore" }
     }
 
     Component {
         id: sliderComponent
-        Style.Slider { x: 20; y: 20; width: 200 }
+        Slider { x: 20; y: 20; width: 200 }
     }
 
     Component {
         id: scrollBarComponent
-        Style.ScrollBar { x: 20; y: 20; height: 200 }
+        ScrollBar { x: 20; y: 20; height: 200 }
     }
 
     Component {
         id: toolTipComponent
-        Style.ToolTip {}
+        ToolTip {}
     }
 
     Component {
@@ -47,6 +47,25 @@ TestCase {
 
     function init() {
         Settings.uiTheme = "scuro"
+    }
+
+    // The style's documents for the controls it restyles; Qt's Basic style for every other one.
+    function test_styleResolvesControls() {
+        failOnWarning(/is not installed|QuorvellaStyle/)
+        const window = host()
+        const box = Qt.createQmlObject("import QtQuick.Controls\nCheckBox { text: \"Audio\" }",
+                                       window.contentItem, "checkbox")
+        compare(box.indicator.width, 18)
+        compare(box.indicator.height, 18)
+        compare(box.indicator.radius, 5)
+        // Basic's button: 100 x 40 background, padding 6.
+        const button = Qt.createQmlObject("import QtQuick.Controls\nButton { text: \"Audio\" }",
+                                          window.contentItem, "button")
+        compare(button.background.implicitWidth, 100)
+        compare(button.background.implicitHeight, 40)
+        compare(button.padding, 6)
+        box.destroy()
+        button.destroy()
     }
 
     function cleanupTestCase() {
@@ -216,11 +235,11 @@ TestCase {
 
     function test_scrollBarShowsOnlyWhenTheContentDoesNotFit_data() {
         return [
-            { tag: "fits, always on", size: 1, policy: Style.ScrollBar.AlwaysOn, visible: false },
-            { tag: "fits, as needed", size: 1, policy: Style.ScrollBar.AsNeeded, visible: false },
-            { tag: "too long, always on", size: 0.5, policy: Style.ScrollBar.AlwaysOn, visible: true },
-            { tag: "too long, as needed", size: 0.5, policy: Style.ScrollBar.AsNeeded, visible: true },
-            { tag: "too long, always off", size: 0.5, policy: Style.ScrollBar.AlwaysOff, visible: false }
+            { tag: "fits, always on", size: 1, policy: ScrollBar.AlwaysOn, visible: false },
+            { tag: "fits, as needed", size: 1, policy: ScrollBar.AsNeeded, visible: false },
+            { tag: "too long, always on", size: 0.5, policy: ScrollBar.AlwaysOn, visible: true },
+            { tag: "too long, as needed", size: 0.5, policy: ScrollBar.AsNeeded, visible: true },
+            { tag: "too long, always off", size: 0.5, policy: ScrollBar.AlwaysOff, visible: false }
         ]
     }
 
@@ -233,7 +252,7 @@ TestCase {
     function test_scrollBarHandle() {
         const window = host()
         const bar = make(scrollBarComponent, window,
-                         { size: 0.01, policy: Style.ScrollBar.AlwaysOn, hoverEnabled: true })
+                         { size: 0.01, policy: ScrollBar.AlwaysOn, hoverEnabled: true })
         compare(bar.minimumSize, 0.1)
         compare(bar.implicitWidth, 8)
         compare(bar.padding, 1)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Quorvella
-import QuorvellaStyle as Style
+import QtQuick.Controls as Controls
 
 // The director window fills the palette the controls paint with from the theme.
 TestCase {
@@ -16,7 +16,7 @@ TestCase {
 
     Component {
         id: checkBoxComponent
-        Style.CheckBox { text: "Anteprima"; checked: true }
+        Controls.CheckBox { text: "Anteprima"; checked: true }
     }
 
     function init() {
