@@ -13,3 +13,7 @@ inline QDateTime timeOf(const Clock &clock)
 {
     return clock ? clock() : QDateTime::currentDateTime();
 }
+
+// Nanoseconds on a steady clock, for what measures short intervals (frame times): injected like
+// the clock above. An empty one is the owner's own elapsed-time clock.
+using TickClock = std::function<qint64()>;

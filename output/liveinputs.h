@@ -1,8 +1,11 @@
 #pragma once
 
+#include "output/cameradevices.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVideoFrame>
@@ -10,17 +13,18 @@
 #include <memory>
 #include <vector>
 
-class QCamera;
+class CameraPermission;
 class QJSEngine;
-class QMediaCaptureSession;
 class QQmlEngine;
 class QTimer;
 class QVideoSink;
 class SettingsController;
 
 // The live video inputs: up to four cameras chosen in the settings, numbered 1 to 4 in the
-// order chosen. Each camera is opened once and stays open while it is chosen; a chosen camera
-// that is not connected stays in the list as absent and opens at the next reload.
+// order chosen, or generated test patterns in their place. Each camera is opened once and stays
+// open while it is chosen; a chosen camera that is not connected stays in the list as absent and
+// opens at the next reload. Every frame of an input is fanned out to the video sinks attached to
+// its number, each with its own frame-rate cap.
 class LiveInputs : public QObject
 {
     Q_OBJECT
@@ -32,15 +36,6 @@ public:
     enum Mode : qint32 { FromSettings, TestInputs, NoInputs };
     Q_ENUM(Mode)
 
-    // One candidate camera format, as the format choice compares it.
-    struct Format
-    {
-        int width = 0;
-        int height = 0;
-        float maxFrameRate = 0;
-        bool jpeg = false;
-    };
-
     LiveInputs(SettingsController *settings, Mode mode, QObject *parent);
     ~LiveInputs() override;
 
@@ -49,7 +44,7 @@ public:
 
     // The format a camera is opened with: the largest that fits 1920×1080 (else the smallest),
     // then the higher frame rate, then not motion JPEG; on a tie the earlier one. -1 for none.
-    static int chooseFormat(const QList<Format> &formats);
+    static int chooseFormat(const QList<CameraFormat> &formats);
     // The frame rate an input shows and compares: rounded, at most 60.
     static int roundedFrameRate(float maxFrameRate);
 
@@ -57,8 +52,28 @@ public:
     QString permission() const { return m_permission; }
     int maxInputs() const { return 4; }
 
-    // Rebuilds the inputs from the mode and opens the ones not open yet.
+    // Whether a viewer with this cap that was last sent a frame at `lastSentAt` (-1: never) takes
+    // a frame at `now`. Times in ms; a cap below 1 takes every frame.
+    static bool takesFrame(qint64 lastSentAt, qint64 now, int maxFps);
+
+    // Replaces the system's camera permission (tests); the next reload asks it.
+    void setCameraPermission(std::unique_ptr<CameraPermission> permission);
+
+    // Rebuilds the inputs from the mode, asks for the camera permission when a camera waits for
+    // it, and opens the inputs not open yet.
     void reload();
+
+    // Makes the sink a viewer of input `number` (replacing its earlier registration) and shows
+    // that input's last frame at once; number 0 or a null sink only detaches.
+    void attach(int number, QVideoSink *sink, int maxFps);
+    // Removes the sink, and every sink already destroyed, from the viewers.
+    void detach(QVideoSink *sink);
+
+    // How many viewers with a live sink show input `number`.
+    int viewers(int number) const;
+    // Display name and signal flag of input `number`; empty and false when there is none.
+    QString name(int number) const;
+    bool hasSignal(int number) const;
 
 Q_SIGNALS:
     void changed();
@@ -66,17 +81,31 @@ Q_SIGNALS:
 
 private:
     struct Input;
+    struct Viewer
+    {
+        int number = 0;
+        QPointer<QVideoSink> sink;
+        int maxFps = 0;
+        qint64 lastSentAt = -1;
+    };
 
+    Input *byNumber(int number) const;
     void open(Input &input);
     void openCamera(Input &input);
+    void askPermission();
+    void paintTest(Input &input);
     void deliver(Input &input, const QVideoFrame &frame);
     void checkSignals();
 
     SettingsController *m_settings;
     const Mode m_mode;
     std::vector<std::unique_ptr<Input>> m_inputs;
-    // Empty: granted (this Qt has no camera permission to ask for).
+    std::vector<Viewer> m_viewers;
+    std::unique_ptr<CameraPermission> m_permissionSource;
+    // Empty: granted or never needed; "attesa": asked, no answer yet; "negato": refused.
     QString m_permission;
+    // Set while the reload that an answer runs: it does not ask again.
+    bool m_answering = false;
     QElapsedTimer m_clock;
     QTimer *m_signalTimer;
 };

@@ -27,6 +27,16 @@ PerfMeter *PerfMeter::create(QQmlEngine *, QJSEngine *)
     return s_instance;
 }
 
+void PerfMeter::setClock(TickClock clock)
+{
+    m_ticks = std::move(clock);
+}
+
+qint64 PerfMeter::now() const
+{
+    return m_ticks ? m_ticks() : m_clock.nsecsElapsed();
+}
+
 PerfMeter::Tally PerfMeter::countSwap(Tally tally, qint64 now, double refresh)
 {
     tally.published = false;
@@ -53,7 +63,7 @@ void PerfMeter::attach(QQuickWindow *window, double hz)
     // Not a number fails the comparison too.
     m_refresh = hz > 1.0 ? hz : 60.0;
     m_tally = Tally{};
-    m_tally.windowStart = m_clock.nsecsElapsed();
+    m_tally.windowStart = now();
     m_dropped = 0;
     m_window = window;
     if (window)
@@ -63,7 +73,7 @@ void PerfMeter::attach(QQuickWindow *window, double hz)
 
 void PerfMeter::frame()
 {
-    m_tally = countSwap(m_tally, m_clock.nsecsElapsed(), m_refresh.load());
+    m_tally = countSwap(m_tally, now(), m_refresh.load());
     m_dropped = m_tally.dropped;
     if (!m_tally.published)
         return;

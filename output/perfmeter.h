@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QObject>
@@ -43,7 +45,10 @@ public:
     // The tally after one frame swap at `now` on a screen of `refresh` Hz.
     static Tally countSwap(Tally tally, qint64 now, double refresh);
 
-    // Measures this window from now on; a rate of 1 Hz or less counts as 60.
+    // The clock every swap is timed on; empty: the meter's own, started at construction.
+    void setClock(TickClock clock);
+
+    // Measures this window from now on, and no earlier one; a rate of 1 Hz or less counts as 60.
     void attach(QQuickWindow *window, double hz);
     // One frame swap of the attached window; runs on the thread that swapped.
     void frame();
@@ -56,7 +61,10 @@ Q_SIGNALS:
     void updated();
 
 private:
+    qint64 now() const;
+
     QElapsedTimer m_clock;
+    TickClock m_ticks;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_swaps;
     // Touched only by frame() once attached.

@@ -73,6 +73,8 @@ public:
     // Replaces the system's camera list (tests, other platforms); takes ownership and announces
     // the new list through inputsChanged.
     void setCameraDevices(CameraDevices *devices);
+    // The camera list the settings read; the live inputs open their cameras through it.
+    CameraDevices *cameraDevices() const { return m_cameras; }
 
     // Outputs.
     QString outputPublic() const;

@@ -16,6 +16,25 @@ ApplicationWindow {
     color: Tema.bg
     font.family: Tema.font
 
+    // The controls take every colour from these roles, so a theme switch recolours them at once.
+    palette {
+        window: Tema.panel
+        base: Tema.field
+        text: Tema.ink
+        button: Tema.hi
+        highlight: Tema.sel
+        highlightedText: Tema.onColor
+        mid: Tema.fieldLine
+        placeholderText: Tema.mut
+        toolTipBase: Tema.tip
+        toolTipText: Tema.tipInk
+        windowText: Tema.ink
+        buttonText: Tema.ink
+        alternateBase: Tema.panel
+        dark: Tema.line
+        light: Tema.hi
+    }
+
     property bool confirmQuit: true
     property bool quitConfirmed: false
 

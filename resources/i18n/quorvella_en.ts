@@ -560,6 +560,13 @@
     </message>
 </context>
 <context>
+    <name>TemplateContent</name>
+    <message>
+        <source>DOPO</source>
+        <translation>NEXT</translation>
+    </message>
+</context>
+<context>
     <name>TimerService</name>
     <message>
         <source>Inizio</source>

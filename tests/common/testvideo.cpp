@@ -1,10 +1,10 @@
 #include "testvideo.h"
 
+#include "output/videoframes.h"
+
 #include <QBuffer>
 #include <QVideoFrameFormat>
 #include <QtEndian>
-
-#include <cstring>
 
 namespace TestSupport {
 
@@ -17,15 +17,7 @@ QImage filled(const QSize &size, const QColor &colour)
 
 QVideoFrame frameOf(const QImage &image)
 {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QVideoFrame frame(QVideoFrameFormat(source.size(), QVideoFrameFormat::Format_BGRA8888));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return {};
-    const int lineBytes = source.width() * 4;
-    for (int y = 0; y < source.height(); ++y)
-        memcpy(frame.bits(0) + y * frame.bytesPerLine(0), source.constScanLine(y), lineBytes);
-    frame.unmap();
-    return frame;
+    return videoFrameOf(image.convertToFormat(QImage::Format_ARGB32));
 }
 
 QByteArray motionJpegAvi(const QSize &size, int frames, const QColor &colour)

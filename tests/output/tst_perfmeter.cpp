@@ -5,8 +5,25 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
+
+namespace {
+
+// A clock the test moves by hand, read from any thread.
+struct HandClock
+{
+    std::atomic<qint64> ns{0};
+    void setMs(double ms) { ns = qint64(std::llround(ms * 1e6)); }
+    TickClock clock()
+    {
+        return [this] { return ns.load(); };
+    }
+};
+
+} // namespace
 
 class TestPerfMeter : public QObject
 {
@@ -18,6 +35,8 @@ private Q_SLOTS:
     void countsFramesAndLateOnes();
     void attachTakesTheRefreshRate_data();
     void attachTakesTheRefreshRate();
+    void swapsFromTheRenderThread();
+    void attachAgainCountsEachSwapOnce();
     void measuresAShownWindow();
 };
 
@@ -93,6 +112,55 @@ void TestPerfMeter::attachTakesTheRefreshRate()
     meter.attach(&window, hz);
     QCOMPARE(meter.refresh(), refresh);
     QCOMPARE(updates.size(), 0);
+}
+
+void TestPerfMeter::swapsFromTheRenderThread()
+{
+    HandClock hand;
+    PerfMeter meter(nullptr);
+    meter.setClock(hand.clock());
+    QQuickWindow window;
+    meter.attach(&window, 60.0);
+
+    QThread *heardOn = nullptr;
+    connect(&meter, &PerfMeter::updated, this, [&heardOn] { heardOn = QThread::currentThread(); });
+    // Three swaps, the last one after a pause: one late frame, and the window closes.
+    std::thread render([&] {
+        for (double ms : {100.0, 116.0, 10200.0}) {
+            hand.setMs(ms);
+            meter.frame();
+        }
+    });
+    render.join();
+    QCOMPARE(heardOn, nullptr);
+    QTRY_COMPARE(heardOn, QThread::currentThread());
+    QCOMPARE(meter.dropped(), 1);
+    QVERIFY(std::abs(meter.fps() - 3 / 10.2) < 1e-9);
+}
+
+void TestPerfMeter::attachAgainCountsEachSwapOnce()
+{
+    HandClock hand;
+    PerfMeter meter(nullptr);
+    meter.setClock(hand.clock());
+    QQuickWindow earlier;
+    QQuickWindow later;
+    meter.attach(&earlier, 60.0);
+    meter.attach(&later, 60.0);
+    meter.attach(&later, 60.0);
+
+    // Five swaps of the measured window in one second: the earlier window's swaps are not
+    // heard, and a second attach of the same window does not count a swap twice.
+    for (double ms : {100.0, 300.0, 500.0, 700.0}) {
+        hand.setMs(ms);
+        Q_EMIT later.frameSwapped();
+        hand.setMs(ms + 100);
+        Q_EMIT earlier.frameSwapped();
+    }
+    hand.setMs(1000.0);
+    Q_EMIT later.frameSwapped();
+    QTRY_COMPARE(meter.fps(), 5.0);
+    QCOMPARE(meter.dropped(), 4);
 }
 
 void TestPerfMeter::measuresAShownWindow()

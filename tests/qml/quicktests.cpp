@@ -1,14 +1,29 @@
+// The runner of every UI test case: one Qt Quick Test set-up, started once per test file by
+// CTest (see README.md beside it). Before any engine exists it builds the program's services on a
+// throw-away settings store and library, as the shell does, sets their s_instance and selects the
+// style "QuorvellaStyle"; every engine sees the program's modules and the `fixture` object below.
+
+#include "app/settingswiring.h"
+#include "audio/audioservice.h"
+#include "audio/timerservice.h"
 #include "common/editrig.h"
 #include "common/settingsstore.h"
 #include "common/uiengine.h"
 #include "model/formats.h"
 #include "model/library.h"
+#include "model/savewatch.h"
+#include "output/liveinputs.h"
+#include "output/networkoutputs.h"
+#include "output/perfmeter.h"
 #include "output/settingscontroller.h"
 #include "qml/Quorvella/uiplatform.h"
+#include "remote/remoteserver.h"
+#include "remote/updateservice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQmlContext>
+#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -20,7 +35,7 @@ class Fixture : public QObject
     Q_OBJECT
 
 public:
-    explicit Fixture(TestSupport::EditRig &rig) : m_rig(rig) {}
+    explicit Fixture(TestSupport::EditRig &rig) : m_rig(rig) { }
 
     Q_INVOKABLE void setMac(bool mac) { UiPlatform::instance()->setMac(mac); }
     Q_INVOKABLE void setColorScheme(const QString &scheme)
@@ -31,13 +46,15 @@ public:
     // A file where the template folder belongs, so no template file can be written.
     Q_INVOKABLE bool breakTemplateFolder()
     {
-        return QDir(m_rig.dir.path()).rename(QStringLiteral("template"), QStringLiteral("template.via"))
+        return QDir(m_rig.dir.path())
+                   .rename(QStringLiteral("template"), QStringLiteral("template.via"))
                && TestSupport::writeAll(templateFolder(), "x");
     }
     Q_INVOKABLE bool restoreTemplateFolder()
     {
         return QFile::remove(templateFolder())
-               && QDir(m_rig.dir.path()).rename(QStringLiteral("template.via"), QStringLiteral("template"));
+               && QDir(m_rig.dir.path())
+                      .rename(QStringLiteral("template.via"), QStringLiteral("template"));
     }
 
     // Once the template id is made, its file turns into one of a newer program, which the
@@ -46,14 +63,48 @@ public:
     {
         ShowController &show = m_rig.controller();
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&show, &ShowController::templatesChanged, this, [this, id, connection] {
-            const QString path = templateFile(id);
-            if (!QFile::exists(path))
-                return;
-            disconnect(*connection);
-            TestSupport::writeAll(path, R"({"formato": "quorvella.template/99", "nome": "Futuro"})");
-            m_rig.controller().library().readJson(path, Formats::templ, nullptr);
-        });
+        *connection
+            = connect(&show, &ShowController::templatesChanged, this, [this, id, connection] {
+                  const QString path = templateFile(id);
+                  if (!QFile::exists(path))
+                      return;
+                  disconnect(*connection);
+                  TestSupport::writeAll(
+                      path, R"({"formato": "quorvella.template/99", "nome": "Futuro"})");
+                  m_rig.controller().library().readJson(path, Formats::templ, nullptr);
+              });
+    }
+
+    // What a new library receives on its first opening (the slide templates among it).
+    Q_INVOKABLE void seedFirstRun()
+    {
+        Library &library = m_rig.controller().library();
+        library.seed().seed(library);
+    }
+
+    // The style the runner selected before any engine existed.
+    Q_INVOKABLE QString styleName() const { return QQuickStyle::name(); }
+
+    // Every document of the program's modules, as resource URLs, to be compiled one by one.
+    Q_INVOKABLE QStringList moduleDocuments() const
+    {
+        QStringList urls;
+        for (const QString &module :
+             {QStringLiteral("Quorvella"), QStringLiteral("QuorvellaStyle")}) {
+            const QString folder = QStringLiteral(":/qt/qml/") + module;
+            for (const QString &file :
+                 QDir(folder).entryList({QStringLiteral("*.qml")}, QDir::Files))
+                urls << QStringLiteral("qrc") + folder + QLatin1Char('/') + file;
+        }
+        return urls;
+    }
+
+    // Where a pixel test keeps the picture called `name`: a PNG in the build folder.
+    Q_INVOKABLE QString pngPath(const QString &name) const
+    {
+        const QString folder = QStringLiteral(BREVANO_PIXELS_DIR);
+        QDir().mkpath(folder);
+        return folder + QLatin1Char('/') + name + QStringLiteral(".png");
     }
 
     Q_INVOKABLE bool templateFileExists(const QString &id) const
@@ -77,8 +128,8 @@ private:
     TestSupport::EditRig &m_rig;
 };
 
-// The real settings store and show controller on a temporary store and library, made before the
-// first engine asks for them.
+// The program's services, built in the shell's order on a temporary store and library before the
+// first engine asks for them; the UI engine's singletons are these instances.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -88,10 +139,39 @@ public Q_SLOTS:
     {
         if (!TestSupport::freshSettingsStore())
             qFatal("the settings store is not the throw-away one");
+        // The style is chosen once per process and must come before any engine.
+        QQuickStyle::setStyle(QStringLiteral("QuorvellaStyle"));
+
         m_rig = std::make_unique<TestSupport::EditRig>();
+        LiveState &live = *m_rig->rig.live;
+        LiveState::s_instance = &live;
+        m_saves = std::make_unique<SaveWatch>(nullptr);
+        SaveWatch::s_instance = m_saves.get();
+        ShowController &show = m_rig->controller();
+        ShowController::s_instance = &show;
         m_settings = std::make_unique<SettingsController>(m_rig->dir.path(), nullptr);
         SettingsController::s_instance = m_settings.get();
-        ShowController::s_instance = &m_rig->controller();
+        m_inputs
+            = std::make_unique<LiveInputs>(m_settings.get(), LiveInputs::FromSettings, nullptr);
+        LiveInputs::s_instance = m_inputs.get();
+        SettingsWiring::handInputs(show, *m_inputs);
+        m_timers = std::make_unique<TimerService>(m_rig->dir.path(), nullptr);
+        TimerService::s_instance = m_timers.get();
+        m_audio = std::make_unique<AudioService>(m_rig->dir.path(), m_settings.get(), nullptr);
+        m_remote = std::make_unique<RemoteServer>(&show, &live, m_settings.get(), nullptr);
+        SettingsWiring::applyTheme(*m_settings);
+        connect(m_settings.get(), &SettingsController::uiThemeChanged, this,
+                [this] { SettingsWiring::applyTheme(*m_settings); });
+        SettingsWiring::applyLiveOptions(live, *m_settings);
+        connect(m_settings.get(), &SettingsController::liveChanged, this,
+                [this, &live] { SettingsWiring::applyLiveOptions(live, *m_settings); });
+        m_perf = std::make_unique<PerfMeter>(nullptr);
+        PerfMeter::s_instance = m_perf.get();
+        // Never started: no test reaches the network.
+        m_updates
+            = std::make_unique<UpdateService>(m_rig->dir.filePath(QStringLiteral("stato")), QUrl(),
+                                              QStringLiteral("1.0.0"), m_settings.get(), nullptr);
+        UpdateService::s_instance = m_updates.get();
         m_fixture = std::make_unique<Fixture>(*m_rig);
     }
 
@@ -99,20 +179,45 @@ public Q_SLOTS:
     {
         addProgramImports(*engine);
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
+        // The network outputs render with the engine of the document that uses them.
+        m_network.reset();
+        m_network = std::make_unique<NetworkOutputs>(engine, m_settings.get(), nullptr);
     }
 
     void cleanupTestCase()
     {
-        ShowController::s_instance = nullptr;
-        SettingsController::s_instance = nullptr;
         m_fixture.reset();
+        m_network.reset();
+        m_updates.reset();
+        m_perf.reset();
+        m_remote.reset();
+        m_audio.reset();
+        m_timers.reset();
+        m_inputs.reset();
         m_settings.reset();
+        m_saves.reset();
         m_rig.reset();
+        UpdateService::s_instance = nullptr;
+        PerfMeter::s_instance = nullptr;
+        TimerService::s_instance = nullptr;
+        LiveInputs::s_instance = nullptr;
+        SettingsController::s_instance = nullptr;
+        ShowController::s_instance = nullptr;
+        SaveWatch::s_instance = nullptr;
+        LiveState::s_instance = nullptr;
     }
 
 private:
     std::unique_ptr<TestSupport::EditRig> m_rig;
+    std::unique_ptr<SaveWatch> m_saves;
     std::unique_ptr<SettingsController> m_settings;
+    std::unique_ptr<LiveInputs> m_inputs;
+    std::unique_ptr<TimerService> m_timers;
+    std::unique_ptr<AudioService> m_audio;
+    std::unique_ptr<RemoteServer> m_remote;
+    std::unique_ptr<PerfMeter> m_perf;
+    std::unique_ptr<UpdateService> m_updates;
+    std::unique_ptr<NetworkOutputs> m_network;
     std::unique_ptr<Fixture> m_fixture;
 };
 

@@ -435,31 +435,23 @@ private Q_SLOTS:
                            {"messaggioPubblico", false},
                            {"messaggiRecenti", QJsonArray{"Ciao"}}};
 
-        QTest::newRow("timer starts the active one")
-            << QVariantList() << commandOf(R"({"azione":"timer"})") << true << QString()
-            << QJsonObject{{"timer", QJsonObject{{"nome", "Predica"},
-                                                 {"chiave", "t1"},
-                                                 {"tipo", "durata"},
-                                                 {"valore", "5:00"},
-                                                 {"scaduto", false},
-                                                 {"va", true}}}};
-        QTest::newRow("timerScegli")
-            << QVariantList() << commandOf(R"({"azione":"timerScegli","chiave":"t2"})") << true
-            << QString()
-            << QJsonObject{{"timer", QJsonObject{{"nome", "Crono"},
-                                                 {"chiave", "t2"},
-                                                 {"tipo", "cronometro"},
-                                                 {"valore", "0:00"},
-                                                 {"scaduto", false},
-                                                 {"va", false}}}};
-        const auto activeValue = [](const char *value) {
-            return QJsonObject{{"timer", QJsonObject{{"nome", "Predica"},
-                                                     {"chiave", "t1"},
-                                                     {"tipo", "durata"},
+        // The "timer" member for timer t1 ("Predica") or t2 ("Crono"), not overrun.
+        const auto timer = [](const char *id, const char *value, bool running) {
+            const bool first = QByteArray(id) == "t1";
+            return QJsonObject{{"timer", QJsonObject{{"nome", first ? "Predica" : "Crono"},
+                                                     {"chiave", id},
+                                                     {"tipo", first ? "durata" : "cronometro"},
                                                      {"valore", value},
                                                      {"scaduto", false},
-                                                     {"va", false}}}};
+                                                     {"va", running}}}};
         };
+        const auto activeValue = [&timer](const char *value) { return timer("t1", value, false); };
+        QTest::newRow("timer starts the active one")
+            << QVariantList() << commandOf(R"({"azione":"timer"})") << true << QString()
+            << timer("t1", "5:00", true);
+        QTest::newRow("timerScegli")
+            << QVariantList() << commandOf(R"({"azione":"timerScegli","chiave":"t2"})") << true
+            << QString() << timer("t2", "0:00", false);
         QTest::newRow("timerPiu") << QVariantList() << commandOf(R"({"azione":"timerPiu"})") << true
                                   << QString() << activeValue("6:00");
         QTest::newRow("timerMeno") << QVariantList() << commandOf(R"({"azione":"timerMeno"})")

@@ -3,6 +3,7 @@
 // How the documents see the output services: each singleton is the one object the start-up
 // built (its class's s_instance), never an instance the UI engine makes itself.
 
+#include "output/inputfeed.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
 #include "output/perfmeter.h"
@@ -43,4 +44,12 @@ public:
     {
         return NetworkOutputs::create(qml, js);
     }
+};
+
+// A creatable type: every view of a live input holds one.
+struct InputFeedForeign
+{
+    Q_GADGET
+    QML_FOREIGN(InputFeed)
+    QML_NAMED_ELEMENT(InputFeed)
 };

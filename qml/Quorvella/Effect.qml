@@ -1,0 +1,73 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quorvella
+
+// The shadow and the mask of the program's documents, with the property names of the effect item
+// of newer Qt releases: swapping in that item later changes only this document. Qt 6.4 draws them
+// with the Qt 5 compatibility effects; the software renderer draws no shader effects, so there the
+// source is drawn plainly, with no shadow and no mask.
+Item {
+    id: root
+
+    property Item source
+    property bool autoPaddingEnabled: true
+
+    property bool shadowEnabled: false
+    property color shadowColor: "black"
+    property real shadowBlur: 1
+    property int blurMax: 32
+    property real shadowHorizontalOffset: 0
+    property real shadowVerticalOffset: 0
+    property real shadowScale: 1
+
+    property bool maskEnabled: false
+    property Item maskSource
+    property real maskThresholdMin: 0
+    property real maskSpreadAtMin: 0
+
+    // False under the software renderer, and until the item is in a window.
+    readonly property bool drawn: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
+
+    Loader {
+        id: mask
+        anchors.fill: parent
+        active: root.drawn && root.maskEnabled
+        visible: !root.shadowEnabled
+        sourceComponent: ThresholdMask {
+            source: root.source
+            maskSource: root.maskSource
+            threshold: root.maskThresholdMin
+            spread: root.maskSpreadAtMin
+        }
+    }
+
+    Loader {
+        id: shadow
+        anchors.fill: parent
+        active: root.drawn && root.shadowEnabled
+        sourceComponent: DropShadow {
+            readonly property int blurRadius: Math.round(root.shadowBlur * root.blurMax)
+
+            source: root.maskEnabled ? mask.item : root.source
+            transparentBorder: root.autoPaddingEnabled
+            color: root.shadowColor
+            radius: blurRadius
+            samples: 2 * blurRadius + 1
+            horizontalOffset: root.shadowHorizontalOffset
+            verticalOffset: root.shadowVerticalOffset
+            transform: Scale {
+                origin.x: root.width / 2
+                origin.y: root.height / 2
+                xScale: root.shadowScale
+                yScale: root.shadowScale
+            }
+        }
+    }
+
+    // The shadow effect draws its source scaled with the shadow; the source goes on top unscaled.
+    ShaderEffectSource {
+        anchors.fill: parent
+        visible: !root.drawn || (root.shadowEnabled && !root.maskEnabled && root.shadowScale !== 1)
+        sourceItem: visible ? root.source : null
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Quorvella
+
+// A rectangle that cuts its own fill, border and children to its rounded corners; plain clipping
+// would cut only to the rectangle. The software renderer draws no mask: there the layer alone
+// cuts to the rectangle.
+Rectangle {
+    id: clipRoot
+
+    layer.enabled: true
+    layer.effect: GraphicsInfo.shaderType === GraphicsInfo.RhiShader ? roundMask : null
+
+    Component {
+        id: roundMask
+
+        Effect {
+            maskEnabled: true
+            maskSource: roundShape
+            maskThresholdMin: 0.5
+            maskSpreadAtMin: 1.0
+        }
+    }
+
+    Rectangle {
+        id: roundShape
+        width: clipRoot.width
+        height: clipRoot.height
+        radius: clipRoot.radius
+        color: "black"
+        visible: false
+        layer.enabled: true
+        layer.smooth: true
+    }
+}
