@@ -189,60 +189,107 @@ Item {
         }
     }
 
-    // Qt 6.4 has no curve renderer: the shapes take the default one.
+    // Qt 6.4 has no curve renderer. The default one antialiases only by multisampling, which a
+    // shape gets from a layer of its own, as large as what it draws; the software renderer
+    // antialiases by itself. The shape's item covers its drawing: `origin` is where the path's
+    // (0, 0) lies in it.
+    component SmoothShape: Shape {
+        readonly property real border: root.drawn("bordo") || 0
+        readonly property bool bordered: border !== 0
+        // Room for the half of the stroke outside the path and for its square ends.
+        readonly property real margin: Math.ceil(Math.abs(border) * 0.75) + 1
+        property point origin
+
+        layer.enabled: GraphicsInfo.shaderType === GraphicsInfo.RhiShader && width > 0
+                       && height > 0
+        layer.samples: 4
+    }
+
     Component {
         id: ellipseKind
 
-        Shape {
-            id: ellipse
+        Item {
             objectName: "ellipse"
-            readonly property bool bordered: !!root.drawn("bordo")
 
-            ShapePath {
-                fillColor: root.drawn("colore")
-                strokeColor: ellipse.bordered ? root.drawn("coloreBordo") : "transparent"
-                strokeWidth: ellipse.bordered ? root.drawn("bordo") : 0
+            SmoothShape {
+                id: ellipse
+                x: -margin
+                y: -margin
+                width: root.width + 2 * margin
+                height: root.height + 2 * margin
 
-                PathAngleArc {
-                    centerX: root.width / 2
-                    centerY: root.height / 2
-                    radiusX: root.width / 2
-                    radiusY: root.height / 2
-                    startAngle: 0
-                    sweepAngle: 360
+                ShapePath {
+                    fillColor: root.drawn("colore")
+                    strokeColor: ellipse.bordered ? root.drawn("coloreBordo") : "transparent"
+                    strokeWidth: ellipse.bordered ? ellipse.border : 0
+
+                    PathAngleArc {
+                        centerX: ellipse.margin + root.width / 2
+                        centerY: ellipse.margin + root.height / 2
+                        radiusX: root.width / 2
+                        radiusY: root.height / 2
+                        startAngle: 0
+                        sweepAngle: 360
+                    }
                 }
             }
         }
     }
 
-    // The points are canvas coordinates: the shape sits at the canvas origin, whatever the box.
+    // The points are canvas coordinates, whatever the box says.
     Component {
         id: polygonKind
 
-        Shape {
-            id: polygon
+        Item {
             objectName: "polygon"
-            readonly property bool bordered: !!root.drawn("bordo")
-            // Closed back to the first point; without points a lone origin, an empty list no path.
-            readonly property var outline: {
-                const points = Array.isArray(root.el.punti) ? root.el.punti : null
-                if (points === null)
-                    return [Qt.point(0, 0)]
-                const path = points.map(p => Qt.point(Number(p[0]), Number(p[1])))
-                if (path.length > 0)
-                    path.push(path[0])
-                return path
-            }
 
-            x: -root.x
-            y: -root.y
+            SmoothShape {
+                id: polygon
+                // Without points a lone origin; an empty list builds no path.
+                readonly property var points: Array.isArray(root.el.punti)
+                                              ? root.el.punti.map(p => Qt.point(Number(p[0]),
+                                                                                Number(p[1])))
+                                              : [Qt.point(0, 0)]
+                readonly property var xs: points.map(p => p.x)
+                readonly property var ys: points.map(p => p.y)
+                readonly property real minX: points.length > 1 ? Math.min(...xs) - margin : 0
+                readonly property real minY: points.length > 1 ? Math.min(...ys) - margin : 0
+                // In the shape's own coordinates, the outline running back to the first point.
+                readonly property var outline: {
+                    const path = points.map(p => Qt.point(p.x - minX, p.y - minY))
+                    return path.length > 0 ? path.concat([path[0]]) : []
+                }
+                // Qt 6.4's triangulator drops the odd-even fill of some polygons whose path ends
+                // on its first point; a fill closes by itself, so it takes the points without
+                // the return.
+                readonly property var area: {
+                    const area = outline.slice(0, -1)
+                    const returns = p => p.x === area[0].x && p.y === area[0].y
+                    while (area.length > 1 && returns(area[area.length - 1]))
+                        area.pop()
+                    return area
+                }
 
-            ShapePath {
-                fillColor: root.drawn("colore")
-                strokeColor: polygon.bordered ? root.drawn("coloreBordo") : "transparent"
-                strokeWidth: polygon.bordered ? root.drawn("bordo") : -1
+                x: minX - root.x
+                y: minY - root.y
+                width: points.length > 1 ? Math.max(...xs) + margin - minX : 0
+                height: points.length > 1 ? Math.max(...ys) + margin - minY : 0
 
-                PathPolyline { path: polygon.outline }
+                ShapePath {
+                    fillColor: root.drawn("colore")
+                    strokeColor: "transparent"
+                    strokeWidth: -1
+
+                    PathPolyline { path: polygon.area }
+                }
+
+                ShapePath {
+                    fillColor: "transparent"
+                    strokeColor: polygon.bordered ? root.drawn("coloreBordo") : "transparent"
+                    strokeWidth: polygon.bordered ? polygon.border : -1
+
+                    PathPolyline { path: polygon.outline }
+                }
             }
         }
     }
