@@ -187,6 +187,24 @@ TestCase {
         verify(Qt.colorEqual(border.border.color, row.colour))
     }
 
+    // ---- the picture
+
+    // A 256-pixel square in a 60×30 box is decoded for 120×60, not at its own size: Qt keeps
+    // the ratio and covers both sides, so 120×120. It is drawn fitted into the box.
+    function test_pictureDecodedAtTwiceTheBox() {
+        const element = make({ tipo: "immagine", src: "qrc:/qt/qml/Quorvella/risorse/icona.png",
+                               x: 10, y: 10, w: 60, h: 30 })
+        const picture = part(element, "picture")
+        tryCompare(picture, "status", Image.Ready)
+        compare([picture.implicitWidth, picture.implicitHeight], [120, 120])
+        compare([picture.paintedWidth, picture.paintedHeight], [30, 30])
+    }
+
+    function test_pictureWithoutSource() {
+        const picture = part(make({ tipo: "immagine", src: "" }), "picture")
+        compare(picture.status, Image.Null)
+    }
+
     // ---- text
 
     function test_shownText_data() {
@@ -294,6 +312,17 @@ TestCase {
         } else {
             verify(expected > min && expected < row.element.max, "a size between the bounds")
         }
+    }
+
+    // A refit still waiting when the element goes does nothing.
+    function test_refitAfterTheElementIsGone() {
+        failOnWarning(/.*/)
+        const text = "Beati i miti"
+        const element = make(mainText({ ricco: "<b>" + text + "</b>", riccoTesto: text }),
+                             { content: { testo: text } })
+        element.element = Object.assign({}, element.element, { w: 400 })
+        element.destroy()
+        wait(20)
     }
 
     // Changes refit once the current pass of the event loop is over.

@@ -105,6 +105,18 @@ Rectangle {
         TemplateElement { element: ({ tipo: "poligono", punti: [], colore: "#C03030" }) }
     }
 
+    Ground {
+        id: rectangleGround
+        x: 760
+        y: 220
+        width: 220
+        height: 160
+        TemplateElement {
+            element: ({ tipo: "rettangolo", x: 20, y: 20, w: 180, h: 120, colore: "#204080",
+                        colore2: "#80C040", raggio: 16, bordo: 3, coloreBordo: "#FFFFFF" })
+        }
+    }
+
     TestCase {
         name: "TemplateCanvasPixels"
         when: windowShown
@@ -210,6 +222,15 @@ Rectangle {
                     ++blended
             }
             verify(blended >= 2, blended + " blended pixels along the edge")
+        }
+
+        function test_rectangleGradient() {
+            waitForRendering(rectangleGround)
+            const image = grabImage(rectangleGround)
+            near(image.pixel(110, 24), "#204080", "top")
+            near(image.pixel(110, 136), "#80C040", "bottom")
+            near(image.pixel(21, 21), root.groundColour, "rounded corner")
+            near(image.pixel(21, 80), "white", "border")
         }
 
         function test_polygonIgnoresItsBox() {
