@@ -107,9 +107,11 @@ Item {
             Text {
                 id: label
                 objectName: "text"
-                anchors.fill: parent
+
                 readonly property var shown: TemplateContent.shownText(root.element, root.el,
                                                                        root.content)
+
+                anchors.fill: parent
                 text: shown.text
                 textFormat: root.anyRich ? Text.RichText : Text.PlainText
                 color: root.drawn("colore")
