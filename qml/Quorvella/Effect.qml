@@ -14,6 +14,7 @@ Item {
 
     property bool shadowEnabled: false
     property color shadowColor: "black"
+    property real shadowOpacity: 1
     property real shadowBlur: 1
     property int blurMax: 32
     property real shadowHorizontalOffset: 0
@@ -50,7 +51,8 @@ Item {
 
             source: root.maskEnabled ? mask.item : root.source
             transparentBorder: root.autoPaddingEnabled
-            color: root.shadowColor
+            color: Qt.rgba(root.shadowColor.r, root.shadowColor.g, root.shadowColor.b,
+                           root.shadowColor.a * root.shadowOpacity)
             radius: blurRadius
             samples: 2 * blurRadius + 1
             horizontalOffset: root.shadowHorizontalOffset

@@ -28,7 +28,8 @@ Rectangle {
         radius: clipRoot.radius
         color: "black"
         visible: false
-        layer.enabled: true
+        // Only a clip that masks needs its shape as a texture.
+        layer.enabled: clipRoot.layer.enabled
         layer.smooth: true
     }
 }

@@ -55,6 +55,17 @@
     </message>
 </context>
 <context>
+    <name>InputView</name>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>nessun segnale</source>
+        <translation>sem sinal</translation>
+    </message>
+</context>
+<context>
     <name>JsonFiles</name>
     <message>
         <source>Copia di conflitto di «%1» non riuscita</source>

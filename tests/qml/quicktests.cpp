@@ -7,6 +7,7 @@
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
 #include "common/editrig.h"
+#include "common/fakecameradevices.h"
 #include "common/settingsstore.h"
 #include "common/uiengine.h"
 #include "model/formats.h"
@@ -35,7 +36,9 @@ class Fixture : public QObject
     Q_OBJECT
 
 public:
-    explicit Fixture(TestSupport::EditRig &rig) : m_rig(rig) { }
+    Fixture(TestSupport::EditRig &rig, TestSupport::FakeCameraDevices &cameras)
+        : m_rig(rig), m_cameras(cameras)
+    { }
 
     Q_INVOKABLE void setMac(bool mac) { UiPlatform::instance()->setMac(mac); }
     Q_INVOKABLE void setColorScheme(const QString &scheme)
@@ -99,6 +102,23 @@ public:
         return urls;
     }
 
+    // The system's camera list holds what the test adds; a camera sends only the frames the test
+    // hands it, so its signal stops when the test stops.
+    Q_INVOKABLE void addCamera(const QString &id, const QString &name)
+    {
+        QList<CameraDevice> devices = m_cameras.devices();
+        devices.append({id.toUtf8(), name, false, {{64, 36, 30, false}}});
+        m_cameras.setDevices(devices);
+    }
+    Q_INVOKABLE bool sendCameraFrame(const QString &id, const QColor &colour)
+    {
+        TestSupport::FakeCamera *camera = m_cameras.camera(id.toUtf8());
+        if (!camera || !camera->sink())
+            return false;
+        camera->send(TestSupport::filled(QSize(64, 36), colour));
+        return true;
+    }
+
     // Where a pixel test keeps the picture called `name`: a PNG in the build folder.
     Q_INVOKABLE QString pngPath(const QString &name) const
     {
@@ -126,6 +146,7 @@ private:
     }
 
     TestSupport::EditRig &m_rig;
+    TestSupport::FakeCameraDevices &m_cameras;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -151,6 +172,8 @@ public Q_SLOTS:
         ShowController::s_instance = &show;
         m_settings = std::make_unique<SettingsController>(m_rig->dir.path(), nullptr);
         SettingsController::s_instance = m_settings.get();
+        auto *cameras = new TestSupport::FakeCameraDevices;
+        m_settings->setCameraDevices(cameras);
         m_inputs
             = std::make_unique<LiveInputs>(m_settings.get(), LiveInputs::FromSettings, nullptr);
         LiveInputs::s_instance = m_inputs.get();
@@ -172,7 +195,7 @@ public Q_SLOTS:
             = std::make_unique<UpdateService>(m_rig->dir.filePath(QStringLiteral("stato")), QUrl(),
                                               QStringLiteral("1.0.0"), m_settings.get(), nullptr);
         UpdateService::s_instance = m_updates.get();
-        m_fixture = std::make_unique<Fixture>(*m_rig);
+        m_fixture = std::make_unique<Fixture>(*m_rig, *cameras);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
