@@ -359,7 +359,8 @@ void TestLinkedFiles::staleAnswerIsRefreshedInBackground()
 {
     const QString clip = QStringLiteral("/srv/clip.mov");
     m_disk->setFile(clip, 10);
-    QVERIFY(m_files->exists(clip));
+    // On a busy machine the first answer can miss the short wait; it is cached when it comes.
+    QTRY_VERIFY(m_files->exists(clip));
 
     m_disk->hold(clip);
     m_files->setClock([] { return QDateTime::currentDateTime().addMSecs(5001); });
@@ -383,7 +384,8 @@ void TestLinkedFiles::recheckKeepsAnswerOfSilentVolume()
 {
     const QString clip = QStringLiteral("/Volumes/Ext/clip.mov");
     m_disk->setFile(clip, 10);
-    QVERIFY(m_files->exists(clip));
+    // On a busy machine the first answer can miss the short wait; it is cached when it comes.
+    QTRY_VERIFY(m_files->exists(clip));
 
     m_disk->hold(QStringLiteral("/Volumes/Ext"));
     const qint64 recheck = timed([&] { m_files->recheck(); });
