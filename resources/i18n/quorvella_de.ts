@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>Rail</name>
+    <message>
+        <source>uscita accesa</source>
+        <translation>Ausgabe an</translation>
+    </message>
+    <message>
+        <source>uscita spenta</source>
+        <translation>Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>messaggio attivo</source>
+        <translation>Nachricht aktiv</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message>
+        <source>uscita su schermo</source>
+        <translation>Ausgabe auf Bildschirm</translation>
+    </message>
+    <message>
+        <source>OMT in rete (%1)</source>
+        <translation>OMT im Netzwerk (%1)</translation>
+    </message>
+    <message>
+        <source>Syphon</source>
+        <translation>Syphon</translation>
+    </message>
+    <message>
+        <source>uscite spente</source>
+        <translation>Ausgaben aus</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>canzoni</source>
+        <translation>Lieder</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>immagini, video, presentazioni</source>
+        <translation>Bilder, Videos, Präsentationen</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bibel</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>playlist e mini player</source>
+        <translation>Playlists und Mini-Player</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Publikum</translation>
+    </message>
+    <message>
+        <source>in diretta</source>
+        <translation>auf Sendung</translation>
+    </message>
+    <message>
+        <source>diretta spenta</source>
+        <translation>Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Bühne</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Bildmischer</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>Regia</name>
     <message>
         <source>Brevano · Regia</source>

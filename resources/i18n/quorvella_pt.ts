@@ -114,6 +114,113 @@
     </message>
 </context>
 <context>
+    <name>Rail</name>
+    <message>
+        <source>uscita accesa</source>
+        <translation>saída ligada</translation>
+    </message>
+    <message>
+        <source>uscita spenta</source>
+        <translation>saída desligada</translation>
+    </message>
+    <message>
+        <source>messaggio attivo</source>
+        <translation>mensagem ativa</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>temporizador %1</translation>
+    </message>
+    <message>
+        <source>uscita su schermo</source>
+        <translation>saída na tela</translation>
+    </message>
+    <message>
+        <source>OMT in rete (%1)</source>
+        <translation>OMT na rede (%1)</translation>
+    </message>
+    <message>
+        <source>Syphon</source>
+        <translation>Syphon</translation>
+    </message>
+    <message>
+        <source>uscite spente</source>
+        <translation>saídas desligadas</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Roteiro</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>canzoni</source>
+        <translation>canções</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mídia</translation>
+    </message>
+    <message>
+        <source>immagini, video, presentazioni</source>
+        <translation>imagens, vídeos, apresentações</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bíblia</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>playlist e mini player</source>
+        <translation>playlists e miniplayer</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>in diretta</source>
+        <translation>ao vivo</translation>
+    </message>
+    <message>
+        <source>diretta spenta</source>
+        <translation>saída desligada</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Palco</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mesa de vídeo</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 disponível</translation>
+    </message>
+</context>
+<context>
     <name>Regia</name>
     <message>
         <source>Brevano · Regia</source>
