@@ -693,6 +693,49 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Lied oder Bibelstelle suchen — z. B. Joh 3,16-18 · Ps 23 · Licht, das aufgeht</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>hinzufügen ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Ausschalten: das Publikum sieht Schwarz, die Bühne bleibt aktiv (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Einschalten: das Publikum sieht, was auf Sendung ist (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Auf Sendung</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
+    </message>
+</context>
+<context>
     <name>UiState</name>
     <message>
         <source>dal Finder</source>

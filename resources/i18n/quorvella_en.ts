@@ -693,6 +693,49 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Added: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Search song or Bible passage — e.g. John 3:16-18 · Ps 23 · light that rises</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>add ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Turn off: the audience sees black, the Stage stays on (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Turn on: the audience sees what is on air (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>On air</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Output off</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
+    </message>
+</context>
+<context>
     <name>UiState</name>
     <message>
         <source>dal Finder</source>

@@ -693,6 +693,49 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Añadido: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Buscar canción o pasaje bíblico — p. ej. Jn 3,16-18 · Sal 23 · luz que nace</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>añadir ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Apagar: el público ve negro, el Escenario sigue activo (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Encender: el público ve lo que está en el aire (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Salida apagada</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
+    </message>
+</context>
+<context>
     <name>UiState</name>
     <message>
         <source>dal Finder</source>

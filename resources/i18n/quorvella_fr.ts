@@ -693,6 +693,49 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Chercher un chant ou un passage biblique — ex. Jn 3,16-18 · Ps 23 · lumière qui se lève</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>ajouter ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Couper : le public voit du noir, la Scène reste active (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Activer : le public voit ce qui est à l&apos;antenne (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>À l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Sortie coupée</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
+    </message>
+</context>
+<context>
     <name>UiState</name>
     <message>
         <source>dal Finder</source>

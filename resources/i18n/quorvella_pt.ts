@@ -693,6 +693,49 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Adicionado: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Procurar canção ou passagem bíblica — ex. Jo 3,16-18 · Sl 23 · luz que nasce</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>adicionar ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Refazer: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Desligar: o público vê preto, o Palco continua ativo (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Ligar: o público vê o que está no ar (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Saída desligada</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
+    </message>
+</context>
+<context>
     <name>UiState</name>
     <message>
         <source>dal Finder</source>
