@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/omtsender.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,7 +15,11 @@ class NetworkOutputs : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool omtDisponibile READ omtAvailable CONSTANT)
+    Q_PROPERTY(bool attiva READ active NOTIFY statusChanged)
+    Q_PROPERTY(int connessioni READ connections NOTIFY statusChanged)
     Q_PROPERTY(QString errore READ error NOTIFY statusChanged)
+    // Texture sharing exists on other systems only.
+    Q_PROPERTY(bool syphonAttivo READ syphonActive NOTIFY statusChanged)
 
 public:
     NetworkOutputs(QQmlEngine *engine, SettingsController *settings, QObject *parent);
@@ -26,6 +32,10 @@ public:
     void apply();
 
     bool omtAvailable() const;
+    // Also true when the library refused the sender, until the output stops.
+    bool active() const { return m_sender.isRunning(); }
+    int connections() const { return m_sender.connections(); }
+    bool syphonActive() const { return false; }
     QString error() const { return m_error; }
 
 Q_SIGNALS:
@@ -34,5 +44,6 @@ Q_SIGNALS:
 private:
     QQmlEngine *m_engine;
     SettingsController *m_settings;
+    OmtSender m_sender{nullptr};
     QString m_error;
 };

@@ -125,6 +125,113 @@
     </message>
 </context>
 <context>
+    <name>Rail</name>
+    <message>
+        <source>uscita accesa</source>
+        <translation>Ausgabe an</translation>
+    </message>
+    <message>
+        <source>uscita spenta</source>
+        <translation>Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>messaggio attivo</source>
+        <translation>Nachricht aktiv</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message>
+        <source>uscita su schermo</source>
+        <translation>Ausgabe auf Bildschirm</translation>
+    </message>
+    <message>
+        <source>OMT in rete (%1)</source>
+        <translation>OMT im Netzwerk (%1)</translation>
+    </message>
+    <message>
+        <source>Syphon</source>
+        <translation>Syphon</translation>
+    </message>
+    <message>
+        <source>uscite spente</source>
+        <translation>Ausgaben aus</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>canzoni</source>
+        <translation>Lieder</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>immagini, video, presentazioni</source>
+        <translation>Bilder, Videos, Präsentationen</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bibel</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>playlist e mini player</source>
+        <translation>Playlists und Mini-Player</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Publikum</translation>
+    </message>
+    <message>
+        <source>in diretta</source>
+        <translation>auf Sendung</translation>
+    </message>
+    <message>
+        <source>diretta spenta</source>
+        <translation>Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Bühne</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Bildmischer</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>Regia</name>
     <message>
         <source>Brevano · Regia</source>
@@ -594,6 +701,49 @@
     <message>
         <source>Timer</source>
         <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Lied oder Bibelstelle suchen — z. B. Joh 3,16-18 · Ps 23 · Licht, das aufgeht</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>hinzufügen ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Ausschalten: das Publikum sieht Schwarz, die Bühne bleibt aktiv (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Einschalten: das Publikum sieht, was auf Sendung ist (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Auf Sendung</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Ausgabe aus</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
     </message>
 </context>
 <context>

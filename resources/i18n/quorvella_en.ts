@@ -125,6 +125,113 @@
     </message>
 </context>
 <context>
+    <name>Rail</name>
+    <message>
+        <source>uscita accesa</source>
+        <translation>output on</translation>
+    </message>
+    <message>
+        <source>uscita spenta</source>
+        <translation>output off</translation>
+    </message>
+    <message>
+        <source>messaggio attivo</source>
+        <translation>message showing</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>timer %1</translation>
+    </message>
+    <message>
+        <source>uscita su schermo</source>
+        <translation>output on screen</translation>
+    </message>
+    <message>
+        <source>OMT in rete (%1)</source>
+        <translation>OMT on the network (%1)</translation>
+    </message>
+    <message>
+        <source>Syphon</source>
+        <translation>Syphon</translation>
+    </message>
+    <message>
+        <source>uscite spente</source>
+        <translation>outputs off</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Rundown</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>canzoni</source>
+        <translation>songs</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>immagini, video, presentazioni</source>
+        <translation>pictures, videos, presentations</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bible</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>playlist e mini player</source>
+        <translation>playlists and mini player</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>in diretta</source>
+        <translation>on air</translation>
+    </message>
+    <message>
+        <source>diretta spenta</source>
+        <translation>output off</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Video mixer</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 available</translation>
+    </message>
+</context>
+<context>
     <name>Regia</name>
     <message>
         <source>Brevano · Regia</source>
@@ -594,6 +701,49 @@
     <message>
         <source>Timer</source>
         <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Added: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Search song or Bible passage — e.g. John 3:16-18 · Ps 23 · light that rises</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>add ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Turn off: the audience sees black, the Stage stays on (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Turn on: the audience sees what is on air (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>On air</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Output off</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,113 @@
     </message>
 </context>
 <context>
+    <name>Rail</name>
+    <message>
+        <source>uscita accesa</source>
+        <translation>salida encendida</translation>
+    </message>
+    <message>
+        <source>uscita spenta</source>
+        <translation>salida apagada</translation>
+    </message>
+    <message>
+        <source>messaggio attivo</source>
+        <translation>mensaje activo</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>temporizador %1</translation>
+    </message>
+    <message>
+        <source>uscita su schermo</source>
+        <translation>salida en pantalla</translation>
+    </message>
+    <message>
+        <source>OMT in rete (%1)</source>
+        <translation>OMT en red (%1)</translation>
+    </message>
+    <message>
+        <source>Syphon</source>
+        <translation>Syphon</translation>
+    </message>
+    <message>
+        <source>uscite spente</source>
+        <translation>salidas apagadas</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Escaleta</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>canzoni</source>
+        <translation>canciones</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medios</translation>
+    </message>
+    <message>
+        <source>immagini, video, presentazioni</source>
+        <translation>imágenes, vídeos, presentaciones</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Biblia</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>playlist e mini player</source>
+        <translation>listas y minirreproductor</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>in diretta</source>
+        <translation>en directo</translation>
+    </message>
+    <message>
+        <source>diretta spenta</source>
+        <translation>salida apagada</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mezclador de vídeo</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 disponible</translation>
+    </message>
+</context>
+<context>
     <name>Regia</name>
     <message>
         <source>Brevano · Regia</source>
@@ -594,6 +701,49 @@
     <message>
         <source>Timer</source>
         <translation>Temporizador</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Añadido: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Buscar canción o pasaje bíblico — p. ej. Jn 3,16-18 · Sal 23 · luz que nace</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>añadir ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Apagar: el público ve negro, el Escenario sigue activo (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Encender: el público ve lo que está en el aire (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Salida apagada</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
     </message>
 </context>
 <context>

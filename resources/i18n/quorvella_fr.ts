@@ -125,6 +125,113 @@
     </message>
 </context>
 <context>
+    <name>Rail</name>
+    <message>
+        <source>uscita accesa</source>
+        <translation>sortie active</translation>
+    </message>
+    <message>
+        <source>uscita spenta</source>
+        <translation>sortie coupée</translation>
+    </message>
+    <message>
+        <source>messaggio attivo</source>
+        <translation>message affiché</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>minuteur %1</translation>
+    </message>
+    <message>
+        <source>uscita su schermo</source>
+        <translation>sortie sur écran</translation>
+    </message>
+    <message>
+        <source>OMT in rete (%1)</source>
+        <translation>OMT sur le réseau (%1)</translation>
+    </message>
+    <message>
+        <source>Syphon</source>
+        <translation>Syphon</translation>
+    </message>
+    <message>
+        <source>uscite spente</source>
+        <translation>sorties coupées</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Déroulé</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>canzoni</source>
+        <translation>chants</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>immagini, video, presentazioni</source>
+        <translation>images, vidéos, présentations</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bible</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>playlist e mini player</source>
+        <translation>playlists et mini-lecteur</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>in diretta</source>
+        <translation>à l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>diretta spenta</source>
+        <translation>sortie coupée</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Régie vidéo</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 disponible</translation>
+    </message>
+</context>
+<context>
     <name>Regia</name>
     <message>
         <source>Brevano · Regia</source>
@@ -594,6 +701,49 @@
     <message>
         <source>Timer</source>
         <translation>Minuteur</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Chercher un chant ou un passage biblique — ex. Jn 3,16-18 · Ps 23 · lumière qui se lève</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>ajouter ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Couper : le public voit du noir, la Scène reste active (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Activer : le public voit ce qui est à l&apos;antenne (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>À l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Sortie coupée</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
     </message>
 </context>
 <context>

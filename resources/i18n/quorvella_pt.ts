@@ -125,6 +125,113 @@
     </message>
 </context>
 <context>
+    <name>Rail</name>
+    <message>
+        <source>uscita accesa</source>
+        <translation>saída ligada</translation>
+    </message>
+    <message>
+        <source>uscita spenta</source>
+        <translation>saída desligada</translation>
+    </message>
+    <message>
+        <source>messaggio attivo</source>
+        <translation>mensagem ativa</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>temporizador %1</translation>
+    </message>
+    <message>
+        <source>uscita su schermo</source>
+        <translation>saída na tela</translation>
+    </message>
+    <message>
+        <source>OMT in rete (%1)</source>
+        <translation>OMT na rede (%1)</translation>
+    </message>
+    <message>
+        <source>Syphon</source>
+        <translation>Syphon</translation>
+    </message>
+    <message>
+        <source>uscite spente</source>
+        <translation>saídas desligadas</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Roteiro</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>canzoni</source>
+        <translation>canções</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mídia</translation>
+    </message>
+    <message>
+        <source>immagini, video, presentazioni</source>
+        <translation>imagens, vídeos, apresentações</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bíblia</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>playlist e mini player</source>
+        <translation>playlists e miniplayer</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>in diretta</source>
+        <translation>ao vivo</translation>
+    </message>
+    <message>
+        <source>diretta spenta</source>
+        <translation>saída desligada</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Palco</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mesa de vídeo</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 disponível</translation>
+    </message>
+</context>
+<context>
     <name>Regia</name>
     <message>
         <source>Brevano · Regia</source>
@@ -594,6 +701,49 @@
     <message>
         <source>Timer</source>
         <translation>Temporizador</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Adicionado: %1</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo biblico — es. Gv 3,16-18 · Sal 23 · luce che sorge</source>
+        <translation>Procurar canção ou passagem bíblica — ex. Jo 3,16-18 · Sl 23 · luz que nasce</translation>
+    </message>
+    <message>
+        <source>aggiungi ↵</source>
+        <translation>adicionar ↵</translation>
+    </message>
+    <message>
+        <source>Annulla: %1</source>
+        <translation>Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>Ripeti: %1</source>
+        <translation>Refazer: %1</translation>
+    </message>
+    <message>
+        <source>Spegni: il pubblico vede nero, il Palco resta attivo (⌘D)</source>
+        <translation>Desligar: o público vê preto, o Palco continua ativo (⌘D)</translation>
+    </message>
+    <message>
+        <source>Accendi: il pubblico vede ciò che è in onda (⌘D)</source>
+        <translation>Ligar: o público vê o que está no ar (⌘D)</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Diretta spenta</source>
+        <translation>Saída desligada</translation>
+    </message>
+    <message>
+        <source>◎ Logo  F12</source>
+        <translation>◎ Logo  F12</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,9 @@ void TestNetworkOutputs::missingLibraryShowsOnlyWhileOn()
     QCOMPARE(status.size(), 2);
     QCOMPARE(network.property("errore").toString(), QStringLiteral("libomt non trovata"));
     QCOMPARE(network.property("omtDisponibile"), QVariant(false));
+    QCOMPARE(network.property("attiva"), QVariant(false));
+    QCOMPARE(network.property("connessioni"), QVariant(0));
+    QCOMPARE(network.property("syphonAttivo"), QVariant(false));
     settings.setOmtName(QStringLiteral("Sala"));
     QCOMPARE(network.error(), QStringLiteral("libomt non trovata"));
 

@@ -29,6 +29,35 @@
 
 #include <memory>
 
+// The network video library is absent here, so the sender never runs: this stand-in for `Rete`
+// reports whatever running state and receiver count a test sets.
+class SettableNetwork : public NetworkOutputs
+{
+    Q_OBJECT
+    Q_PROPERTY(bool attiva READ running NOTIFY standInChanged)
+    Q_PROPERTY(int connessioni READ receivers NOTIFY standInChanged)
+
+public:
+    using NetworkOutputs::NetworkOutputs;
+
+    bool running() const { return m_running; }
+    int receivers() const { return m_receivers; }
+    void set(bool running, int receivers)
+    {
+        m_running = running;
+        m_receivers = running ? receivers : 0;
+        Q_EMIT standInChanged();
+        Q_EMIT statusChanged();
+    }
+
+Q_SIGNALS:
+    void standInChanged();
+
+private:
+    bool m_running = false;
+    int m_receivers = 0;
+};
+
 // What the QML test cases may change beyond the singletons: the platform's answers and the
 // library's files.
 class Fixture : public QObject
@@ -45,6 +74,14 @@ public:
     {
         UiPlatform::instance()->setColorScheme(scheme);
     }
+
+    // The network output as if it ran with that many receivers; false stops it.
+    Q_INVOKABLE void setNetwork(bool running, int receivers)
+    {
+        if (m_network)
+            m_network->set(running, receivers);
+    }
+    void setNetworkStandIn(SettableNetwork *network) { m_network = network; }
 
     // A file where the template folder belongs, so no template file can be written.
     Q_INVOKABLE bool breakTemplateFolder()
@@ -147,6 +184,7 @@ private:
 
     TestSupport::EditRig &m_rig;
     TestSupport::FakeCameraDevices &m_cameras;
+    SettableNetwork *m_network = nullptr;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -204,11 +242,13 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
         // The network outputs render with the engine of the document that uses them.
         m_network.reset();
-        m_network = std::make_unique<NetworkOutputs>(engine, m_settings.get(), nullptr);
+        m_network = std::make_unique<SettableNetwork>(engine, m_settings.get(), nullptr);
+        m_fixture->setNetworkStandIn(m_network.get());
     }
 
     void cleanupTestCase()
     {
+        m_fixture->setNetworkStandIn(nullptr);
         m_fixture.reset();
         m_network.reset();
         m_updates.reset();
@@ -240,7 +280,7 @@ private:
     std::unique_ptr<RemoteServer> m_remote;
     std::unique_ptr<PerfMeter> m_perf;
     std::unique_ptr<UpdateService> m_updates;
-    std::unique_ptr<NetworkOutputs> m_network;
+    std::unique_ptr<SettableNetwork> m_network;
     std::unique_ptr<Fixture> m_fixture;
 };
 
