@@ -67,6 +67,9 @@ T.ComboBox {
 
     // A non-editable box takes every click itself.
     contentItem: T.TextField {
+        // The template's field reports no size of its own.
+        implicitWidth: contentWidth
+        implicitHeight: contentHeight
         leftPadding: 0
         rightPadding: 0
         text: control.editable ? control.editText : control.displayText
