@@ -30,38 +30,26 @@ T.SpinBox {
         Keys.forwardTo: [control]
     }
 
-    up.indicator: Rectangle {
-        x: control.width - width - 2
+    up.indicator: SignButton { box: control; button: control.up; x: control.width - width - 2; sign: "+" }
+    down.indicator: SignButton { box: control; button: control.down; x: 2; sign: "−" }
+
+    // Each button lights up by its own hover and press.
+    component SignButton: Rectangle {
+        property T.SpinBox box
+        property QtObject button
+        property alias sign: signText.text
+
         y: 2
         implicitWidth: 26
         implicitHeight: 28
-        height: control.height - 4
+        height: box.height - 4
         radius: 6
-        color: control.up.pressed ? control.palette.highlight
-                                  : control.up.hovered ? control.palette.button : "transparent"
+        color: button.pressed ? box.palette.highlight : button.hovered ? box.palette.button : "transparent"
 
         Text {
+            id: signText
             anchors.centerIn: parent
-            text: "+"
-            color: control.palette.text
-            font.pixelSize: 15
-        }
-    }
-
-    down.indicator: Rectangle {
-        x: 2
-        y: 2
-        implicitWidth: 26
-        implicitHeight: 28
-        height: control.height - 4
-        radius: 6
-        color: control.down.pressed ? control.palette.highlight
-                                    : control.down.hovered ? control.palette.button : "transparent"
-
-        Text {
-            anchors.centerIn: parent
-            text: "−"
-            color: control.palette.text
+            color: box.palette.text
             font.pixelSize: 15
         }
     }
