@@ -12,6 +12,7 @@ ApplicationWindow {
     height: 720
     visible: true
     color: panel ? (Tema.dark ? "#141418" : "#F6F7F9") : Tema.bg
+    font.family: Tema.font
 
     palette {
         window: panel ? (Tema.dark ? "#141418" : "#F6F7F9") : Tema.panel

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QTest>
+#include <QWindow>
 #include <QtQuickTest>
 
 #include <memory>
@@ -120,6 +122,14 @@ public:
     {
         Library &library = m_rig.controller().library();
         library.seed().seed(library);
+    }
+
+    // A TestCase's key functions reach only its own window; the style's tests host their controls
+    // in windows of their own.
+    Q_INVOKABLE void keyClick(QObject *window, int key, int modifiers) const
+    {
+        if (auto *target = qobject_cast<QWindow *>(window))
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     }
 
     // The style the runner selected before any engine existed.

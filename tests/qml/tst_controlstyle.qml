@@ -5,15 +5,9 @@ import Quorvella
 
 // The style's controls, as the program's documents get them through Qt Quick Controls, in windows
 // filled with either column of the colour contract, in both themes.
-TestCase {
+StyleTestCase {
     id: testCase
     name: "ControlStyle"
-    when: windowShown
-
-    Component {
-        id: hostComponent
-        PaletteHost {}
-    }
 
     Component {
         id: checkBoxComponent
@@ -40,15 +34,6 @@ TestCase {
         Rectangle { x: 200; y: 600; width: 120; height: 32 }
     }
 
-    Component {
-        id: textComponent
-        Text {}
-    }
-
-    function init() {
-        Settings.uiTheme = "scuro"
-    }
-
     // The style's documents for the controls it restyles; Qt's Basic style for every other one.
     function test_styleResolvesControls() {
         failOnWarning(/is not installed|QuorvellaStyle/)
@@ -66,42 +51,6 @@ TestCase {
         compare(button.padding, 6)
         box.destroy()
         button.destroy()
-    }
-
-    function cleanupTestCase() {
-        init()
-    }
-
-    function hostAndThemes_data() {
-        return [
-            { tag: "window, dark", column: "window", theme: "scuro" },
-            { tag: "window, light", column: "window", theme: "chiaro" },
-            { tag: "panel, dark", column: "panel", theme: "scuro" },
-            { tag: "panel, light", column: "panel", theme: "chiaro" }
-        ]
-    }
-
-    function host(row) {
-        Settings.uiTheme = row ? row.theme : "scuro"
-        const window = createTemporaryObject(hostComponent, testCase, { column: row ? row.column : "window" })
-        verify(window)
-        waitForRendering(window.contentItem)
-        return window
-    }
-
-    function make(component, window, properties) {
-        const control = createTemporaryObject(component, window.contentItem, properties || {})
-        verify(control)
-        return control
-    }
-
-    function sameColor(actual, expected, what) {
-        verify(Qt.colorEqual(actual, expected), what + ": " + actual + ", expected " + expected)
-    }
-
-    function textWidth(window, text, font) {
-        const probe = createTemporaryObject(textComponent, window.contentItem, { text: text, font: font })
-        return probe.implicitWidth
     }
 
     // CheckBox
