@@ -24,6 +24,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QLocale>
+#include <QMediaPlayer>
 #include <QPointer>
 #include <QSettings>
 #include <QUrl>
@@ -838,6 +839,34 @@ void ShowController::flushSaves()
 {
     m_saveTimer.stop();
     m_library.flushDeferred();
+}
+
+QString ShowController::imageSource(const QString &url) const
+{
+    const QUrl parsed(url);
+    if (!parsed.isLocalFile())
+        return url;
+    const QString path = parsed.toLocalFile();
+    if (path.startsWith(m_library.root() + QLatin1Char('/')))
+        return url;
+    return QStringLiteral("image://collegati/")
+           + QString::fromLatin1(path.toUtf8().toBase64(QByteArray::Base64UrlEncoding
+                                                        | QByteArray::OmitTrailingEquals));
+}
+
+void ShowController::setVideoSource(QObject *player, const QString &url)
+{
+    auto *mediaPlayer = qobject_cast<QMediaPlayer *>(player);
+    if (!mediaPlayer)
+        return;
+    releaseVideo(mediaPlayer);
+    mediaPlayer->setSource(QUrl(url));
+}
+
+void ShowController::releaseVideo(QObject *player)
+{
+    // The player reads its file itself: there is no reader of ours to abort yet.
+    Q_UNUSED(player);
 }
 
 QVariantMap ShowController::templateData(const QString &id) const

@@ -247,6 +247,14 @@ public:
 
     // Templates.
     Q_INVOKABLE QVariantMap templateData(const QString &id) const;
+
+    // Media of the slide views. A linked file (a local file outside the library) is a picture
+    // URL of the image provider "collegati", which decodes it on a worker thread.
+    Q_INVOKABLE QString imageSource(const QString &url) const;
+    // Gives a media player its source; anything but a QMediaPlayer is left alone.
+    Q_INVOKABLE void setVideoSource(QObject *player, const QString &url);
+    // Lets go of what the player reads before it is destroyed.
+    Q_INVOKABLE void releaseVideo(QObject *player);
     Q_INVOKABLE QString saveTemplate(const QString &id, const QVariantMap &data);
     Q_INVOKABLE QString duplicateTemplate(const QString &id, const QString &name);
     Q_INVOKABLE QString importAsset(const QString &fileUrl);

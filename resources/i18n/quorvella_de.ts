@@ -640,6 +640,25 @@
     </message>
 </context>
 <context>
+    <name>SlideView</name>
+    <message>
+        <source>Media mancante</source>
+        <translation>Medium fehlt</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>Datei nicht abspielbar</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>nicht rechtzeitig gestartet</translation>
+    </message>
+</context>
+<context>
     <name>SongImport</name>
     <message>
         <source>Testo</source>

@@ -640,6 +640,25 @@
     </message>
 </context>
 <context>
+    <name>SlideView</name>
+    <message>
+        <source>Media mancante</source>
+        <translation>Missing media</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>file cannot be played</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>did not start in time</translation>
+    </message>
+</context>
+<context>
     <name>SongImport</name>
     <message>
         <source>Testo</source>

@@ -640,6 +640,25 @@
     </message>
 </context>
 <context>
+    <name>SlideView</name>
+    <message>
+        <source>Media mancante</source>
+        <translation>Falta el medio</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>archivo no reproducible</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>no empezó a tiempo</translation>
+    </message>
+</context>
+<context>
     <name>SongImport</name>
     <message>
         <source>Testo</source>

@@ -640,6 +640,25 @@
     </message>
 </context>
 <context>
+    <name>SlideView</name>
+    <message>
+        <source>Media mancante</source>
+        <translation>Média manquant</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>fichier illisible</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>n’a pas démarré à temps</translation>
+    </message>
+</context>
+<context>
     <name>SongImport</name>
     <message>
         <source>Testo</source>

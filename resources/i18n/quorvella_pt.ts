@@ -640,6 +640,25 @@
     </message>
 </context>
 <context>
+    <name>SlideView</name>
+    <message>
+        <source>Media mancante</source>
+        <translation>Mídia ausente</translation>
+    </message>
+    <message>
+        <source>fine</source>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>arquivo não reproduzível</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>não começou a tempo</translation>
+    </message>
+</context>
+<context>
     <name>SongImport</name>
     <message>
         <source>Testo</source>

@@ -9,6 +9,7 @@
 #include "common/editrig.h"
 #include "common/fakecameradevices.h"
 #include "common/settingsstore.h"
+#include "common/testvideo.h"
 #include "common/uiengine.h"
 #include "model/formats.h"
 #include "model/library.h"
@@ -20,6 +21,7 @@
 #include "qml/Quorvella/uiplatform.h"
 #include "remote/remoteserver.h"
 #include "remote/updateservice.h"
+#include "show/livestate.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,10 @@
 #include <QtQuickTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The network video library is absent here, so the sender never runs: this stand-in for `Rete`
 // reports whatever running state and receiver count a test sets.
@@ -70,6 +76,13 @@ public:
     Fixture(TestSupport::EditRig &rig, TestSupport::FakeCameraDevices &cameras)
         : m_rig(rig), m_cameras(cameras)
     { }
+    // A picture a failed test left stalled would hold the picture reader at exit.
+    ~Fixture() override
+    {
+        const QStringList stalled = m_stalled;
+        for (const QString &name : stalled)
+            releasePicture(name);
+    }
 
     Q_INVOKABLE void setMac(bool mac) { UiPlatform::instance()->setMac(mac); }
     Q_INVOKABLE void setColorScheme(const QString &scheme)
@@ -174,6 +187,51 @@ public:
         return folder + QLatin1Char('/') + name + QStringLiteral(".png");
     }
 
+    // The on-air text as the core sets it: a take, a blank, the logo key.
+    Q_INVOKABLE void showText(const QVariantMap &text) { m_rig.rig.live->showText(text); }
+    Q_INVOKABLE void clearText() { m_rig.rig.live->clearText(); }
+    Q_INVOKABLE void toggleLogo() { m_rig.rig.live->toggleLogo(); }
+
+    // Media files in the library's temporary folder, as file URLs: a picture of one colour, a
+    // tiny real video, and a file of any text (a video the player cannot read).
+    Q_INVOKABLE QString writePicture(const QString &name, int width, int height)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        TestSupport::filled(QSize(width, height), Qt::darkCyan).save(path);
+        return QUrl::fromLocalFile(path).toString();
+    }
+    Q_INVOKABLE QString writeVideo(const QString &name)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        TestSupport::writeAll(path, TestSupport::motionJpegAvi(QSize(64, 36), 30, Qt::red));
+        return QUrl::fromLocalFile(path).toString();
+    }
+    Q_INVOKABLE QString writeFile(const QString &name, const QString &text)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        TestSupport::writeAll(path, text.toUtf8());
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    // A picture whose reading waits until the test releases it: a named pipe nobody writes yet.
+    Q_INVOKABLE QString stallPicture(const QString &name)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            return QString();
+        m_stalled << name;
+        return QUrl::fromLocalFile(path).toString();
+    }
+    Q_INVOKABLE void releasePicture(const QString &name)
+    {
+        // A writer that opens and closes at once ends the waiting read with nothing.
+        const int fd = ::open(QFile::encodeName(m_rig.dir.filePath(name)).constData(),
+                              O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        m_stalled.removeAll(name);
+    }
+
     Q_INVOKABLE bool templateFileExists(const QString &id) const
     {
         return QFile::exists(templateFile(id));
@@ -195,6 +253,7 @@ private:
     TestSupport::EditRig &m_rig;
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
+    QStringList m_stalled;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the

@@ -1,4 +1,5 @@
 #include "media/backgroundservice.h"
+#include "media/linkedimageprovider.h"
 #include "model/savewatch.h"
 #include "show/livestate.h"
 #include "common/uiengine.h"
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void undoStackMovesAnnounceUndoChanged();
     void contextReachesSelectionListsAndOperator();
     void singletonComesFromInstance();
+    void imageSourceOfLinkedFiles_data();
+    void imageSourceOfLinkedFiles();
 
 private:
     std::unique_ptr<ShowController> make(const QString &root,
@@ -481,6 +484,43 @@ void TestShowController::setMode_data()
     QTest::newRow("same as before") << QStringList{"prepara"} << "prepara" << 0;
     QTest::newRow("capital letter") << QStringList{"Diretta"} << "prepara" << 0;
     QTest::newRow("empty") << QStringList{""} << "prepara" << 0;
+}
+
+void TestShowController::imageSourceOfLinkedFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("linked");
+
+    QTest::newRow("inside the library") << QStringLiteral("@/media/foto.jpg") << false;
+    QTest::newRow("beside the library, same prefix")
+        << QStringLiteral("@-vecchia/foto.jpg") << true;
+    QTest::newRow("elsewhere, accents and spaces")
+        << QStringLiteral("/mnt/chiavetta/città e foto?.png") << true;
+}
+
+void TestShowController::imageSourceOfLinkedFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, linked);
+
+    ScratchDir dir;
+    auto show = make(dir.path());
+    const QString file = path.replace(QLatin1Char('@'), show->libraryDir());
+    const QString url = QUrl::fromLocalFile(file).toString();
+    const QString source = show->imageSource(url);
+    if (!linked) {
+        QCOMPARE(source, url);
+        return;
+    }
+    const QString prefix = QStringLiteral("image://collegati/");
+    QVERIFY2(source.startsWith(prefix), qPrintable(source));
+    const QString id = source.mid(prefix.size());
+    QVERIFY(!id.contains(QLatin1Char('=')) && !id.contains(QLatin1Char('/'))
+            && !id.contains(QLatin1Char('+')));
+    QCOMPARE(LinkedImageProvider::pathOf(id), file);
+    // Not a local file: as it came.
+    QCOMPARE(show->imageSource(QStringLiteral("qrc:/logo.png")), QStringLiteral("qrc:/logo.png"));
+    QCOMPARE(show->imageSource(QString()), QString());
 }
 
 void TestShowController::setMode()

@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Quorvella
+
+// The on-air text between two slide views, driven through the real on-air state: takes, blanks,
+// the logo, an imposed template, media slides and the wait for a picture.
+TestCase {
+    id: testCase
+    name: "TextLayer"
+    when: windowShown
+
+    Window {
+        id: ground
+        width: 480
+        height: 270
+        visible: true
+    }
+
+    Component {
+        id: layerComponent
+        TextLayer {}
+    }
+
+    function own(colour) {
+        return { canvas: [1920, 1080],
+                 elementi: [{ tipo: "rettangolo", x: 0, y: 0, w: 100, h: 100, colore: colour }] }
+    }
+
+    function slide(key, more) {
+        return Object.assign({ key: key, testo: "Testo " + key, template: own("#112233"),
+                               tipoMedia: "", media: "" }, more || {})
+    }
+
+    function make(props) {
+        const layer = createTemporaryObject(layerComponent, ground.contentItem, props || {})
+        verify(layer)
+        return layer
+    }
+
+    function views(layer) {
+        return [findChild(layer, "sa"), findChild(layer, "sb")]
+    }
+
+    function init() {
+        Live.textFadeMs = 200
+        if (Live.logoOn)
+            fixture.toggleLogo()
+        fixture.clearText()
+    }
+
+    function test_takesCrossFade() {
+        const layer = make()
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("a"))
+        compare(layer.active, 1)
+        compare(sb.content.key, "a")
+        verify(sb.mediaActive)
+        wait(100)
+        verify(sb.opacity > 0 && sb.opacity < 1, "mid-fade " + sb.opacity)
+        tryCompare(sb, "opacity", 1, 400)
+
+        fixture.showText(slide("b"))
+        compare(layer.active, 0)
+        compare(sa.content.key, "b")
+        verify(!sb.mediaActive, "the view going out is paused")
+        tryCompare(sa, "opacity", 1, 400)
+        compare(sb.opacity, 0)
+        compare(sb.content.key, "a", "the view that went out keeps its slide")
+    }
+
+    function test_fadeOutKeepsActive_data() {
+        return [
+            { tag: "blank", off: () => fixture.clearText() },
+            { tag: "logo", off: () => fixture.toggleLogo() }
+        ]
+    }
+
+    function test_fadeOutKeepsActive(data) {
+        const layer = make()
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("a"))
+        tryCompare(sb, "opacity", 1, 400)
+        data.off()
+        compare(layer.active, 1)
+        tryCompare(sb, "opacity", 0, 400)
+        compare(sb.content.key, "a")
+        if (Live.logoOn)
+            fixture.toggleLogo()
+        fixture.showText(slide("b"))
+        compare(layer.active, 0, "the next slide comes in on the other view")
+        tryCompare(sa, "opacity", 1, 400)
+    }
+
+    function test_blankInMidFadeLeavesNothing_data() {
+        return [
+            { tag: "blank", off: () => fixture.clearText() },
+            { tag: "logo", off: () => fixture.toggleLogo() }
+        ]
+    }
+
+    function test_blankInMidFadeLeavesNothing(data) {
+        const layer = make()
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("a"))
+        tryCompare(sb, "opacity", 1, 400)
+        fixture.showText(slide("b"))
+        wait(80)
+        verify(sb.opacity > 0 && sa.opacity > 0, "both views show during the fade")
+        data.off()
+        compare(layer.active, 0)
+        tryCompare(sa, "opacity", 0, 400)
+        tryCompare(sb, "opacity", 0, 400)
+    }
+
+    function test_textOnlyLeavesOutMedia() {
+        const layer = make({ textOnly: true })
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("a"))
+        tryCompare(sb, "opacity", 1, 400)
+        fixture.showText(slide("v", { tipoMedia: "video", media: "file:///video/clip.mp4" }))
+        verify(layer.hasMedia)
+        compare(layer.active, 1)
+        tryCompare(sb, "opacity", 0, 400)
+        compare(sa.opacity, 0)
+        fixture.showText(slide("c"))
+        compare(layer.active, 0)
+        tryCompare(sa, "opacity", 1, 400)
+    }
+
+    function test_templateChoice_data() {
+        const imposed = own("#00FF00")
+        return [
+            { tag: "slide's own", layer: null, slide: {}, expected: own("#112233") },
+            { tag: "imposed", layer: imposed, slide: {}, expected: imposed },
+            { tag: "composition keeps its own", layer: imposed, slide: { composizione: true },
+              expected: own("#112233") },
+            { tag: "empty map still imposed", layer: ({}), slide: {}, expected: ({}) }
+        ]
+    }
+
+    function test_templateChoice(data) {
+        const layer = make({ template: data.layer })
+        fixture.showText(slide("a", data.slide))
+        const incoming = views(layer)[layer.active]
+        compare(incoming.template, data.expected)
+    }
+
+    function test_templateChangeRefadesOnlyWhileOn() {
+        const layer = make()
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("a"))
+        tryCompare(sb, "opacity", 1, 400)
+        layer.template = own("#ABCDEF")
+        compare(layer.active, 0)
+        compare(sa.template.elementi[0].colore, "#ABCDEF")
+        compare(sa.content.key, "a")
+        tryCompare(sa, "opacity", 1, 400)
+
+        fixture.clearText()
+        tryCompare(sa, "opacity", 0, 400)
+        layer.template = own("#000000")
+        compare(layer.active, 0, "nothing happens while the text is off")
+    }
+
+    function test_completedWhileOnShowsTheSlide() {
+        fixture.showText(slide("a"))
+        const layer = make()
+        compare(layer.active, 1)
+        tryCompare(views(layer)[1], "opacity", 1, 400)
+    }
+
+    function test_zeroFadeIsACut() {
+        Live.textFadeMs = 0
+        const layer = make()
+        fixture.showText(slide("a"))
+        tryCompare(views(layer)[1], "opacity", 1, 50)
+    }
+
+    function test_pictureWaitsForItsLoad() {
+        const url = fixture.writePicture("attesa.png", 1600, 900)
+        const layer = make()
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("p", { tipoMedia: "immagine", media: url }))
+        compare(layer.waiting, sb)
+        compare(sb.opacity, 0)
+        tryCompare(layer, "waiting", null, 300)
+        verify(sb.mediaReady)
+        tryCompare(sb, "opacity", 1, 400)
+    }
+
+    // The stalled picture holds the engine's picture reader until the test lets it go.
+    function test_stalledPictureFadesBy300ms() {
+        const url = fixture.stallPicture("ferma.png")
+        const layer = make()
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("p", { tipoMedia: "immagine", media: url }))
+        compare(layer.waiting, sb)
+        wait(200)
+        compare(sb.opacity, 0)
+        tryVerify(() => sb.opacity > 0, 200, "the fade starts by 300 ms")
+        verify(!sb.mediaReady, "the picture is still loading")
+        fixture.releasePicture("ferma.png")
+        tryVerify(() => sb.mediaReady, 2000)
+    }
+}
