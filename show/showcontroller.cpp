@@ -4,6 +4,7 @@
 #include "content/songimport.h"
 #include "media/backgroundservice.h"
 #include "media/linkedfiles.h"
+#include "media/linkedreader.h"
 #include "media/videoposters.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
@@ -841,13 +842,19 @@ void ShowController::flushSaves()
     m_library.flushDeferred();
 }
 
-QString ShowController::imageSource(const QString &url) const
+bool ShowController::isLinkedUrl(const QString &url, QString *path) const
 {
     const QUrl parsed(url);
     if (!parsed.isLocalFile())
-        return url;
-    const QString path = parsed.toLocalFile();
-    if (path.startsWith(m_library.root() + QLatin1Char('/')))
+        return false;
+    *path = parsed.toLocalFile();
+    return !path->startsWith(m_library.root() + QLatin1Char('/'));
+}
+
+QString ShowController::imageSource(const QString &url) const
+{
+    QString path;
+    if (!isLinkedUrl(url, &path))
         return url;
     return QStringLiteral("image://collegati/")
            + QString::fromLatin1(path.toUtf8().toBase64(QByteArray::Base64UrlEncoding
@@ -859,14 +866,18 @@ void ShowController::setVideoSource(QObject *player, const QString &url)
     auto *mediaPlayer = qobject_cast<QMediaPlayer *>(player);
     if (!mediaPlayer)
         return;
-    releaseVideo(mediaPlayer);
+    QString path;
+    if (isLinkedUrl(url, &path)) {
+        LinkedMedia::setSource(mediaPlayer, path);
+        return;
+    }
+    LinkedMedia::release(mediaPlayer);
     mediaPlayer->setSource(QUrl(url));
 }
 
 void ShowController::releaseVideo(QObject *player)
 {
-    // The player reads its file itself: there is no reader of ours to abort yet.
-    Q_UNUSED(player);
+    LinkedMedia::release(qobject_cast<QMediaPlayer *>(player));
 }
 
 QVariantMap ShowController::templateData(const QString &id) const

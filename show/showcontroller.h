@@ -251,10 +251,14 @@ public:
     // Media of the slide views. A linked file (a local file outside the library) is a picture
     // URL of the image provider "collegati", which decodes it on a worker thread.
     Q_INVOKABLE QString imageSource(const QString &url) const;
-    // Gives a media player its source; anything but a QMediaPlayer is left alone.
+    // Gives a media player its source: a linked file through a reader whose file calls run on a
+    // worker thread, so a stalled volume never hangs the player. Anything but a QMediaPlayer is
+    // left alone.
     Q_INVOKABLE void setVideoSource(QObject *player, const QString &url);
-    // Lets go of what the player reads before it is destroyed.
+    // Abandons the player's linked readers (a waiting read returns at once) before it is destroyed.
     Q_INVOKABLE void releaseVideo(QObject *player);
+    // A local file outside the library; its path goes to `path`.
+    bool isLinkedUrl(const QString &url, QString *path) const;
     Q_INVOKABLE QString saveTemplate(const QString &id, const QVariantMap &data);
     Q_INVOKABLE QString duplicateTemplate(const QString &id, const QString &name);
     Q_INVOKABLE QString importAsset(const QString &fileUrl);

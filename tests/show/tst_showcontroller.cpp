@@ -9,6 +9,7 @@
 #include "common/samples.h"
 #include "common/showrig.h"
 #include "common/testsupport.h"
+#include "media/linkedreader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -96,6 +97,8 @@ private Q_SLOTS:
     void singletonComesFromInstance();
     void imageSourceOfLinkedFiles_data();
     void imageSourceOfLinkedFiles();
+    void videoSourceOfLinkedFiles_data();
+    void videoSourceOfLinkedFiles();
 
 private:
     std::unique_ptr<ShowController> make(const QString &root,
@@ -521,6 +524,49 @@ void TestShowController::imageSourceOfLinkedFiles()
     // Not a local file: as it came.
     QCOMPARE(show->imageSource(QStringLiteral("qrc:/logo.png")), QStringLiteral("qrc:/logo.png"));
     QCOMPARE(show->imageSource(QString()), QString());
+}
+
+void TestShowController::videoSourceOfLinkedFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("linked");
+
+    QTest::newRow("inside the library") << QStringLiteral("@/media/clip.mp4") << false;
+    QTest::newRow("the library root itself") << QStringLiteral("@") << true;
+    QTest::newRow("beside the library, same prefix")
+        << QStringLiteral("@-vecchia/clip.mp4") << true;
+    QTest::newRow("elsewhere") << QStringLiteral("/mnt/chiavetta/clip.mp4") << true;
+}
+
+void TestShowController::videoSourceOfLinkedFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, linked);
+
+    ScratchDir dir;
+    auto show = make(dir.path());
+    const QString file = path.replace(QLatin1Char('@'), show->libraryDir());
+    QMediaPlayer player;
+    show->setVideoSource(&player, QUrl::fromLocalFile(file).toString());
+    QCOMPARE(player.source(), QUrl::fromLocalFile(file));
+    auto *reader = qobject_cast<LinkedReader *>(player.sourceDevice());
+    QCOMPARE(reader != nullptr, linked);
+
+    // Another scheme is set as it is, and the earlier reader is abandoned.
+    show->setVideoSource(&player, QStringLiteral("qrc:/nessuno/clip.mp4"));
+    QCOMPARE(player.source(), QUrl(QStringLiteral("qrc:/nessuno/clip.mp4")));
+    QVERIFY(!player.sourceDevice());
+    if (reader) {
+        char byte;
+        QCOMPARE(reader->read(&byte, 1), qint64(-1));
+    }
+
+    // Not a media player: left alone.
+    QObject other;
+    show->setVideoSource(&other, QUrl::fromLocalFile(file).toString());
+    show->releaseVideo(&other);
+    show->releaseVideo(nullptr);
+    QVERIFY(other.children().isEmpty());
 }
 
 void TestShowController::setMode()

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QIODevice>
+#include <QMutex>
+#include <QString>
+#include <QWaitCondition>
+
+#include <functional>
+#include <memory>
+
+class QMediaPlayer;
+
+// A read-only, random-access device over a linked file (outside the library) whose file calls run
+// on a detached thread of its own. Every wait of the caller is bounded by one process-wide limit,
+// so a player reading a file on a stalled or vanished volume never hangs the thread it reads on,
+// and releasing the device wakes a read that is waiting.
+class LinkedReader : public QIODevice
+{
+    Q_OBJECT
+
+public:
+    // The largest read handed to the worker at once.
+    static constexpr qint64 MaxRequest = 4194304;
+
+    struct Shared
+    {
+        QMutex mutex;
+        QWaitCondition wake;
+        QString path;
+        bool opened = false;
+        bool failed = false;
+        qint64 size = -1;
+        bool requested = false;
+        bool answered = false;
+        bool readError = false;
+        qint64 requestPos = 0;
+        qint64 requestLength = 0;
+        QByteArray result;
+        bool closed = false;
+        // Once a wait has run out, every later call of this device fails at once.
+        bool timedOut = false;
+
+        // Caller holds the mutex. True only when the condition holds and the device was neither
+        // closed nor timed out.
+        bool waitUntil(const std::function<bool()> &condition);
+        void close();
+        static void work(std::shared_ptr<Shared> shared);
+    };
+
+    LinkedReader(const QString &path, QObject *parent);
+    ~LinkedReader() override;
+
+    static void setTimeoutMs(int ms);
+    static int timeoutMs();
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override;
+    void abort();
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    std::shared_ptr<Shared> m_shared;
+};
+
+// Hands a media player its linked file through a LinkedReader, and abandons the player's readers
+// before it is given another source or destroyed.
+namespace LinkedMedia {
+void setSource(QMediaPlayer *player, const QString &path);
+void release(QMediaPlayer *player);
+} // namespace LinkedMedia
