@@ -164,8 +164,10 @@ void TestLinkedReader::mediaSourceAndRelease()
 
     LinkedMedia::setSource(&player, clip);
     QCOMPARE(player.source(), QUrl::fromLocalFile(clip));
-    auto *first = qobject_cast<LinkedReader *>(player.sourceDevice());
-    QVERIFY(first);
+    const auto readers = player.findChildren<LinkedReader *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(readers.size(), 1);
+    LinkedReader *first = readers.first();
+    QCOMPARE(player.sourceDevice(), first);
     QCOMPARE(first->parent(), &player);
 
     // Released: a read on it fails at once, and the device stays with the player.

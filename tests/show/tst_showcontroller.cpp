@@ -549,8 +549,9 @@ void TestShowController::videoSourceOfLinkedFiles()
     QMediaPlayer player;
     show->setVideoSource(&player, QUrl::fromLocalFile(file).toString());
     QCOMPARE(player.source(), QUrl::fromLocalFile(file));
-    auto *reader = qobject_cast<LinkedReader *>(player.sourceDevice());
+    LinkedReader *reader = player.findChild<LinkedReader *>();
     QCOMPARE(reader != nullptr, linked);
+    QCOMPARE(player.sourceDevice(), reader);
 
     // Another scheme is set as it is, and the earlier reader is abandoned.
     show->setVideoSource(&player, QStringLiteral("qrc:/nessuno/clip.mp4"));
