@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMediaPlayer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
