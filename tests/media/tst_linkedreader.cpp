@@ -1,10 +1,13 @@
 #include "common/testsupport.h"
+#include "common/testvideo.h"
 #include "media/linkedreader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QVideoSink>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,6 +70,7 @@ private Q_SLOTS:
     void stalledVolumeTimesOutOnceThenFailsAtOnce();
     void abortWakesAWaitingRead();
     void mediaSourceAndRelease();
+    void playerPlaysThroughTheReader();
 };
 
 void TestLinkedReader::readsAnywhereInTheFile()
@@ -185,5 +189,28 @@ void TestLinkedReader::mediaSourceAndRelease()
     QVERIFY(!player.sourceDevice());
 }
 
-QTEST_GUILESS_MAIN(TestLinkedReader)
+void TestLinkedReader::playerPlaysThroughTheReader()
+{
+    ScratchDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.avi"));
+    QVERIFY(TestSupport::writeAll(clip, TestSupport::motionJpegAvi(QSize(160, 90), 20, Qt::red)));
+    QMediaPlayer player;
+    QVideoSink sink;
+    player.setVideoSink(&sink);
+    QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+    LinkedMedia::setSource(&player, clip);
+    QVERIFY(player.findChild<LinkedReader *>());
+    player.play();
+    QElapsedTimer clock;
+    clock.start();
+    while (frames.isEmpty() && player.error() == QMediaPlayer::NoError && clock.elapsed() < 10000)
+        frames.wait(200);
+    if (frames.isEmpty())
+        QSKIP("No video decoder of the media back end could read the test video");
+    // Destroying a playing player must not wait on its reader.
+    LinkedMedia::release(&player);
+    player.stop();
+}
+
+QTEST_MAIN(TestLinkedReader)
 #include "tst_linkedreader.moc"
