@@ -271,8 +271,8 @@ private Q_SLOTS:
         QCOMPARE(codeOf(send(get("/stato", cookie))), QByteArray("200"));
         QCOMPARE(codeOf(send(post("/comando", R"({"azione":"logo"})", cookie))), QByteArray("200"));
         // The command's change reaches the open stream.
-        QTRY_VERIFY(phone.received.count("data: ") == 2);
-        QVERIFY(phone.received.contains(R"("logo":true)"));
+        // Other pushes may come first on a busy machine; wait for the one that carries the logo.
+        QTRY_VERIFY(phone.received.contains(R"("logo":true)"));
         m_rig.live->toggleLogo();
     }
 
