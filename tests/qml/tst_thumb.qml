@@ -169,6 +169,17 @@ TestCase {
         verify(Qt.colorEqual(part(thumb, "thumbClip").color, "black"))
     }
 
+    // The software renderer draws no mask; the slide must still show, not only the black clip.
+    function test_slideShowsWithoutShaders() {
+        const template = { "canvas": [1920, 1080], "elementi": [
+            { "tipo": "rettangolo", "nome": "Fondo", "x": 0, "y": 0, "w": 1920, "h": 1080,
+              "colore": "#FF0000" } ] }
+        const thumb = make({ template: template, repeat: false })
+        waitForRendering(thumb)
+        const image = grabImage(thumb)
+        verify(Qt.colorEqual(image.pixel(80, 45), "#FF0000"), "centre: " + image.pixel(80, 45))
+    }
+
     // Presses and moves in the host's coordinates, so a thumbnail that moves keeps its pointer.
     function test_pointer_data() {
         return [
