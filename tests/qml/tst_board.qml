@@ -377,6 +377,25 @@ TestCase {
         compare(Show.slides.count, 1)
     }
 
+    Component {
+        id: boardComponent
+        Board { width: 600; height: 400 }
+    }
+
+    // A board made while a block is current takes that block as shown: the first edit after the
+    // start keeps the choice and slides nothing in.
+    function test_boardMadeOnACurrentBlock() {
+        const late = createTemporaryObject(boardComponent, ground.contentItem)
+        verify(late)
+        compare(late.selectionUid, "demo-2")
+        compare(late.lastIndex, 1)
+        late.clickSlide(0, keyOf(0), Qt.ControlModifier)
+        Show.renameItem("demo-1", "Accoglienza")
+        compare(UiState.selectedSlides, [keyOf(0)])
+        verify(!findChild(late, "blockIn").running)
+        Show.undo()
+    }
+
     function test_kindAndNeighbours_data() {
         return [
             { tag: "first, free", uid: "demo-1", free: true, prev: null, next: "demo-2" },
