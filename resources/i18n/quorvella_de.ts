@@ -43,6 +43,33 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Leerer Ablauf</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Suche oben nach einem Lied oder einer Bibelstelle, nutze ＋ im Ablauf,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>oder ziehe Lieder oder Dateien %1 hierher.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Leerer Block</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Ziehe Bilder, Videos, PDF- oder PowerPoint-Dateien %1 hierher,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>oder nutze oben «Text» und «Datei…».</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>
