@@ -2,7 +2,8 @@ import QtQuick
 import Quorvella
 
 // The picture for a video mixer: the on-air text alone on black ("nero"), on green ("verde"),
-// as a white key mask ("maschera") or over transparency ("alfa"); any other mode draws as "nero".
+// as a white key mask ("maschera") or over transparency ("alfa"), or the whole audience program
+// ("programma"); any other mode draws as "nero".
 // Works as well inside a window as the root of an off-screen scene given its properties.
 Rectangle {
     id: view
@@ -48,6 +49,19 @@ Rectangle {
             textOnly: true
             showInputs: false
             playMedia: false
+        }
+    }
+
+    // A second program with its own video players: it exists only while it is shown. The audience
+    // output's switch never darkens it, and it reports no failing background.
+    Loader {
+        objectName: "program"
+        anchors.fill: parent
+        active: !view.textMode && view.running
+        sourceComponent: ProgramView {
+            followOutputOn: false
+            playMedia: view.playMedia
+            showInputs: false
         }
     }
 }

@@ -303,8 +303,8 @@ public:
             delete outputWindow(title);
         m_outputs.reset();
     }
-    // A background map put on air as the core does when one is taken.
-    Q_INVOKABLE void setBackground(const QVariantMap &background)
+    // A whole background map on air (thumbnail and tone too), as the core puts it when taken.
+    Q_INVOKABLE void setBackgroundMap(const QVariantMap &background)
     {
         m_rig.rig.live->setBackground(background);
     }

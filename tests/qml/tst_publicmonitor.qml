@@ -61,7 +61,7 @@ TestCase {
         if (!Live.outputOn)
             Show.toggleOutput()
         fixture.clearText()
-        fixture.setBackground({})
+        fixture.clearBackground()
         Show.clearMessages()
     }
 
@@ -97,7 +97,7 @@ TestCase {
     function test_layers(data) {
         const monitor = make(data.props)
         if (data.bg)
-            fixture.setBackground(background(data.bg))
+            fixture.setBackgroundMap(background(data.bg))
         if (data.text)
             fixture.showText(slide())
         if (data.clear)
@@ -127,7 +127,7 @@ TestCase {
 
     function test_inputBg(data) {
         const monitor = make()
-        fixture.setBackground({ key: data.tag, url: data.url })
+        fixture.setBackground(data.tag, data.url)
         compare(monitor.inputBg, data.input)
     }
 
@@ -140,7 +140,7 @@ TestCase {
 
     function test_inputViewSettings(data) {
         const monitor = make({ small: data.small })
-        fixture.setBackground(background("input"))
+        fixture.setBackgroundMap(background("input"))
         const view = findChild(monitor, "inputLoader").item
         verify(view)
         compare(view.input, 2)
@@ -160,7 +160,7 @@ TestCase {
 
     function test_slideSettings(data) {
         const monitor = make(data.props)
-        fixture.setBackground(background("picture"))
+        fixture.setBackgroundMap(background("picture"))
         verify(Live.backgroundLight)
         fixture.showText(slide())
         const view = findChild(monitor, "slide")

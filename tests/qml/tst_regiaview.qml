@@ -136,12 +136,12 @@ TestCase {
     function test_ownTemplateWithoutId() {
         const view = make({ templateId: "" })
         const [sa, sb] = views(view)
-        fixture.setBackground({ key: "chiaro", url: "file:///sfondi/chiaro.png", tono: "chiaro" })
+        fixture.setBackgroundMap({ key: "chiaro", url: "file:///sfondi/chiaro.png", tono: "chiaro" })
         verify(Live.backgroundLight)
         fixture.showText(slide("a"))
         compare(sb.template.elementi[0].colore, "#112233")
         verify(!sb.onLight, "never the colours for light backgrounds")
-        fixture.setBackground({})
+        fixture.clearBackground()
     }
 
     function test_logoFadesTheTextAndKeepsTheColour_data() {
@@ -226,5 +226,59 @@ TestCase {
         window.visible = false
         tryVerify(() => !view.running)
         verify(!view.playMedia)
+    }
+
+    function programs(item) {
+        let found = item.followOutputOn !== undefined ? [item] : []
+        for (let i = 0; i < item.children.length; ++i)
+            found = found.concat(programs(item.children[i]))
+        return found
+    }
+
+    function test_programExistsOnlyWhileShown() {
+        const view = make({ mode: "programma", running: false })
+        compare(programs(view).length, 0)
+        view.running = true
+        compare(programs(view).length, 1)
+        const first = programs(view)[0]
+        verify(!first.followOutputOn)
+        verify(!first.showInputs)
+        verify(!first.reportFailures)
+        verify(first.playMedia)
+        view.playMedia = false
+        verify(!first.playMedia)
+        compare(first.width, view.width)
+
+        view.running = false
+        compare(programs(view).length, 0)
+        view.running = true
+        compare(programs(view).length, 1)
+        view.mode = "verde"
+        compare(programs(view).length, 0)
+    }
+
+    function test_programIgnoresTheAudienceSwitch() {
+        const view = make({ mode: "programma" })
+        fixture.showText(slide("a"))
+        const program = programs(view)[0]
+        const cover = findChild(program, "offCover")
+        Show.toggleOutput()
+        verify(!Live.outputOn)
+        wait(400)
+        verify(!cover.visible)
+        verify(findChild(view, "program").visible)
+    }
+
+    function test_hiddenWindowKeepsNoProgram() {
+        Settings.regiaMode = "programma"
+        const window = createTemporaryObject(windowComponent, testCase)
+        const view = findChild(window.contentItem, "regiaView")
+        compare(programs(view).length, 0)
+        window.visible = true
+        tryCompare(view, "running", true)
+        compare(programs(view).length, 1)
+        window.visible = false
+        tryCompare(view, "running", false)
+        compare(programs(view).length, 0)
     }
 }

@@ -166,6 +166,20 @@ Rectangle {
             alpha.visible = false
         }
 
+        function test_programStaysWithTheAudienceOff() {
+            Settings.regiaMode = "programma"
+            fixture.showText(slide("Programma", { template: { elementi: [
+                { tipo: "rettangolo", x: 0, y: 0, w: 1920, h: 1080, colore: "#3366CC" }] } }))
+            const grab = () => grabImage(regia.contentItem)
+            tryVerify(() => sameColour(grab().pixel(360, 200), "#3366CC"), 3000)
+            Show.toggleOutput()
+            wait(500)
+            const image = grab()
+            image.save(fixture.pngPath("regia-programma-spento"))
+            verify(sameColour(image.pixel(360, 200), "#3366CC"), "not darkened")
+            verify(sameColour(image.pixel(0, 0), "#3366CC"))
+        }
+
         function count(image, width, height, test) {
             let n = 0
             for (let y = 0; y < height; y += 2) {
