@@ -163,6 +163,13 @@
     </message>
 </context>
 <context>
+    <name>PublicMonitor</name>
+    <message>
+        <source>DIRETTA SPENTA</source>
+        <translation>SALIDA APAGADA</translation>
+    </message>
+</context>
+<context>
     <name>Rail</name>
     <message>
         <source>uscita accesa</source>
@@ -732,6 +739,25 @@
     <message>
         <source>Brevano · Palco</source>
         <translation>Brevano · Escenario</translation>
+    </message>
+</context>
+<context>
+    <name>StageView</name>
+    <message>
+        <source>PUBBLICO SPENTO</source>
+        <translation>PÚBLICO APAGADO</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>IN ONDA</source>
+        <translation>AL AIRE</translation>
+    </message>
+    <message>
+        <source>TESTO SPENTO</source>
+        <translation>TEXTO APAGADO</translation>
     </message>
 </context>
 <context>

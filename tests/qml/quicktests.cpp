@@ -17,6 +17,7 @@
 #include "model/savewatch.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
+#include "output/outputmanager.h"
 #include "output/perfmeter.h"
 #include "output/settingscontroller.h"
 #include "qml/Quorvella/uiplatform.h"
@@ -25,10 +26,17 @@
 #include "show/livestate.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <QtQuickTest>
 
@@ -258,6 +266,70 @@ public:
             .size();
     }
 
+    // --- Output windows and on-air backgrounds (stage, video mixer, audience monitor) ---
+
+    // The engine and settings the output manager of a test works with.
+    void setOutputServices(QQmlEngine *engine, SettingsController *settings)
+    {
+        m_outputEngine = engine;
+        m_outputSettings = settings;
+    }
+    // The three output windows as the start-up makes them, placed by the output manager.
+    Q_INVOKABLE bool createOutputs()
+    {
+        dropOutputs();
+        m_outputs = std::make_unique<OutputManager>(m_outputEngine, m_outputSettings, nullptr);
+        m_outputs->create();
+        return outputWindow(QStringLiteral("Brevano · Palco"))
+               && outputWindow(QStringLiteral("Brevano · Regia"));
+    }
+    Q_INVOKABLE QObject *outputWindow(const QString &title) const
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *window : windows) {
+            if (window->title() == title && qobject_cast<QQuickWindow *>(window))
+                return window;
+        }
+        return nullptr;
+    }
+    // The manager never deletes its windows; a test does, so the next starts clean.
+    Q_INVOKABLE void dropOutputs()
+    {
+        if (!m_outputs)
+            return;
+        for (const QString &title :
+             {QStringLiteral("Brevano · Pubblico"), QStringLiteral("Brevano · Palco"),
+              QStringLiteral("Brevano · Regia")})
+            delete outputWindow(title);
+        m_outputs.reset();
+    }
+    // A whole background map on air (thumbnail and tone too), as the core puts it when taken.
+    Q_INVOKABLE void setBackgroundMap(const QVariantMap &background)
+    {
+        m_rig.rig.live->setBackground(background);
+    }
+    // The item drawn alone into a picture cleared to transparent, as an off-screen scene is
+    // (the grab result does not reach the test's JavaScript on this Qt release); null on failure.
+    Q_INVOKABLE QVariant grabOffScreen(QQuickItem *item)
+    {
+        const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
+        if (!result)
+            return {};
+        QEventLoop loop;
+        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return result->image();
+    }
+    Q_INVOKABLE QColor pixelOf(const QVariant &image, int x, int y) const
+    {
+        return qvariant_cast<QImage>(image).pixelColor(x, y);
+    }
+    Q_INVOKABLE bool savePicture(const QVariant &image, const QString &name) const
+    {
+        return qvariant_cast<QImage>(image).save(pngPath(name));
+    }
+
 private:
     QString templateFolder() const { return m_rig.dir.filePath(QStringLiteral("template")); }
     QString templateFile(const QString &id) const
@@ -269,6 +341,9 @@ private:
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;
+    QQmlEngine *m_outputEngine = nullptr;
+    SettingsController *m_outputSettings = nullptr;
+    std::unique_ptr<OutputManager> m_outputs;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -328,11 +403,13 @@ public Q_SLOTS:
         m_network.reset();
         m_network = std::make_unique<SettableNetwork>(engine, m_settings.get(), nullptr);
         m_fixture->setNetworkStandIn(m_network.get());
+        m_fixture->setOutputServices(engine, m_settings.get());
     }
 
     void cleanupTestCase()
     {
         m_fixture->setNetworkStandIn(nullptr);
+        m_fixture->dropOutputs();
         m_fixture.reset();
         m_network.reset();
         m_updates.reset();
