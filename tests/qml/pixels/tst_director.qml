@@ -17,10 +17,15 @@ TestCase {
     }
 
     function initTestCase() {
-        window = createTemporaryObject(controlComponent, testCase)
+        // One window for the whole file: a temporary one would go after this function.
+        window = controlComponent.createObject(testCase)
         window.requestActivate()
         tryCompare(window, "active", true)
         Show.selectScaletta(0)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
     }
 
     function shot(name) {
