@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLayer</name>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>Datei nicht abspielbar</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>nicht rechtzeitig gestartet</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -29,6 +40,33 @@
     <message>
         <source>Ingresso %1</source>
         <translation>Eingang %1</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Leerer Ablauf</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Suche oben nach einem Lied oder einer Bibelstelle, nutze ＋ im Ablauf,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>oder ziehe Lieder oder Dateien %1 hierher.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Leerer Block</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Ziehe Bilder, Videos, PDF- oder PowerPoint-Dateien %1 hierher,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>oder nutze oben «Text» und «Datei…».</translation>
     </message>
 </context>
 <context>

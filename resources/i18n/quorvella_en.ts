@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLayer</name>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>file cannot be played</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>did not start in time</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -29,6 +40,33 @@
     <message>
         <source>Ingresso %1</source>
         <translation>Input %1</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Empty rundown</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Search for a song or a passage at the top, use ＋ in the rundown,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>or drag songs or files here %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Empty block</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Drag pictures, videos, PDF or PowerPoint files here %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>or use «Text» and «File…» above.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLayer</name>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>archivo no reproducible</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>no empezó a tiempo</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -29,6 +40,33 @@
     <message>
         <source>Ingresso %1</source>
         <translation>Entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Escaleta vacía</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Busca una canción o un pasaje arriba, usa ＋ en la escaleta,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>o arrastra aquí canciones o archivos %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloque vacío</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Arrastra aquí imágenes, vídeos, PDF o PowerPoint %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>o usa «Texto» y «Archivo…» aquí arriba.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLayer</name>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>fichier illisible</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>n’a pas démarré à temps</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -29,6 +40,33 @@
     <message>
         <source>Ingresso %1</source>
         <translation>Entrée %1</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Déroulé vide</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Cherchez un chant ou un passage en haut, utilisez ＋ dans le déroulé,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>ou glissez ici des chants ou des fichiers %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloc vide</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Glissez ici des images, vidéos, PDF ou PowerPoint %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>ou utilisez «Texte» et «Fichier…» ci-dessus.</translation>
     </message>
 </context>
 <context>

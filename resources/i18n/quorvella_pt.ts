@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BackgroundLayer</name>
+    <message>
+        <source>file non riproducibile</source>
+        <translation>arquivo não reproduzível</translation>
+    </message>
+    <message>
+        <source>non è partito in tempo</source>
+        <translation>não começou a tempo</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundService</name>
     <message>
         <source>HEVC senza hardware: %1 sfondi su %2 in H.264</source>
@@ -29,6 +40,33 @@
     <message>
         <source>Ingresso %1</source>
         <translation>Entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Roteiro vazio</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Pesquise uma música ou uma passagem no alto, use ＋ no roteiro,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>ou arraste para cá músicas ou arquivos %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloco vazio</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Arraste para cá imagens, vídeos, PDF ou PowerPoint %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>ou use «Texto» e «Arquivo…» aqui em cima.</translation>
     </message>
 </context>
 <context>
