@@ -3,6 +3,7 @@
 // throw-away settings store and library, as the shell does, sets their s_instance and selects the
 // style "QuorvellaStyle"; every engine sees the program's modules and the `fixture` object below.
 
+#include "app/quitguard.h"
 #include "app/settingswiring.h"
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
@@ -10,11 +11,13 @@
 #include "common/fakecameradevices.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
+#include "common/translations.h"
 #include "common/uiengine.h"
 #include "model/datakeys.h"
 #include "model/formats.h"
 #include "model/library.h"
 #include "model/savewatch.h"
+#include "model/showdocument.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
 #include "output/outputmanager.h"
@@ -25,6 +28,7 @@
 #include "remote/updateservice.h"
 #include "show/livestate.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -328,6 +332,40 @@ public:
     Q_INVOKABLE bool savePicture(const QVariant &image, const QString &name) const
     {
         return qvariant_cast<QImage>(image).save(pngPath(name));
+    // The director window: the system clipboard, the core's language and the shell's quit guard.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setClipboardText(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+    }
+    // The core's notices in that interface language ("it" for the source texts).
+    Q_INVOKABLE bool useLanguage(const QString &language)
+    {
+        m_language.reset();
+        if (language == QLatin1String("it"))
+            return true;
+        m_language = std::make_unique<TestSupport::InstalledTranslator>();
+        return m_language->load(TestSupport::catalogPath(language));
+    }
+    // The shell's guard in front of the application's quit, for that window.
+    Q_INVOKABLE void guardQuit(QObject *control)
+    {
+        m_quitGuard = std::make_unique<QuitGuard>();
+        m_quitGuard->setControl(control);
+        QCoreApplication::instance()->installEventFilter(m_quitGuard.get());
+    }
+    Q_INVOKABLE void unguardQuit() { m_quitGuard.reset(); }
+    // A slide at the end of a free block of that rundown (its key: the uid, "/" and the id).
+    Q_INVOKABLE void addFreeSlide(int rundown, const QString &uid, const QString &id,
+                                  const QString &kind, const QString &text, const QString &media)
+    {
+        m_rig.document().insertFreeSlides(rundown, uid, -1, {{id, kind, text, media, {}}});
+    }
+    // The application's quit request as the window system or QCoreApplication::quit() makes it.
+    Q_INVOKABLE void sendQuit() const
+    {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     }
 
 private:
@@ -344,6 +382,8 @@ private:
     QQmlEngine *m_outputEngine = nullptr;
     SettingsController *m_outputSettings = nullptr;
     std::unique_ptr<OutputManager> m_outputs;
+    std::unique_ptr<TestSupport::InstalledTranslator> m_language;
+    std::unique_ptr<QuitGuard> m_quitGuard;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
