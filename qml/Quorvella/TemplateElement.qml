@@ -80,7 +80,7 @@ Item {
             // Rich text is never shrunk by the text item itself: the largest whole size from the
             // minimum up to "max" at which the measured text fits the box, else the minimum.
             function refit() {
-                if (!root.anyRich)
+                if (!root || !root.anyRich)
                     return
                 let lo = root.drawn("min")
                 let hi = root.drawn("max")
