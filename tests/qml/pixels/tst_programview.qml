@@ -111,6 +111,18 @@ Rectangle {
                      "#008080", "the event logo in the middle")
         }
 
+        function test_audienceMessage() {
+            Show.showMessage("Spegnete i telefoni", false, true)
+            const band = findChild(view, "msgView")
+            tryCompare(band, "opacity", 1, 2000)
+            waitForRendering(view)
+            const image = grabImage(view)
+            image.save(fixture.pngPath("programview-message"))
+            // The message template's band: the last 150 of 1080 canvas rows.
+            verify(lightPixels(image, 315, 360) > 50, "the message's text in the band")
+            compare(lightPixels(image, 0, 300), 0, "nothing above the band")
+        }
+
         function test_audienceWindow_data() {
             return [
                 { tag: "1024×768", w: 1024, h: 768, band: 96, sides: false },
