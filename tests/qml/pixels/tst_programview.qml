@@ -39,6 +39,8 @@ Rectangle {
             fixture.clearText()
             fixture.clearBackground()
             Show.clearMessages()
+            if (!Live.outputOn)
+                Show.toggleOutput()
             tryCompare(findChild(view, "logoCover"), "visible", false, 2000)
         }
 
@@ -109,6 +111,22 @@ Rectangle {
             else if (data.event)
                 same(image, 320, Math.round(picture.mapToItem(view, 0, picture.height / 2).y),
                      "#008080", "the event logo in the middle")
+        }
+
+        function test_outputOffCoversTheLogo() {
+            logoOn(view)
+            Show.toggleOutput()
+            tryCompare(findChild(view, "offCover"), "opacity", 1, 2000)
+            waitForRendering(view)
+            let image = grabImage(view)
+            image.save(fixture.pngPath("programview-off"))
+            rowsAre(image, 0, 360, "#000000", "black over the logo cover")
+            Show.toggleOutput()
+            tryCompare(findChild(view, "offCover"), "visible", false, 2000)
+            waitForRendering(view)
+            image = grabImage(view)
+            same(image, 2, 2, "#0b0c0e", "the logo cover again")
+            verify(lightPixels(image, 0, 360) > 20, "with its wordmark")
         }
 
         function test_audienceMessage() {
