@@ -216,8 +216,6 @@ Item {
             crossfade(deck, deck === deckA ? deckB : deckA)
     }
 
-    anchors.fill: parent
-
     // A change of source: a clear fades out, the background already on the active deck comes
     // back at once, anything else loads on the free deck and fades in when it starts.
     function takeSource() {
@@ -250,6 +248,8 @@ Item {
         if (freeDeck.opacity === 0 && String(freeDeck.url) !== cue)
             freeDeck.load(prepared, false)
     }
+
+    anchors.fill: parent
 
     onSourceChanged: takeSource()
     onPreparedChanged: takeCue()

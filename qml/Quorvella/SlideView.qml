@@ -15,10 +15,10 @@ Item {
     property bool mediaActive: true
     property bool showInputs: true
 
-    readonly property var shown: content ? content : ({})
-    readonly property string mediaType: shown.tipoMedia ? String(shown.tipoMedia) : ""
-    readonly property string mediaUrl: shown.media ? String(shown.media) : ""
-    readonly property var cut: shown.stile ? shown.stile : ({})
+    readonly property var slide: content ? content : ({})
+    readonly property string mediaType: slide.tipoMedia ? String(slide.tipoMedia) : ""
+    readonly property string mediaUrl: slide.media ? String(slide.media) : ""
+    readonly property var cut: slide.stile ? slide.stile : ({})
     readonly property int cutIn: Number(cut.inizio) > 0 ? Number(cut.inizio) : 0
     readonly property int cutOut: Number(cut.fine) > 0 ? Number(cut.fine) : 0
     readonly property bool cutLoop: cut.loop === true
@@ -88,7 +88,7 @@ Item {
             TemplateElement {
                 required property var modelData
                 element: modelData
-                content: view.shown
+                content: view.slide
                 onLight: view.onLight
                 playMedia: view.playMedia
                 showInputs: view.showInputs
@@ -102,7 +102,7 @@ Item {
             TemplateElement {
                 required property int index
                 element: view.extras[index] || ({})
-                content: view.shown
+                content: view.slide
                 onLight: view.onLight
                 playMedia: view.playMedia
                 showInputs: view.showInputs
@@ -143,7 +143,7 @@ Item {
         objectName: "missing"
         anchors.fill: parent
         visible: !view.playMedia && (view.mediaType === "immagine" || view.mediaType === "video")
-                 && view.shown.mediaMancante === true
+                 && view.slide.mediaMancante === true
         color: "#16161A"
         border.width: 1
         border.color: "#3A3D47"
@@ -243,7 +243,7 @@ Item {
             Image {
                 id: frame
                 anchors.fill: parent
-                source: view.shown.locandina ? view.shown.locandina : ""
+                source: view.slide.locandina ? view.slide.locandina : ""
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 visible: status === Image.Ready

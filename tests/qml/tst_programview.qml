@@ -150,6 +150,7 @@ TestCase {
         Show.showMessage("Benvenuti", false, true)
         compare(band.shown, "Benvenuti")
         compare(band.content.messaggio, "Benvenuti")
+        compare(part(band, "text").text, "Benvenuti", "drawn through the message template")
         wait(200)
         verify(band.opacity > 0.2 && band.opacity < 0.8, "linear, half way: " + band.opacity)
         tryCompare(band, "opacity", 1, 1000)
@@ -161,7 +162,7 @@ TestCase {
         Show.clearMessages()
         wait(200)
         verify(band.opacity > 0.2 && band.opacity < 0.8, "fading out: " + band.opacity)
-        compare(band.content.messaggio, "Spegnete i telefoni", "still showing its text")
+        compare(part(band, "text").text, "Spegnete i telefoni", "still showing its text")
         tryCompare(band, "visible", false, 1000)
         compare(band.shown, "Spegnete i telefoni")
 

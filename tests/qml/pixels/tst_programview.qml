@@ -39,6 +39,8 @@ Rectangle {
             fixture.clearText()
             fixture.clearBackground()
             Show.clearMessages()
+            if (!Live.outputOn)
+                Show.toggleOutput()
             tryCompare(findChild(view, "logoCover"), "visible", false, 2000)
         }
 
@@ -109,6 +111,34 @@ Rectangle {
             else if (data.event)
                 same(image, 320, Math.round(picture.mapToItem(view, 0, picture.height / 2).y),
                      "#008080", "the event logo in the middle")
+        }
+
+        function test_outputOffCoversTheLogo() {
+            logoOn(view)
+            Show.toggleOutput()
+            tryCompare(findChild(view, "offCover"), "opacity", 1, 2000)
+            waitForRendering(view)
+            let image = grabImage(view)
+            image.save(fixture.pngPath("programview-off"))
+            rowsAre(image, 0, 360, "#000000", "black over the logo cover")
+            Show.toggleOutput()
+            tryCompare(findChild(view, "offCover"), "visible", false, 2000)
+            waitForRendering(view)
+            image = grabImage(view)
+            same(image, 2, 2, "#0b0c0e", "the logo cover again")
+            verify(lightPixels(image, 0, 360) > 20, "with its wordmark")
+        }
+
+        function test_audienceMessage() {
+            Show.showMessage("Spegnete i telefoni", false, true)
+            const band = findChild(view, "msgView")
+            tryCompare(band, "opacity", 1, 2000)
+            waitForRendering(view)
+            const image = grabImage(view)
+            image.save(fixture.pngPath("programview-message"))
+            // The message template's band: the last 150 of 1080 canvas rows.
+            verify(lightPixels(image, 315, 360) > 50, "the message's text in the band")
+            compare(lightPixels(image, 0, 300), 0, "nothing above the band")
         }
 
         function test_audienceWindow_data() {
