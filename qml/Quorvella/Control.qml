@@ -232,10 +232,10 @@ ApplicationWindow {
                     Layout.preferredHeight: 48
                 }
 
-                // The slide board's place: it takes all the height the others leave.
-                Item {
-                    id: boardSlot
-                    objectName: "boardSlot"
+                // All the height the others leave.
+                Board {
+                    id: board
+                    objectName: "board"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                 }

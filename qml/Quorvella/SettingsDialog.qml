@@ -67,8 +67,10 @@ Popup {
     contentItem: RowLayout {
         spacing: 0
 
+        // 210 wide with its margins.
         ColumnLayout {
-            Layout.preferredWidth: 210
+            Layout.fillWidth: false
+            Layout.preferredWidth: 186
             Layout.fillHeight: true
             Layout.margins: 12
             spacing: 2

@@ -50,7 +50,7 @@ TestCase {
         verify(Qt.colorEqual(window.color, Tema.bg))
         // Strip, board and backgrounds bar fill the column below the top bar.
         const strip = child("scalettaStrip")
-        const board = child("boardSlot")
+        const board = child("board")
         const bar = child("backgroundsBar")
         compare(strip.height, 48)
         compare(board.y, strip.y + 48)
@@ -125,8 +125,8 @@ TestCase {
         verify(window.typing)
         verify(UiState.typing)
         // A press elsewhere takes the cursor out and still reaches what lies beneath.
-        mousePress(child("boardSlot"), 100, 100)
-        mouseRelease(child("boardSlot"), 100, 100)
+        mousePress(child("board"), 100, 100)
+        mouseRelease(child("board"), 100, 100)
         verify(!search.activeFocus)
         verify(child("focusSink").activeFocus)
         verify(!window.typing)

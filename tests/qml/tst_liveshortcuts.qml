@@ -89,13 +89,16 @@ TestCase {
         compare(texts.count, 0)
         compare(search.text, " ")
         search.text = ""
-        // A press anywhere else gives the keys back to the show.
-        mouseClick(findChild(window, "boardSlot"), 50, 50)
+        // A press on a slide takes it on air and gives the keys back to the show.
+        waitForRendering(window.contentItem)
+        const thumb = findChild(findChild(window, "grid").itemAtIndex(0), "slideThumb")
+        mouseClick(thumb)
+        verify(!window.typing)
+        compare(Live.text.key, "L1/L1-1")
         key(Qt.Key_Right)
-        compare(texts.count, 1)
-        verify(Live.textOn)
+        compare(Live.text.key, "L1/v1")
         key(Qt.Key_Space)
-        compare(texts.count, 2)
+        compare(Live.text.key, "L1/p1")
     }
 
     function test_keysThatAlsoWorkWhileTyping_data() {
