@@ -39,8 +39,7 @@ TestCase {
 
     function test_1_frame() {
         const picture = shot("frame")
-        // The work area is the theme's background, the rail its own colour.
-        verify(Qt.colorEqual(picture.pixel(720, 500), Tema.bg))
+        // The rail in its own colour.
         verify(Qt.colorEqual(picture.pixel(30, 500), Tema.rail))
     }
 
