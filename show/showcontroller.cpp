@@ -403,9 +403,9 @@ void ShowController::rebuildItems()
         static const BibleLibrary noBible;
         for (const EventElement &block : rundown->elementi) {
             const bool reference = block.tipo == BlockKinds::bible;
-            const bool later
-                = reference && m_opening
-                  && !m_bibles.loadInBackground(block.versione, this, [this] { rebuildLists(); });
+            const bool later = reference && m_opening
+                               && !m_bibles.loadInBackground(block.versione, this,
+                                                             [this] { rebuildLists(); });
             BuiltItem built = SlideBuilder::build(
                 block, m_library, reference && !later ? bibleById(block.versione) : noBible);
             // Until its translation is read the block shows its reference, without slides and
