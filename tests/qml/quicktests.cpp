@@ -239,7 +239,7 @@ public:
         m_stalled.removeAll(name);
     }
 
-    // --- Drags and drops onto a window, and a song folder that takes no song ---
+    // --- Drags and drops onto a window, and a song the library refuses ---
     // An in-window drag as the panels, the board and the strip make it: an item carrying the
     // drag keys, its hot spot at a point of `over` (in over's coordinates). A payload that is not
     // null goes into UiState.dragPayload as the drag starts and back to null after the drop, as
@@ -367,19 +367,17 @@ public:
         }
         m_fileDrag.reset();
     }
-    // A file where the song folder belongs, so no new song can be written.
-    Q_INVOKABLE bool breakSongFolder()
+    // The library refuses to store a song under this id, as it refuses to overwrite the file of
+    // a newer program (read once, then gone); with refuse false it takes the id again.
+    Q_INVOKABLE bool refuseSongId(const QString &id, bool refuse)
     {
-        return QDir(m_rig.dir.path()).rename(QStringLiteral("canzoni"), QStringLiteral("canzoni.via"))
-               && TestSupport::writeAll(m_rig.dir.filePath(QStringLiteral("canzoni")), "x");
+        Library &library = m_rig.controller().library();
+        const QString path = m_rig.songFile(id);
+        const QByteArray format = refuse ? "quorvella.canzone/99" : "quorvella.canzone/1";
+        return TestSupport::writeAll(path, R"({"formato": ")" + format + R"(", "titolo": "x"})")
+               && library.readJson(path, Formats::song, nullptr) && QFile::remove(path);
     }
-    Q_INVOKABLE bool restoreSongFolder()
-    {
-        return QFile::remove(m_rig.dir.filePath(QStringLiteral("canzoni")))
-               && QDir(m_rig.dir.path())
-                      .rename(QStringLiteral("canzoni.via"), QStringLiteral("canzoni"));
-    }
-    // --- end of drags, drops and the song folder ---
+    // --- end of drags, drops and the refused song ---
 
     Q_INVOKABLE bool templateFileExists(const QString &id) const
     {
