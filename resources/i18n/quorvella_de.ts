@@ -515,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Ablaufpläne der Veranstaltung: wählen, hinzufügen, umbenennen</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Ziehen zum Verschieben · Rechtsklick für Optionen</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Zum Ablaufplan hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Aus der Bibliothek…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Neuer Text zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Leerer Block (Bilder, Videos, Präsentationen)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importieren…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>

@@ -515,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Rundowns of the event: choose, add, rename</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Drag to move · right-click for options</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Add to the rundown</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>From the library…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>New text to write</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Empty block (pictures, videos, presentations)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Import…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>

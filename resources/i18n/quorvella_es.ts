@@ -515,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Órdenes del servicio del evento: elegir, añadir, renombrar</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Arrastra para mover · botón derecho para las opciones</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Añadir al orden del servicio</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Desde la biblioteca…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Nuevo texto por escribir</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Bloque vacío (imágenes, vídeos, presentaciones)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importar…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>

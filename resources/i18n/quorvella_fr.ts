@@ -515,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Conducteurs de l&apos;événement : choisir, ajouter, renommer</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Glisser pour déplacer · clic droit pour les options</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Ajouter au conducteur</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Depuis la bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Nouveau texte à écrire</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Bloc vide (images, vidéos, présentations)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importer…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>

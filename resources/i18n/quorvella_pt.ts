@@ -515,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Roteiros do evento: escolher, adicionar, renomear</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Arraste para mover · botão direito para as opções</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Adicionar ao roteiro</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Da biblioteca…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Novo texto para escrever</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Bloco vazio (imagens, vídeos, apresentações)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importar…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>
