@@ -264,6 +264,17 @@ bool BlockEditing::setItemOrder(const QString &uid, const QString &orderText)
     return true;
 }
 
+bool BlockEditing::transferItem(const QString &uid, int toScaletta, bool move)
+{
+    ShowDocument &document = m_context.document();
+    const Scaletta *target = document.scaletta(toScaletta);
+    const QString name = target ? target->nome : QString();
+    if (document.transferElement(scalettaOf(m_context, uid), uid, toScaletta, move).isEmpty())
+        return false;
+    m_context.post(move ? tr("Spostato in «%1»").arg(name) : tr("Copiato in «%1»").arg(name));
+    return true;
+}
+
 void BlockEditing::insertAfterCurrent(const EventElement &element)
 {
     const int row = rowOf(m_context.currentUid());

@@ -41,6 +41,9 @@ public:
     void moveItemTo(const QString &uid, int index);
     void setItemTemplate(const QString &uid, const QString &templateId);
     bool setItemOrder(const QString &uid, const QString &orderText);
+    // Appends a copy of the block, under a new uid, to another rundown of the event; with move
+    // it also leaves its own. Refused for its own rundown or one that does not exist.
+    bool transferItem(const QString &uid, int toScaletta, bool move);
 
     void insertAfterCurrent(const EventElement &element);
     // Linked picture and video slides of the files that exist, not inserted anywhere.

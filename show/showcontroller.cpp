@@ -13,6 +13,7 @@
 #include "show/blockediting.h"
 #include "show/eventsandrundowns.h"
 #include "show/livestate.h"
+#include "show/mediaimport.h"
 #include "show/onaircontrol.h"
 #include "show/rows.h"
 #include "show/search.h"
@@ -141,6 +142,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         = std::make_unique<SongsAndBackgrounds>(*m_context, *m_live, *m_backgroundService);
     m_templates = std::make_unique<Templates>(*m_context, [this] { Q_EMIT templatesChanged(); });
     m_songExport = std::make_unique<SongListsAndExport>(*m_context, m_scaletteModel, m_songsModel);
+    m_mediaImport = std::make_unique<MediaImport>(*m_context, *m_backgroundService);
 
     connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
@@ -665,6 +667,27 @@ void ShowController::setItemTemplate(const QString &uid, const QString &template
 bool ShowController::setItemOrder(const QString &uid, const QString &orderText)
 {
     return m_blockEditing->setItemOrder(uid, orderText);
+}
+
+bool ShowController::transferItem(const QString &uid, int toScaletta, bool move)
+{
+    return m_blockEditing->transferItem(uid, toScaletta, move);
+}
+
+QString ShowController::addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex,
+                                   int blockIndex)
+{
+    return m_mediaImport->addMediaTo(mediaPath, uid, slideIndex, blockIndex);
+}
+
+QString ShowController::dropFiles(const QVariant &urls, int index)
+{
+    return m_mediaImport->dropFiles(localPaths(urls), index);
+}
+
+QString ShowController::importBackgrounds(const QVariant &urls, const QString &category)
+{
+    return m_mediaImport->importBackgrounds(localPaths(urls), category);
 }
 
 void ShowController::insertAfterCurrent(const EventElement &element)

@@ -25,6 +25,7 @@ class BlockEditing;
 class EventsAndRundowns;
 class LinkedFiles;
 class LiveState;
+class MediaImport;
 class OnAirControl;
 class ShowContext;
 class SlideEditing;
@@ -206,6 +207,12 @@ public:
     Q_INVOKABLE void moveItemTo(const QString &uid, int index);
     Q_INVOKABLE void setItemTemplate(const QString &uid, const QString &templateId);
     Q_INVOKABLE bool setItemOrder(const QString &uid, const QString &orderText);
+    Q_INVOKABLE bool transferItem(const QString &uid, int toScaletta, bool move);
+    // Files and library media brought into the rundown and the backgrounds; each reports.
+    Q_INVOKABLE QString addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex,
+                                   int blockIndex);
+    Q_INVOKABLE QString dropFiles(const QVariant &urls, int index);
+    Q_INVOKABLE QString importBackgrounds(const QVariant &urls, const QString &category = QString());
     // For the media drop: the block after the current one, and linked slides of files.
     void insertAfterCurrent(const EventElement &element);
     QList<FreeSlide> mediaSlides(const QStringList &paths);
@@ -356,6 +363,7 @@ private:
     std::unique_ptr<SongsAndBackgrounds> m_songsAndBackgrounds;
     std::unique_ptr<Templates> m_templates;
     std::unique_ptr<SongListsAndExport> m_songExport;
+    std::unique_ptr<MediaImport> m_mediaImport;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

@@ -3,16 +3,82 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvella
 
-// The current rundown as one row: its day and name, which open the rundown panel, and its blocks
-// in order; a press on a block makes it the one the slide board shows.
+// The current rundown as a row of block chips: a press makes a block current, a right click
+// opens its menu, a sideways drag reorders the rundown. The whole strip takes drops of chips,
+// songs, media and files at the insertion line.
 Rectangle {
     id: stripRoot
 
-    readonly property var scaletta: Show.currentScaletta >= 0 && Show.currentScaletta < Show.scalette.count
-                                    ? Show.scalette.get(Show.currentScaletta) : ({})
+    // The insertion index under an accepted drag over the strip; -1 while there is none.
+    property int dropIndex: -1
+    // The widest any chip but the current one may be: 300 px stay for the current chip.
+    readonly property real tabWidth: {
+        const n = Show.items.count
+        return Math.max(64, Math.min(170, (strip.width - 300 - strip.spacing * n)
+                                          / Math.max(1, n - 1)))
+    }
 
-    implicitHeight: 48
+    readonly property string keyElemento: "application/x-quorvella-elemento"
+    readonly property string keyCanzone: "application/x-quorvella-canzone"
+    readonly property string keyMedia: "application/x-quorvella-media"
+
+    // The insertion index for an x of the strip: the slot under it, plus one past its middle.
+    // The gaps between chips belong to no slot: there, and right of the last chip, the end.
+    function indexAtX(x) {
+        const p = stripRoot.mapToItem(strip.contentItem, x, strip.height / 2)
+        const i = strip.indexAt(p.x, p.y)
+        const slot = i >= 0 ? strip.itemAtIndex(i) : null
+        // The content starts at originX: the list moves its origin when chips before the view
+        // change width.
+        if (!slot)
+            return p.x < strip.originX ? 0 : Show.items.count
+        return p.x > slot.x + slot.width / 2 ? i + 1 : i
+    }
+
+    // The insertion line for an index: in the gap in front of that chip, or past the last one.
+    function xOfIndex(i) {
+        const n = Show.items.count
+        const left = strip.mapToItem(stripRoot, 0, 0).x
+        if (n === 0)
+            return left
+        const slot = strip.itemAtIndex(Math.min(i, n - 1))
+        if (!slot)
+            return left
+        return i >= n ? slot.mapToItem(stripRoot, slot.width + 3, 0).x
+                      : slot.mapToItem(stripRoot, -3, 0).x
+    }
+
+    // A drag of this window (its source is set) whose payload is of the kind of the key.
+    function ownPayload(drag, kind) {
+        const payload = UiState.dragPayload
+        return drag.source ? (payload && payload.tipo === kind ? payload : null) : null
+    }
+
+    function dropAt(drag) {
+        const at = indexAtX(drag.x)
+        const keys = drag.keys
+        let payload = null
+        if (keys.indexOf(keyElemento) >= 0) {
+            payload = ownPayload(drag, "elemento")
+            if (payload) {
+                const from = Show.items.indexOfKey(payload.id)
+                Show.moveItemTo(payload.id, at > from ? at - 1 : at)
+            }
+        } else if (keys.indexOf(keyCanzone) >= 0) {
+            payload = ownPayload(drag, "canzone")
+            if (payload)
+                Show.addSongAt(payload.id, at)
+        } else if (keys.indexOf(keyMedia) >= 0) {
+            payload = ownPayload(drag, "media")
+            if (payload)
+                Show.addMediaTo(payload.id, "", -1, at)
+        } else if (drag.hasUrls) {
+            Show.dropFiles(drag.urls, at)
+        }
+    }
+
     color: Tema.bg
+    implicitHeight: 48
 
     RowLayout {
         anchors.fill: parent
@@ -20,61 +86,334 @@ Rectangle {
         anchors.rightMargin: 14
         spacing: 8
 
-        Btn {
+        Rectangle {
+            id: scBtn
             objectName: "scalettaButton"
-            Layout.alignment: Qt.AlignVCenter
-            Layout.maximumWidth: 220
-            iconName: "scaletta"
-            text: [stripRoot.scaletta.giorno || "", stripRoot.scaletta.nome || ""]
-                  .filter(part => part !== "").join(" · ")
-            onClicked: UiState.togglePanel("scaletta")
+
+            Layout.preferredHeight: 34
+            Layout.preferredWidth: scContent.implicitWidth + 26
+            radius: height / 2
+            border.width: 1
+            border.color: Tema.line
+            color: scMouse.containsMouse || UiState.panel === "scaletta" ? Tema.hi : "transparent"
+
+            ToolTip.visible: scMouse.containsMouse
+            ToolTip.delay: 500
+            ToolTip.text: qsTr("Scalette dell'evento: scegli, aggiungi, rinomina")
+
+            RowLayout {
+                id: scContent
+                anchors.centerIn: parent
+                spacing: 7
+
+                Icon {
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    name: "scaletta"
+                    color: Tema.mut
+                }
+
+                Repeater {
+                    model: Show.scalette
+
+                    RowLayout {
+                        required property var item
+                        required property int index
+
+                        visible: index === Show.currentScaletta
+                        spacing: 7
+
+                        Text {
+                            visible: text !== ""
+                            text: (parent.item.giorno || "").toUpperCase()
+                            color: Tema.mut
+                            font.family: Tema.font
+                            font.pixelSize: Tema.fsLabel
+                            font.weight: 700
+                            font.letterSpacing: 1
+                        }
+                        Text {
+                            objectName: "scalettaName"
+                            text: parent.item.nome || ""
+                            color: Tema.ink
+                            font.family: Tema.font
+                            font.pixelSize: Tema.fsBody
+                            font.weight: 700
+                        }
+                    }
+                }
+
+                Text {
+                    text: "▾"
+                    color: Tema.mut
+                    font.pixelSize: 10
+                }
+            }
+
+            MouseArea {
+                id: scMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: UiState.togglePanel("scaletta")
+            }
         }
 
         ListView {
+            id: strip
             objectName: "blockChips"
+
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.topMargin: 7
+            Layout.bottomMargin: 5
             orientation: ListView.Horizontal
             spacing: 6
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
             model: Show.items
+            currentIndex: Show.currentIndex
+            highlightFollowsCurrentItem: false
 
-            delegate: Rectangle {
-                id: chip
+            onCurrentIndexChanged: {
+                if (currentIndex >= 0)
+                    positionViewAtIndex(currentIndex, ListView.Contain)
+            }
+
+            highlight: Rectangle {
+                objectName: "pill"
+                x: strip.currentItem ? strip.currentItem.x : 0
+                width: strip.currentItem ? strip.currentItem.width : 0
+                height: 34
+                radius: 17
+                color: Tema.panel
+                border.width: 1.5
+                border.color: Tema.acc
+
+                Behavior on x {
+                    NumberAnimation { duration: 420; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
+                }
+                Behavior on width {
+                    NumberAnimation { duration: 420; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
+                }
+            }
+
+            delegate: Item {
+                id: wrap
 
                 required property var item
                 required property string key
-                readonly property bool current: key === Show.currentUid
+                required property int index
 
-                objectName: "chip-" + key
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                width: Math.min(200, label.implicitWidth + 28)
-                height: 32
-                radius: 10
-                color: current ? Tema.hi : "transparent"
-                border.width: 1
-                border.color: current ? (Tema.tipoColore[item.tipo] || Tema.line) : Tema.line
+                width: chip.width
+                height: 34
 
-                Text {
-                    id: label
-                    anchors.fill: parent
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
-                    verticalAlignment: Text.AlignVCenter
-                    text: chip.item.titolo || ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: chip.current ? Tema.ink : Tema.mut
-                    font.family: Tema.font
-                    font.pixelSize: Tema.fsBody
-                    font.weight: Font.DemiBold
+                Rectangle {
+                    id: chip
+                    objectName: "chip"
+
+                    readonly property bool current: wrap.key === Show.currentUid
+                    readonly property bool live: Live.textOn && Live.elementUid === wrap.key
+                    readonly property bool dragged: cma.drag.active
+                    readonly property var avvisi: wrap.item.avvisi || []
+
+                    width: Math.min(current ? 320 : stripRoot.tabWidth, content.implicitWidth + 20)
+                    height: 34
+                    radius: 17
+                    color: dragged ? Tema.panel
+                         : current ? "transparent"
+                         : cma.containsMouse ? Tema.hi
+                         : "transparent"
+                    border.width: dragged ? 1 : current ? 0 : 1
+                    border.color: dragged ? Tema.acc : Tema.line
+                    opacity: dragged ? 0.85 : 1
+
+                    Drag.active: cma.drag.active
+                    Drag.source: wrap
+                    Drag.keys: [stripRoot.keyElemento]
+                    Drag.hotSpot.x: width / 2
+                    Drag.hotSpot.y: height / 2
+                    Drag.onActiveChanged: {
+                        if (Drag.active)
+                            UiState.dragPayload = { "tipo": "elemento", "id": wrap.key }
+                    }
+
+                    ToolTip.visible: cma.containsMouse && !cma.drag.active
+                    ToolTip.delay: 350
+                    ToolTip.text: {
+                        let text = wrap.item.titolo || ""
+                        for (const warning of chip.avvisi)
+                            text += "\n⚠ " + warning
+                        return text + "\n" + qsTr("Trascina per spostare · tasto destro per le opzioni")
+                    }
+
+                    Behavior on width {
+                        NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+                    }
+                    // The current chip grows after the list has scrolled to it: keep it whole.
+                    onWidthChanged: {
+                        if (current && strip.currentIndex === wrap.index)
+                            strip.positionViewAtIndex(wrap.index, ListView.Contain)
+                    }
+
+                    RowLayout {
+                        id: content
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 10
+                        spacing: 7
+
+                        Rectangle {
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                            radius: 5
+                            color: Tema.tipoColore[wrap.item.tipo] || Tema.hi
+
+                            Icon {
+                                anchors.centerIn: parent
+                                width: 13
+                                height: 13
+                                name: Tema.tipoIcona[wrap.item.tipo] || ""
+                                color: Tema.onColor
+                            }
+                        }
+                        Text {
+                            objectName: "title"
+                            Layout.fillWidth: true
+                            text: wrap.item.titolo || ""
+                            color: Tema.ink
+                            font.family: Tema.font
+                            font.pixelSize: 12
+                            font.weight: 600
+                            elide: Text.ElideRight
+                        }
+                        Rectangle {
+                            objectName: "liveDot"
+                            Layout.preferredWidth: 8
+                            Layout.preferredHeight: 8
+                            radius: 4
+                            color: Tema.live
+                            visible: chip.live
+                        }
+                        Text {
+                            objectName: "warning"
+                            text: "⚠"
+                            color: Tema.acc
+                            font.pixelSize: 12
+                            visible: chip.avvisi.length > 0
+                        }
+                    }
+
+                    MouseArea {
+                        id: cma
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        drag.target: chip
+                        drag.axis: Drag.XAxis
+                        drag.threshold: 8
+
+                        onPressed: Show.selectItem(wrap.key)
+                        onReleased: (mouse) => {
+                            const dragging = drag.active
+                            if (dragging)
+                                chip.Drag.drop()
+                            chip.x = 0
+                            chip.y = 0
+                            if (!dragging && mouse.button === Qt.RightButton && containsMouse)
+                                itemMenu.popup()
+                        }
+                    }
+
+                    states: State {
+                        name: "dragged"
+                        when: chip.dragged
+                        ParentChange { target: chip; parent: stripRoot }
+                        PropertyChanges { target: chip; z: 100 }
+                    }
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: Show.selectItem(chip.key)
+                BlockMenu {
+                    id: itemMenu
+                    key: wrap.key
+                    index: wrap.index
+                    item: wrap.item
                 }
             }
+        }
+
+        Btn {
+            id: addBtn
+            objectName: "addBtn"
+
+            Layout.preferredWidth: 34
+            text: qsTr("＋")
+            tint: Tema.hi
+            textColor: Tema.acc
+            font.pixelSize: 16
+
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Aggiungi alla scaletta")
+
+            onClicked: addMenu.popup()
+
+            Menu {
+                id: addMenu
+                objectName: "addMenu"
+
+                MenuItem {
+                    text: qsTr("Dalla libreria…")
+                    onTriggered: UiState.panel = "libreria"
+                }
+                MenuItem {
+                    text: qsTr("Nuovo testo da scrivere")
+                    onTriggered: {
+                        const before = Show.currentUid
+                        Show.addNewText()
+                        // A song that could not be made leaves another block current: no dialog.
+                        if (Show.currentUid !== "" && Show.currentUid !== before)
+                            UiState.openSongDialog(Show.currentInfo.songId)
+                    }
+                }
+                MenuItem {
+                    text: qsTr("Blocco vuoto (immagini, video, presentazioni)")
+                    onTriggered: Show.addEmptyBlock()
+                }
+                MenuSeparator {}
+                MenuItem {
+                    text: qsTr("Importa…")
+                    onTriggered: UiState.openImport()
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: insertLine
+        objectName: "insertLine"
+
+        visible: drop.containsDrag && stripRoot.dropIndex >= 0
+        x: stripRoot.xOfIndex(stripRoot.dropIndex)
+        y: 6
+        width: 3
+        height: stripRoot.height - 12
+        radius: 1.5
+        color: Tema.sel
+    }
+
+    DropArea {
+        id: drop
+        objectName: "drop"
+
+        anchors.fill: parent
+        keys: [stripRoot.keyElemento, stripRoot.keyCanzone, stripRoot.keyMedia, "text/uri-list"]
+
+        onPositionChanged: (drag) => stripRoot.dropIndex = stripRoot.indexAtX(drag.x)
+        onExited: stripRoot.dropIndex = -1
+        onDropped: (drag) => {
+            stripRoot.dropAt(drag)
+            stripRoot.dropIndex = -1
+            drag.accept(drag.proposedAction)
         }
     }
 }

@@ -43,6 +43,61 @@
     </message>
 </context>
 <context>
+    <name>BlockMenu</name>
+    <message>
+        <source>Arrangiamento per questa scaletta</source>
+        <translation>Ablauf für diesen Ablaufplan</translation>
+    </message>
+    <message>
+        <source>Sigle dei gruppi in ordine, es. S1 R S2 R B R</source>
+        <translation>Gruppenkürzel der Reihe nach, z. B. S1 R S2 R B R</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Block umbenennen</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>◀ Sposta prima</source>
+        <translation>◀ Nach vorne</translation>
+    </message>
+    <message>
+        <source>Sposta dopo ▶</source>
+        <translation>Nach hinten ▶</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Arrangiamento…</source>
+        <translation>Ablauf…</translation>
+    </message>
+    <message>
+        <source>Modifica testo della canzone…</source>
+        <translation>Liedtext bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Copia in</source>
+        <translation>Kopieren nach</translation>
+    </message>
+    <message>
+        <source>Sposta in</source>
+        <translation>Verschieben nach</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Aus dem Ablaufplan entfernen</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Scaletta vuota</source>
@@ -460,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Ablaufpläne der Veranstaltung: wählen, hinzufügen, umbenennen</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Ziehen zum Verschieben · Rechtsklick für Optionen</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Zum Ablaufplan hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Aus der Bibliothek…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Neuer Text zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Leerer Block (Bilder, Videos, Präsentationen)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importieren…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>
@@ -692,6 +782,74 @@
     <message>
         <source>testo</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>Spostato in «%1»</source>
+        <translation>Nach „%1“ verschoben</translation>
+    </message>
+    <message>
+        <source>Copiato in «%1»</source>
+        <translation>Nach „%1“ kopiert</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide al blocco «%1»</source>
+        <translation>
+            <numerusform>%n Folie zum Block „%1“ hinzugefügt</numerusform>
+            <numerusform>%n Folien zum Block „%1“ hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nuovo blocco «%1»: %n slide</source>
+        <translation>
+            <numerusform>Neuer Block „%1“: %n Folie</numerusform>
+            <numerusform>Neuer Block „%1“: %n Folien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiunto 1 sfondo</source>
+        <translation>1 Hintergrund hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunti %n sfondi</source>
+        <translation>
+            <numerusform>%n Hintergrund hinzugefügt</numerusform>
+            <numerusform>%n Hintergründe hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non aggiunti: %1</source>
+        <translation> · nicht hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>non leggibile</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>formato non riconosciuto</source>
+        <translation>unbekanntes Format</translation>
+    </message>
+    <message>
+        <source>senza testo</source>
+        <translation>ohne Text</translation>
+    </message>
+    <message>
+        <source>già in libreria</source>
+        <translation>bereits in der Bibliothek</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte alla scaletta %n canzoni</source>
+        <translation>
+            <numerusform>%n Lied zum Ablaufplan hinzugefügt</numerusform>
+            <numerusform>%n Lieder zum Ablaufplan hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non importate: %1</source>
+        <translation> · nicht importiert: %1</translation>
     </message>
 </context>
 <context>

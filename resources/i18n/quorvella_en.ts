@@ -43,6 +43,61 @@
     </message>
 </context>
 <context>
+    <name>BlockMenu</name>
+    <message>
+        <source>Arrangiamento per questa scaletta</source>
+        <translation>Arrangement for this rundown</translation>
+    </message>
+    <message>
+        <source>Sigle dei gruppi in ordine, es. S1 R S2 R B R</source>
+        <translation>Group codes in order, e.g. S1 R S2 R B R</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Rename block</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>◀ Sposta prima</source>
+        <translation>◀ Move earlier</translation>
+    </message>
+    <message>
+        <source>Sposta dopo ▶</source>
+        <translation>Move later ▶</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Arrangiamento…</source>
+        <translation>Arrangement…</translation>
+    </message>
+    <message>
+        <source>Modifica testo della canzone…</source>
+        <translation>Edit song text…</translation>
+    </message>
+    <message>
+        <source>Copia in</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Sposta in</source>
+        <translation>Move to</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Remove from rundown</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Scaletta vuota</source>
@@ -460,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Rundowns of the event: choose, add, rename</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Drag to move · right-click for options</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Add to the rundown</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>From the library…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>New text to write</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Empty block (pictures, videos, presentations)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Import…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>
@@ -692,6 +782,74 @@
     <message>
         <source>testo</source>
         <translation>text</translation>
+    </message>
+    <message>
+        <source>Spostato in «%1»</source>
+        <translation>Moved to “%1”</translation>
+    </message>
+    <message>
+        <source>Copiato in «%1»</source>
+        <translation>Copied to “%1”</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide al blocco «%1»</source>
+        <translation>
+            <numerusform>Added %n slide to block “%1”</numerusform>
+            <numerusform>Added %n slides to block “%1”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nuovo blocco «%1»: %n slide</source>
+        <translation>
+            <numerusform>New block “%1”: %n slide</numerusform>
+            <numerusform>New block “%1”: %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiunto 1 sfondo</source>
+        <translation>Added 1 background</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunti %n sfondi</source>
+        <translation>
+            <numerusform>Added %n background</numerusform>
+            <numerusform>Added %n backgrounds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non aggiunti: %1</source>
+        <translation> · not added: %1</translation>
+    </message>
+    <message>
+        <source>non leggibile</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>formato non riconosciuto</source>
+        <translation>unrecognised format</translation>
+    </message>
+    <message>
+        <source>senza testo</source>
+        <translation>no text</translation>
+    </message>
+    <message>
+        <source>già in libreria</source>
+        <translation>already in the library</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte alla scaletta %n canzoni</source>
+        <translation>
+            <numerusform>Added %n song to the rundown</numerusform>
+            <numerusform>Added %n songs to the rundown</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non importate: %1</source>
+        <translation> · not imported: %1</translation>
     </message>
 </context>
 <context>

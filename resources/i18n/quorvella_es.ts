@@ -43,6 +43,61 @@
     </message>
 </context>
 <context>
+    <name>BlockMenu</name>
+    <message>
+        <source>Arrangiamento per questa scaletta</source>
+        <translation>Arreglo para este orden del servicio</translation>
+    </message>
+    <message>
+        <source>Sigle dei gruppi in ordine, es. S1 R S2 R B R</source>
+        <translation>Siglas de los grupos en orden, p. ej. S1 R S2 R B R</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renombrar bloque</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>◀ Sposta prima</source>
+        <translation>◀ Mover antes</translation>
+    </message>
+    <message>
+        <source>Sposta dopo ▶</source>
+        <translation>Mover después ▶</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renombrar…</translation>
+    </message>
+    <message>
+        <source>Arrangiamento…</source>
+        <translation>Arreglo…</translation>
+    </message>
+    <message>
+        <source>Modifica testo della canzone…</source>
+        <translation>Editar letra de la canción…</translation>
+    </message>
+    <message>
+        <source>Copia in</source>
+        <translation>Copiar a</translation>
+    </message>
+    <message>
+        <source>Sposta in</source>
+        <translation>Mover a</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Quitar del orden del servicio</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Scaletta vuota</source>
@@ -460,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Órdenes del servicio del evento: elegir, añadir, renombrar</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Arrastra para mover · botón derecho para las opciones</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Añadir al orden del servicio</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Desde la biblioteca…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Nuevo texto por escribir</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Bloque vacío (imágenes, vídeos, presentaciones)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importar…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>
@@ -692,6 +782,74 @@
     <message>
         <source>testo</source>
         <translation>texto</translation>
+    </message>
+    <message>
+        <source>Spostato in «%1»</source>
+        <translation>Movido a «%1»</translation>
+    </message>
+    <message>
+        <source>Copiato in «%1»</source>
+        <translation>Copiado en «%1»</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide al blocco «%1»</source>
+        <translation>
+            <numerusform>Añadida %n diapositiva al bloque «%1»</numerusform>
+            <numerusform>Añadidas %n diapositivas al bloque «%1»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nuovo blocco «%1»: %n slide</source>
+        <translation>
+            <numerusform>Nuevo bloque «%1»: %n diapositiva</numerusform>
+            <numerusform>Nuevo bloque «%1»: %n diapositivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiunto 1 sfondo</source>
+        <translation>Añadido 1 fondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunti %n sfondi</source>
+        <translation>
+            <numerusform>Añadido %n fondo</numerusform>
+            <numerusform>Añadidos %n fondos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non aggiunti: %1</source>
+        <translation> · no añadidos: %1</translation>
+    </message>
+    <message>
+        <source>non leggibile</source>
+        <translation>no legible</translation>
+    </message>
+    <message>
+        <source>formato non riconosciuto</source>
+        <translation>formato no reconocido</translation>
+    </message>
+    <message>
+        <source>senza testo</source>
+        <translation>sin texto</translation>
+    </message>
+    <message>
+        <source>già in libreria</source>
+        <translation>ya en la biblioteca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte alla scaletta %n canzoni</source>
+        <translation>
+            <numerusform>Añadida %n canción al orden del servicio</numerusform>
+            <numerusform>Añadidas %n canciones al orden del servicio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non importate: %1</source>
+        <translation> · no importadas: %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,61 @@
     </message>
 </context>
 <context>
+    <name>BlockMenu</name>
+    <message>
+        <source>Arrangiamento per questa scaletta</source>
+        <translation>Arrangement pour ce conducteur</translation>
+    </message>
+    <message>
+        <source>Sigle dei gruppi in ordine, es. S1 R S2 R B R</source>
+        <translation>Sigles des groupes dans l&apos;ordre, p. ex. S1 R S2 R B R</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renommer le bloc</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>◀ Sposta prima</source>
+        <translation>◀ Déplacer avant</translation>
+    </message>
+    <message>
+        <source>Sposta dopo ▶</source>
+        <translation>Déplacer après ▶</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Arrangiamento…</source>
+        <translation>Arrangement…</translation>
+    </message>
+    <message>
+        <source>Modifica testo della canzone…</source>
+        <translation>Modifier le texte du chant…</translation>
+    </message>
+    <message>
+        <source>Copia in</source>
+        <translation>Copier vers</translation>
+    </message>
+    <message>
+        <source>Sposta in</source>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Retirer du conducteur</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Scaletta vuota</source>
@@ -460,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Conducteurs de l&apos;événement : choisir, ajouter, renommer</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Glisser pour déplacer · clic droit pour les options</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Ajouter au conducteur</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Depuis la bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Nouveau texte à écrire</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Bloc vide (images, vidéos, présentations)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importer…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>
@@ -692,6 +782,74 @@
     <message>
         <source>testo</source>
         <translation>texte</translation>
+    </message>
+    <message>
+        <source>Spostato in «%1»</source>
+        <translation>Déplacé dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Copiato in «%1»</source>
+        <translation>Copié dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide al blocco «%1»</source>
+        <translation>
+            <numerusform>%n diapositive ajoutée au bloc « %1 »</numerusform>
+            <numerusform>%n diapositives ajoutées au bloc « %1 »</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nuovo blocco «%1»: %n slide</source>
+        <translation>
+            <numerusform>Nouveau bloc « %1 » : %n diapositive</numerusform>
+            <numerusform>Nouveau bloc « %1 » : %n diapositives</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiunto 1 sfondo</source>
+        <translation>1 arrière-plan ajouté</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunti %n sfondi</source>
+        <translation>
+            <numerusform>%n arrière-plan ajouté</numerusform>
+            <numerusform>%n arrière-plans ajoutés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non aggiunti: %1</source>
+        <translation> · non ajoutés : %1</translation>
+    </message>
+    <message>
+        <source>non leggibile</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>formato non riconosciuto</source>
+        <translation>format non reconnu</translation>
+    </message>
+    <message>
+        <source>senza testo</source>
+        <translation>sans texte</translation>
+    </message>
+    <message>
+        <source>già in libreria</source>
+        <translation>déjà dans la bibliothèque</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte alla scaletta %n canzoni</source>
+        <translation>
+            <numerusform>%n chant ajouté au conducteur</numerusform>
+            <numerusform>%n chants ajoutés au conducteur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non importate: %1</source>
+        <translation> · non importés : %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,61 @@
     </message>
 </context>
 <context>
+    <name>BlockMenu</name>
+    <message>
+        <source>Arrangiamento per questa scaletta</source>
+        <translation>Arranjo para este roteiro</translation>
+    </message>
+    <message>
+        <source>Sigle dei gruppi in ordine, es. S1 R S2 R B R</source>
+        <translation>Siglas dos grupos em ordem, p. ex. S1 R S2 R B R</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renomear bloco</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>◀ Sposta prima</source>
+        <translation>◀ Mover para antes</translation>
+    </message>
+    <message>
+        <source>Sposta dopo ▶</source>
+        <translation>Mover para depois ▶</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Arrangiamento…</source>
+        <translation>Arranjo…</translation>
+    </message>
+    <message>
+        <source>Modifica testo della canzone…</source>
+        <translation>Editar letra da música…</translation>
+    </message>
+    <message>
+        <source>Copia in</source>
+        <translation>Copiar para</translation>
+    </message>
+    <message>
+        <source>Sposta in</source>
+        <translation>Mover para</translation>
+    </message>
+    <message>
+        <source>Togli dalla scaletta</source>
+        <translation>Remover do roteiro</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Scaletta vuota</source>
@@ -460,6 +515,41 @@
     </message>
 </context>
 <context>
+    <name>ScalettaStrip</name>
+    <message>
+        <source>Scalette dell&apos;evento: scegli, aggiungi, rinomina</source>
+        <translation>Roteiros do evento: escolher, adicionar, renomear</translation>
+    </message>
+    <message>
+        <source>Trascina per spostare · tasto destro per le opzioni</source>
+        <translation>Arraste para mover · botão direito para as opções</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>＋</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Adicionar ao roteiro</translation>
+    </message>
+    <message>
+        <source>Dalla libreria…</source>
+        <translation>Da biblioteca…</translation>
+    </message>
+    <message>
+        <source>Nuovo testo da scrivere</source>
+        <translation>Novo texto para escrever</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, presentazioni)</source>
+        <translation>Bloco vazio (imagens, vídeos, apresentações)</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importar…</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Uscite e schermi</source>
@@ -692,6 +782,74 @@
     <message>
         <source>testo</source>
         <translation>texto</translation>
+    </message>
+    <message>
+        <source>Spostato in «%1»</source>
+        <translation>Movido para «%1»</translation>
+    </message>
+    <message>
+        <source>Copiato in «%1»</source>
+        <translation>Copiado para «%1»</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mídia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide al blocco «%1»</source>
+        <translation>
+            <numerusform>Adicionado %n slide ao bloco «%1»</numerusform>
+            <numerusform>Adicionados %n slides ao bloco «%1»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nuovo blocco «%1»: %n slide</source>
+        <translation>
+            <numerusform>Novo bloco «%1»: %n slide</numerusform>
+            <numerusform>Novo bloco «%1»: %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiunto 1 sfondo</source>
+        <translation>Adicionado 1 fundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunti %n sfondi</source>
+        <translation>
+            <numerusform>Adicionado %n fundo</numerusform>
+            <numerusform>Adicionados %n fundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non aggiunti: %1</source>
+        <translation> · não adicionados: %1</translation>
+    </message>
+    <message>
+        <source>non leggibile</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>formato non riconosciuto</source>
+        <translation>formato não reconhecido</translation>
+    </message>
+    <message>
+        <source>senza testo</source>
+        <translation>sem texto</translation>
+    </message>
+    <message>
+        <source>già in libreria</source>
+        <translation>já na biblioteca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte alla scaletta %n canzoni</source>
+        <translation>
+            <numerusform>Adicionada %n música ao roteiro</numerusform>
+            <numerusform>Adicionadas %n músicas ao roteiro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · non importate: %1</source>
+        <translation> · não importadas: %1</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,16 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickStyle>
@@ -259,6 +264,146 @@ public:
         m_stalled.removeAll(name);
     }
 
+    // --- Drags and drops onto a window, and a song the library refuses ---
+    // An in-window drag as the panels, the board and the strip make it: an item carrying the
+    // drag keys, its hot spot at a point of `over` (in over's coordinates). A payload that is not
+    // null goes into UiState.dragPayload as the drag starts and back to null after the drop, as
+    // the library and media panels do; a null payload leaves whatever is there. Without
+    // fromWindow the drag has no source, like one this window did not start.
+    Q_INVOKABLE QQuickItem *beginDrag(QQuickItem *over, qreal x, qreal y, const QStringList &keys,
+                                      const QVariant &payload, bool fromWindow)
+    {
+        QQmlEngine *engine = over ? qmlEngine(over) : nullptr;
+        if (!engine || !over->window())
+            return nullptr;
+        QQmlComponent component(engine);
+        component.setData(R"(import QtQuick
+            import Quorvella
+            Item {
+                id: probe
+                property var dragKeys: []
+                property bool fromWindow: true
+                width: 8
+                height: 8
+                Drag.keys: dragKeys
+                Drag.source: fromWindow ? probe : null
+                Drag.hotSpot.x: 4
+                Drag.hotSpot.y: 4
+                function setPayload(payload) { UiState.dragPayload = payload }
+                function start() { Drag.active = true }
+                function finish(drop) {
+                    const action = drop ? Drag.drop() : Qt.IgnoreAction
+                    Drag.active = false
+                    return action
+                }
+            })",
+                          QUrl(QStringLiteral("qrc:/fixture/DragProbe.qml")));
+        auto *probe = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("dragKeys"), keys}, {QStringLiteral("fromWindow"), fromWindow}},
+            engine->rootContext()));
+        if (!probe) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        probe->setParentItem(over->window()->contentItem());
+        probe->setZ(1000);
+        QQmlEngine::setObjectOwnership(probe, QQmlEngine::CppOwnership);
+        placeDrag(probe, over, x, y);
+        const bool panelPayload = !payload.isNull() && payload.isValid();
+        probe->setProperty("clearsPayload", panelPayload);
+        if (panelPayload)
+            QMetaObject::invokeMethod(probe, "setPayload", Q_ARG(QVariant, payload));
+        QMetaObject::invokeMethod(probe, "start");
+        return probe;
+    }
+    // Moves the drag's hot spot to a point of `over`; the drop areas hear of it at once.
+    Q_INVOKABLE void moveDrag(QQuickItem *probe, QQuickItem *over, qreal x, qreal y)
+    {
+        if (!probe || !over)
+            return;
+        placeDrag(probe, over, x, y);
+        // The drag reports a move from the event loop.
+        QCoreApplication::processEvents();
+    }
+    // Drops (or, without drop, cancels) the drag where it is; gives the drop's action.
+    Q_INVOKABLE int endDrag(QQuickItem *probe, bool drop)
+    {
+        if (!probe)
+            return Qt::IgnoreAction;
+        QVariant action;
+        QMetaObject::invokeMethod(probe, "finish", Q_RETURN_ARG(QVariant, action),
+                                  Q_ARG(QVariant, drop));
+        if (probe->property("clearsPayload").toBool())
+            QMetaObject::invokeMethod(probe, "setPayload",
+                                      Q_ARG(QVariant, QVariant::fromValue(nullptr)));
+        probe->setParentItem(nullptr);
+        probe->deleteLater();
+        return action.toInt();
+    }
+
+    // Files dragged in from the system's file manager: "text/uri-list" with these URLs (and any
+    // further formats, empty), sent to the window of `over` as the system sends them, at a point
+    // of `over`. fileDrag enters and moves and tells whether the window accepted the drag;
+    // fileDrop drops where the drag is; fileDragLeave ends it without a drop.
+    Q_INVOKABLE bool fileDrag(QQuickItem *over, qreal x, qreal y, const QStringList &urls,
+                              const QStringList &formats = {})
+    {
+        if (!over || !over->window())
+            return false;
+        m_fileDrag.reset(new QMimeData);
+        QList<QUrl> list;
+        for (const QString &url : urls)
+            list << QUrl(url);
+        m_fileDrag->setUrls(list);
+        for (const QString &format : formats)
+            m_fileDrag->setData(format, QByteArray());
+        m_fileDragWindow = over->window();
+        m_fileDragAt = over->mapToScene(QPointF(x, y));
+        QDragEnterEvent enter(m_fileDragAt.toPoint(), Qt::CopyAction, m_fileDrag.get(),
+                              Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_fileDragWindow, &enter);
+        return fileDragMove(over, x, y);
+    }
+    Q_INVOKABLE bool fileDragMove(QQuickItem *over, qreal x, qreal y)
+    {
+        if (!m_fileDrag || !m_fileDragWindow || !over)
+            return false;
+        m_fileDragAt = over->mapToScene(QPointF(x, y));
+        QDragMoveEvent move(m_fileDragAt.toPoint(), Qt::CopyAction, m_fileDrag.get(), Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(m_fileDragWindow, &move);
+        return move.isAccepted();
+    }
+    Q_INVOKABLE bool fileDrop()
+    {
+        if (!m_fileDrag || !m_fileDragWindow)
+            return false;
+        QDropEvent drop(m_fileDragAt, Qt::CopyAction, m_fileDrag.get(), Qt::NoButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(m_fileDragWindow, &drop);
+        m_fileDrag.reset();
+        return drop.isAccepted();
+    }
+    Q_INVOKABLE void fileDragLeave()
+    {
+        if (m_fileDrag && m_fileDragWindow) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(m_fileDragWindow, &leave);
+        }
+        m_fileDrag.reset();
+    }
+    // The library refuses to store a song under this id, as it refuses to overwrite the file of
+    // a newer program (read once, then gone); with refuse false it takes the id again.
+    Q_INVOKABLE bool refuseSongId(const QString &id, bool refuse)
+    {
+        Library &library = m_rig.controller().library();
+        const QString path = m_rig.songFile(id);
+        const QByteArray format = refuse ? "quorvella.canzone/99" : "quorvella.canzone/1";
+        return TestSupport::writeAll(path, R"({"formato": ")" + format + R"(", "titolo": "x"})")
+               && library.readJson(path, Formats::song, nullptr) && QFile::remove(path);
+    }
+    // --- end of drags, drops and the refused song ---
+
     Q_INVOKABLE bool templateFileExists(const QString &id) const
     {
         return QFile::exists(templateFile(id));
@@ -371,6 +516,17 @@ public:
     }
 
 private:
+    // Drags and drops: the hot spot of an in-window drag onto a point of `over`, and the file drag
+    // under way.
+    static void placeDrag(QQuickItem *probe, QQuickItem *over, qreal x, qreal y)
+    {
+        const QPointF at = over->mapToItem(probe->parentItem(), QPointF(x, y));
+        probe->setPosition(at - QPointF(4, 4));
+    }
+    std::unique_ptr<QMimeData> m_fileDrag;
+    QPointer<QQuickWindow> m_fileDragWindow;
+    QPointF m_fileDragAt;
+
     QString templateFolder() const { return m_rig.dir.filePath(QStringLiteral("template")); }
     QString templateFile(const QString &id) const
     {

@@ -47,6 +47,10 @@ QHash<QString, Edit> blockEdits()
          [](BlockEditing &e) { e.setItemTemplate("C", "mista"); }},
         {QStringLiteral("setItemOrder"),
          [](BlockEditing &e) { QVERIFY(e.setItemOrder("C", "R S1")); }},
+        {QStringLiteral("transferItem move"),
+         [](BlockEditing &e) { QVERIFY(e.transferItem("L", 1, true)); }},
+        {QStringLiteral("transferItem copy"),
+         [](BlockEditing &e) { QVERIFY(e.transferItem("C", 2, false)); }},
     };
 }
 
@@ -96,6 +100,7 @@ private Q_SLOTS:
     void itemOrder();
     void renameAndSlidesReachOtherRundowns();
     void mediaSlidesOfExistingFiles();
+    void transferItemNamesTargetAndTakesSourceOfBlock();
     void throughShow();
 };
 
@@ -138,6 +143,10 @@ void TestBlockEditing::blockEditIsOneWrittenUndoableStep_data()
                                      << "Cambia template";
     QTest::newRow("setItemOrder") << "setItemOrder"
                                   << "Cambia arrangiamento";
+    QTest::newRow("transferItem move") << "transferItem move"
+                                       << "Sposta in un'altra scaletta";
+    QTest::newRow("transferItem copy") << "transferItem copy"
+                                       << "Copia in un'altra scaletta";
 }
 
 void TestBlockEditing::blockEditIsOneWrittenUndoableStep()
@@ -178,6 +187,9 @@ void TestBlockEditing::refusedEditChangesNothing_data()
         << 13 << "Scrivi libro e capitolo, es. Gv 3,16-18";
     QTest::newRow("pastePassage of blanks") << 14 << "Negli appunti non c'è testo";
     QTest::newRow("pastePassage without verses") << 15 << "Non trovo versetti nel testo incollato";
+    QTest::newRow("transferItem to its own rundown") << 16 << "";
+    QTest::newRow("transferItem past the last rundown") << 17 << "";
+    QTest::newRow("transferItem of an unknown block") << 18 << "";
 }
 
 void TestBlockEditing::refusedEditChangesNothing()
@@ -201,6 +213,9 @@ void TestBlockEditing::refusedEditChangesNothing()
         [](BlockEditing &e) { QVERIFY(!e.addPassage("Giovanni")); },
         [](BlockEditing &e) { QVERIFY(!e.pastePassage(" \n ")); },
         [](BlockEditing &e) { QVERIFY(!e.pastePassage("Gv 3:16")); },
+        [](BlockEditing &e) { QVERIFY(!e.transferItem("X", 1, true)); },
+        [](BlockEditing &e) { QVERIFY(!e.transferItem("L", 3, false)); },
+        [](BlockEditing &e) { QVERIFY(!e.transferItem("manca", 1, true)); },
     };
 
     EditingShow f;
@@ -221,6 +236,32 @@ void TestBlockEditing::refusedEditChangesNothing()
     QCOMPARE(messages.count(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(messages.first().first().toString(), message);
+}
+
+// The block is found in whichever rundown holds it; the report names the target rundown.
+void TestBlockEditing::transferItemNamesTargetAndTakesSourceOfBlock()
+{
+    EditingShow f;
+    QVERIFY(f.open());
+    BlockEditing editing(f.context());
+    QSignalSpy messages(f.show.get(), &ShowController::message);
+
+    QVERIFY(editing.transferItem(QStringLiteral("X"), 2, true));
+    QCOMPARE(messages.takeFirst().first().toString(), QStringLiteral("Spostato in «Vuota»"));
+    QCOMPARE(uidsOf(f.document(), 1), QStringList());
+    const QStringList moved = uidsOf(f.document(), 2);
+    QCOMPARE(moved.size(), 1);
+    QVERIFY(moved.first() != QStringLiteral("X"));
+
+    QVERIFY(editing.transferItem(QStringLiteral("C"), 1, false));
+    QCOMPARE(messages.takeFirst().first().toString(), QStringLiteral("Copiato in «Sera»"));
+    QVERIFY(uidsOf(f.document(), 0).contains(QStringLiteral("C")));
+    QCOMPARE(f.block(uidsOf(f.document(), 1).first()).canzone, QStringLiteral("inno"));
+
+    f.show->undo();
+    f.show->undo();
+    QCOMPARE(uidsOf(f.document(), 1), QStringList{QStringLiteral("X")});
+    QCOMPARE(uidsOf(f.document(), 2), QStringList());
 }
 
 void TestBlockEditing::songGoesAfterCurrentAndBecomesCurrent()

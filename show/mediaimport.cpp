@@ -1,0 +1,277 @@
+#include "show/mediaimport.h"
+
+#include "content/showcontext.h"
+#include "content/slidebuilder.h"
+#include "content/songimport.h"
+#include "media/backgroundservice.h"
+#include "model/blockkinds.h"
+#include "model/datakeys.h"
+#include "model/fold.h"
+#include "model/library.h"
+#include "model/showdocument.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList &videoSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral("mp4"), QStringLiteral("mov"),
+                                      QStringLiteral("m4v")};
+    return suffixes;
+}
+
+QString joined(const QStringList &parts)
+{
+    return parts.join(QStringLiteral(" · "));
+}
+
+// The page pictures of a presentation folder, page 2 before page 10.
+QStringList pagePictures(const QString &folder)
+{
+    QStringList pages = QDir(folder).entryList(
+        {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}, QDir::Files);
+    // The C locale's collator compares code points and has no numeric mode.
+    const QLocale locale
+        = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    std::sort(pages.begin(), pages.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    return pages;
+}
+
+} // namespace
+
+MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds)
+    : m_context(context), m_backgrounds(backgrounds)
+{ }
+
+bool MediaImport::isMediaFile(const QString &path)
+{
+    static const QStringList suffixes{QStringLiteral("mp4"),  QStringLiteral("mov"),
+                                      QStringLiteral("m4v"),  QStringLiteral("png"),
+                                      QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                      QStringLiteral("webp"), QStringLiteral("heic"),
+                                      QStringLiteral("tif"),  QStringLiteral("tiff")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+QList<FreeSlide> MediaImport::librarySlides(const QString &mediaPath, QString *title) const
+{
+    const Library &library = m_context.library();
+    const bool accepted = Library::isLinked(mediaPath)
+                              ? library.linked().contains(mediaPath)
+                              : mediaPath.startsWith(QStringLiteral("media/"))
+                                    && !mediaPath.contains(QStringLiteral(".."));
+    if (!accepted)
+        return {};
+    const QFileInfo info(library.mediaFile(mediaPath));
+    if (!info.exists())
+        return {};
+
+    QList<FreeSlide> slides;
+    if (info.isDir()) {
+        const QStringList pages = pagePictures(info.filePath());
+        for (const QString &page : pages)
+            slides.append(FreeSlide{
+                newId(), SlideKinds::picture, {}, mediaPath + QLatin1Char('/') + page, {}});
+        static const QRegularExpression folderSuffix(QStringLiteral("-[0-9a-zA-Z]{4}$"));
+        *title = info.fileName().remove(folderSuffix);
+        return slides;
+    }
+    const bool video = videoSuffixes().contains(info.suffix().toLower());
+    slides.append(
+        FreeSlide{newId(), video ? SlideKinds::video : SlideKinds::picture, {}, mediaPath, {}});
+    *title = tr("Media");
+    return slides;
+}
+
+QString MediaImport::addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex,
+                                int blockIndex)
+{
+    QString title;
+    const QList<FreeSlide> slides = librarySlides(mediaPath, &title);
+    if (slides.isEmpty())
+        return {};
+
+    ShowDocument &document = m_context.document();
+    const int rundown = m_context.currentScaletta();
+    const BuiltItem *item = uid.isEmpty() ? nullptr : m_context.builtItem(uid);
+    QString target;
+    QString text;
+    if (item && item->tipo == BlockKinds::free) {
+        target = uid;
+        text
+            = tr("Aggiunte %n slide al blocco «%1»", nullptr, int(slides.size())).arg(item->titolo);
+    } else {
+        EventElement element;
+        element.uid = newId();
+        element.tipo = BlockKinds::free;
+        element.titolo = title;
+        target = document.insertElement(rundown, blockIndex < 0 ? afterCurrent() : blockIndex,
+                                        element);
+        if (target.isEmpty())
+            return {};
+        m_context.selectItem(target);
+        text = tr("Nuovo blocco «%1»: %n slide", nullptr, int(slides.size())).arg(title);
+    }
+    int holder = rundown;
+    for (int i = 0; i < document.scalettaCount(); ++i) {
+        if (document.scaletta(i)->indexOf(target) >= 0) {
+            holder = i;
+            break;
+        }
+    }
+    document.insertFreeSlides(holder, target, slideIndex, slides);
+    m_context.post(text);
+    return text;
+}
+
+QString MediaImport::importFilesAt(const QStringList &paths, int index)
+{
+    const QString report
+        = importSongFiles(paths, m_context.currentScaletta(), index < 0 ? afterCurrent() : index);
+    m_context.post(report);
+    return report;
+}
+
+QString MediaImport::importBackgrounds(const QStringList &paths, const QString &category)
+{
+    Library &library = m_context.library();
+    int added = 0;
+    QStringList refused;
+    for (const QString &path : paths) {
+        const QString key = isMediaFile(path) ? library.importBackground(path) : QString();
+        if (key.isEmpty()) {
+            refused << QFileInfo(path).fileName();
+            continue;
+        }
+        if (!category.isEmpty()) {
+            QVariantMap meta = library.backgroundMeta().value(key).toMap();
+            meta.insert(QStringLiteral("categorie"), QStringList{category});
+            library.setBackgroundMeta(key, meta);
+        }
+        ++added;
+    }
+    if (added > 0)
+        m_backgrounds.scan(m_backgrounds.folder(), m_backgrounds.preferH264());
+    QString report
+        = added == 1 ? tr("Aggiunto 1 sfondo") : tr("Aggiunti %n sfondi", nullptr, added);
+    if (!refused.isEmpty())
+        report += tr(" · non aggiunti: %1").arg(refused.join(QStringLiteral(", ")));
+    m_context.post(report);
+    return report;
+}
+
+QString MediaImport::dropFiles(const QStringList &paths, int index)
+{
+    QStringList media;
+    QStringList others;
+    for (const QString &path : paths)
+        (isMediaFile(path) ? media : others) << path;
+    QStringList parts;
+    if (!others.isEmpty())
+        parts << importFilesAt(others, index);
+    if (!media.isEmpty())
+        parts << importBackgrounds(media, QString());
+    const QString report = joined(parts);
+    m_context.post(report);
+    return report;
+}
+
+QString MediaImport::importOne(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = tr("non leggibile");
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().toLower();
+    Song song;
+    QString source;
+    QString readerError;
+    if (suffix == QStringLiteral("xml")) {
+        song = SongImport::parseOpenLyrics(bytes, &readerError);
+        source = QStringLiteral("OpenLyrics: ") + info.fileName();
+    } else if (suffix == QStringLiteral("txt")) {
+        song = SongImport::parse(QString::fromUtf8(bytes));
+        source = QStringLiteral("testo: ") + info.fileName();
+    } else {
+        *error = tr("formato non riconosciuto");
+        return {};
+    }
+    if (song.title.isEmpty())
+        song.title = info.completeBaseName();
+    const QString id = importSong(song, source, error);
+    if (id.isEmpty() && error->isEmpty())
+        *error = readerError;
+    return id;
+}
+
+QString MediaImport::importSong(Song song, const QString &source, QString *error)
+{
+    if (song.groups.isEmpty()) {
+        *error = tr("senza testo");
+        return {};
+    }
+    const QString title = fold(song.title);
+    const QList<const SongData *> songs = m_context.library().songs();
+    for (const SongData *stored : songs) {
+        if (stored->fonte == source && fold(stored->titolo) == title) {
+            *error = tr("già in libreria");
+            return {};
+        }
+    }
+    SongData data = SongData::fromImport(song, source);
+    data.templ = TemplateIds::songs;
+    return m_context.document().createSong(data);
+}
+
+QString MediaImport::importSongFiles(const QStringList &paths, int scaletta, int position)
+{
+    int songs = 0;
+    QStringList failures;
+    const QString known = tr("già in libreria");
+    for (const QString &path : paths) {
+        QString error;
+        QString id = importOne(path, &error);
+        const QString fileName = QFileInfo(path).fileName();
+        // Dropped again: the song stored from this file goes into the rundown once more.
+        if (id.isEmpty() && error == known) {
+            const QList<const SongData *> stored = m_context.library().songs();
+            for (const SongData *song : stored) {
+                if (song->fonte.endsWith(fileName))
+                    id = song->id;
+            }
+        }
+        if (id.isEmpty()) {
+            failures << QStringLiteral("%1 (%2)").arg(fileName, error);
+            continue;
+        }
+        ++songs;
+        EventElement element;
+        element.tipo = BlockKinds::song;
+        element.canzone = id;
+        if (!m_context.document().insertElement(scaletta, position, element).isEmpty())
+            ++position;
+    }
+    QString report = tr("Aggiunte alla scaletta %n canzoni", nullptr, songs);
+    if (!failures.isEmpty())
+        report += tr(" · non importate: %1").arg(failures.join(QStringLiteral(", ")));
+    return report;
+}
+
+int MediaImport::afterCurrent() const
+{
+    const Scaletta *rundown = m_context.document().scaletta(m_context.currentScaletta());
+    return rundown ? rundown->indexOf(m_context.currentUid()) + 1 : 0;
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quorvella
+import ".."
+
+// The rundown strip as OpenGL draws it, in both themes: chips of every kind, the pill, the live
+// dot, a warning, a long title cut at the cap, the insertion line of a drag, and a block's menu.
+Rectangle {
+    id: root
+
+    width: 1100
+    height: 420
+    color: "#808080"
+
+    Component {
+        id: hostComponent
+        PaletteHost {
+            property alias strip: strip
+            width: 1100
+            height: 420
+            ScalettaStrip { id: strip; width: parent.width }
+        }
+    }
+
+    TestCase {
+        name: "ScalettaStripPixels"
+        when: windowShown
+
+        function cleanupTestCase() {
+            while (Show.canUndo)
+                Show.undo()
+            Settings.uiTheme = "scuro"
+        }
+
+        function chip(strip, i) {
+            const list = find(strip, "blockChips")
+            const slot = list.itemAtIndex(i)
+            for (let k = 0; k < slot.children.length; ++k)
+                if (slot.children[k].objectName === "chip")
+                    return slot.children[k]
+            return null
+        }
+
+        function find(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let k = 0; k < item.children.length; ++k) {
+                const found = find(item.children[k], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_sheets_data() {
+            return [ { tag: "scuro", theme: "scuro" }, { tag: "chiaro", theme: "chiaro" } ]
+        }
+
+        function test_sheets(data) {
+            Settings.uiTheme = data.theme
+            if (Show.items.count === 2) {
+                const id = Show.createSong("Grande è il Signore",
+                                           "[Strofa 1]\nUno\n\n[Strofa 2]\nDue\n\n[Strofa 3]\nTre")
+                Show.addSong(id)
+                verify(Show.setItemOrder(Show.currentUid, "S3 S1 S2"))
+                verify(Show.updateSongText(id, "[Strofa 3]\nTre"))
+                Show.addEmptyBlock()
+                Show.renameItem(Show.currentUid,
+                                "Annunci della settimana, raccolta per le missioni e saluti finali")
+                Show.addEmptyBlock()
+                Show.selectItem("C1")
+                Show.take(Show.slides.get(0).key)
+                Show.selectItem("L1")
+            }
+            const host = createTemporaryObject(hostComponent, root)
+            const strip = host.strip
+            waitForRendering(strip)
+            wait(700) // the pill and the widths settle
+            grabImage(host.contentItem).save(fixture.pngPath("scalettastrip-" + data.tag))
+
+            // A song from the library hovering between the second and the third chip.
+            const third = chip(strip, 2)
+            const x = third.mapToItem(strip, 4, 0).x
+            const probe = fixture.beginDrag(strip, x, 24, ["application/x-quorvella-canzone"],
+                                            { "tipo": "canzone", "id": "inno" }, true)
+            fixture.moveDrag(probe, strip, x + 1, 24)
+            verify(find(strip, "insertLine").visible)
+            waitForRendering(strip)
+            grabImage(host.contentItem).save(fixture.pngPath("scalettastrip-line-" + data.tag))
+            fixture.endDrag(probe, false)
+
+            // The second block's menu, opened by a right click.
+            const second = chip(strip, 1)
+            mouseClick(second, 20, 17, Qt.RightButton)
+            wait(700)
+            grabImage(host.contentItem).save(fixture.pngPath("blockmenu-" + data.tag))
+            fixture.keyClick(host, Qt.Key_Escape, 0)
+            wait(200)
+            compare(Show.items.count, 5)
+        }
+    }
+}

@@ -1,0 +1,286 @@
+#include "media/backgroundservice.h"
+#include "model/library.h"
+#include "model/showdocument.h"
+#include "show/mediaimport.h"
+#include "show/showcontroller.h"
+
+#include "common/editrig.h"
+#include "common/modelrows.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+const QByteArray kSongText = "Titolo: Amen\n\n[Strofa 1]\nAmen, amen\n\n[Ritornello]\nLode\n";
+const QByteArray kOpenLyrics
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" version=\"0.8\">\n"
+      "<properties><titles><title>Gloria</title></titles></properties>\n"
+      "<lyrics><verse name=\"v1\"><lines>Gloria a Dio</lines></verse></lyrics>\n"
+      "</song>\n";
+
+bool writePicture(const QString &path)
+{
+    QImage image(16, 9, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return QDir().mkpath(QFileInfo(path).path()) && image.save(path);
+}
+
+QString titleOf(EditRig &f, const QString &uid)
+{
+    for (const EventElement &block : f.document().scaletta(0)->elementi) {
+        if (block.uid == uid)
+            return block.titolo;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMediaImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void mediaFilesBySuffix_data();
+    void mediaFilesBySuffix();
+    void dropSplitsSongsAndBackgrounds();
+    void songFileReports_data();
+    void songFileReports();
+    void songDroppedAgainIsAddedAgain();
+    void backgroundsTakeTheCategory();
+    void mediaMakesBlockAtRow();
+    void mediaGoesIntoFreeBlock();
+    void presentationPagesInNaturalOrder();
+    void refusedMediaPathChangesNothing_data();
+    void refusedMediaPathChangesNothing();
+};
+
+void TestMediaImport::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
+}
+
+void TestMediaImport::mediaFilesBySuffix_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("media");
+    QTest::newRow("capital picture") << "/x/FOTO.JPG" << true;
+    QTest::newRow("video") << "/x/clip.m4v" << true;
+    QTest::newRow("heic") << "a.heic" << true;
+    QTest::newRow("gif") << "/x/a.gif" << false;
+    QTest::newRow("avi") << "/x/a.avi" << false;
+    QTest::newRow("no dot") << "/x/png" << false;
+}
+
+void TestMediaImport::mediaFilesBySuffix()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, media);
+    QCOMPARE(MediaImport::isMediaFile(path), media);
+}
+
+// A text song goes into the rundown at the row, a picture into the backgrounds; the two reports
+// are joined, and each part also reports on its own.
+void TestMediaImport::dropSplitsSongsAndBackgrounds()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString song = f.dir.filePath(QStringLiteral("fuori/amen.txt"));
+    const QString picture = f.dir.filePath(QStringLiteral("fuori/alba.png"));
+    QVERIFY(writeAll(song, kSongText));
+    QVERIFY(writePicture(picture));
+    QSignalSpy messages(&show, &ShowController::message);
+
+    const QVariantList urls{QUrl::fromLocalFile(picture), QUrl::fromLocalFile(song)};
+    const QString report = show.dropFiles(urls, 1);
+
+    QCOMPARE(report, QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo"));
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.last().first().toString(), report);
+    const QStringList uids = f.uids(0);
+    QCOMPARE(uids.size(), 3);
+    QCOMPARE(uids.first(), QStringLiteral("L1"));
+    QCOMPARE(uids.last(), QStringLiteral("C1"));
+    const EventElement added = f.document().scaletta(0)->elementi.at(1);
+    QCOMPARE(f.controller().library().song(added.canzone)->titolo, QStringLiteral("Amen"));
+    QVERIFY(show.backgrounds()->indexOfKey(QStringLiteral("alba")) >= 0);
+}
+
+void TestMediaImport::songFileReports_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("text") << "amen.txt" << kSongText << "Aggiunte alla scaletta 1 canzoni"
+                          << "Amen";
+    QTest::newRow("title from the file name")
+        << "Salmo 23.txt" << QByteArray("Il Signore è il mio pastore\n")
+        << "Aggiunte alla scaletta 1 canzoni"
+        << "Salmo 23";
+    QTest::newRow("OpenLyrics") << "gloria.xml" << kOpenLyrics << "Aggiunte alla scaletta 1 canzoni"
+                                << "Gloria";
+    QTest::newRow("empty text")
+        << "vuoto.txt" << QByteArray()
+        << "Aggiunte alla scaletta 0 canzoni · non importate: vuoto.txt (senza testo)"
+        << "";
+    QTest::newRow("unknown format")
+        << "note.doc" << QByteArray("x")
+        << "Aggiunte alla scaletta 0 canzoni · non importate: note.doc (formato non riconosciuto)"
+        << "";
+    QTest::newRow("unreadable")
+        << "manca.txt" << QByteArray()
+        << "Aggiunte alla scaletta 0 canzoni · non importate: manca.txt (non leggibile)"
+        << "";
+}
+
+void TestMediaImport::songFileReports()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, report);
+    QFETCH(QString, title);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = f.dir.filePath(QStringLiteral("fuori/") + name);
+    if (name != QStringLiteral("manca.txt"))
+        QVERIFY(writeAll(path, content));
+    const QStringList before = f.uids(0);
+
+    QCOMPARE(show.dropFiles(QStringList{QUrl::fromLocalFile(path).toString()}, -1), report);
+    const QStringList after = f.uids(0);
+    if (title.isEmpty()) {
+        QCOMPARE(after, before);
+        return;
+    }
+    // With L1 current, the song lands right after it.
+    QCOMPARE(after.size(), 3);
+    const EventElement added = f.document().scaletta(0)->elementi.at(1);
+    QCOMPARE(show.library().song(added.canzone)->titolo, title);
+}
+
+void TestMediaImport::songDroppedAgainIsAddedAgain()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = f.dir.filePath(QStringLiteral("fuori/amen.txt"));
+    QVERIFY(writeAll(path, kSongText));
+    const int songs = show.library().songs().size();
+
+    show.dropFiles(QUrl::fromLocalFile(path), 0);
+    QCOMPARE(show.dropFiles(QUrl::fromLocalFile(path), 0),
+             QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
+    QCOMPARE(show.library().songs().size(), songs + 1);
+    const QList<EventElement> blocks = f.document().scaletta(0)->elementi;
+    QCOMPARE(blocks.size(), 4);
+    QCOMPARE(blocks.at(0).canzone, blocks.at(1).canzone);
+}
+
+void TestMediaImport::backgroundsTakeTheCategory()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString picture = f.dir.filePath(QStringLiteral("fuori/alba.png"));
+    const QString text = f.dir.filePath(QStringLiteral("fuori/nota.txt"));
+    QVERIFY(writePicture(picture));
+    QVERIFY(writeAll(text, "x"));
+
+    const QString report = show.importBackgrounds(
+        QStringList{QUrl::fromLocalFile(picture).toString(), QUrl::fromLocalFile(text).toString()},
+        QStringLiteral("Natale"));
+    QCOMPARE(report, QStringLiteral("Aggiunto 1 sfondo · non aggiunti: nota.txt"));
+    const QVariantMap row = show.backgrounds()->get(show.backgrounds()->indexOfKey("alba"));
+    QCOMPARE(row.value(QStringLiteral("categorie")).toStringList(), QStringList{"Natale"});
+    QVERIFY(show.categories().contains(QStringLiteral("Natale")));
+
+    QCOMPARE(show.importBackgrounds(QUrl::fromLocalFile(text)),
+             QStringLiteral("Aggiunti 0 sfondi · non aggiunti: nota.txt"));
+}
+
+void TestMediaImport::mediaMakesBlockAtRow()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/foto.png"))));
+    QSignalSpy messages(&show, &ShowController::message);
+
+    const QString report = show.addMediaTo(QStringLiteral("media/foto.png"), {}, -1, 0);
+    QCOMPARE(report, QStringLiteral("Nuovo blocco «Media»: 1 slide"));
+    QCOMPARE(messages.size(), 1);
+    const EventElement block = f.document().scaletta(0)->elementi.first();
+    QCOMPARE(block.tipo, QStringLiteral("libero"));
+    QCOMPARE(block.titolo, QStringLiteral("Media"));
+    QCOMPARE(block.slide.size(), 1);
+    QCOMPARE(block.slide.first().media, QStringLiteral("media/foto.png"));
+    QCOMPARE(show.currentUid(), block.uid);
+}
+
+void TestMediaImport::mediaGoesIntoFreeBlock()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/foto.png"))));
+    show.selectItem(QStringLiteral("C1"));
+
+    QCOMPARE(show.addMediaTo(QStringLiteral("media/foto.png"), QStringLiteral("L1"), 0, 5),
+             QStringLiteral("Aggiunte 1 slide al blocco «Benvenuti»"));
+    QCOMPARE(f.uids(0), (QStringList{"L1", "C1"}));
+    QCOMPARE(show.currentUid(), QStringLiteral("C1"));
+    // A song is no free block: the media gets a block of its own, after the current one.
+    QCOMPARE(show.addMediaTo(QStringLiteral("media/foto.png"), QStringLiteral("C1"), 0, -1),
+             QStringLiteral("Nuovo blocco «Media»: 1 slide"));
+    QCOMPARE(f.uids(0).size(), 3);
+    QCOMPARE(titleOf(f, f.uids(0).at(2)), QStringLiteral("Media"));
+}
+
+void TestMediaImport::presentationPagesInNaturalOrder()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    for (const char *page : {"10.jpg", "2.jpg", "1.jpg"})
+        QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/Sermone-a1B2/") + page)));
+
+    QCOMPARE(show.addMediaTo(QStringLiteral("media/Sermone-a1B2"), {}, -1, -1),
+             QStringLiteral("Nuovo blocco «Sermone»: 3 slide"));
+    const EventElement block = f.document().scaletta(0)->elementi.at(1);
+    QStringList media;
+    for (const FreeSlide &slide : block.slide)
+        media << slide.media;
+    QCOMPARE(media, (QStringList{"media/Sermone-a1B2/1.jpg", "media/Sermone-a1B2/2.jpg",
+                                 "media/Sermone-a1B2/10.jpg"}));
+}
+
+void TestMediaImport::refusedMediaPathChangesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("climbs out") << "media/../fuori/foto.png";
+    QTest::newRow("absolute, not linked") << "/tmp/foto.png";
+    QTest::newRow("missing") << "media/manca.png";
+}
+
+void TestMediaImport::refusedMediaPathChangesNothing()
+{
+    QFETCH(QString, path);
+    EditRig f;
+    ShowController &show = f.controller();
+    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("fuori/foto.png"))));
+    QSignalSpy messages(&show, &ShowController::message);
+
+    QCOMPARE(show.addMediaTo(path, {}, -1, 0), QString());
+    QCOMPARE(f.uids(0), (QStringList{"L1", "C1"}));
+    QCOMPARE(messages.size(), 0);
+    QCOMPARE(f.document().undoStack().count(), 0);
+}
+
+QTEST_MAIN(TestMediaImport)
+#include "tst_mediaimport.moc"
