@@ -3,6 +3,7 @@
 // throw-away settings store and library, as the shell does, sets their s_instance and selects the
 // style "QuorvellaStyle"; every engine sees the program's modules and the `fixture` object below.
 
+#include "app/quitguard.h"
 #include "app/settingswiring.h"
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
@@ -10,12 +11,16 @@
 #include "common/fakecameradevices.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
+#include "common/translations.h"
 #include "common/uiengine.h"
+#include "model/datakeys.h"
 #include "model/formats.h"
 #include "model/library.h"
 #include "model/savewatch.h"
+#include "model/showdocument.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
+#include "output/outputmanager.h"
 #include "output/perfmeter.h"
 #include "output/settingscontroller.h"
 #include "qml/Quorvella/uiplatform.h"
@@ -23,11 +28,19 @@
 #include "remote/updateservice.h"
 #include "show/livestate.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <QtQuickTest>
 
@@ -192,6 +205,20 @@ public:
     Q_INVOKABLE void clearText() { m_rig.rig.live->clearText(); }
     Q_INVOKABLE void toggleLogo() { m_rig.rig.live->toggleLogo(); }
 
+    // ---- Background decks and the program view: the on-air background, the cue and the logo
+    // picture as the core sets them, by URL, with no background list behind them.
+    Q_INVOKABLE void setBackground(const QString &key, const QString &url)
+    {
+        m_rig.rig.live->setBackground({{Keys::key, key}, {Keys::url, url}});
+    }
+    Q_INVOKABLE void clearBackground() { m_rig.rig.live->setBackground({}); }
+    Q_INVOKABLE void prepareBackground(const QString &url)
+    {
+        m_rig.rig.live->prepareBackground(url);
+    }
+    Q_INVOKABLE void setLogoUrl(const QString &url) { m_rig.rig.live->setLogoUrl(url); }
+    // ---- end of the background decks and the program view
+
     // Media files in the library's temporary folder, as file URLs: a picture of one colour, a
     // tiny real video, and a file of any text (a video the player cannot read).
     Q_INVOKABLE QString writePicture(const QString &name, int width, int height)
@@ -243,6 +270,104 @@ public:
             .size();
     }
 
+    // --- Output windows and on-air backgrounds (stage, video mixer, audience monitor) ---
+
+    // The engine and settings the output manager of a test works with.
+    void setOutputServices(QQmlEngine *engine, SettingsController *settings)
+    {
+        m_outputEngine = engine;
+        m_outputSettings = settings;
+    }
+    // The three output windows as the start-up makes them, placed by the output manager.
+    Q_INVOKABLE bool createOutputs()
+    {
+        dropOutputs();
+        m_outputs = std::make_unique<OutputManager>(m_outputEngine, m_outputSettings, nullptr);
+        m_outputs->create();
+        return outputWindow(QStringLiteral("Brevano · Palco"))
+               && outputWindow(QStringLiteral("Brevano · Regia"));
+    }
+    Q_INVOKABLE QObject *outputWindow(const QString &title) const
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *window : windows) {
+            if (window->title() == title && qobject_cast<QQuickWindow *>(window))
+                return window;
+        }
+        return nullptr;
+    }
+    // The manager never deletes its windows; a test does, so the next starts clean.
+    Q_INVOKABLE void dropOutputs()
+    {
+        if (!m_outputs)
+            return;
+        for (const QString &title :
+             {QStringLiteral("Brevano · Pubblico"), QStringLiteral("Brevano · Palco"),
+              QStringLiteral("Brevano · Regia")})
+            delete outputWindow(title);
+        m_outputs.reset();
+    }
+    // A whole background map on air (thumbnail and tone too), as the core puts it when taken.
+    Q_INVOKABLE void setBackgroundMap(const QVariantMap &background)
+    {
+        m_rig.rig.live->setBackground(background);
+    }
+    // The item drawn alone into a picture cleared to transparent, as an off-screen scene is
+    // (the grab result does not reach the test's JavaScript on this Qt release); null on failure.
+    Q_INVOKABLE QVariant grabOffScreen(QQuickItem *item)
+    {
+        const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
+        if (!result)
+            return {};
+        QEventLoop loop;
+        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return result->image();
+    }
+    Q_INVOKABLE QColor pixelOf(const QVariant &image, int x, int y) const
+    {
+        return qvariant_cast<QImage>(image).pixelColor(x, y);
+    }
+    Q_INVOKABLE bool savePicture(const QVariant &image, const QString &name) const
+    {
+        return qvariant_cast<QImage>(image).save(pngPath(name));
+    // The director window: the system clipboard, the core's language and the shell's quit guard.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setClipboardText(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+    }
+    // The core's notices in that interface language ("it" for the source texts).
+    Q_INVOKABLE bool useLanguage(const QString &language)
+    {
+        m_language.reset();
+        if (language == QLatin1String("it"))
+            return true;
+        m_language = std::make_unique<TestSupport::InstalledTranslator>();
+        return m_language->load(TestSupport::catalogPath(language));
+    }
+    // The shell's guard in front of the application's quit, for that window.
+    Q_INVOKABLE void guardQuit(QObject *control)
+    {
+        m_quitGuard = std::make_unique<QuitGuard>();
+        m_quitGuard->setControl(control);
+        QCoreApplication::instance()->installEventFilter(m_quitGuard.get());
+    }
+    Q_INVOKABLE void unguardQuit() { m_quitGuard.reset(); }
+    // A slide at the end of a free block of that rundown (its key: the uid, "/" and the id).
+    Q_INVOKABLE void addFreeSlide(int rundown, const QString &uid, const QString &id,
+                                  const QString &kind, const QString &text, const QString &media)
+    {
+        m_rig.document().insertFreeSlides(rundown, uid, -1, {{id, kind, text, media, {}}});
+    }
+    // The application's quit request as the window system or QCoreApplication::quit() makes it.
+    Q_INVOKABLE void sendQuit() const
+    {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    }
+
 private:
     QString templateFolder() const { return m_rig.dir.filePath(QStringLiteral("template")); }
     QString templateFile(const QString &id) const
@@ -254,6 +379,11 @@ private:
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;
+    QQmlEngine *m_outputEngine = nullptr;
+    SettingsController *m_outputSettings = nullptr;
+    std::unique_ptr<OutputManager> m_outputs;
+    std::unique_ptr<TestSupport::InstalledTranslator> m_language;
+    std::unique_ptr<QuitGuard> m_quitGuard;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -313,11 +443,13 @@ public Q_SLOTS:
         m_network.reset();
         m_network = std::make_unique<SettableNetwork>(engine, m_settings.get(), nullptr);
         m_fixture->setNetworkStandIn(m_network.get());
+        m_fixture->setOutputServices(engine, m_settings.get());
     }
 
     void cleanupTestCase()
     {
         m_fixture->setNetworkStandIn(nullptr);
+        m_fixture->dropOutputs();
         m_fixture.reset();
         m_network.reset();
         m_updates.reset();
