@@ -3,12 +3,12 @@ import QtQuick.Layouts
 import QtTest
 import Quorvella
 
-// The glass as OpenGL draws it: the blur of the effects wrapper and a sheet of the glass controls.
-// Pictures of each are saved for a person to look at.
+// The glass as OpenGL draws it: the blur of the effects wrapper, the side panel over a red work
+// area, and a sheet of the glass controls. Pictures of each are saved for a person to look at.
 Rectangle {
     id: root
 
-    width: 920
+    width: 1820
     height: 700
     color: "#808080"
 
@@ -78,8 +78,39 @@ Rectangle {
     }
 
     Rectangle {
-        id: sheet
+        id: desk
         x: 420
+        width: 900
+        height: 560
+        color: Tema.bg
+
+        Rectangle {
+            id: work
+            x: 68
+            width: parent.width - 68
+            height: parent.height
+            color: "red"
+
+            // Sharp white bars: behind the glass they blur into pink.
+            Repeater {
+                model: 8
+                Rectangle { x: 40 + index * 100; width: 30; height: work.height; color: "white" }
+            }
+        }
+
+        SidePanel {
+            id: panel
+            x: 76
+            y: 64
+            z: 60
+            height: desk.height - 64 - 10
+            blurSource: work
+        }
+    }
+
+    Rectangle {
+        id: sheet
+        x: 1320
         width: 500
         height: 700
         color: Tema.bg
@@ -144,10 +175,20 @@ Rectangle {
 
         function init() {
             Settings.uiTheme = "scuro"
+            Settings.panelPinned = false
+            UiState.panel = ""
         }
 
         function cleanupTestCase() {
             init()
+        }
+
+        function openSettled(id) {
+            UiState.panel = id
+            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
+                      && panel.bodyShift === 0, 2000)
+            wait(100)
+            waitForRendering(desk)
         }
 
         function test_blurMixesSaturatesAndMasks() {
@@ -166,6 +207,41 @@ Rectangle {
                    "corner cut " + corner)
             const inside = image.pixel(290 + 30, 70)
             verify(inside.r > 0.99 && inside.g > 0.2, "brightened red " + inside)
+        }
+
+        function test_blurShowsThroughTheVeil_data() {
+            return [ { tag: "scuro", theme: "scuro" }, { tag: "chiaro", theme: "chiaro" } ]
+        }
+
+        function test_blurShowsThroughTheVeil(data) {
+            Settings.uiTheme = data.theme
+            openSettled("bibbia")
+            const image = grabImage(desk)
+            image.save(fixture.pngPath("sidepanel-" + data.theme))
+            const middle = image.pixel(76 + 220, 64 + panel.height / 2)
+            verify(middle.r - middle.g > 0.1 && middle.r - middle.b > 0.1, "reddish " + middle)
+            // The bars are blurred: along a row the glass changes gently, while the work area
+            // beside the panel jumps from red to white.
+            let steepest = 0
+            for (let x = 76 + 30; x < 76 + 410; ++x) {
+                const a = image.pixel(x, 300)
+                const b = image.pixel(x + 1, 300)
+                steepest = Math.max(steepest, Math.abs(a.g - b.g))
+            }
+            verify(steepest < 0.1, "blurred, steepest step " + steepest)
+        }
+
+        function test_dockedGlassShowsTheGround() {
+            // Beside the work area, as when docked: the copy is empty and the ground shows.
+            work.x = 600
+            work.width = 300
+            openSettled("bibbia")
+            const image = grabImage(desk)
+            image.save(fixture.pngPath("sidepanel-docked"))
+            const middle = image.pixel(76 + 220, 64 + panel.height / 2)
+            verify(Math.abs(middle.r - middle.g) < 0.05, "no red under the glass " + middle)
+            work.x = 68
+            work.width = Qt.binding(() => desk.width - 68)
         }
 
         function test_controlsSheet_data() {
