@@ -2,10 +2,12 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Quorvella
 
-// The shadow, the mask and the colorization of the program's documents, with the property names of the effect item
-// of newer Qt releases: swapping in that item later changes only this document. Qt 6.4 draws them
-// with the Qt 5 compatibility effects; the software renderer draws no shader effects, so there the
-// source is drawn plainly, with no shadow, no mask and its own colours.
+// The shadow, the mask, the blur and the colorization of the program's documents, with the
+// property names of the effect item of newer Qt releases: swapping in that item later changes only
+// this document. Qt 6.4 draws them with the Qt 5 compatibility effects; the software renderer draws
+// no shader effects, so there the source is drawn plainly, with no shadow, no mask and its own
+// colours, and a blurred source not at all (a sharp copy would pass for glass that is not there:
+// the user's own ground shows instead).
 Item {
     id: root
 
@@ -21,24 +23,75 @@ Item {
     property real shadowVerticalOffset: 0
     property real shadowScale: 1
 
+    // The blur takes blurMax too, bounded at 64 as the compatibility blur is.
+    property bool blurEnabled: false
+    property real blur: 0
+    property real saturation: 0
+    property real brightness: 0
+
     property bool maskEnabled: false
     property Item maskSource
     property real maskThresholdMin: 0
     property real maskSpreadAtMin: 0
 
     // 1 turns everything the source draws into colorizationColor, keeping its coverage; with a
-    // white colour that already is the brightest result, so there is no separate brightness.
-    // Not combined with the shadow or the mask.
+    // white colour that already is the brightest result, so it takes no brightness of its own.
+    // Not combined with the shadow, the mask or the blur.
     property real colorization: 0
     property color colorizationColor: "white"
 
     // False under the software renderer, and until the item is in a window.
     readonly property bool drawn: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
 
+    // Blur, then colour, then the mask over the result.
+    Loader {
+        id: blurred
+        anchors.fill: parent
+        active: root.drawn && root.blurEnabled
+        visible: !root.shadowEnabled
+        sourceComponent: Item {
+            readonly property Item result: root.maskEnabled ? masked : toned
+
+            FastBlur {
+                id: blurPass
+                anchors.fill: parent
+                source: root.source
+                radius: Math.min(64, root.blur * root.blurMax)
+                visible: false
+            }
+
+            HueSaturation {
+                id: saturated
+                anchors.fill: parent
+                source: blurPass
+                saturation: root.saturation
+                visible: false
+            }
+
+            BrightnessContrast {
+                id: toned
+                anchors.fill: parent
+                source: saturated
+                brightness: root.brightness
+                visible: !root.maskEnabled
+            }
+
+            ThresholdMask {
+                id: masked
+                anchors.fill: parent
+                source: toned
+                maskSource: root.maskSource
+                threshold: root.maskThresholdMin
+                spread: root.maskSpreadAtMin
+                visible: root.maskEnabled
+            }
+        }
+    }
+
     Loader {
         id: mask
         anchors.fill: parent
-        active: root.drawn && root.maskEnabled
+        active: root.drawn && root.maskEnabled && !root.blurEnabled
         visible: !root.shadowEnabled
         sourceComponent: ThresholdMask {
             source: root.source
@@ -55,7 +108,9 @@ Item {
         sourceComponent: DropShadow {
             readonly property int blurRadius: Math.round(root.shadowBlur * root.blurMax)
 
-            source: root.maskEnabled ? mask.item : root.source
+            source: root.blurEnabled ? (blurred.item ? blurred.item.result : null)
+                  : root.maskEnabled ? mask.item
+                  : root.source
             transparentBorder: root.autoPaddingEnabled
             color: Qt.rgba(root.shadowColor.r, root.shadowColor.g, root.shadowColor.b,
                            root.shadowColor.a * root.shadowOpacity)
@@ -76,6 +131,7 @@ Item {
         id: colorize
         anchors.fill: parent
         active: root.drawn && root.colorization > 0 && !root.maskEnabled && !root.shadowEnabled
+                && !root.blurEnabled
         sourceComponent: ColorOverlay {
             source: root.source
             color: Qt.rgba(root.colorizationColor.r, root.colorizationColor.g,
@@ -86,7 +142,9 @@ Item {
     // The shadow effect draws its source scaled with the shadow; the source goes on top unscaled.
     ShaderEffectSource {
         anchors.fill: parent
-        visible: !root.drawn || (root.shadowEnabled && !root.maskEnabled && root.shadowScale !== 1)
+        visible: !root.drawn ? !root.blurEnabled
+                             : root.shadowEnabled && !root.maskEnabled && !root.blurEnabled
+                               && root.shadowScale !== 1
         sourceItem: visible ? root.source : null
     }
 }

@@ -1017,6 +1017,18 @@
         <source>Impostazioni</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Sgancia: il pannello torna sopra la regia e si chiude con un clic fuori</source>
+        <translation>Lösen: das Panel liegt wieder über der Regie und schließt sich mit einem Klick daneben</translation>
+    </message>
+    <message>
+        <source>Fissa accanto alla regia: il blocco si stringe e resta tutto visibile</source>
+        <translation>Neben der Regie anheften: der Bereich wird schmaler und alles bleibt sichtbar</translation>
+    </message>
+    <message>
+        <source>Chiudi (Esc)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>SlideBuilder</name>

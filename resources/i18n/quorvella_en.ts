@@ -1017,6 +1017,18 @@
         <source>Impostazioni</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Sgancia: il pannello torna sopra la regia e si chiude con un clic fuori</source>
+        <translation>Unpin: the panel goes back over the director area and closes with a click outside</translation>
+    </message>
+    <message>
+        <source>Fissa accanto alla regia: il blocco si stringe e resta tutto visibile</source>
+        <translation>Pin beside the director area: the block narrows and everything stays visible</translation>
+    </message>
+    <message>
+        <source>Chiudi (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>SlideBuilder</name>

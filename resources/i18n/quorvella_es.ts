@@ -1017,6 +1017,18 @@
         <source>Impostazioni</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>Sgancia: il pannello torna sopra la regia e si chiude con un clic fuori</source>
+        <translation>Soltar: el panel vuelve sobre la dirección y se cierra con un clic fuera</translation>
+    </message>
+    <message>
+        <source>Fissa accanto alla regia: il blocco si stringe e resta tutto visibile</source>
+        <translation>Fijar junto a la dirección: el bloque se estrecha y todo queda visible</translation>
+    </message>
+    <message>
+        <source>Chiudi (Esc)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>SlideBuilder</name>

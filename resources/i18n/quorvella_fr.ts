@@ -1017,6 +1017,18 @@
         <source>Impostazioni</source>
         <translation>Réglages</translation>
     </message>
+    <message>
+        <source>Sgancia: il pannello torna sopra la regia e si chiude con un clic fuori</source>
+        <translation>Détacher : le panneau revient au-dessus de la régie et se ferme d’un clic à l’extérieur</translation>
+    </message>
+    <message>
+        <source>Fissa accanto alla regia: il blocco si stringe e resta tutto visibile</source>
+        <translation>Épingler à côté de la régie : la zone se rétrécit et tout reste visible</translation>
+    </message>
+    <message>
+        <source>Chiudi (Esc)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
 </context>
 <context>
     <name>SlideBuilder</name>

@@ -1017,6 +1017,18 @@
         <source>Impostazioni</source>
         <translation>Configurações</translation>
     </message>
+    <message>
+        <source>Sgancia: il pannello torna sopra la regia e si chiude con un clic fuori</source>
+        <translation>Soltar: o painel volta para cima da régie e fecha-se com um clique fora</translation>
+    </message>
+    <message>
+        <source>Fissa accanto alla regia: il blocco si stringe e resta tutto visibile</source>
+        <translation>Fixar ao lado da régie: o bloco estreita e tudo fica visível</translation>
+    </message>
+    <message>
+        <source>Chiudi (Esc)</source>
+        <translation>Fechar (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>SlideBuilder</name>

@@ -217,4 +217,15 @@ TestCase {
         verify(Qt.colorEqual(image.pixel(0, 0), "red"), "unmasked corner " + image.pixel(0, 0))
         verify(Qt.colorEqual(image.pixel(30, 65), "white"), "no shadow " + image.pixel(30, 65))
     }
+
+    function test_effectDrawsNoBlurredCopy() {
+        const window = ground()
+        const holder = make(effectComponent, window)
+        holder.effect.shadowEnabled = false
+        holder.effect.blurEnabled = true
+        holder.effect.blur = 1
+        waitForRendering(window.contentItem)
+        const image = grabImage(window.contentItem)
+        verify(Qt.colorEqual(image.pixel(30, 30), "white"), "no sharp copy " + image.pixel(30, 30))
+    }
 }

@@ -1,0 +1,433 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import Quorvella
+
+// The side panel in a host shaped like the director window: a red work area right of a 68 px
+// rail, holding a flickable list that the glass must keep still, and the panel beside the rail.
+TestCase {
+    id: testCase
+    name: "SidePanel"
+    when: windowShown
+
+    Component {
+        id: hostComponent
+        Window {
+            width: 1000
+            height: 700
+            visible: true
+            color: Tema.bg
+
+            property alias work: work
+            property alias panel: panel
+            property alias list: list
+
+            Rectangle {
+                id: work
+                x: 68
+                width: parent.width - 68
+                height: parent.height
+                color: "red"
+
+                property int rightPresses: 0
+
+                Flickable {
+                    id: list
+                    anchors.fill: parent
+                    contentHeight: 4000
+
+                    MouseArea {
+                        width: list.width
+                        height: list.contentHeight
+                        acceptedButtons: Qt.RightButton
+                        onPressed: ++work.rightPresses
+                    }
+                }
+            }
+
+            SidePanel {
+                id: panel
+                objectName: "sidePanel"
+                x: 76
+                y: 64
+                z: 60
+                height: parent.height - 64 - 10
+                blurSource: work
+            }
+        }
+    }
+
+    Component {
+        id: menuComponent
+        Menu {
+            MenuItem { text: "Rinomina…" }
+            MenuItem { text: "Elimina" }
+        }
+    }
+
+    Component {
+        id: comboComponent
+        ComboBox { model: ["Uno", "Due", "Tre"] }
+    }
+
+    function init() {
+        UiState.panel = ""
+        UiState.dragPayload = null
+        Settings.panelPinned = false
+        Settings.uiTheme = "scuro"
+    }
+
+    function cleanupTestCase() {
+        init()
+    }
+
+    function host() {
+        const window = createTemporaryObject(hostComponent, testCase)
+        verify(window)
+        waitForRendering(window.contentItem)
+        compare(window.panel.visible, false)
+        compare(window.panel.width, 340)
+        return window
+    }
+
+    function part(window, name) {
+        const found = findChild(window.panel, name)
+        verify(found, name)
+        return found
+    }
+
+    function near(actual, expected, what, delta) {
+        verify(Math.abs(actual - expected) <= (delta === undefined ? 0.001 : delta),
+               what + ": " + actual + ", expected " + expected)
+    }
+
+    // Samples of the panel every few ms from now until done() holds or limit ms have passed.
+    function follow(panel, done, limit) {
+        const start = Date.now()
+        const samples = []
+        for (;;) {
+            const t = Date.now() - start
+            samples.push({ t: t, opacity: panel.opacity, visible: panel.visible, width: panel.width,
+                           shown: panel.shown })
+            if (done() || t > limit)
+                return samples
+            wait(4)
+        }
+    }
+
+    function openSettled(window, id) {
+        UiState.panel = id
+        tryVerify(() => window.panel.reveal === 1 && window.panel.width === window.panel.cur.w
+                  && part(window, "panelBody").opacity === 1 && window.panel.bodyShift === 0, 2000)
+    }
+
+    function test_opensFromClosed() {
+        const window = host()
+        const panel = window.panel
+        const body = part(window, "panelBody")
+        const start = Date.now()
+        UiState.panel = "bibbia"
+        tryVerify(() => panel.visible, 250, "visible within the first frames")
+        compare(panel.shown, "bibbia")
+        compare(part(window, "panelTitle").text, "Bibbia")
+        verify(body.item, "the document is loaded")
+        verify(body.opacity < 1, "content fades in")
+        verify(panel.bodyShift > 0, "content rises")
+        const samples = follow(panel, () => Date.now() - start > 700, 700)
+        const widths = samples.map(s => s.width)
+        verify(widths.some(w => w > 340 && w < 440), "the width moves")
+        compare(panel.width, 440)
+        compare(panel.opacity, 1)
+        compare(body.opacity, 1)
+        compare(panel.bodyShift, 0)
+        compare(body.item.width, body.width)
+        compare(body.item.height, body.height)
+        compare(body.width, 440 - 40)
+    }
+
+    function test_sameWidthOpensWithoutMotion_data() {
+        return [ { tag: "evento", id: "evento" }, { tag: "scaletta", id: "scaletta" } ]
+    }
+
+    function test_sameWidthOpensWithoutMotion(data) {
+        const window = host()
+        UiState.panel = data.id
+        const samples = follow(window.panel, () => window.panel.reveal === 1, 1000)
+        verify(samples.every(s => s.width === 340))
+    }
+
+    function test_closes() {
+        const window = host()
+        const panel = window.panel
+        const body = part(window, "panelBody")
+        openSettled(window, "bibbia")
+        UiState.panel = ""
+        const samples = follow(panel, () => !panel.visible, 2000)
+        const early = samples.filter(s => s.t < 130)
+        verify(early.length > 0)
+        verify(early.every(s => s.opacity === 1), "opacity still 1 early in the fade")
+        verify(samples.some(s => s.visible && s.opacity < 1), "then it fades")
+        const end = samples[samples.length - 1]
+        verify(!end.visible, "invisible at last")
+        verify(end.t >= 195 && end.t < 1500, "invisible after " + end.t + " ms")
+        // Until then title, width and content stayed.
+        verify(samples.slice(0, -1).every(s => s.shown === "bibbia" && s.width === 440))
+        compare(panel.shown, "")
+        compare(part(window, "panelTitle").text, "")
+        compare(panel.width, 340)
+        compare(body.item, null)
+        compare(body.active, false)
+    }
+
+    function test_reopenKeepsOrRenewsTheDocument_data() {
+        return [ { tag: "within the fade", same: true }, { tag: "after the fade", same: false } ]
+    }
+
+    function test_reopenKeepsOrRenewsTheDocument(data) {
+        const window = host()
+        const panel = window.panel
+        const body = part(window, "panelBody")
+        openSettled(window, "bibbia")
+        const first = body.item
+        first.objectName = "firstDocument"
+        UiState.panel = ""
+        // Reopened as soon as the glass has begun to fade, or once it has gone.
+        follow(panel, () => data.same ? panel.reveal < 0.95 : !panel.visible, 2000)
+        compare(panel.visible, data.same)
+        UiState.panel = "bibbia"
+        if (data.same) {
+            compare(body.item, first)
+            compare(body.item.objectName, "firstDocument")
+            compare(body.opacity, 1)
+            compare(panel.bodyShift, 0)
+        } else {
+            verify(body.item.objectName !== "firstDocument", "a fresh document")
+            verify(body.opacity < 1, "content fades in again")
+        }
+        tryCompare(panel, "reveal", 1, 2000)
+        compare(panel.opacity, 1)
+    }
+
+    function test_switchKeepsTheGlass() {
+        const window = host()
+        const panel = window.panel
+        const body = part(window, "panelBody")
+        openSettled(window, "media")
+        compare(panel.width, 420)
+        const media = body.item
+        media.objectName = "mediaDocument"
+        const start = Date.now()
+        UiState.panel = "impostazioni"
+        compare(part(window, "panelTitle").text, "Impostazioni")
+        verify(body.item.objectName !== "mediaDocument", "the settings document took its place")
+        verify(body.opacity < 1, "content fades in")
+        const samples = follow(panel, () => Date.now() - start > 600, 1000)
+        verify(samples.every(s => s.opacity === 1 && s.visible), "the glass never fades")
+        verify(samples.some(s => s.width < 420 && s.width > 380), "the width slides")
+        tryCompare(panel, "width", 380, 1000)
+        compare(panel.reveal, 1)
+    }
+
+    function test_unknownIdOpensEmpty() {
+        const window = host()
+        const body = part(window, "panelBody")
+        UiState.panel = "nessuno"
+        tryVerify(() => window.panel.visible, 200)
+        compare(part(window, "panelTitle").text, "")
+        compare(window.panel.width, 340)
+        compare(body.active, true)
+        compare(body.item, null)
+        wait(500)
+        compare(window.panel.width, 340)
+    }
+
+    function test_everyIdLoadsItsDocument_data() {
+        return [
+            { tag: "evento", title: "Evento", width: 340 },
+            { tag: "scaletta", title: "Scaletta", width: 340 },
+            { tag: "libreria", title: "Libreria", width: 360 },
+            { tag: "template", title: "Template", width: 380 },
+            { tag: "media", title: "Media", width: 420 },
+            { tag: "bibbia", title: "Bibbia", width: 440 },
+            { tag: "audio", title: "Audio", width: 440 },
+            { tag: "pubblico", title: "Pubblico", width: 440 },
+            { tag: "palco", title: "Palco", width: 440 },
+            { tag: "regia", title: "Regia", width: 440 },
+            { tag: "scorciatoie", title: "Scorciatoie", width: 400 },
+            { tag: "impostazioni", title: "Impostazioni", width: 380 }
+        ]
+    }
+
+    function test_everyIdLoadsItsDocument(data) {
+        const window = host()
+        const body = part(window, "panelBody")
+        UiState.panel = data.tag
+        compare(part(window, "panelTitle").text, data.title)
+        compare(window.panel.cur.w, data.width)
+        verify(body.item, "a document for " + data.tag)
+        tryCompare(window.panel, "width", data.width, 1000)
+        tryCompare(body.item, "width", data.width - 40, 1000)
+        compare(body.item.height, body.height)
+        verify(body.height > 400)
+    }
+
+    function test_dragFade_data() {
+        return [
+            { tag: "song", payload: { tipo: "canzone", id: "inno" }, pinned: false, fade: 0.18 },
+            { tag: "media file", payload: { tipo: "media", id: "a.png" }, pinned: false, fade: 0.18 },
+            { tag: "song, pinned", payload: { tipo: "canzone", id: "inno" }, pinned: true, fade: 1 },
+            { tag: "slide", payload: { tipo: "slide", id: "s1" }, pinned: false, fade: 1 },
+            { tag: "block", payload: { tipo: "elemento", id: "u1" }, pinned: false, fade: 1 },
+            { tag: "background", payload: { tipo: "sfondo", id: "__logo__" }, pinned: false, fade: 1 },
+            { tag: "track", payload: { tipo: "brano", id: "t1" }, pinned: false, fade: 1 }
+        ]
+    }
+
+    function test_dragFade(data) {
+        const window = host()
+        const panel = window.panel
+        Settings.panelPinned = data.pinned
+        openSettled(window, "libreria")
+        const start = Date.now()
+        UiState.dragPayload = data.payload
+        if (data.fade === 1) {
+            wait(250)
+            compare(panel.opacity, 1)
+            return
+        }
+        verify(panel.opacity > 0.5, "fades, not at once")
+        tryVerify(() => Math.abs(panel.opacity - 0.18) < 0.001, 1000)
+        // Within 0.001 of the end only after about 152 of the 170 ms.
+        verify(Date.now() - start >= 145, "faded over 170 ms")
+        verify(panel.visible)
+        UiState.dragPayload = null
+        tryCompare(panel, "opacity", 1, 1000)
+    }
+
+    function test_shieldKeepsTheWorkAreaStill() {
+        const window = host()
+        const panel = window.panel
+        openSettled(window, "bibbia")
+        // The bottom margin of the panel: glass with nothing on it.
+        const x = 10
+        const y = panel.height - 8
+        const spot = panel.mapToItem(window.list, x, y)
+        UiState.panel = ""
+        tryVerify(() => !panel.visible, 1000)
+        // Without the panel the place reaches the list.
+        mouseWheel(window.list, spot.x, spot.y, 0, -240)
+        tryVerify(() => window.list.contentY > 0, 1000)
+        mouseClick(window.list, spot.x, spot.y, Qt.RightButton)
+        compare(window.work.rightPresses, 1)
+        window.list.cancelFlick()
+        window.list.contentY = 0
+        openSettled(window, "bibbia")
+        mouseWheel(panel, x, y, 0, -240)
+        mouseClick(panel, x, y, Qt.RightButton)
+        mouseClick(panel, x, y, Qt.MiddleButton)
+        wait(300)
+        compare(window.list.contentY, 0)
+        compare(window.work.rightPresses, 1)
+        compare(UiState.panel, "bibbia")
+    }
+
+    function test_pinButton() {
+        const window = host()
+        const pin = part(window, "panelPin")
+        openSettled(window, "media")
+        compare([pin.width, pin.height], [34, 34])
+        compare(pin.iconName, "puntina")
+        compare(pin.flat, true)
+        compare(pin.on, false)
+        verify(pin.ToolTip.text.startsWith("Fissa accanto alla regia"), pin.ToolTip.text)
+        compare(pin.ToolTip.delay, 600)
+        mouseClick(pin)
+        compare(Settings.panelPinned, true)
+        compare(pin.on, true)
+        compare(pin.filled, true)
+        compare(pin.ToolTip.text,
+                "Sgancia: il pannello torna sopra la regia e si chiude con un clic fuori")
+        compare(UiState.panel, "media")
+        wait(300)
+        verify(window.panel.visible, "pinning keeps it open")
+        mouseClick(pin)
+        compare(Settings.panelPinned, false)
+        compare(pin.flat, true)
+        compare(UiState.panel, "media")
+    }
+
+    function test_closeButton() {
+        const window = host()
+        const close = part(window, "panelClose")
+        openSettled(window, "audio")
+        compare([close.width, close.height], [34, 34])
+        compare(close.flat, true)
+        compare(close.ToolTip.text, "Chiudi (Esc)")
+        mouseClick(close)
+        compare(UiState.panel, "")
+        tryVerify(() => !window.panel.visible, 1000)
+    }
+
+    function test_popupsTakeTheGlassPalette_data() {
+        return [
+            { tag: "scuro", theme: "scuro", window: "#141418", base: "#18181D" },
+            { tag: "chiaro", theme: "chiaro", window: "#F6F7F9", base: "#FFFFFF" }
+        ]
+    }
+
+    function test_popupsTakeTheGlassPalette(data) {
+        Settings.uiTheme = data.theme
+        const window = host()
+        openSettled(window, "impostazioni")
+        const document = part(window, "panelBody").item
+        const menu = createTemporaryObject(menuComponent, document)
+        menu.open()
+        tryVerify(() => menu.opened)
+        verify(Qt.colorEqual(menu.background.color, data.window), "menu " + menu.background.color)
+        verify(Qt.colorEqual(menu.palette.text, Tema.gInk), "menu text")
+        menu.close()
+        const combo = createTemporaryObject(comboComponent, document)
+        combo.popup.open()
+        tryVerify(() => combo.popup.opened)
+        verify(Qt.colorEqual(combo.popup.palette.window, data.window), "list " + combo.popup.palette.window)
+        verify(Qt.colorEqual(combo.palette.base, data.base), "field " + combo.palette.base)
+        combo.popup.close()
+    }
+
+    function test_glassWithoutShaderEffectsShowsTheGround_data() {
+        return [ { tag: "scuro", theme: "scuro" }, { tag: "chiaro", theme: "chiaro" } ]
+    }
+
+    function test_glassWithoutShaderEffectsShowsTheGround(data) {
+        Settings.uiTheme = data.theme
+        const window = host()
+        const panel = window.panel
+        openSettled(window, "bibbia")
+        const under = part(window, "under")
+        compare(under.sourceItem, window.work)
+        compare(under.sourceRect, Qt.rect(76 - 68, 64, 440, panel.height))
+        compare(under.live, true)
+        waitForRendering(window.contentItem)
+        const image = grabImage(window.contentItem)
+        const px = image.pixel(76 + 220, 64 + panel.height / 2)
+        const g = Tema.glass
+        const expected = Qt.rgba(g.r * g.a + Tema.bg.r * (1 - g.a), g.g * g.a + Tema.bg.g * (1 - g.a),
+                                 g.b * g.a + Tema.bg.b * (1 - g.a), 1)
+        near(px.r, expected.r, "red", 0.02)
+        near(px.g, expected.g, "green", 0.02)
+        near(px.b, expected.b, "blue", 0.02)
+        // Closed, the copy stops following the work area.
+        UiState.panel = ""
+        tryVerify(() => !panel.visible, 1000)
+        compare(under.live, false)
+    }
+
+    function test_noBlurSource() {
+        const window = host()
+        window.panel.blurSource = null
+        openSettled(window, "evento")
+        compare(part(window, "blur").visible, false)
+        compare(part(window, "under").sourceRect, Qt.rect(0, 0, 0, 0))
+    }
+}
