@@ -84,7 +84,8 @@ int main(int argc, char **argv)
         } else if (step == QLatin1String("report")) {
             print({{QStringLiteral("running"), sender->isRunning()},
                    {QStringLiteral("connections"), sender->connections()},
-                   {QStringLiteral("address"), sender->address()}});
+                   {QStringLiteral("address"), sender->address()},
+                   {QStringLiteral("refused"), sender->refused()}});
         } else if (step == QLatin1String("stop")) {
             sender->stop();
         } else if (step == QLatin1String("drop")) {
