@@ -11,6 +11,7 @@
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
 #include "common/uiengine.h"
+#include "model/datakeys.h"
 #include "model/formats.h"
 #include "model/library.h"
 #include "model/savewatch.h"
@@ -191,6 +192,20 @@ public:
     Q_INVOKABLE void showText(const QVariantMap &text) { m_rig.rig.live->showText(text); }
     Q_INVOKABLE void clearText() { m_rig.rig.live->clearText(); }
     Q_INVOKABLE void toggleLogo() { m_rig.rig.live->toggleLogo(); }
+
+    // ---- Background decks and the program view: the on-air background, the cue and the logo
+    // picture as the core sets them, by URL, with no background list behind them.
+    Q_INVOKABLE void setBackground(const QString &key, const QString &url)
+    {
+        m_rig.rig.live->setBackground({{Keys::key, key}, {Keys::url, url}});
+    }
+    Q_INVOKABLE void clearBackground() { m_rig.rig.live->setBackground({}); }
+    Q_INVOKABLE void prepareBackground(const QString &url)
+    {
+        m_rig.rig.live->prepareBackground(url);
+    }
+    Q_INVOKABLE void setLogoUrl(const QString &url) { m_rig.rig.live->setLogoUrl(url); }
+    // ---- end of the background decks and the program view
 
     // Media files in the library's temporary folder, as file URLs: a picture of one colour, a
     // tiny real video, and a file of any text (a video the player cannot read).

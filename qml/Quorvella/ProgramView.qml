@@ -1,0 +1,127 @@
+import QtQuick
+import Quorvella
+
+// What the audience sees: the on-air background, the slide text, the audience message, the logo
+// and the switched-off output, stacked and following Live by bindings alone. Also the root of an
+// off-screen scene, where nothing it leaves uncovered is drawn.
+Item {
+    id: view
+
+    property bool playMedia: true
+    property bool followOutputOn: true
+    property bool showInputs: true
+    property bool reportFailures: false
+    readonly property alias backgroundShowing: background.showing
+
+    BackgroundLayer {
+        id: background
+        objectName: "background"
+        source: Live.backgroundUrl
+        prepared: Live.preparedBackground
+        fadeMs: Live.backgroundFadeMs
+        logoUrl: Live.logoUrl
+        showInputs: view.showInputs
+        reportFailures: view.reportFailures
+    }
+
+    TextLayer {
+        objectName: "text"
+        onLight: Live.backgroundLight
+        playMedia: view.playMedia
+        showInputs: view.showInputs
+    }
+
+    SlideView {
+        id: msgView
+        objectName: "msgView"
+
+        // The last message sent, kept so the band fades out still showing it.
+        property string shown: ""
+
+        anchors.fill: parent
+        // Read again on every change of the templates: an edited message template shows at once.
+        template: {
+            Show.templates
+            return Show.templateData("messaggio")
+        }
+        content: ({ messaggio: shown })
+        opacity: Live.audienceMessage !== "" ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 400
+            }
+        }
+
+        Component.onCompleted: shown = Live.audienceMessage
+
+        Connections {
+            target: Live
+            function onMessagesChanged() {
+                if (Live.audienceMessage !== "")
+                    msgView.shown = Live.audienceMessage
+            }
+        }
+    }
+
+    Rectangle {
+        id: logoCover
+        objectName: "logoCover"
+        anchors.fill: parent
+        color: "#0B0C0E"
+        opacity: Live.logoOn ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 400
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        Column {
+            objectName: "logoColumn"
+            anchors.centerIn: parent
+            spacing: 0.04 * logoCover.height
+            visible: !Live.logoBlack
+
+            Image {
+                objectName: "logoPicture"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 0.28 * view.height
+                height: width
+                source: Live.logoUrl
+                sourceSize.width: 2 * width
+                sourceSize.height: 2 * height
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+            }
+
+            // The program's own mark goes only with its own logo, never under an event's.
+            Text {
+                objectName: "wordmark"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: Live.logoUrl.startsWith("qrc:")
+                text: "BREVANO"
+                color: "#F4F3F2"
+                font.family: "Montserrat"
+                font.weight: 700
+                // An off-screen view gets its size after creation: never a size of 0.
+                font.pixelSize: Math.max(1, Math.floor(0.05 * view.height))
+                font.letterSpacing: 0.012 * view.height
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "offCover"
+        anchors.fill: parent
+        color: "black"
+        opacity: Live.outputOn ? 0 : 1
+        visible: view.followOutputOn && opacity > 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 300
+            }
+        }
+    }
+}

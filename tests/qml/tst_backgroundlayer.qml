@@ -1,0 +1,465 @@
+import QtQuick
+import QtQuick.Window
+import QtMultimedia
+import QtTest
+import Quorvella
+
+// The two background decks: kinds, takes and cues, clearing and resuming, the start guard and
+// what a failing deck leads to. Videos play on a fake player that enters the playing state only
+// when the test says so; failures go to the real on-air state.
+TestCase {
+    id: testCase
+    name: "BackgroundLayer"
+    when: windowShown
+
+    Window {
+        id: ground
+        width: 400
+        height: 300
+        visible: true
+    }
+
+    Component {
+        id: layerComponent
+        BackgroundLayer {
+            fadeMs: 200
+        }
+    }
+
+    Component {
+        id: fakePlayer
+        QtObject {
+            property int playbackState: MediaPlayer.StoppedState
+            property var calls: []
+            signal errorOccurred(int error, string errorString)
+            signal bufferProgressChanged()
+            signal mediaStatusChanged()
+
+            function record(call, state) {
+                calls = calls.concat([call])
+                playbackState = state
+            }
+            function play() { record("play", playbackState) }
+            function pause() { record("pause", MediaPlayer.PausedState) }
+            function stop() { record("stop", MediaPlayer.StoppedState) }
+            function playing() { playbackState = MediaPlayer.PlayingState }
+        }
+    }
+
+    SignalSpy {
+        id: reports
+        target: Live
+        signalName: "mediaFailed"
+    }
+
+    readonly property string v1: "file:///sfondi/onde.mp4"
+    readonly property string v2: "file:///sfondi/fiume.mov"
+    readonly property string v3: "file:///sfondi/cielo.webm"
+    property string p1: ""
+    property string p2: ""
+
+    function initTestCase() {
+        p1 = fixture.writePicture("prato.png", 64, 36)
+        p2 = fixture.writePicture("mare.jpg", 64, 36)
+    }
+
+    function init() {
+        if (Live.logoOn)
+            fixture.toggleLogo()
+        // Nothing on air, so the next background has nothing to go back to, and no cue.
+        fixture.clearBackground()
+        fixture.prepareBackground("")
+        reports.clear()
+    }
+
+    // A layer whose decks play on fakes; `live` binds source and cue to the on-air state.
+    function make(props, live) {
+        const layer = createTemporaryObject(layerComponent, ground.contentItem, props || {})
+        verify(layer)
+        const a = findChild(layer, "deckA")
+        const b = findChild(layer, "deckB")
+        a.player = createTemporaryObject(fakePlayer, testCase)
+        b.player = createTemporaryObject(fakePlayer, testCase)
+        if (live) {
+            layer.source = Qt.binding(() => Live.backgroundUrl)
+            layer.prepared = Qt.binding(() => Live.preparedBackground)
+        }
+        return { layer: layer, a: a, b: b, swap: findChild(layer, "swap") }
+    }
+
+    // The source on the free deck, played and faded fully in.
+    function show(t, url) {
+        t.layer.source = url
+        const deck = t.layer.activeDeck
+        if (deck.kind === "video")
+            deck.player.playing()
+        tryCompare(deck, "opacity", 1, 1000)
+        tryCompare(t.swap, "running", false, 1000)
+        return deck
+    }
+
+    function test_kindOf_data() {
+        return [
+            { tag: "logo", url: "quorvella:logo", kind: "logo" },
+            { tag: "input", url: "quorvella:ingresso:3", kind: "ingresso" },
+            { tag: "png, any case", url: "file:///a/Prato.PNG", kind: "immagine" },
+            { tag: "jpeg with a query", url: "https://host/a/b.jpeg?v=3&x=y", kind: "immagine" },
+            { tag: "heic", url: "file:///a/b.heic", kind: "immagine" },
+            { tag: "tif", url: "file:///a/b.tif", kind: "immagine" },
+            { tag: "webp", url: "file:///a/b.WebP", kind: "immagine" },
+            { tag: "picture name, video suffix", url: "file:///a/b.png.mp4", kind: "video" },
+            { tag: "suffix without a point", url: "file:///a/png", kind: "video" },
+            { tag: "fragment is no query", url: "file:///a/b.png#1", kind: "video" },
+            { tag: "video", url: "file:///a/b.mov", kind: "video" }
+        ]
+    }
+
+    function test_kindOf(data) {
+        const t = make()
+        compare(t.a.kindOf(data.url), data.kind)
+    }
+
+    // ---- takes
+
+    function test_changeStartsTheFade_data() {
+        return [
+            { tag: "picture", url: () => testCase.p1, atOnce: true },
+            { tag: "logo", url: () => "quorvella:logo", atOnce: true },
+            { tag: "input", url: () => "quorvella:ingresso:1", atOnce: true },
+            { tag: "video", url: () => testCase.v1, atOnce: false }
+        ]
+    }
+
+    function test_changeStartsTheFade(data) {
+        const t = make()
+        const url = data.url()
+        t.layer.source = url
+        compare(t.layer.active, 1, "the free deck takes the new background")
+        compare(String(t.b.url), url)
+        compare(t.swap.running, data.atOnce)
+        verify(!t.layer.showing)
+        if (!data.atOnce) {
+            compare(t.b.player.calls, ["play"])
+            wait(100)
+            compare(t.b.opacity, 0, "a video waits for its start")
+            t.b.player.playing()
+            verify(t.swap.running)
+        }
+        wait(100)
+        verify(t.b.opacity > 0 && t.b.opacity < 1, "fading in: " + t.b.opacity)
+        tryCompare(t.b, "opacity", 1, 1000)
+        tryCompare(t.layer, "showing", true)
+    }
+
+    function test_takeFadesBetweenDecks() {
+        const t = make()
+        show(t, v1)
+        t.layer.source = v2
+        compare(t.layer.active, 0)
+        t.a.player.playing()
+        wait(100)
+        verify(t.a.opacity > 0 && t.b.opacity > 0 && t.b.opacity < 1,
+               "both show during the fade: " + t.a.opacity + " " + t.b.opacity)
+        tryCompare(t.swap, "running", false, 1000)
+        compare(t.a.opacity, 1)
+        compare(t.b.opacity, 0)
+        compare(t.b.player.calls, ["play", "stop"], "the hidden deck stops, not pauses")
+        compare(String(t.b.url), v1, "and keeps its URL")
+    }
+
+    function test_fadeZeroCuts() {
+        const t = make({ fadeMs: 0 })
+        t.layer.source = p1
+        tryCompare(t.b, "opacity", 1, 50)
+        t.a.player.calls = []
+        t.layer.source = v1
+        t.a.player.playing()
+        tryCompare(t.a, "opacity", 1, 50)
+        compare(t.b.opacity, 0)
+        t.layer.source = ""
+        tryCompare(t.a, "opacity", 0, 50)
+        compare(t.a.player.calls, ["play", "pause"])
+    }
+
+    // ---- clearing and resuming
+
+    function test_clearPausesAndTheSameUrlResumes() {
+        const t = make()
+        const deck = show(t, v1)
+        const urlChanges = createTemporaryObject(spyComponent, testCase,
+                                                 { target: deck, signalName: "urlChanged" })
+        t.layer.source = ""
+        verify(t.layer.clearing)
+        compare(t.layer.active, 1, "clearing keeps the active deck")
+        wait(100)
+        verify(deck.opacity > 0 && deck.opacity < 1)
+        tryCompare(t.swap, "running", false, 1000)
+        compare(deck.opacity, 0)
+        compare(deck.player.calls, ["play", "pause"])
+        compare(String(deck.url), v1)
+        verify(!t.layer.showing)
+
+        t.layer.source = v1
+        verify(!t.layer.clearing)
+        compare(t.layer.activeDeck, deck)
+        compare(deck.player.calls, ["play", "pause", "play"])
+        verify(t.swap.running, "the same background fades in without waiting for its start")
+        tryCompare(deck, "opacity", 1, 1000)
+        compare(urlChanges.count, 0, "nothing reloaded")
+    }
+
+    function test_clearInMidChangeLeavesNothing_data() {
+        return [
+            { tag: "during the fade", started: true },
+            { tag: "before the new deck started", started: false }
+        ]
+    }
+
+    function test_clearInMidChangeLeavesNothing(data) {
+        const t = make()
+        show(t, v1)
+        t.layer.source = v2
+        if (data.started)
+            t.a.player.playing()
+        wait(80)
+        t.layer.source = ""
+        // A start that comes while clearing does not bring the background back.
+        if (!data.started)
+            t.a.player.playing()
+        tryCompare(t.swap, "running", false, 1000)
+        compare(t.a.opacity, 0)
+        compare(t.b.opacity, 0)
+        compare(t.a.player.calls[t.a.player.calls.length - 1], "pause")
+        compare(t.b.player.calls[t.b.player.calls.length - 1], "pause")
+
+        // Either background resumes on its own deck.
+        t.layer.source = v1
+        compare(t.layer.activeDeck, t.b)
+        compare(String(t.b.url), v1)
+        t.b.player.playing()
+        tryCompare(t.b, "opacity", 1, 1000)
+        compare(t.a.opacity, 0)
+    }
+
+    // ---- the cue
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function test_cueOpensPausedOnTheFreeDeck() {
+        const t = make()
+        show(t, p1)
+        t.a.player.calls = []
+        t.layer.prepared = v2
+        compare(String(t.a.url), v2)
+        compare(t.a.player.calls, ["pause"])
+        compare(t.a.opacity, 0)
+        wait(100)
+        compare(t.a.opacity, 0, "a cue shows nothing")
+
+        t.layer.source = v2
+        compare(t.layer.activeDeck, t.a)
+        compare(t.a.player.calls, ["pause", "play"], "the take only plays the cued deck")
+    }
+
+    function test_cueLoadsNothing_data() {
+        return [
+            { tag: "equal to the source", setup: t => show(t, testCase.v1), cue: () => testCase.v1 },
+            { tag: "already on the free deck",
+              setup: t => { show(t, testCase.p1); t.layer.prepared = testCase.v2
+                            t.layer.prepared = "" },
+              cue: () => testCase.v2 },
+            { tag: "free deck still visible",
+              setup: t => { show(t, testCase.v1); t.layer.source = testCase.p2
+                            testCase.wait(60) },
+              cue: () => testCase.v3 }
+        ]
+    }
+
+    function test_cueLoadsNothing(data) {
+        const t = make()
+        data.setup(t)
+        const free = t.layer.freeDeck
+        const url = String(free.url)
+        const calls = free.player.calls
+        t.layer.prepared = data.cue()
+        compare(String(free.url), url)
+        compare(free.player.calls, calls)
+    }
+
+    // ---- the start guard
+
+    function test_startGuard_data() {
+        return [
+            { tag: "no progress", progress: false, min: 60, max: 200 },
+            { tag: "progress, up to the limit", progress: true, min: 300, max: 300 + 60 + 150 }
+        ]
+    }
+
+    function test_startGuard(data) {
+        const t = make()
+        t.b.guardMs = 60
+        t.b.progressMs = 300
+        const failures = createTemporaryObject(spyComponent, testCase,
+                                               { target: t.b, signalName: "failed" })
+        const pump = createTemporaryQmlObject(
+            "import QtQuick; Timer { interval: 15; repeat: true }", testCase)
+        pump.triggered.connect(() => t.b.player.bufferProgressChanged())
+        const began = Date.now()
+        t.layer.source = v1
+        verify(t.b.guardSince >= began)
+        pump.running = data.progress
+        tryCompare(failures, "count", 1, 2000)
+        const after = Date.now() - began
+        verify(after >= data.min && after <= data.max, "failed after " + after + " ms")
+        compare(failures.signalArguments[0][0], "non è partito in tempo")
+        pump.running = false
+    }
+
+    function test_playingStopsTheGuard() {
+        const t = make()
+        t.b.guardMs = 60
+        const failures = createTemporaryObject(spyComponent, testCase,
+                                               { target: t.b, signalName: "failed" })
+        t.layer.source = v1
+        t.b.player.playing()
+        wait(150)
+        compare(failures.count, 0)
+    }
+
+    // ---- failures
+
+    // Each row: a picture on air first or not, the video taken and failing while still
+    // transparent or once fully visible, and whether this output reports.
+    function test_deckFailed_data() {
+        return [
+            { tag: "1: the free deck", before: true, cue: true, report: true,
+              reported: false, onAir: () => testCase.p1, halted: false, showing: () => testCase.p1 },
+            { tag: "2: fully visible, reporting", visible: true, report: true,
+              reported: true, onAir: () => testCase.v1, halted: false, showing: () => testCase.v1 },
+            { tag: "3: fully visible, not reporting", visible: true, report: false,
+              reported: false, onAir: () => testCase.v1, halted: false, showing: () => testCase.v1 },
+            { tag: "4: loading, reporting", report: true,
+              reported: true, onAir: () => "", halted: true, showing: () => "" },
+            { tag: "4: loading, reporting, with a background to go back to", before: true,
+              report: true, reported: true, onAir: () => testCase.p1, halted: true,
+              showing: () => testCase.p1 },
+            { tag: "5: loading, not reporting, previous on screen", before: true, report: false,
+              reported: false, onAir: () => testCase.v1, halted: true, showing: () => testCase.p1 },
+            { tag: "5: loading, not reporting, nothing beneath", report: false,
+              reported: false, onAir: () => testCase.v1, halted: true, showing: () => "" }
+        ]
+    }
+
+    function test_deckFailed(data) {
+        const t = make({ reportFailures: data.report }, true)
+        if (data.before) {
+            fixture.setBackground("prato", p1)
+            tryCompare(t.b, "opacity", 1, 1000)
+            tryCompare(t.swap, "running", false, 1000)
+        }
+        let deck
+        if (data.cue) {
+            fixture.prepareBackground(v1)
+            deck = t.layer.freeDeck
+            compare(String(deck.url), v1)
+        } else {
+            fixture.setBackground("onde", v1)
+            deck = t.layer.activeDeck
+            compare(String(deck.url), v1)
+            if (data.visible) {
+                deck.player.playing()
+                tryCompare(deck, "opacity", 1, 1000)
+            }
+        }
+        const calls = deck.player.calls.length
+        deck.player.errorOccurred(MediaPlayer.FormatError, "Formato sconosciuto")
+
+        compare(reports.count, data.reported ? 1 : 0)
+        if (data.reported) {
+            compare(reports.signalArguments[0][0], "onde.mp4")
+            compare(reports.signalArguments[0][1], "Formato sconosciuto")
+            compare(reports.signalArguments[0][2], true)
+        }
+        compare(Live.backgroundUrl, data.onAir())
+        compare(deck.player.calls.slice(calls), data.halted ? ["stop"] : [])
+        tryCompare(t.swap, "running", false, 1000)
+        const showing = data.showing()
+        if (showing === "") {
+            compare(t.a.opacity + t.b.opacity, 0, "nothing on screen")
+        } else {
+            compare(String(t.layer.activeDeck.url), showing)
+            compare(t.layer.activeDeck.opacity, 1)
+            compare(t.layer.freeDeck.opacity, 0)
+        }
+    }
+
+    function test_playerErrorWithoutText() {
+        const t = make()
+        const failures = createTemporaryObject(spyComponent, testCase,
+                                               { target: t.b, signalName: "failed" })
+        t.layer.source = v1
+        t.b.player.errorOccurred(MediaPlayer.ResourceError, "")
+        compare(failures.signalArguments[0][0], "file non riproducibile")
+    }
+
+    // ---- what each kind shows
+
+    function test_logoDeck() {
+        const t = make({ logoUrl: "qrc:/qt/qml/Quorvella/risorse/logo.png" })
+        t.layer.source = "quorvella:logo"
+        const cover = findChild(t.b, "logoDeck")
+        const picture = findChild(t.b, "deckLogo")
+        verify(cover.visible)
+        compare(String(cover.color), "#0b0c0e")
+        fuzzyCompare(picture.width, 102, 1e-9)
+        compare(picture.sourceSize.width, 204)
+        compare(String(picture.source), "qrc:/qt/qml/Quorvella/risorse/logo.png")
+        tryCompare(picture, "status", Image.Ready)
+        verify(!findChild(t.b, "picture").visible)
+        compare(String(findChild(t.a, "deckLogo").source), "", "only a logo deck holds it")
+    }
+
+    function test_inputRunsOnlyWhileSeen() {
+        const t = make()
+        t.layer.source = "quorvella:ingresso:2"
+        const view = findChild(t.b, "inputView")
+        compare(view.input, 2)
+        tryCompare(view, "running", true)
+        t.layer.showInputs = false
+        verify(!view.running)
+        t.layer.showInputs = true
+        t.layer.source = ""
+        tryCompare(t.b, "opacity", 0, 1000)
+        verify(!view.running, "a transparent deck takes no frames")
+    }
+
+    function test_realVideoIsSilentAndResumes() {
+        const layer = createTemporaryObject(layerComponent, ground.contentItem)
+        const deck = findChild(layer, "deckB")
+        const player = deck.player
+        compare(player.audioOutput, null)
+        compare(player.loops, MediaPlayer.Infinite)
+        const url = fixture.writeVideo("sfondo.avi")
+        layer.source = url
+        tryCompare(layer, "showing", true, 10000)
+        layer.source = ""
+        tryCompare(player, "playbackState", MediaPlayer.PausedState, 2000)
+        const source = String(player.source)
+        layer.source = url
+        tryCompare(player, "playbackState", MediaPlayer.PlayingState, 2000)
+        compare(String(player.source), source)
+        tryCompare(layer, "showing", true, 2000)
+    }
+
+    function test_createdWhileOnAir() {
+        fixture.setBackground("prato", p1)
+        fixture.prepareBackground(p2)
+        const t = make({ source: Live.backgroundUrl, prepared: Live.preparedBackground })
+        compare(String(t.layer.activeDeck.url), p1)
+        tryCompare(t.layer.activeDeck, "opacity", 1, 1000)
+        compare(String(t.layer.freeDeck.url), p2)
+    }
+}

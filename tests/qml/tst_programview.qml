@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Quorvella
+
+// The audience picture driven through the real on-air state: the logo cover, the switched-off
+// cover, the audience message and what the view passes to its layers.
+TestCase {
+    id: testCase
+    name: "ProgramView"
+    when: windowShown
+
+    Window {
+        id: ground
+        width: 480
+        height: 270
+        visible: true
+    }
+
+    Component {
+        id: viewComponent
+        ProgramView {
+            width: 480
+            height: 270
+        }
+    }
+
+    function make(props) {
+        const view = createTemporaryObject(viewComponent, ground.contentItem, props || {})
+        verify(view)
+        return view
+    }
+
+    function part(item, name) {
+        const found = findChild(item, name)
+        verify(found, name)
+        return found
+    }
+
+    function indexIn(list, item) {
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i] === item)
+                return i
+        }
+        return -1
+    }
+
+    function init() {
+        if (Live.logoOn)
+            fixture.toggleLogo()
+        if (!Live.outputOn)
+            Show.toggleOutput()
+        Show.clearMessages()
+        Live.logoBlack = false
+        fixture.setLogoUrl("")
+        fixture.clearText()
+        fixture.clearBackground()
+    }
+
+    // ---- the logo cover
+
+    function test_logoCover_data() {
+        return [
+            { tag: "built-in logo", logo: "", black: false, column: true, wordmark: true },
+            { tag: "event logo", logo: "evento.png", black: false, column: true,
+              wordmark: false },
+            { tag: "logo black", logo: "", black: true, column: false, wordmark: true }
+        ]
+    }
+
+    function test_logoCover(data) {
+        if (data.logo !== "")
+            fixture.setLogoUrl(fixture.writePicture(data.logo, 40, 40))
+        Live.logoBlack = data.black
+        const view = make()
+        const cover = part(view, "logoCover")
+        verify(!cover.visible)
+        fixture.toggleLogo()
+        wait(150)
+        verify(cover.opacity > 0 && cover.opacity < 1, "fading in: " + cover.opacity)
+        verify(cover.visible)
+        tryCompare(cover, "opacity", 1, 1000)
+        compare(String(cover.color), "#0b0c0e")
+
+        const column = part(view, "logoColumn")
+        const picture = part(view, "logoPicture")
+        const wordmark = part(view, "wordmark")
+        compare(column.visible, data.column)
+        compare(String(picture.source), Live.logoUrl)
+        fuzzyCompare(picture.width, 0.28 * 270, 1e-9)
+        compare(picture.sourceSize.width, Math.floor(2 * 0.28 * 270))
+        tryCompare(picture, "status", Image.Ready)
+        compare(wordmark.visible && column.visible, data.column && data.wordmark)
+        if (!data.column)
+            return
+        if (data.wordmark) {
+            compare(wordmark.text, "BREVANO")
+            compare(String(wordmark.color), "#f4f3f2")
+            compare(wordmark.font.pixelSize, 13)
+            // Kept in 1/64 pixel.
+            fuzzyCompare(wordmark.font.letterSpacing, 0.012 * 270, 1 / 64)
+            compare(wordmark.font.weight, 700)
+            fuzzyCompare(column.height, picture.height + 0.04 * 270 + wordmark.height, 1e-6)
+        } else {
+            // The picture alone, centred.
+            fuzzyCompare(column.height, picture.height, 1e-6)
+        }
+        fuzzyCompare(column.y, (270 - column.height) / 2, 0.5)
+    }
+
+    // ---- the switched-off cover
+
+    function test_outputOff_data() {
+        return [
+            { tag: "audience window", follow: true },
+            { tag: "not following the output", follow: false }
+        ]
+    }
+
+    function test_outputOff(data) {
+        const view = make({ followOutputOn: data.follow })
+        const off = part(view, "offCover")
+        const logo = part(view, "logoCover")
+        fixture.toggleLogo()
+        tryCompare(logo, "opacity", 1, 1000)
+        Show.toggleOutput()
+        wait(150)
+        verify(off.opacity > 0.2 && off.opacity < 0.8, "linear, half way: " + off.opacity)
+        compare(off.visible, data.follow)
+        tryCompare(off, "opacity", 1, 1000)
+        compare(off.visible, data.follow)
+        compare(String(off.color), "#000000")
+        verify(indexIn(view.children, off) > indexIn(view.children, logo), "above every layer")
+
+        Show.toggleOutput()
+        tryCompare(off, "opacity", 0, 1000)
+        verify(!off.visible)
+        verify(logo.visible, "the logo is seen again")
+        compare(logo.opacity, 1)
+    }
+
+    // ---- the audience message
+
+    function test_audienceMessage() {
+        const view = make()
+        const band = part(view, "msgView")
+        compare(band.template.id, "messaggio")
+        verify(!band.visible)
+
+        Show.showMessage("Benvenuti", false, true)
+        compare(band.shown, "Benvenuti")
+        compare(band.content.messaggio, "Benvenuti")
+        wait(200)
+        verify(band.opacity > 0.2 && band.opacity < 0.8, "linear, half way: " + band.opacity)
+        tryCompare(band, "opacity", 1, 1000)
+
+        Show.showMessage("Spegnete i telefoni", false, true)
+        compare(band.shown, "Spegnete i telefoni", "a new message shows at once")
+        compare(band.opacity, 1)
+
+        Show.clearMessages()
+        wait(200)
+        verify(band.opacity > 0.2 && band.opacity < 0.8, "fading out: " + band.opacity)
+        compare(band.content.messaggio, "Spegnete i telefoni", "still showing its text")
+        tryCompare(band, "visible", false, 1000)
+        compare(band.shown, "Spegnete i telefoni")
+
+        Show.showMessage("Solo al palco", true, false)
+        compare(band.shown, "Spegnete i telefoni")
+        compare(band.opacity, 0)
+    }
+
+    function test_messageOnAirAtCreation() {
+        Show.showMessage("Pace a voi", false, true)
+        const view = make()
+        const band = part(view, "msgView")
+        compare(band.shown, "Pace a voi")
+        compare(band.opacity, 1, "no fade for a message already on air")
+    }
+
+    function test_editedMessageTemplateShowsAtOnce() {
+        const view = make()
+        const band = part(view, "msgView")
+        const data = Show.templateData("messaggio")
+        data.elementi = data.elementi.concat(
+            [{ tipo: "rettangolo", x: 0, y: 0, w: 50, h: 50, colore: "#FF0000" }])
+        const count = band.template.elementi.length
+        compare(Show.saveTemplate("messaggio", data), "messaggio")
+        compare(band.template.elementi.length, count + 1)
+    }
+
+    // ---- what the view passes down
+
+    function test_settingsReachTheLayers() {
+        const view = make({ playMedia: false, showInputs: false, reportFailures: true })
+        const background = part(view, "background")
+        const text = part(view, "text")
+        compare(background.showInputs, false)
+        compare(background.reportFailures, true)
+        compare(text.showInputs, false)
+        compare(text.playMedia, false)
+
+        const picture = fixture.writePicture("programma.png", 64, 36)
+        fixture.setBackground("programma", picture)
+        compare(String(background.source), picture)
+        tryCompare(view, "backgroundShowing", true, 2000)
+        fixture.clearBackground()
+        verify(!view.backgroundShowing)
+    }
+
+    // The network output makes it with no parent and sizes it afterwards.
+    function test_offScreenRoot() {
+        failOnWarning(/.*/)
+        fixture.toggleLogo()
+        const view = createTemporaryObject(viewComponent, null, {
+            width: 0, height: 0, followOutputOn: false, playMedia: true, showInputs: false })
+        verify(view)
+        view.width = 1920
+        view.height = 1080
+        compare(part(view, "wordmark").font.pixelSize, 54)
+        Show.toggleOutput()
+        wait(350)
+        verify(!part(view, "offCover").visible, "the audience switch never darkens it")
+    }
+}
