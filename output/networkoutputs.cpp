@@ -30,10 +30,13 @@ struct ViewRecipe
 ViewRecipe recipeFor(const QString &contentMode, const QString &regiaTemplate)
 {
     if (contentMode == programContent) {
-        // The network program ignores the audience output's on/off and draws no cameras.
+        // The network program ignores the audience output's on/off and draws no cameras. It
+        // carries no sound either: the sender has none, and a second player would only double
+        // the room's.
         return {QStringLiteral("ProgramView"),
                 {{QStringLiteral("followOutputOn"), false},
                  {QStringLiteral("playMedia"), true},
+                 {QStringLiteral("playAudio"), false},
                  {QStringLiteral("showInputs"), false}}};
     }
     return {QStringLiteral("RegiaView"),

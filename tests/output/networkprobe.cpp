@@ -132,7 +132,7 @@ int main(int argc, char **argv)
             if (current && current->rootItem()) {
                 QQuickItem *item = current->rootItem();
                 for (const char *name : {"mode", "templateId", "playMedia", "running",
-                                         "followOutputOn", "showInputs"}) {
+                                         "followOutputOn", "playAudio", "showInputs"}) {
                     const QVariant value = item->property(name);
                     if (value.isValid())
                         root.insert(QLatin1String(name), QJsonValue::fromVariant(value));

@@ -192,12 +192,13 @@ void TestNetworkOutputs::newNameRestartsTheSenderAndKeepsTheView()
 void TestNetworkOutputs::newContentSwapsTheViewAndKeepsTheSender()
 {
     const Run run = runNetwork(QStringLiteral(
-        "set on true wait 700 report mark swap set content programma wait 500 report mark done"));
+        "set on true wait 700 report mark swap set content programma wait 1000 report mark done"));
     const QJsonObject after = run.printed.value(1);
     QCOMPARE(number(after, "view"), 2);
     QCOMPARE(number(after, "views"), 1);
     QCOMPARE(root(after), (QJsonObject{{QStringLiteral("followOutputOn"), false},
                                        {QStringLiteral("playMedia"), true},
+                                       {QStringLiteral("playAudio"), false},
                                        {QStringLiteral("showInputs"), false}}));
 
     const qsizetype mark = run.indexOf(QStringLiteral("swap"));
