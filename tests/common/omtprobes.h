@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstring>
 
 namespace OmtProbes {
@@ -112,6 +113,24 @@ inline QProcessEnvironment environmentWith(const QString &name, const QString &v
     QProcessEnvironment environment;
     environment.insert(name, value);
     return environment;
+}
+
+// What the probe programs themselves do: print one report a line, and mark a moment in the
+// library's log so the test can tell what was sent after it.
+inline void print(const QJsonObject &object)
+{
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(),
+               stdout);
+    std::fflush(stdout);
+}
+
+inline void markLog(const QString &mark)
+{
+    QFile log(QString::fromLocal8Bit(qgetenv("QUORVELLA_OMT_LOG")));
+    if (log.open(QIODevice::Append))
+        log.write(QJsonDocument(QJsonObject{{QStringLiteral("mark"), mark}})
+                      .toJson(QJsonDocument::Compact)
+                      .append('\n'));
 }
 
 } // namespace OmtProbes

@@ -3,6 +3,7 @@
 // arguments; each step that reports prints one JSON object a line. The views' documents are the
 // small ones in tests/fixtures/<documents>/ ("netviews" unless the first step names others).
 
+#include "common/omtprobes.h"
 #include "output/networkoutputs.h"
 #include "output/offscreenview.h"
 #include "output/settingscontroller.h"
@@ -32,13 +33,6 @@ void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QStri
     if (type == QtWarningMsg)
         warnings.append(message);
     previousHandler(type, context, message);
-}
-
-void print(const QJsonObject &object)
-{
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(),
-               stdout);
-    std::fflush(stdout);
 }
 
 // Every view the probe has seen, numbered in order, with the pictures each one rendered.
@@ -117,14 +111,9 @@ int main(int argc, char **argv)
             if (OffscreenView *current = view(); current && current->rootItem())
                 current->rootItem()->setProperty("tint", QColor(next()));
         } else if (step == QLatin1String("mark")) {
-            // Marks a moment in the library's log, so the test can tell what was sent after it.
-            QFile log(QString::fromLocal8Bit(qgetenv("QUORVELLA_OMT_LOG")));
-            if (log.open(QIODevice::Append))
-                log.write(QJsonDocument(QJsonObject{{QStringLiteral("mark"), next()}})
-                              .toJson(QJsonDocument::Compact)
-                              .append('\n'));
+            OmtProbes::markLog(next());
         } else if (step == QLatin1String("clock")) {
-            print({{QStringLiteral("at"), clock.elapsed()}});
+            OmtProbes::print({{QStringLiteral("at"), clock.elapsed()}});
         } else if (step == QLatin1String("report")) {
             OffscreenView *current = view();
             const int number = views.number(current);
@@ -138,18 +127,19 @@ int main(int argc, char **argv)
                         root.insert(QLatin1String(name), QJsonValue::fromVariant(value));
                 }
             }
-            print({{QStringLiteral("attiva"), network.property("attiva").toBool()},
-                   {QStringLiteral("connessioni"), network.property("connessioni").toInt()},
-                   {QStringLiteral("indirizzo"), network.property("indirizzo").toString()},
-                   {QStringLiteral("errore"), network.property("errore").toString()},
-                   {QStringLiteral("omtDisponibile"), network.property("omtDisponibile").toBool()},
-                   {QStringLiteral("status"), statusTimes},
-                   {QStringLiteral("view"), number},
-                   {QStringLiteral("views"), int(network.findChildren<OffscreenView *>().size())},
-                   {QStringLiteral("ready"), current && current->isReady()},
-                   {QStringLiteral("frames"), number ? views.frames[number - 1] : 0},
-                   {QStringLiteral("root"), root},
-                   {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings)}});
+            OmtProbes::print(
+                {{QStringLiteral("attiva"), network.property("attiva").toBool()},
+                 {QStringLiteral("connessioni"), network.property("connessioni").toInt()},
+                 {QStringLiteral("indirizzo"), network.property("indirizzo").toString()},
+                 {QStringLiteral("errore"), network.property("errore").toString()},
+                 {QStringLiteral("omtDisponibile"), network.property("omtDisponibile").toBool()},
+                 {QStringLiteral("status"), statusTimes},
+                 {QStringLiteral("view"), number},
+                 {QStringLiteral("views"), int(network.findChildren<OffscreenView *>().size())},
+                 {QStringLiteral("ready"), current && current->isReady()},
+                 {QStringLiteral("frames"), number ? views.frames[number - 1] : 0},
+                 {QStringLiteral("root"), root},
+                 {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings)}});
         } else {
             std::fprintf(stderr, "unknown step %s\n", qPrintable(step));
             return 2;
