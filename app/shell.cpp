@@ -194,7 +194,7 @@ int qMain(int argc, char **argv)
     if (parser.isSet(CommandLine::kFinestra))
         outputs.setWindowSize(CommandLine::parseWindowSize(parser.value(CommandLine::kDimensione)));
     QObject::connect(&outputs, &OutputManager::screenNotFound, &show,
-                     [&show](const QString &text) { Q_EMIT show.message(text); });
+                     [&show](const QString &text) { show.tell(text, true); });
     outputs.create();
     if (!outputs.publicWindow) {
         say(QStringLiteral("Uscita non creata"));

@@ -310,7 +310,7 @@ void AudioService::startTrack(int playlist, int track)
     }
     // What was playing goes on; the current track moves on all the same, so "next" follows it.
     Q_EMIT trackChanged();
-    Q_EMIT message(tr("Brano non trovato: %1").arg(titolo));
+    tell(tr("Brano non trovato: %1").arg(titolo), true);
 }
 
 void AudioService::toggle()
@@ -429,7 +429,7 @@ void AudioService::mediaStatus(AudioPlayer::Status status)
         finished();
         break;
     case AudioPlayer::Status::Invalid:
-        Q_EMIT message(tr("Brano non leggibile: %1").arg(title()));
+        tell(tr("Brano non leggibile: %1").arg(title()), true);
         break;
     default:
         break;
@@ -461,4 +461,12 @@ void AudioService::stopAtOnce()
 void AudioService::applyVolume()
 {
     m_player->setVolume(float(m_volume * m_fadeFactor));
+}
+
+void AudioService::tell(const QString &text, bool failure)
+{
+    // Only the handlers of this message see the mark.
+    m_messageFailed = failure;
+    Q_EMIT message(text);
+    m_messageFailed = false;
 }

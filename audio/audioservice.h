@@ -34,6 +34,8 @@ class AudioService : public QObject
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY positionChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
+    // The message being delivered tells of a failure; read it while handling that message.
+    Q_PROPERTY(bool messageFailed READ messageFailed NOTIFY message)
 
 public:
     struct Track
@@ -58,6 +60,8 @@ public:
     // give the fade-out time and may be null (then every stop is at once).
     AudioService(const QString &dataFolder, SettingsController *settings, QObject *parent);
     ~AudioService() override;
+
+    bool messageFailed() const { return m_messageFailed; }
 
     // The one instance: the last one made, until it goes.
     static AudioService *s_instance;
@@ -115,6 +119,8 @@ Q_SIGNALS:
     void message(const QString &text);
 
 private:
+    // Emits message; failure marks the text as a failure notice.
+    void tell(const QString &text, bool failure);
     void load();
     void startTrack(int playlist, int track);
     void finished();
@@ -139,6 +145,7 @@ private:
     double m_fadeFactor = 1.0;
     // A track was handed to the player and its medium has not loaded yet.
     bool m_startPending = false;
+    bool m_messageFailed = false;
 };
 
 static_assert(!std::is_default_constructible_v<AudioService>);

@@ -43,6 +43,9 @@ public:
 
     // One outcome for the operator, in the program's own words.
     virtual void post(const QString &text) = 0;
+    // An outcome that tells of a failure: marked as such, so the operator sees it as a warning
+    // whatever the interface language.
+    virtual void postFailure(const QString &text) = 0;
     // The rundown, block and song lists again, after a change the document does not announce.
     virtual void rebuildLists() = 0;
 

@@ -115,7 +115,7 @@ bool BlockEditing::addPassage(const QString &query)
     const QString bibleId = m_context.bibleId();
     const Passage passage = m_context.bibleById(bibleId).lookup(query);
     if (!passage.ok) {
-        m_context.post(passage.error);
+        m_context.postFailure(passage.error);
         return false;
     }
     EventElement element;
@@ -133,7 +133,7 @@ bool BlockEditing::pastePassage(const QString &text)
     EventElement element;
     QString error;
     if (!PastePassage::parse(text, m_context.document().event().versioneBibbia, &element, &error)) {
-        m_context.post(error);
+        m_context.postFailure(error);
         return false;
     }
     insertAfterCurrent(element);
@@ -252,7 +252,7 @@ bool BlockEditing::setItemOrder(const QString &uid, const QString &orderText)
     for (const QString &part : parts) {
         const int g = song->groupIndex(part);
         if (g < 0) {
-            m_context.post(tr("Nella canzone non c'è il gruppo %1").arg(part));
+            m_context.postFailure(tr("Nella canzone non c'è il gruppo %1").arg(part));
             return false;
         }
         order.append(song->gruppi.at(g).sigla);

@@ -39,7 +39,7 @@ void EventsAndRundowns::setEventLogo(const QString &fileUrl)
     }
     const QString logo = m_context.library().importTemplateAsset(QUrl(fileUrl).toLocalFile());
     if (logo.isEmpty()) {
-        m_context.post(QCoreApplication::translate("ShowController", "Logo non copiato"));
+        m_context.postFailure(QCoreApplication::translate("ShowController", "Logo non copiato"));
         return;
     }
     document.setEventLogo(logo);
@@ -63,8 +63,8 @@ void EventsAndRundowns::removeScaletta(int index)
     ShowDocument &document = m_context.document();
     const int count = document.scalettaCount();
     if (count <= 1) {
-        m_context.post(QCoreApplication::translate("ShowController",
-                                                   "Un evento ha sempre almeno una scaletta"));
+        m_context.postFailure(QCoreApplication::translate(
+            "ShowController", "Un evento ha sempre almeno una scaletta"));
         return;
     }
     const int current = m_context.currentScaletta();

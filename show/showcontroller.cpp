@@ -46,7 +46,8 @@ public:
     QString mode() const override { return m_show.m_mode; }
     QString bibleId() const override { return m_show.m_bibleId; }
     const BibleLibrary &bibleById(const QString &id) const override { return m_show.bibleById(id); }
-    void post(const QString &text) override { Q_EMIT m_show.message(text); }
+    void post(const QString &text) override { m_show.tell(text, false); }
+    void postFailure(const QString &text) override { m_show.tell(text, true); }
     void rebuildLists() override { m_show.rebuildLists(); }
 
 private:
@@ -94,9 +95,10 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { m_library.flushDeferred(); });
     m_library.setOnDeferredWrite([this] { m_saveTimer.start(); });
     m_library.setOnWriteRefused([this](const QString &path) {
-        Q_EMIT message(tr("Non salvato: «%1» è stato scritto da una versione più nuova di "
-                          "Brevano. Aggiorna Brevano per modificarlo.")
-                           .arg(QFileInfo(path).fileName()));
+        tell(tr("Non salvato: «%1» è stato scritto da una versione più nuova di "
+                "Brevano. Aggiorna Brevano per modificarlo.")
+                 .arg(QFileInfo(path).fileName()),
+             true);
     });
     // The first-run seed turns the sample lyrics into songs with the plain-text parser.
     m_library.setSongParser(&SongImport::parse);
@@ -678,6 +680,19 @@ QList<FreeSlide> ShowController::mediaSlides(const QStringList &paths)
 bool ShowController::canPaste() const
 {
     return m_slideEditing->canPaste();
+}
+
+int ShowController::clipboardSerial() const
+{
+    return m_slideEditing->clipboardSerial();
+}
+
+void ShowController::tell(const QString &text, bool failure)
+{
+    // Only the handlers of this message see the mark.
+    m_messageFailed = failure;
+    Q_EMIT message(text);
+    m_messageFailed = false;
 }
 
 void ShowController::moveSlide(const QString &uid, const QString &slideKey, int newIndex)

@@ -72,6 +72,11 @@ class ShowController : public QObject
     Q_PROPERTY(QString redoText READ redoText NOTIFY undoChanged)
     Q_PROPERTY(QVariantMap nextSlide READ nextSlide NOTIFY nextSlideChanged)
     Q_PROPERTY(bool canPaste READ canPaste NOTIFY clipboardChanged)
+    // Counts the changes of the slide clipboard: who copied last can tell whether it still holds
+    // their copy.
+    Q_PROPERTY(int clipboardSerial READ clipboardSerial NOTIFY clipboardChanged)
+    // The message being delivered tells of a failure; read it while handling that message.
+    Q_PROPERTY(bool messageFailed READ messageFailed NOTIFY message)
     Q_PROPERTY(int pendingImports READ pendingImports NOTIFY pendingImportsChanged)
     Q_PROPERTY(bool collecting READ collecting NOTIFY collectingChanged)
     Q_PROPERTY(bool relinking READ relinking NOTIFY relinkingChanged)
@@ -125,6 +130,10 @@ public:
     QString redoText() const { return m_document.undoStack().redoText(); }
     QVariantMap nextSlide() const;
     bool canPaste() const;
+    int clipboardSerial() const;
+    bool messageFailed() const { return m_messageFailed; }
+    // Emits message with the text; failure marks it as a failure notice.
+    void tell(const QString &text, bool failure);
     int pendingImports() const { return m_pendingImports; }
     bool collecting() const { return bool(m_collectJob); }
     bool relinking() const { return bool(m_relinkJob); }
@@ -323,6 +332,7 @@ private:
     quint64 m_songRowsSerial = 0;
     QHash<QString, BuiltItem> m_built;
     QString m_mode = QStringLiteral("prepara");
+    bool m_messageFailed = false;
     int m_currentScaletta = 0;
     QString m_currentUid;
     int m_pendingImports = 0;

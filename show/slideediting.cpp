@@ -8,9 +8,6 @@
 #include "model/showdocument.h"
 #include "show/blockediting.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 namespace {
 
 const QString kType = QStringLiteral("tipo");
@@ -53,22 +50,6 @@ QVariantMap clipboardEntry(const BuiltSlide &slide)
     else if (!slide.tipoMedia.isEmpty())
         kind = slide.tipoMedia;
     return {{kType, kind}, {kText, slide.testo}, {kStyle, slide.stile}, {kMedia, slide.mediaPath}};
-}
-
-// What other programs see of copied slides: a marker line with the count, then each slide's
-// text (its media kind when it has no text), a blank line between them.
-QString clipboardText(const QList<BuiltSlide> &slides)
-{
-    QStringList parts;
-    for (const BuiltSlide &slide : slides) {
-        if (!slide.testo.isEmpty())
-            parts.append(slide.testo);
-        else if (!slide.tipoMedia.isEmpty())
-            parts.append(QLatin1Char('[') + slide.tipoMedia + QLatin1Char(']'));
-        else
-            parts.append(QString());
-    }
-    return QStringLiteral("Brevano · %1\n").arg(slides.size()) + parts.join(QStringLiteral("\n\n"));
 }
 
 // The id part of a slide key ("uid/id", "uid/id/n").
@@ -122,10 +103,9 @@ void SlideEditing::copySlides(const QString &uid, const QStringList &keys)
     m_clipboard.clear();
     for (const BuiltSlide &slide : std::as_const(copied))
         m_clipboard.append(clipboardEntry(slide));
-
-    // Without a window system there is no clipboard to reach; nothing copied leaves it alone.
-    if (!copied.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        QGuiApplication::clipboard()->setText(clipboardText(copied));
+    // The system clipboard is not touched: the board duplicates through here, and what the
+    // operator copied elsewhere must survive that. The director window writes its own text.
+    ++m_serial;
     if (m_clipboardChanged)
         m_clipboardChanged();
     m_context.post(tr("Copiate %n slide", nullptr, int(m_clipboard.size())));
@@ -142,7 +122,7 @@ bool SlideEditing::pasteSlides(const QString &uid, const QString &afterKey)
     if (item.tipo == BlockKinds::song)
         return pasteIntoSong(item, afterKey);
     if (item.tipo != BlockKinds::free) {
-        m_context.post(tr("Nei passi biblici non si incolla: usa un blocco vuoto"));
+        m_context.postFailure(tr("Nei passi biblici non si incolla: usa un blocco vuoto"));
         return false;
     }
 
@@ -173,8 +153,9 @@ bool SlideEditing::pasteIntoSong(const BuiltItem &item, const QString &afterKey)
         slides.append(SongSlide{{}, entry.value(kText).toString(), entry.value(kStyle).toMap()});
     }
     if (slides.isEmpty()) {
-        m_context.post(tr("In una canzone si incollano solo slide di testo: per immagini e video "
-                          "usa un blocco vuoto"));
+        m_context.postFailure(
+            tr("In una canzone si incollano solo slide di testo: per immagini e video "
+               "usa un blocco vuoto"));
         return false;
     }
 

@@ -28,6 +28,8 @@ public:
     // memory only, across events.
     const QVariantList &slideClipboard() const { return m_clipboard; }
     bool canPaste() const { return !m_clipboard.isEmpty(); }
+    // Raised by every copy, also one that leaves the clipboard empty.
+    int clipboardSerial() const { return m_serial; }
 
     void moveSlide(const QString &uid, const QString &slideKey, int newIndex);
     void removeSlides(const QString &uid, const QStringList &keys);
@@ -49,6 +51,7 @@ private:
     ShowContext &m_context;
     std::function<void()> m_clipboardChanged;
     QVariantList m_clipboard;
+    int m_serial = 0;
 };
 
 // The applied style with the slide's own parts (formatted text, video cut, edited text) kept as

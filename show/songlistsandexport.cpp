@@ -62,7 +62,7 @@ QString SongListsAndExport::exportSongs(const QStringList &songIds, const QStrin
             songs << *song;
     }
     if (songs.isEmpty() || target.isEmpty()) {
-        m_context.post(
+        m_context.postFailure(
             QCoreApplication::translate("ShowController", "Nessuna canzone da esportare"));
         return {};
     }
@@ -73,13 +73,15 @@ QString SongListsAndExport::exportSongs(const QStringList &songIds, const QStrin
         if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             file += QStringLiteral(".pdf");
         QString error;
-        if (SongExport::toPdf(songs, file, header, &error))
+        if (SongExport::toPdf(songs, file, header, &error)) {
             text = QCoreApplication::translate("ShowController", "PDF pronto: %1 (%n canzoni)",
                                                nullptr, int(songs.size()))
                        .arg(QFileInfo(file).fileName());
-        else
+            m_context.post(text);
+        } else {
             text = QCoreApplication::translate("ShowController", "PDF non creato: %1").arg(error);
-        m_context.post(text);
+            m_context.postFailure(text);
+        }
         return text;
     }
 

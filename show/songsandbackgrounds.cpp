@@ -25,7 +25,8 @@ QString SongsAndBackgrounds::createSong(const QString &title, const QString &tex
     if (!given.isEmpty())
         parsed.title = given;
     if (parsed.groups.isEmpty()) {
-        m_context.post(QCoreApplication::translate("ShowController", "La canzone non ha testo"));
+        m_context.postFailure(
+            QCoreApplication::translate("ShowController", "La canzone non ha testo"));
         return {};
     }
     SongData song = SongData::fromImport(
@@ -47,7 +48,8 @@ bool SongsAndBackgrounds::updateSongText(const QString &songId, const QString &t
         return false;
     const Song parsed = SongImport::parse(text);
     if (parsed.groups.isEmpty()) {
-        m_context.post(QCoreApplication::translate("ShowController", "La canzone non ha testo"));
+        m_context.postFailure(
+            QCoreApplication::translate("ShowController", "La canzone non ha testo"));
         return false;
     }
     SongData changed = *current;
@@ -93,7 +95,7 @@ void SongsAndBackgrounds::deleteSong(const QString &songId)
     document.endMacro();
 
     if (m_context.library().song(songId)) {
-        m_context.post(
+        m_context.postFailure(
             QCoreApplication::translate(
                 "ShowController",
                 "Spostamento di «%1» nel cestino non riuscito: la canzone resta nella libreria")
@@ -128,7 +130,7 @@ QString SongsAndBackgrounds::renameBackground(const QString &key, const QString 
     const bool onAir = key == m_live.backgroundKey();
     const QString renamed = m_context.library().renameBackground(key, name);
     if (renamed.isEmpty()) {
-        m_context.post(
+        m_context.postFailure(
             QCoreApplication::translate("ShowController", "Nome non valido o già usato"));
         return {};
     }

@@ -25,7 +25,8 @@ QString Templates::saveTemplate(const QString &id, const QVariantMap &data)
 {
     const QString saved = m_context.library().saveTemplate(id, data);
     if (saved.isEmpty()) {
-        m_context.post(QCoreApplication::translate("ShowController", "Template non salvato"));
+        m_context.postFailure(
+            QCoreApplication::translate("ShowController", "Template non salvato"));
         return {};
     }
     m_changed();
@@ -65,12 +66,13 @@ bool Templates::deleteTemplate(const QString &id)
     const bool last = library.isLastSlideTemplate(id);
     if (!library.removeTemplate(id)) {
         if (!known)
-            m_context.post(QCoreApplication::translate("ShowController", "Template non trovato"));
+            m_context.postFailure(
+                QCoreApplication::translate("ShowController", "Template non trovato"));
         else if (last)
-            m_context.post(QCoreApplication::translate(
+            m_context.postFailure(QCoreApplication::translate(
                 "ShowController", "Il template non si può eliminare (ne resta sempre almeno uno)"));
         else
-            m_context.post(QCoreApplication::translate(
+            m_context.postFailure(QCoreApplication::translate(
                 "ShowController", "Spostamento del template nel cestino non riuscito"));
         return false;
     }

@@ -2,10 +2,10 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Quorvella
 
-// The shadow and the mask of the program's documents, with the property names of the effect item
+// The shadow, the mask and the colorization of the program's documents, with the property names of the effect item
 // of newer Qt releases: swapping in that item later changes only this document. Qt 6.4 draws them
 // with the Qt 5 compatibility effects; the software renderer draws no shader effects, so there the
-// source is drawn plainly, with no shadow and no mask.
+// source is drawn plainly, with no shadow, no mask and its own colours.
 Item {
     id: root
 
@@ -25,6 +25,12 @@ Item {
     property Item maskSource
     property real maskThresholdMin: 0
     property real maskSpreadAtMin: 0
+
+    // 1 turns everything the source draws into colorizationColor, keeping its coverage; with a
+    // white colour that already is the brightest result, so there is no separate brightness.
+    // Not combined with the shadow or the mask.
+    property real colorization: 0
+    property color colorizationColor: "white"
 
     // False under the software renderer, and until the item is in a window.
     readonly property bool drawn: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
@@ -63,6 +69,17 @@ Item {
                 xScale: root.shadowScale
                 yScale: root.shadowScale
             }
+        }
+    }
+
+    Loader {
+        id: colorize
+        anchors.fill: parent
+        active: root.drawn && root.colorization > 0 && !root.maskEnabled && !root.shadowEnabled
+        sourceComponent: ColorOverlay {
+            source: root.source
+            color: Qt.rgba(root.colorizationColor.r, root.colorizationColor.g,
+                           root.colorizationColor.b, root.colorization)
         }
     }
 

@@ -43,6 +43,33 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Leerer Ablauf</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Suche oben nach einem Lied oder einer Bibelstelle, nutze ＋ im Ablauf,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>oder ziehe Lieder oder Dateien %1 hierher.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Leerer Block</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Ziehe Bilder, Videos, PDF- oder PowerPoint-Dateien %1 hierher,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>oder nutze oben «Text» und «Datei…».</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>
@@ -59,6 +86,101 @@
     <message>
         <source>Chiudi Brevano</source>
         <translation>Brevano beenden</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1 file (il primo è «%2»: %3). Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>Ich kann %1 Dateien nicht speichern (die erste ist «%2»: %3). Die Änderungen bleiben im Speicher, ich versuche es alle 5 Sekunden erneut.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare «%1»: %2. Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>Ich kann «%1» nicht speichern: %2. Die Änderungen bleiben im Speicher, ich versuche es alle 5 Sekunden erneut.</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Mostra la cartella</source>
+        <translation>Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Telecomando: troppi PIN sbagliati, nessun telefono nuovo può entrare (quelli già entrati funzionano).</source>
+        <translation>Fernbedienung: zu viele falsche PINs, kein neues Telefon kann sich anmelden (bereits angemeldete funktionieren).</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Wieder freigeben</translation>
+    </message>
+    <message>
+        <source>Sfondo «%1» non riprodotto (%2): resta quello di prima.</source>
+        <translation>Hintergrund «%1» nicht abgespielt (%2): der vorige bleibt.</translation>
+    </message>
+    <message>
+        <source>Video «%1» non riprodotto (%2): in sala restano sfondo e testo.</source>
+        <translation>Video «%1» nicht abgespielt (%2): im Saal bleiben Hintergrund und Text.</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1 (Impostazioni)</source>
+        <translation>Brevano %1 ist verfügbar (Einstellungen)</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterDialog</name>
+    <message>
+        <source>Questa presentazione va salvata in un altro formato</source>
+        <translation>Diese Präsentation muss in einem anderen Format gespeichert werden</translation>
+    </message>
+    <message>
+        <source>«%1» è un file Keynote o un PowerPoint del vecchio formato (.ppt). Brevano legge da solo i PowerPoint .pptx e i PDF: salvala come .pptx o esportala in PDF e trascinala di nuovo.</source>
+        <translation>«%1» ist eine Keynote-Datei oder eine PowerPoint im alten Format (.ppt). Brevano liest PowerPoint-.pptx und PDF selbst: als .pptx speichern oder als PDF exportieren und erneut hineinziehen.</translation>
+    </message>
+    <message>
+        <source>In Keynote: File → Esporta come → PowerPoint o PDF. In PowerPoint: File → Salva con nome → .pptx. Se su questo computer ci sono Keynote o LibreOffice, Brevano li usa da solo.</source>
+        <translation>In Keynote: Ablage → Exportieren → PowerPoint oder PDF. In PowerPoint: Datei → Speichern unter → .pptx. Sind Keynote oder LibreOffice auf diesem Computer, nutzt Brevano sie selbst.</translation>
+    </message>
+    <message>
+        <source>Ho capito</source>
+        <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Esporta canzoni</source>
+        <translation>Lieder exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n canzoni</source>
+        <translation>
+            <numerusform>%1 · %n Lied</numerusform>
+            <numerusform>%1 · %n Lieder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Importa</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -88,6 +210,37 @@
     <message>
         <source>Ingresso di prova %1</source>
         <translation>Testeingang %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Messaggio</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>z. B. 5 Minuten · Auto AB 123 CD: Licht an</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>An die Bühne</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>An das Publikum</translation>
+    </message>
+    <message>
+        <source>RECENTI</source>
+        <translation>ZULETZT</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -133,6 +286,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>Im eingefügten Text sind keine Verse zu finden</translation>
+    </message>
+</context>
+<context>
+    <name>PublicMonitor</name>
+    <message>
+        <source>DIRETTA SPENTA</source>
+        <translation>AUSGABE AUS</translation>
     </message>
 </context>
 <context>
@@ -266,6 +426,68 @@
     <message>
         <source>[immagine]</source>
         <translation>[Bild]</translation>
+    </message>
+</context>
+<context>
+    <name>ScalettaDialog</name>
+    <message>
+        <source>Scaletta</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Neuer Ablauf</translation>
+    </message>
+    <message>
+        <source>Giorno (es. Sab 23 ottobre); se non c&apos;è viene creato</source>
+        <translation>Tag (z. B. Sa 23. Oktober); fehlt er, wird er angelegt</translation>
+    </message>
+    <message>
+        <source>Nome della scaletta (es. Mattina, Serata, Culto)</source>
+        <translation>Name des Ablaufs (z. B. Morgen, Abend, Gottesdienst)</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Crea</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Uscite e schermi</source>
+        <translation>Ausgaben und Bildschirme</translation>
+    </message>
+    <message>
+        <source>Sorgenti video</source>
+        <translation>Videoquellen</translation>
+    </message>
+    <message>
+        <source>Diretta</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Interfaccia</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -588,6 +810,57 @@
     </message>
 </context>
 <context>
+    <name>SidePanel</name>
+    <message>
+        <source>Evento</source>
+        <translation>Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bibel</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Publikum</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Bühne</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Bildmischer</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>SlideBuilder</name>
     <message>
         <source>Canzone mancante</source>
@@ -651,6 +924,17 @@
     </message>
 </context>
 <context>
+    <name>SlideEditor</name>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Folie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>SlideView</name>
     <message>
         <source>Media mancante</source>
@@ -667,6 +951,53 @@
     <message>
         <source>non è partito in tempo</source>
         <translation>nicht rechtzeitig gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>SongDialog</name>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Neues Lied</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Lied bearbeiten</translation>
+    </message>
+    <message>
+        <source>Canzone creata</source>
+        <translation>Lied erstellt</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Una riga vuota separa le slide. Le etichette si riconoscono da sole: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Un ritornello riscritto uguale diventa una ripetizione. In testa si possono mettere Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</source>
+        <translation>Eine Leerzeile trennt die Folien. Bezeichnungen werden von selbst erkannt: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Ein gleich wiederholter Refrain wird zur Wiederholung. Oben kann man Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI: angeben.</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>seconda riga</source>
+        <translation>zweite Zeile</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Refrain</translation>
+    </message>
+    <message>
+        <source>Crea canzone</source>
+        <translation>Lied erstellen</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -708,10 +1039,51 @@
     </message>
 </context>
 <context>
+    <name>StageView</name>
+    <message>
+        <source>PUBBLICO SPENTO</source>
+        <translation>PUBLIKUM AUS</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>IN ONDA</source>
+        <translation>AUF SENDUNG</translation>
+    </message>
+    <message>
+        <source>TESTO SPENTO</source>
+        <translation>TEXT AUS</translation>
+    </message>
+</context>
+<context>
     <name>TemplateContent</name>
     <message>
         <source>DOPO</source>
         <translation>DANACH</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Il timer scelto (●) compare sul Palco e, col pulsante «Pubblico», anche sullo schermo del pubblico. Il suo aspetto si cambia nei template «Palco» e «Timer sul pubblico».</source>
+        <translation>Der gewählte Timer (●) erscheint auf der Bühne und mit der Taste «Publikum» auch auf dem Publikumsbildschirm. Sein Aussehen ändert man in den Vorlagen «Bühne» und «Timer für das Publikum».</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1189,17 @@
     <message>
         <source>Template «%1» creato dalla composizione</source>
         <translation>Vorlage „%1“ aus der Komposition erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEditor</name>
+    <message>
+        <source>Video della slide</source>
+        <translation>Video der Folie</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

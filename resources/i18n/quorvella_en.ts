@@ -43,6 +43,33 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Empty rundown</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Search for a song or a passage at the top, use ＋ in the rundown,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>or drag songs or files here %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Empty block</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Drag pictures, videos, PDF or PowerPoint files here %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>or use «Text» and «File…» above.</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>
@@ -59,6 +86,101 @@
     <message>
         <source>Chiudi Brevano</source>
         <translation>Close Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1 file (il primo è «%2»: %3). Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>I can&apos;t save %1 files (the first is «%2»: %3). The changes stay in memory and I retry every 5 seconds.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare «%1»: %2. Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>I can&apos;t save «%1»: %2. The changes stay in memory and I retry every 5 seconds.</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Mostra la cartella</source>
+        <translation>Show the folder</translation>
+    </message>
+    <message>
+        <source>Telecomando: troppi PIN sbagliati, nessun telefono nuovo può entrare (quelli già entrati funzionano).</source>
+        <translation>Remote control: too many wrong PINs, no new phone can sign in (those already in keep working).</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Re-enable</translation>
+    </message>
+    <message>
+        <source>Sfondo «%1» non riprodotto (%2): resta quello di prima.</source>
+        <translation>Background «%1» not played (%2): the previous one stays.</translation>
+    </message>
+    <message>
+        <source>Video «%1» non riprodotto (%2): in sala restano sfondo e testo.</source>
+        <translation>Video «%1» not played (%2): the room keeps background and text.</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1 (Impostazioni)</source>
+        <translation>Brevano %1 is available (Settings)</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterDialog</name>
+    <message>
+        <source>Questa presentazione va salvata in un altro formato</source>
+        <translation>This presentation must be saved in another format</translation>
+    </message>
+    <message>
+        <source>«%1» è un file Keynote o un PowerPoint del vecchio formato (.ppt). Brevano legge da solo i PowerPoint .pptx e i PDF: salvala come .pptx o esportala in PDF e trascinala di nuovo.</source>
+        <translation>«%1» is a Keynote file or an old-format PowerPoint (.ppt). Brevano reads .pptx PowerPoints and PDFs by itself: save it as .pptx or export it to PDF and drag it in again.</translation>
+    </message>
+    <message>
+        <source>In Keynote: File → Esporta come → PowerPoint o PDF. In PowerPoint: File → Salva con nome → .pptx. Se su questo computer ci sono Keynote o LibreOffice, Brevano li usa da solo.</source>
+        <translation>In Keynote: File → Export To → PowerPoint or PDF. In PowerPoint: File → Save As → .pptx. If Keynote or LibreOffice is on this computer, Brevano uses it by itself.</translation>
+    </message>
+    <message>
+        <source>Ho capito</source>
+        <translation>Got it</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Esporta canzoni</source>
+        <translation>Export songs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n canzoni</source>
+        <translation>
+            <numerusform>%1 · %n song</numerusform>
+            <numerusform>%1 · %n songs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -88,6 +210,37 @@
     <message>
         <source>Ingresso di prova %1</source>
         <translation>Test input %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>e.g. 5 minutes · Car AB 123 CD: lights on</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>To the stage</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>To the audience</translation>
+    </message>
+    <message>
+        <source>RECENTI</source>
+        <translation>RECENT</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -133,6 +286,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>I can&apos;t find verses in the pasted text</translation>
+    </message>
+</context>
+<context>
+    <name>PublicMonitor</name>
+    <message>
+        <source>DIRETTA SPENTA</source>
+        <translation>OUTPUT OFF</translation>
     </message>
 </context>
 <context>
@@ -266,6 +426,68 @@
     <message>
         <source>[immagine]</source>
         <translation>[image]</translation>
+    </message>
+</context>
+<context>
+    <name>ScalettaDialog</name>
+    <message>
+        <source>Scaletta</source>
+        <translation>Rundown</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>New rundown</translation>
+    </message>
+    <message>
+        <source>Giorno (es. Sab 23 ottobre); se non c&apos;è viene creato</source>
+        <translation>Day (e.g. Sat 23 October); created if it doesn&apos;t exist</translation>
+    </message>
+    <message>
+        <source>Nome della scaletta (es. Mattina, Serata, Culto)</source>
+        <translation>Rundown name (e.g. Morning, Evening, Service)</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Crea</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Uscite e schermi</source>
+        <translation>Outputs and screens</translation>
+    </message>
+    <message>
+        <source>Sorgenti video</source>
+        <translation>Video sources</translation>
+    </message>
+    <message>
+        <source>Diretta</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Interfaccia</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -588,6 +810,57 @@
     </message>
 </context>
 <context>
+    <name>SidePanel</name>
+    <message>
+        <source>Evento</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Rundown</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bible</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Video mixer</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>SlideBuilder</name>
     <message>
         <source>Canzone mancante</source>
@@ -651,6 +924,17 @@
     </message>
 </context>
 <context>
+    <name>SlideEditor</name>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Edit slide</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
     <name>SlideView</name>
     <message>
         <source>Media mancante</source>
@@ -667,6 +951,53 @@
     <message>
         <source>non è partito in tempo</source>
         <translation>did not start in time</translation>
+    </message>
+</context>
+<context>
+    <name>SongDialog</name>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>New song</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Edit song</translation>
+    </message>
+    <message>
+        <source>Canzone creata</source>
+        <translation>Song created</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Una riga vuota separa le slide. Le etichette si riconoscono da sole: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Un ritornello riscritto uguale diventa una ripetizione. In testa si possono mettere Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</source>
+        <translation>An empty line separates the slides. Labels are recognised by themselves: [Strofa 1], Strofa 2, Rit., Coro, Bridge. A chorus written again unchanged becomes a repeat. At the top you can put Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>First line</translation>
+    </message>
+    <message>
+        <source>seconda riga</source>
+        <translation>second line</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Chorus</translation>
+    </message>
+    <message>
+        <source>Crea canzone</source>
+        <translation>Create song</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -708,10 +1039,51 @@
     </message>
 </context>
 <context>
+    <name>StageView</name>
+    <message>
+        <source>PUBBLICO SPENTO</source>
+        <translation>AUDIENCE OFF</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>IN ONDA</source>
+        <translation>ON AIR</translation>
+    </message>
+    <message>
+        <source>TESTO SPENTO</source>
+        <translation>TEXT OFF</translation>
+    </message>
+</context>
+<context>
     <name>TemplateContent</name>
     <message>
         <source>DOPO</source>
         <translation>NEXT</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Il timer scelto (●) compare sul Palco e, col pulsante «Pubblico», anche sullo schermo del pubblico. Il suo aspetto si cambia nei template «Palco» e «Timer sul pubblico».</source>
+        <translation>The chosen timer (●) appears on the Stage and, with the «Audience» button, on the audience screen too. Its look is changed in the «Stage» and «Audience timer» templates.</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1189,17 @@
     <message>
         <source>Template «%1» creato dalla composizione</source>
         <translation>Template “%1” created from the composition</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEditor</name>
+    <message>
+        <source>Video della slide</source>
+        <translation>Slide video</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,33 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Escaleta vacía</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Busca una canción o un pasaje arriba, usa ＋ en la escaleta,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>o arrastra aquí canciones o archivos %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloque vacío</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Arrastra aquí imágenes, vídeos, PDF o PowerPoint %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>o usa «Texto» y «Archivo…» aquí arriba.</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>
@@ -59,6 +86,101 @@
     <message>
         <source>Chiudi Brevano</source>
         <translation>Cerrar Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1 file (il primo è «%2»: %3). Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>No consigo guardar %1 archivos (el primero es «%2»: %3). Los cambios quedan en memoria y reintento cada 5 segundos.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare «%1»: %2. Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>No consigo guardar «%1»: %2. Los cambios quedan en memoria y reintento cada 5 segundos.</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Mostra la cartella</source>
+        <translation>Mostrar la carpeta</translation>
+    </message>
+    <message>
+        <source>Telecomando: troppi PIN sbagliati, nessun telefono nuovo può entrare (quelli già entrati funzionano).</source>
+        <translation>Mando a distancia: demasiados PIN erróneos, ningún teléfono nuevo puede entrar (los que ya entraron funcionan).</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Reactivar</translation>
+    </message>
+    <message>
+        <source>Sfondo «%1» non riprodotto (%2): resta quello di prima.</source>
+        <translation>Fondo «%1» no reproducido (%2): se queda el anterior.</translation>
+    </message>
+    <message>
+        <source>Video «%1» non riprodotto (%2): in sala restano sfondo e testo.</source>
+        <translation>Vídeo «%1» no reproducido (%2): en la sala quedan fondo y texto.</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1 (Impostazioni)</source>
+        <translation>Está disponible Brevano %1 (Ajustes)</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterDialog</name>
+    <message>
+        <source>Questa presentazione va salvata in un altro formato</source>
+        <translation>Esta presentación debe guardarse en otro formato</translation>
+    </message>
+    <message>
+        <source>«%1» è un file Keynote o un PowerPoint del vecchio formato (.ppt). Brevano legge da solo i PowerPoint .pptx e i PDF: salvala come .pptx o esportala in PDF e trascinala di nuovo.</source>
+        <translation>«%1» es un archivo Keynote o un PowerPoint del formato antiguo (.ppt). Brevano lee por sí solo los PowerPoint .pptx y los PDF: guárdala como .pptx o expórtala a PDF y arrástrala de nuevo.</translation>
+    </message>
+    <message>
+        <source>In Keynote: File → Esporta come → PowerPoint o PDF. In PowerPoint: File → Salva con nome → .pptx. Se su questo computer ci sono Keynote o LibreOffice, Brevano li usa da solo.</source>
+        <translation>En Keynote: Archivo → Exportar a → PowerPoint o PDF. En PowerPoint: Archivo → Guardar como → .pptx. Si en este ordenador hay Keynote o LibreOffice, Brevano los usa por sí solo.</translation>
+    </message>
+    <message>
+        <source>Ho capito</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Esporta canzoni</source>
+        <translation>Exportar canciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n canzoni</source>
+        <translation>
+            <numerusform>%1 · %n canción</numerusform>
+            <numerusform>%1 · %n canciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Importa</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -88,6 +210,37 @@
     <message>
         <source>Ingresso di prova %1</source>
         <translation>Entrada de prueba %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Messaggio</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>p. ej. 5 minutos · Coche AB 123 CD: luces encendidas</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>Al escenario</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>Al público</translation>
+    </message>
+    <message>
+        <source>RECENTI</source>
+        <translation>RECIENTES</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -133,6 +286,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>No encuentro versículos en el texto pegado</translation>
+    </message>
+</context>
+<context>
+    <name>PublicMonitor</name>
+    <message>
+        <source>DIRETTA SPENTA</source>
+        <translation>SALIDA APAGADA</translation>
     </message>
 </context>
 <context>
@@ -266,6 +426,68 @@
     <message>
         <source>[immagine]</source>
         <translation>[imagen]</translation>
+    </message>
+</context>
+<context>
+    <name>ScalettaDialog</name>
+    <message>
+        <source>Scaletta</source>
+        <translation>Escaleta</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Nueva escaleta</translation>
+    </message>
+    <message>
+        <source>Giorno (es. Sab 23 ottobre); se non c&apos;è viene creato</source>
+        <translation>Día (p. ej. Sáb 23 de octubre); si no existe, se crea</translation>
+    </message>
+    <message>
+        <source>Nome della scaletta (es. Mattina, Serata, Culto)</source>
+        <translation>Nombre del orden (p. ej. Mañana, Noche, Culto)</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Crea</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Uscite e schermi</source>
+        <translation>Salidas y pantallas</translation>
+    </message>
+    <message>
+        <source>Sorgenti video</source>
+        <translation>Fuentes de vídeo</translation>
+    </message>
+    <message>
+        <source>Diretta</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Interfaccia</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -588,6 +810,57 @@
     </message>
 </context>
 <context>
+    <name>SidePanel</name>
+    <message>
+        <source>Evento</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Escaleta</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medios</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Biblia</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mezclador de vídeo</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
     <name>SlideBuilder</name>
     <message>
         <source>Canzone mancante</source>
@@ -651,6 +924,17 @@
     </message>
 </context>
 <context>
+    <name>SlideEditor</name>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Editar diapositiva</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
     <name>SlideView</name>
     <message>
         <source>Media mancante</source>
@@ -667,6 +951,53 @@
     <message>
         <source>non è partito in tempo</source>
         <translation>no empezó a tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>SongDialog</name>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nueva canción</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Editar canción</translation>
+    </message>
+    <message>
+        <source>Canzone creata</source>
+        <translation>Canción creada</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Una riga vuota separa le slide. Le etichette si riconoscono da sole: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Un ritornello riscritto uguale diventa una ripetizione. In testa si possono mettere Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</source>
+        <translation>Una línea vacía separa las diapositivas. Las etiquetas se reconocen solas: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Un estribillo reescrito igual se vuelve una repetición. Al principio se pueden poner Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Primera línea</translation>
+    </message>
+    <message>
+        <source>seconda riga</source>
+        <translation>segunda línea</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Coro</translation>
+    </message>
+    <message>
+        <source>Crea canzone</source>
+        <translation>Crear canción</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -708,10 +1039,51 @@
     </message>
 </context>
 <context>
+    <name>StageView</name>
+    <message>
+        <source>PUBBLICO SPENTO</source>
+        <translation>PÚBLICO APAGADO</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>IN ONDA</source>
+        <translation>AL AIRE</translation>
+    </message>
+    <message>
+        <source>TESTO SPENTO</source>
+        <translation>TEXTO APAGADO</translation>
+    </message>
+</context>
+<context>
     <name>TemplateContent</name>
     <message>
         <source>DOPO</source>
         <translation>DESPUÉS</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Il timer scelto (●) compare sul Palco e, col pulsante «Pubblico», anche sullo schermo del pubblico. Il suo aspetto si cambia nei template «Palco» e «Timer sul pubblico».</source>
+        <translation>El temporizador elegido (●) aparece en el Escenario y, con el botón «Público», también en la pantalla del público. Su aspecto se cambia en las plantillas «Escenario» y «Temporizador para el público».</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Hecho</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1189,17 @@
     <message>
         <source>Template «%1» creato dalla composizione</source>
         <translation>Plantilla «%1» creada a partir de la composición</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEditor</name>
+    <message>
+        <source>Video della slide</source>
+        <translation>Vídeo de la diapositiva</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,33 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Déroulé vide</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Cherchez un chant ou un passage en haut, utilisez ＋ dans le déroulé,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>ou glissez ici des chants ou des fichiers %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloc vide</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Glissez ici des images, vidéos, PDF ou PowerPoint %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>ou utilisez «Texte» et «Fichier…» ci-dessus.</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>
@@ -59,6 +86,101 @@
     <message>
         <source>Chiudi Brevano</source>
         <translation>Quitter Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1 file (il primo è «%2»: %3). Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>Je n&apos;arrive pas à enregistrer %1 fichiers (le premier est «%2» : %3). Les modifications restent en mémoire et je réessaie toutes les 5 secondes.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare «%1»: %2. Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>Je n&apos;arrive pas à enregistrer «%1» : %2. Les modifications restent en mémoire et je réessaie toutes les 5 secondes.</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Mostra la cartella</source>
+        <translation>Afficher le dossier</translation>
+    </message>
+    <message>
+        <source>Telecomando: troppi PIN sbagliati, nessun telefono nuovo può entrare (quelli già entrati funzionano).</source>
+        <translation>Télécommande : trop de PIN erronés, aucun nouveau téléphone ne peut entrer (ceux déjà entrés fonctionnent).</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Réactiver</translation>
+    </message>
+    <message>
+        <source>Sfondo «%1» non riprodotto (%2): resta quello di prima.</source>
+        <translation>Fond «%1» non lu (%2) : le précédent reste.</translation>
+    </message>
+    <message>
+        <source>Video «%1» non riprodotto (%2): in sala restano sfondo e testo.</source>
+        <translation>Vidéo «%1» non lue (%2) : dans la salle restent le fond et le texte.</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1 (Impostazioni)</source>
+        <translation>Brevano %1 est disponible (Réglages)</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterDialog</name>
+    <message>
+        <source>Questa presentazione va salvata in un altro formato</source>
+        <translation>Cette présentation doit être enregistrée dans un autre format</translation>
+    </message>
+    <message>
+        <source>«%1» è un file Keynote o un PowerPoint del vecchio formato (.ppt). Brevano legge da solo i PowerPoint .pptx e i PDF: salvala come .pptx o esportala in PDF e trascinala di nuovo.</source>
+        <translation>«%1» est un fichier Keynote ou un PowerPoint de l&apos;ancien format (.ppt). Brevano lit tout seul les PowerPoint .pptx et les PDF : enregistrez-la en .pptx ou exportez-la en PDF et glissez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>In Keynote: File → Esporta come → PowerPoint o PDF. In PowerPoint: File → Salva con nome → .pptx. Se su questo computer ci sono Keynote o LibreOffice, Brevano li usa da solo.</source>
+        <translation>Dans Keynote : Fichier → Exporter vers → PowerPoint ou PDF. Dans PowerPoint : Fichier → Enregistrer sous → .pptx. Si Keynote ou LibreOffice est sur cet ordinateur, Brevano l&apos;utilise tout seul.</translation>
+    </message>
+    <message>
+        <source>Ho capito</source>
+        <translation>J&apos;ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Esporta canzoni</source>
+        <translation>Exporter les chants</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n canzoni</source>
+        <translation>
+            <numerusform>%1 · %n chant</numerusform>
+            <numerusform>%1 · %n chants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Importa</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -88,6 +210,37 @@
     <message>
         <source>Ingresso di prova %1</source>
         <translation>Entrée de test %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>ex. 5 minutes · Voiture AB 123 CD : phares allumés</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>À la scène</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>Au public</translation>
+    </message>
+    <message>
+        <source>RECENTI</source>
+        <translation>RÉCENTS</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -133,6 +286,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>Aucun verset trouvé dans le texte collé</translation>
+    </message>
+</context>
+<context>
+    <name>PublicMonitor</name>
+    <message>
+        <source>DIRETTA SPENTA</source>
+        <translation>SORTIE COUPÉE</translation>
     </message>
 </context>
 <context>
@@ -266,6 +426,68 @@
     <message>
         <source>[immagine]</source>
         <translation>[image]</translation>
+    </message>
+</context>
+<context>
+    <name>ScalettaDialog</name>
+    <message>
+        <source>Scaletta</source>
+        <translation>Déroulé</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Nouveau déroulé</translation>
+    </message>
+    <message>
+        <source>Giorno (es. Sab 23 ottobre); se non c&apos;è viene creato</source>
+        <translation>Jour (ex. Sam 23 octobre) ; s&apos;il n&apos;existe pas, il est créé</translation>
+    </message>
+    <message>
+        <source>Nome della scaletta (es. Mattina, Serata, Culto)</source>
+        <translation>Nom du déroulé (ex. Matin, Soirée, Culte)</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Crea</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Uscite e schermi</source>
+        <translation>Sorties et écrans</translation>
+    </message>
+    <message>
+        <source>Sorgenti video</source>
+        <translation>Sources vidéo</translation>
+    </message>
+    <message>
+        <source>Diretta</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Interfaccia</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -588,6 +810,57 @@
     </message>
 </context>
 <context>
+    <name>SidePanel</name>
+    <message>
+        <source>Evento</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Déroulé</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bible</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Régie vidéo</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
     <name>SlideBuilder</name>
     <message>
         <source>Canzone mancante</source>
@@ -651,6 +924,17 @@
     </message>
 </context>
 <context>
+    <name>SlideEditor</name>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Modifier la diapositive</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
     <name>SlideView</name>
     <message>
         <source>Media mancante</source>
@@ -667,6 +951,53 @@
     <message>
         <source>non è partito in tempo</source>
         <translation>n’a pas démarré à temps</translation>
+    </message>
+</context>
+<context>
+    <name>SongDialog</name>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nouveau chant</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Modifier le chant</translation>
+    </message>
+    <message>
+        <source>Canzone creata</source>
+        <translation>Chant créé</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Una riga vuota separa le slide. Le etichette si riconoscono da sole: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Un ritornello riscritto uguale diventa una ripetizione. In testa si possono mettere Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</source>
+        <translation>Une ligne vide sépare les diapositives. Les étiquettes sont reconnues toutes seules : [Strofa 1], Strofa 2, Rit., Coro, Bridge. Un refrain réécrit à l&apos;identique devient une répétition. En tête on peut mettre Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Première ligne</translation>
+    </message>
+    <message>
+        <source>seconda riga</source>
+        <translation>deuxième ligne</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Refrain</translation>
+    </message>
+    <message>
+        <source>Crea canzone</source>
+        <translation>Créer le chant</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -708,10 +1039,51 @@
     </message>
 </context>
 <context>
+    <name>StageView</name>
+    <message>
+        <source>PUBBLICO SPENTO</source>
+        <translation>PUBLIC COUPÉ</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>IN ONDA</source>
+        <translation>À L’ANTENNE</translation>
+    </message>
+    <message>
+        <source>TESTO SPENTO</source>
+        <translation>TEXTE COUPÉ</translation>
+    </message>
+</context>
+<context>
     <name>TemplateContent</name>
     <message>
         <source>DOPO</source>
         <translation>ENSUITE</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Il timer scelto (●) compare sul Palco e, col pulsante «Pubblico», anche sullo schermo del pubblico. Il suo aspetto si cambia nei template «Palco» e «Timer sul pubblico».</source>
+        <translation>Le minuteur choisi (●) apparaît sur la Scène et, avec le bouton «Public», aussi sur l&apos;écran du public. Son aspect se change dans les modèles «Scène» et «Minuteur pour le public».</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1189,17 @@
     <message>
         <source>Template «%1» creato dalla composizione</source>
         <translation>Modèle « %1 » créé à partir de la composition</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEditor</name>
+    <message>
+        <source>Video della slide</source>
+        <translation>Vidéo de la diapositive</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

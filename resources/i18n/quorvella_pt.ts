@@ -43,6 +43,33 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>Scaletta vuota</source>
+        <translation>Roteiro vazio</translation>
+    </message>
+    <message>
+        <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
+        <translation>Pesquise uma música ou uma passagem no alto, use ＋ no roteiro,</translation>
+    </message>
+    <message>
+        <source>oppure trascina qui canzoni o file %1.</source>
+        <translation>ou arraste para cá músicas ou arquivos %1.</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto</source>
+        <translation>Bloco vazio</translation>
+    </message>
+    <message>
+        <source>Trascina qui %1 immagini, video, PDF o PowerPoint,</source>
+        <translation>Arraste para cá imagens, vídeos, PDF ou PowerPoint %1,</translation>
+    </message>
+    <message>
+        <source>oppure usa «Testo» e «File…» qui sopra.</source>
+        <translation>ou use «Texto» e «Arquivo…» aqui em cima.</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>
@@ -59,6 +86,101 @@
     <message>
         <source>Chiudi Brevano</source>
         <translation>Fechar o Brevano</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare %1 file (il primo è «%2»: %3). Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>Não consigo salvar %1 arquivos (o primeiro é «%2»: %3). As alterações ficam na memória e tento de novo a cada 5 segundos.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare «%1»: %2. Le modifiche restano in memoria e riprovo ogni 5 secondi.</source>
+        <translation>Não consigo salvar «%1»: %2. As alterações ficam na memória e tento de novo a cada 5 segundos.</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Mostra la cartella</source>
+        <translation>Mostrar a pasta</translation>
+    </message>
+    <message>
+        <source>Telecomando: troppi PIN sbagliati, nessun telefono nuovo può entrare (quelli già entrati funzionano).</source>
+        <translation>Controle remoto: PINs errados demais, nenhum telefone novo pode entrar (os que já entraram funcionam).</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Reativar</translation>
+    </message>
+    <message>
+        <source>Sfondo «%1» non riprodotto (%2): resta quello di prima.</source>
+        <translation>Fundo «%1» não reproduzido (%2): fica o anterior.</translation>
+    </message>
+    <message>
+        <source>Video «%1» non riprodotto (%2): in sala restano sfondo e testo.</source>
+        <translation>Vídeo «%1» não reproduzido (%2): na sala ficam fundo e texto.</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1 (Impostazioni)</source>
+        <translation>Está disponível o Brevano %1 (Configurações)</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterDialog</name>
+    <message>
+        <source>Questa presentazione va salvata in un altro formato</source>
+        <translation>Esta apresentação deve ser salva em outro formato</translation>
+    </message>
+    <message>
+        <source>«%1» è un file Keynote o un PowerPoint del vecchio formato (.ppt). Brevano legge da solo i PowerPoint .pptx e i PDF: salvala come .pptx o esportala in PDF e trascinala di nuovo.</source>
+        <translation>«%1» é um arquivo Keynote ou um PowerPoint do formato antigo (.ppt). O Brevano lê sozinho os PowerPoint .pptx e os PDF: salve-a como .pptx ou exporte-a em PDF e arraste-a de novo.</translation>
+    </message>
+    <message>
+        <source>In Keynote: File → Esporta come → PowerPoint o PDF. In PowerPoint: File → Salva con nome → .pptx. Se su questo computer ci sono Keynote o LibreOffice, Brevano li usa da solo.</source>
+        <translation>No Keynote: Arquivo → Exportar para → PowerPoint ou PDF. No PowerPoint: Arquivo → Salvar como → .pptx. Se neste computador houver Keynote ou LibreOffice, o Brevano usa-os sozinho.</translation>
+    </message>
+    <message>
+        <source>Ho capito</source>
+        <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Esporta canzoni</source>
+        <translation>Exportar músicas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n canzoni</source>
+        <translation>
+            <numerusform>%1 · %n música</numerusform>
+            <numerusform>%1 · %n músicas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Importa</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -88,6 +210,37 @@
     <message>
         <source>Ingresso di prova %1</source>
         <translation>Entrada de teste %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Messaggio</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>ex. 5 minutos · Carro AB 123 CD: faróis acesos</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>Para o palco</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>Para o público</translation>
+    </message>
+    <message>
+        <source>RECENTI</source>
+        <translation>RECENTES</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -133,6 +286,13 @@
     <message>
         <source>Non trovo versetti nel testo incollato</source>
         <translation>Não encontro versículos no texto colado</translation>
+    </message>
+</context>
+<context>
+    <name>PublicMonitor</name>
+    <message>
+        <source>DIRETTA SPENTA</source>
+        <translation>SAÍDA DESLIGADA</translation>
     </message>
 </context>
 <context>
@@ -266,6 +426,68 @@
     <message>
         <source>[immagine]</source>
         <translation>[imagem]</translation>
+    </message>
+</context>
+<context>
+    <name>ScalettaDialog</name>
+    <message>
+        <source>Scaletta</source>
+        <translation>Roteiro</translation>
+    </message>
+    <message>
+        <source>Nuova scaletta</source>
+        <translation>Novo roteiro</translation>
+    </message>
+    <message>
+        <source>Giorno (es. Sab 23 ottobre); se non c&apos;è viene creato</source>
+        <translation>Dia (ex. Sáb 23 de outubro); se não existir, é criado</translation>
+    </message>
+    <message>
+        <source>Nome della scaletta (es. Mattina, Serata, Culto)</source>
+        <translation>Nome do roteiro (ex. Manhã, Noite, Culto)</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Crea</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Uscite e schermi</source>
+        <translation>Saídas e telas</translation>
+    </message>
+    <message>
+        <source>Sorgenti video</source>
+        <translation>Fontes de vídeo</translation>
+    </message>
+    <message>
+        <source>Diretta</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Interfaccia</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Informazioni</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -588,6 +810,57 @@
     </message>
 </context>
 <context>
+    <name>SidePanel</name>
+    <message>
+        <source>Evento</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Scaletta</source>
+        <translation>Roteiro</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mídia</translation>
+    </message>
+    <message>
+        <source>Bibbia</source>
+        <translation>Bíblia</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Palco</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mesa de vídeo</translation>
+    </message>
+    <message>
+        <source>Scorciatoie</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Configurações</translation>
+    </message>
+</context>
+<context>
     <name>SlideBuilder</name>
     <message>
         <source>Canzone mancante</source>
@@ -651,6 +924,17 @@
     </message>
 </context>
 <context>
+    <name>SlideEditor</name>
+    <message>
+        <source>Modifica slide</source>
+        <translation>Editar slide</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
     <name>SlideView</name>
     <message>
         <source>Media mancante</source>
@@ -667,6 +951,53 @@
     <message>
         <source>non è partito in tempo</source>
         <translation>não começou a tempo</translation>
+    </message>
+</context>
+<context>
+    <name>SongDialog</name>
+    <message>
+        <source>Nuova canzone</source>
+        <translation>Nova canção</translation>
+    </message>
+    <message>
+        <source>Modifica canzone</source>
+        <translation>Editar canção</translation>
+    </message>
+    <message>
+        <source>Canzone creata</source>
+        <translation>Música criada</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Una riga vuota separa le slide. Le etichette si riconoscono da sole: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Un ritornello riscritto uguale diventa una ripetizione. In testa si possono mettere Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</source>
+        <translation>Uma linha vazia separa os slides. Os rótulos são reconhecidos sozinhos: [Strofa 1], Strofa 2, Rit., Coro, Bridge. Um refrão reescrito igual vira uma repetição. No início pode-se pôr Titolo:, Arrangiamento: S1 R S2 R, Autori:, Copyright:, CCLI:.</translation>
+    </message>
+    <message>
+        <source>Prima riga</source>
+        <translation>Primeira linha</translation>
+    </message>
+    <message>
+        <source>seconda riga</source>
+        <translation>segunda linha</translation>
+    </message>
+    <message>
+        <source>Ritornello</source>
+        <translation>Refrão</translation>
+    </message>
+    <message>
+        <source>Crea canzone</source>
+        <translation>Criar música</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -708,10 +1039,51 @@
     </message>
 </context>
 <context>
+    <name>StageView</name>
+    <message>
+        <source>PUBBLICO SPENTO</source>
+        <translation>PÚBLICO DESLIGADO</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>IN ONDA</source>
+        <translation>NO AR</translation>
+    </message>
+    <message>
+        <source>TESTO SPENTO</source>
+        <translation>TEXTO DESLIGADO</translation>
+    </message>
+</context>
+<context>
     <name>TemplateContent</name>
     <message>
         <source>DOPO</source>
         <translation>DEPOIS</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TimerDialog</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Il timer scelto (●) compare sul Palco e, col pulsante «Pubblico», anche sullo schermo del pubblico. Il suo aspetto si cambia nei template «Palco» e «Timer sul pubblico».</source>
+        <translation>O temporizador escolhido (●) aparece no Palco e, com o botão «Público», também na tela do público. A aparência muda-se nos templates «Palco» e «Temporizador para o público».</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1189,17 @@
     <message>
         <source>Template «%1» creato dalla composizione</source>
         <translation>Modelo «%1» criado a partir da composição</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEditor</name>
+    <message>
+        <source>Video della slide</source>
+        <translation>Vídeo do slide</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // throw-away settings store and library, as the shell does, sets their s_instance and selects the
 // style "QuorvellaStyle"; every engine sees the program's modules and the `fixture` object below.
 
+#include "app/quitguard.h"
 #include "app/settingswiring.h"
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
@@ -10,14 +11,17 @@
 #include "common/fakecameradevices.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
+#include "common/translations.h"
 #include "common/uiengine.h"
 #include "model/datakeys.h"
 #include "model/formats.h"
 #include "model/library.h"
 #include "model/savewatch.h"
+#include "model/showdocument.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
 #include "output/offscreenview.h"
+#include "output/outputmanager.h"
 #include "output/perfmeter.h"
 #include "output/settingscontroller.h"
 #include "qml/Quorvella/uiplatform.h"
@@ -25,12 +29,20 @@
 #include "remote/updateservice.h"
 #include "show/livestate.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <QtQuickTest>
 
@@ -260,6 +272,104 @@ public:
             .size();
     }
 
+    // --- Output windows and on-air backgrounds (stage, video mixer, audience monitor) ---
+
+    // The engine and settings the output manager of a test works with.
+    void setOutputServices(QQmlEngine *engine, SettingsController *settings)
+    {
+        m_outputEngine = engine;
+        m_outputSettings = settings;
+    }
+    // The three output windows as the start-up makes them, placed by the output manager.
+    Q_INVOKABLE bool createOutputs()
+    {
+        dropOutputs();
+        m_outputs = std::make_unique<OutputManager>(m_outputEngine, m_outputSettings, nullptr);
+        m_outputs->create();
+        return outputWindow(QStringLiteral("Brevano · Palco"))
+               && outputWindow(QStringLiteral("Brevano · Regia"));
+    }
+    Q_INVOKABLE QObject *outputWindow(const QString &title) const
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *window : windows) {
+            if (window->title() == title && qobject_cast<QQuickWindow *>(window))
+                return window;
+        }
+        return nullptr;
+    }
+    // The manager never deletes its windows; a test does, so the next starts clean.
+    Q_INVOKABLE void dropOutputs()
+    {
+        if (!m_outputs)
+            return;
+        for (const QString &title :
+             {QStringLiteral("Brevano · Pubblico"), QStringLiteral("Brevano · Palco"),
+              QStringLiteral("Brevano · Regia")})
+            delete outputWindow(title);
+        m_outputs.reset();
+    }
+    // A whole background map on air (thumbnail and tone too), as the core puts it when taken.
+    Q_INVOKABLE void setBackgroundMap(const QVariantMap &background)
+    {
+        m_rig.rig.live->setBackground(background);
+    }
+    // The item drawn alone into a picture cleared to transparent, as an off-screen scene is
+    // (the grab result does not reach the test's JavaScript on this Qt release); null on failure.
+    Q_INVOKABLE QVariant grabOffScreen(QQuickItem *item)
+    {
+        const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
+        if (!result)
+            return {};
+        QEventLoop loop;
+        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return result->image();
+    }
+    Q_INVOKABLE QColor pixelOf(const QVariant &image, int x, int y) const
+    {
+        return qvariant_cast<QImage>(image).pixelColor(x, y);
+    }
+    Q_INVOKABLE bool savePicture(const QVariant &image, const QString &name) const
+    {
+        return qvariant_cast<QImage>(image).save(pngPath(name));
+    // The director window: the system clipboard, the core's language and the shell's quit guard.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void setClipboardText(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+    }
+    // The core's notices in that interface language ("it" for the source texts).
+    Q_INVOKABLE bool useLanguage(const QString &language)
+    {
+        m_language.reset();
+        if (language == QLatin1String("it"))
+            return true;
+        m_language = std::make_unique<TestSupport::InstalledTranslator>();
+        return m_language->load(TestSupport::catalogPath(language));
+    }
+    // The shell's guard in front of the application's quit, for that window.
+    Q_INVOKABLE void guardQuit(QObject *control)
+    {
+        m_quitGuard = std::make_unique<QuitGuard>();
+        m_quitGuard->setControl(control);
+        QCoreApplication::instance()->installEventFilter(m_quitGuard.get());
+    }
+    Q_INVOKABLE void unguardQuit() { m_quitGuard.reset(); }
+    // A slide at the end of a free block of that rundown (its key: the uid, "/" and the id).
+    Q_INVOKABLE void addFreeSlide(int rundown, const QString &uid, const QString &id,
+                                  const QString &kind, const QString &text, const QString &media)
+    {
+        m_rig.document().insertFreeSlides(rundown, uid, -1, {{id, kind, text, media, {}}});
+    }
+    // The application's quit request as the window system or QCoreApplication::quit() makes it.
+    Q_INVOKABLE void sendQuit() const
+    {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    }
+
     // ---- Off-screen views: a document of the module rendered as the network output renders it.
     // Waits until the scene has been still for 300 ms (at most 5 s), keeps the picture as
     // pngPath(name) and returns what the view reported with the colours ("#aarrggbb") of the
@@ -304,6 +414,11 @@ private:
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;
     QQmlEngine *m_offscreenEngine = nullptr;
+    QQmlEngine *m_outputEngine = nullptr;
+    SettingsController *m_outputSettings = nullptr;
+    std::unique_ptr<OutputManager> m_outputs;
+    std::unique_ptr<TestSupport::InstalledTranslator> m_language;
+    std::unique_ptr<QuitGuard> m_quitGuard;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -364,11 +479,13 @@ public Q_SLOTS:
         m_network = std::make_unique<SettableNetwork>(engine, m_settings.get(), nullptr);
         m_fixture->setNetworkStandIn(m_network.get());
         m_fixture->setOffscreenEngine(engine);
+        m_fixture->setOutputServices(engine, m_settings.get());
     }
 
     void cleanupTestCase()
     {
         m_fixture->setNetworkStandIn(nullptr);
+        m_fixture->dropOutputs();
         m_fixture.reset();
         m_network.reset();
         m_updates.reset();

@@ -241,6 +241,7 @@ void TestSlideEditing::copyInReverseOrderPastesInBoardOrder()
     int clipboardChanges = 0;
     SlideEditing editing(f.context(), [&clipboardChanges] { ++clipboardChanges; });
     QSignalSpy messages(f.show.get(), &ShowController::message);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Gv 3,16 copiato altrove"));
 
     editing.copySlides(QStringLiteral("L"), {"L/l4", "L/l3", "L/l1"});
     QCOMPARE(clipboardChanges, 1);
@@ -259,9 +260,8 @@ void TestSlideEditing::copyInReverseOrderPastesInBoardOrder()
                           {"stile", QVariantMap{{"loop", true}, {"inizio", 2}}},
                           {"media", "media/clip.mp4"}}));
     QCOMPARE(clipboard.at(2).toMap().value("tipo").toString(), QStringLiteral("composizione"));
-    // Other programs get the marker line and the slides' texts.
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Brevano · 3\nUno\n\n[video]\n\n"));
+    // The board duplicates through here: what the operator copied elsewhere stays.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Gv 3,16 copiato altrove"));
 
     // After the second slide: the copies come third to fifth, each under a new id.
     QVERIFY(editing.pasteSlides(QStringLiteral("L"), QStringLiteral("L/l2")));
@@ -299,15 +299,16 @@ void TestSlideEditing::copyOfNoSlideEmptiesClipboard()
     int clipboardChanges = 0;
     SlideEditing editing(f.context(), [&clipboardChanges] { ++clipboardChanges; });
     editing.copySlides(QStringLiteral("L"), {"L/l1"});
-    const QString systemText = QGuiApplication::clipboard()->text();
+    const int serial = editing.clipboardSerial();
     QSignalSpy messages(f.show.get(), &ShowController::message);
 
     editing.copySlides(QStringLiteral("C"), {"L/l1", "C/manca/0"});
     QCOMPARE(clipboardChanges, 2);
+    // Every copy is a change of the clipboard, also one that empties it.
+    QCOMPARE(editing.clipboardSerial(), serial + 1);
     QVERIFY(!editing.canPaste());
     QVERIFY(editing.slideClipboard().isEmpty());
     QCOMPARE(messagesOf(messages), QStringList{QStringLiteral("Copiate 0 slide")});
-    QCOMPARE(QGuiApplication::clipboard()->text(), systemText);
 }
 
 void TestSlideEditing::pasteIntoSong_data()
@@ -670,9 +671,14 @@ void TestSlideEditing::throughShow()
     QSignalSpy clipboard(&show, &ShowController::clipboardChanged);
     QVERIFY(!show.property("canPaste").toBool());
 
+    const int serial = show.property("clipboardSerial").toInt();
     show.copySlides(QStringLiteral("L"), {"L/l2"});
     QCOMPARE(clipboard.count(), 1);
     QVERIFY(show.property("canPaste").toBool());
+    QCOMPARE(show.property("clipboardSerial").toInt(), serial + 1);
+    // A block that is not built changes nothing.
+    show.copySlides(QStringLiteral("manca"), {"L/l2"});
+    QCOMPARE(show.property("clipboardSerial").toInt(), serial + 1);
     QVERIFY(show.pasteSlides(QStringLiteral("X"), QString()) == false);
     QVERIFY(show.pasteSlides(QStringLiteral("L"), QStringLiteral("L/l4")));
     QCOMPARE(f.block(QStringLiteral("L")).slide.last().media, QStringLiteral("media/foto.png"));

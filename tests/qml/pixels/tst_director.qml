@@ -1,0 +1,95 @@
+import QtQuick
+import QtTest
+import Quorvella
+
+// The director window as the operator sees it, kept as pictures to look at: the frame, a panel
+// open, the toast in both looks, the quit sheet and the dialogs.
+TestCase {
+    id: testCase
+    name: "DirectorPixels"
+    when: windowShown
+
+    property var window: null
+
+    Component {
+        id: controlComponent
+        Control {}
+    }
+
+    function initTestCase() {
+        // One window for the whole file: a temporary one would go after this function.
+        window = controlComponent.createObject(testCase)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        Show.selectScaletta(0)
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function shot(name) {
+        wait(700)
+        waitForRendering(window.contentItem)
+        const picture = grabImage(window.contentItem.parent)
+        verify(picture.width >= 1440)
+        picture.save(fixture.pngPath("director-" + name))
+        return picture
+    }
+
+    function test_1_frame() {
+        const picture = shot("frame")
+        // The work area is the theme's background, the rail its own colour.
+        verify(Qt.colorEqual(picture.pixel(720, 500), Tema.bg))
+        verify(Qt.colorEqual(picture.pixel(30, 500), Tema.rail))
+    }
+
+    function test_2_panel() {
+        UiState.panel = "pubblico"
+        shot("panel")
+        Settings.panelPinned = true
+        shot("panel-docked")
+        Settings.panelPinned = false
+        UiState.panel = ""
+    }
+
+    function test_3_toasts() {
+        UiState.toast("Copiate 2 slide")
+        shot("toast")
+        UiState.toast("Negli appunti non c'è testo")
+        shot("toast-warning")
+    }
+
+    function test_4_quit() {
+        fixture.showText({ "key": "L1/L1-1", "testo": "Benvenuti" })
+        window.askQuit()
+        tryCompare(findChild(window, "quitDialog"), "opened", true)
+        shot("quit")
+        findChild(window, "quitDialog").close()
+        tryCompare(UiState, "dialogs", 0)
+        fixture.clearText()
+    }
+
+    function test_5_dialogs_data() {
+        return [
+            { tag: "message", name: "messageDialog", open: () => UiState.openMessage() },
+            { tag: "input", name: "inputDialog",
+              open: () => UiState.askText("Nuova categoria", "Nome della categoria", "Natale", t => {}) },
+            { tag: "scaletta", name: "scalettaDialog", open: () => UiState.openScalettaDialog(0) },
+            { tag: "song", name: "songDialog", open: () => UiState.openSongDialog("inno") },
+            { tag: "converter", name: "converterDialog", open: () => Show.converterMissing("vecchia.key") },
+            { tag: "timers", name: "timerDialog", open: () => UiState.openTimers() },
+            { tag: "settings", name: "settingsDialog", open: () => UiState.openSettings() },
+            { tag: "slideEditor", name: "slideEditor", open: () => UiState.openSlideEditor("L1", "L1/L1-1") }
+        ]
+    }
+
+    function test_5_dialogs(row) {
+        row.open()
+        const dialog = findChild(window, row.name)
+        tryCompare(dialog, "opened", true)
+        shot("dialog-" + row.tag)
+        dialog.close()
+        tryCompare(UiState, "dialogs", 0)
+    }
+}

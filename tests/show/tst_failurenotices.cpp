@@ -1,0 +1,120 @@
+// The core marks the notices that tell of a failure, so the director window can show them as
+// warnings in every interface language, not only where the Italian words happen to match.
+
+#include "show/showcontroller.h"
+
+#include "common/editinglibrary.h"
+#include "common/translations.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using namespace TestSupport;
+
+namespace {
+
+using Operation = std::function<void(ShowController &)>;
+
+struct Row
+{
+    Operation run;
+    bool failure;
+};
+
+QHash<QString, Row> operations()
+{
+    return {
+        {QStringLiteral("copy"), {[](ShowController &s) { s.copySlides("L", {"L/l1"}); }, false}},
+        {QStringLiteral("paste into a free block"),
+         {[](ShowController &s) {
+              s.copySlides("L", {"L/l1"});
+              s.pasteSlides("L", "L/l1");
+          },
+          false}},
+        {QStringLiteral("paste into a passage"),
+         {[](ShowController &s) {
+              s.copySlides("L", {"L/l1"});
+              s.pasteSlides("P", "P/b0");
+          },
+          true}},
+        {QStringLiteral("paste pictures into a song"),
+         {[](ShowController &s) {
+              s.copySlides("L", {"L/l2"});
+              s.pasteSlides("C", "C/s1a/0");
+          },
+          true}},
+        {QStringLiteral("paste an empty passage"),
+         {[](ShowController &s) { s.pastePassage({}); }, true}},
+        {QStringLiteral("paste a reference without verses"),
+         {[](ShowController &s) { s.pastePassage(QStringLiteral("Gv 3,16")); }, true}},
+        {QStringLiteral("paste a passage"),
+         {[](ShowController &s) { s.pastePassage(QStringLiteral("16 Poiché Dio ha tanto amato")); },
+          false}},
+        {QStringLiteral("add an unknown passage"),
+         {[](ShowController &s) { s.addPassage(QStringLiteral("Xyz 99")); }, true}},
+        {QStringLiteral("song order with an unknown group"),
+         {[](ShowController &s) { s.setItemOrder("C", "S1 Q"); }, true}},
+        {QStringLiteral("song without text"),
+         {[](ShowController &s) { s.createSong({}, QStringLiteral("\n\n")); }, true}},
+        {QStringLiteral("remove an unknown template"),
+         {[](ShowController &s) { s.deleteTemplate(QStringLiteral("manca")); }, true}},
+        {QStringLiteral("export no song"),
+         {[](ShowController &s) { s.exportSongs({}, QStringLiteral("pdf"), QString(), QString()); },
+          true}},
+    };
+}
+
+} // namespace
+
+class TestFailureNotices : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyNoticeSaysWhetherItFailed_data();
+    void everyNoticeSaysWhetherItFailed();
+};
+
+void TestFailureNotices::everyNoticeSaysWhetherItFailed_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : {QStringLiteral("it"), QStringLiteral("en")}) {
+        for (const QString &name : operations().keys())
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + language)) << name << language;
+    }
+}
+
+void TestFailureNotices::everyNoticeSaysWhetherItFailed()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, language);
+
+    InstalledTranslator translator;
+    if (language != QLatin1String("it"))
+        QVERIFY(translator.load(catalogPath(language)));
+    EditingShow f;
+    QVERIFY(f.open());
+    ShowController &show = *f.show;
+    const Row row = operations().value(operation);
+    // The mark is read while the message is handled, as the director window does.
+    QList<bool> marks;
+    QStringList texts;
+    connect(&show, &ShowController::message, this, [&](const QString &text) {
+        texts << text;
+        marks << show.property("messageFailed").toBool();
+    });
+
+    row.run(show);
+    QVERIFY2(!texts.isEmpty(), "no notice");
+    QCOMPARE(marks.last(), row.failure);
+    // Every earlier step of the row (a copy before a paste) is a plain confirmation.
+    for (qsizetype i = 0; i + 1 < marks.size(); ++i)
+        QVERIFY(!marks.at(i));
+}
+
+QTEST_MAIN(TestFailureNotices)
+
+#include "tst_failurenotices.moc"
