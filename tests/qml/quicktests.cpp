@@ -334,6 +334,8 @@ public:
     Q_INVOKABLE bool savePicture(const QVariant &image, const QString &name) const
     {
         return qvariant_cast<QImage>(image).save(pngPath(name));
+    }
+
     // The director window: the system clipboard, the core's language and the shell's quit guard.
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE void setClipboardText(const QString &text)
