@@ -1,5 +1,5 @@
 // The built program as a new user meets it, copied beside the stand-in network video library:
-// a fresh home and settings with only the network output on, in "programma", and the remote
+// a fresh home and settings with only the network output on, in either content, and the remote
 // control on so the test can put the logo on air as a phone would. What went out is read from
 // the stand-in's log.
 
@@ -19,8 +19,9 @@ using namespace OmtProbes;
 namespace {
 
 const QByteArray pin = "482913";
-// The logo cover "#0B0C0E", as the sender's BGRA bytes.
+// The logo cover "#0B0C0E", as the sender's BGRA bytes, and nothing at all.
 const QString logoCover = QStringLiteral("0e0c0bff").repeated(4);
+const QString transparent = QStringLiteral("00000000").repeated(4);
 
 quint16 freePort()
 {
@@ -64,11 +65,24 @@ class TestNetworkVideo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void programGoesOutAsANewUserStartsIt();
+    void pictureGoesOutAsANewUserStartsIt_data();
+    void pictureGoesOutAsANewUserStartsIt();
 };
 
-void TestNetworkVideo::programGoesOutAsANewUserStartsIt()
+void TestNetworkVideo::pictureGoesOutAsANewUserStartsIt_data()
 {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("underTheLogo");
+    QTest::newRow("the program") << QStringLiteral("programma") << logoCover;
+    // The text over transparency hides the text under the logo and draws no cover.
+    QTest::newRow("the text") << QStringLiteral("testo") << transparent;
+}
+
+void TestNetworkVideo::pictureGoesOutAsANewUserStartsIt()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, underTheLogo);
+
     QTemporaryDir folder;
     QTemporaryDir home;
     QVERIFY(folder.isValid() && home.isValid());
@@ -82,7 +96,7 @@ void TestNetworkVideo::programGoesOutAsANewUserStartsIt()
     {
         QSettings settings(config + QStringLiteral("/Brevano/Brevano.conf"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("rete/omt"), true);
-        settings.setValue(QStringLiteral("rete/omtContenuto"), QStringLiteral("programma"));
+        settings.setValue(QStringLiteral("rete/omtContenuto"), content);
         settings.setValue(QStringLiteral("telecomando/acceso"), true);
         settings.setValue(QStringLiteral("telecomando/pin"), QString::fromLatin1(pin));
         settings.setValue(QStringLiteral("telecomando/porta"), port);
@@ -146,7 +160,9 @@ void TestNetworkVideo::programGoesOutAsANewUserStartsIt()
     };
     QVERIFY(latestFirstPixels() != logoCover);
     QCOMPARE(toggleLogo(), QByteArray("HTTP/1.1 200 OK"));
-    QTRY_COMPARE_WITH_TIMEOUT(latestFirstPixels(), logoCover, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(latestFirstPixels(), underTheLogo, 5000);
+    QTest::qWait(600);
+    QCOMPARE(latestFirstPixels(), underTheLogo);
     QCOMPARE(toggleLogo(), QByteArray("HTTP/1.1 200 OK"));
     QTRY_VERIFY_WITH_TIMEOUT(latestFirstPixels() != logoCover, 5000);
 }
