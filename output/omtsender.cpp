@@ -184,6 +184,7 @@ bool OmtSender::start(const QString &name, int frameRate)
     m_name = name;
     m_frameRate = qBound(1, frameRate, 60);
     m_stop.store(false);
+    m_refused.store(false);
     m_thread.reset(QThread::create([this] { loop(); }));
     m_thread->setObjectName(QStringLiteral("omt"));
     m_thread->start();
@@ -198,6 +199,7 @@ void OmtSender::stop()
     m_thread->wait();
     m_thread.reset();
     m_connections.store(0);
+    m_refused.store(false);
 }
 
 void OmtSender::setFrame(const QImage &frame)
@@ -205,6 +207,16 @@ void OmtSender::setFrame(const QImage &frame)
     const QMutexLocker lock(&m_mutex);
     m_frame = frame;
     ++m_frameCounter;
+}
+
+void OmtSender::toBgra(const QImage &picture, QByteArray *pixels)
+{
+    // The shared picture is never written: rgbSwapped() makes the private copy.
+    const QImage bgra = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied).rgbSwapped();
+    const qsizetype rowBytes = qsizetype(bgra.width()) * 4;
+    pixels->resize(rowBytes * bgra.height());
+    for (int row = 0; row < bgra.height(); ++row)
+        std::memcpy(pixels->data() + row * rowBytes, bgra.constScanLine(row), rowBytes);
 }
 
 QString OmtSender::address() const
@@ -218,8 +230,10 @@ void OmtSender::loop()
     const Api &library = api();
     const QByteArray name = m_name.toUtf8();
     void *const sender = call<SendCreate>(library.sendCreate)(name.constData(), quality);
-    if (!sender)
+    if (!sender) {
+        m_refused.store(true);
         return;
+    }
 
     if (library.sendGetAddress) {
         char buffer[addressBufferSize] = {};
@@ -244,15 +258,9 @@ void OmtSender::loop()
         }
 
         if (!picture.isNull()) {
-            // The shared picture is never written: rgbSwapped() makes the private copy.
-            const QImage bgra
-                = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied).rgbSwapped();
-            width = bgra.width();
-            height = bgra.height();
-            const qsizetype rowBytes = qsizetype(width) * 4;
-            pixels.resize(rowBytes * height);
-            for (int row = 0; row < height; ++row)
-                std::memcpy(pixels.data() + row * rowBytes, bgra.constScanLine(row), rowBytes);
+            toBgra(picture, &pixels);
+            width = picture.width();
+            height = picture.height();
         }
 
         if (pixels.isEmpty()) {

@@ -36,9 +36,15 @@ public:
     // Only a reference-counted assignment: the pixels are converted on the sender thread.
     void setFrame(const QImage &frame);
 
+    // The picture as the library takes it: premultiplied BGRA, top row first, rows of exactly
+    // width × 4 bytes.
+    static void toBgra(const QImage &picture, QByteArray *pixels);
+
     QString address() const;
     // Also true after the library refused a sender, until stop().
     bool isRunning() const { return m_thread != nullptr; }
+    // The library gave no sender in this run: the thread has ended and nothing goes out.
+    bool refused() const { return m_refused.load(); }
     int connections() const { return m_connections.load(); }
 
 private:
@@ -46,6 +52,7 @@ private:
 
     std::unique_ptr<QThread> m_thread;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_refused{false};
     std::atomic<std::int32_t> m_connections{0};
     mutable QMutex m_mutex;
     QImage m_frame;

@@ -8,6 +8,8 @@ Item {
     id: view
 
     property bool playMedia: true
+    // The slide videos' sound; the network program carries none.
+    property bool playAudio: true
     property bool followOutputOn: true
     property bool showInputs: true
     property bool reportFailures: false
@@ -28,6 +30,7 @@ Item {
         objectName: "text"
         onLight: Live.backgroundLight
         playMedia: view.playMedia
+        playAudio: view.playAudio
         showInputs: view.showInputs
     }
 

@@ -12,6 +12,8 @@ Item {
     property var content: ({})
     property bool onLight: false
     property bool playMedia: false
+    // Off where another player already gives the room its sound.
+    property bool playAudio: true
     property bool mediaActive: true
     property bool showInputs: true
 
@@ -199,7 +201,9 @@ Item {
             MediaPlayer {
                 id: player
                 videoOutput: output
-                audioOutput: AudioOutput {}
+                audioOutput: AudioOutput {
+                    muted: !view.playAudio
+                }
                 onErrorOccurred: (error, errorString) => guard.errorOccurred(errorString)
                 onBufferProgressChanged: guard.bufferProgressChanged()
                 onPlaybackStateChanged: guard.playbackStateChanged(playbackState)

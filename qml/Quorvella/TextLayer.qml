@@ -11,6 +11,7 @@ Item {
     property bool textOnly: false
     property bool onLight: false
     property bool playMedia: false
+    property bool playAudio: true
     property bool showInputs: true
     property int active: 0
     readonly property bool hasMedia: !!Live.text && !!Live.text.tipoMedia
@@ -72,6 +73,7 @@ Item {
         opacity: 0
         onLight: layer.onLight
         playMedia: layer.playMedia
+        playAudio: layer.playAudio
         showInputs: layer.showInputs
     }
 
@@ -82,6 +84,7 @@ Item {
         opacity: 0
         onLight: layer.onLight
         playMedia: layer.playMedia
+        playAudio: layer.playAudio
         showInputs: layer.showInputs
     }
 

@@ -3,6 +3,7 @@
 // steps as arguments; each step that reports prints one JSON object a line.
 
 #include "common/omtpictures.h"
+#include "common/omtprobes.h"
 #include "output/omtsender.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-void print(const QJsonObject &object)
-{
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(),
-               stdout);
-    std::fflush(stdout);
-}
 
 QImage picture(const QString &kind)
 {
@@ -49,8 +43,8 @@ int main(int argc, char **argv)
     while (!steps.isEmpty()) {
         const QString step = next();
         if (step == QLatin1String("status")) {
-            print({{QStringLiteral("available"), OmtSender::available()},
-                   {QStringLiteral("error"), OmtSender::libraryError()}});
+            OmtProbes::print({{QStringLiteral("available"), OmtSender::available()},
+                              {QStringLiteral("error"), OmtSender::libraryError()}});
         } else if (step == QLatin1String("race")) {
             // Several first callers at once: each must get the one answer of the one load.
             std::vector<int> answers(8, -1);
@@ -64,27 +58,23 @@ int main(int argc, char **argv)
                 thread->wait();
             const bool agree = std::all_of(answers.begin(), answers.end(),
                                            [&](int a) { return a == answers.front(); });
-            print({{QStringLiteral("agree"), agree},
-                   {QStringLiteral("available"), answers.front() == 1}});
+            OmtProbes::print({{QStringLiteral("agree"), agree},
+                              {QStringLiteral("available"), answers.front() == 1}});
         } else if (step == QLatin1String("start")) {
             const QString name = next();
             const int rate = next().toInt();
-            print({{QStringLiteral("start"), sender->start(name, rate)}});
+            OmtProbes::print({{QStringLiteral("start"), sender->start(name, rate)}});
         } else if (step == QLatin1String("frame")) {
             sender->setFrame(picture(next()));
         } else if (step == QLatin1String("wait")) {
             QThread::msleep(next().toULong());
         } else if (step == QLatin1String("mark")) {
-            // Marks a moment in the library's log, so the test can tell what was sent after it.
-            QFile log(QString::fromLocal8Bit(qgetenv("QUORVELLA_OMT_LOG")));
-            if (log.open(QIODevice::Append))
-                log.write(QJsonDocument(QJsonObject{{QStringLiteral("mark"), next()}})
-                              .toJson(QJsonDocument::Compact)
-                              .append('\n'));
+            OmtProbes::markLog(next());
         } else if (step == QLatin1String("report")) {
-            print({{QStringLiteral("running"), sender->isRunning()},
-                   {QStringLiteral("connections"), sender->connections()},
-                   {QStringLiteral("address"), sender->address()}});
+            OmtProbes::print({{QStringLiteral("running"), sender->isRunning()},
+                              {QStringLiteral("connections"), sender->connections()},
+                              {QStringLiteral("address"), sender->address()},
+                              {QStringLiteral("refused"), sender->refused()}});
         } else if (step == QLatin1String("stop")) {
             sender->stop();
         } else if (step == QLatin1String("drop")) {

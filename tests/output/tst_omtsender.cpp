@@ -3,6 +3,7 @@
 // and reads what the probe printed and what the stand-in logged.
 
 #include "common/omtpictures.h"
+#include "common/omtprobes.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,20 +18,12 @@
 #include <initializer_list>
 #include <utility>
 
+using namespace OmtProbes;
+
 namespace {
 
 const QString notFound = QStringLiteral("libomt non trovata");
 const QString noSendFunctions = QStringLiteral("libomt senza le funzioni di invio");
-
-QList<QJsonObject> jsonLines(const QByteArray &text)
-{
-    QList<QJsonObject> lines;
-    for (const QByteArray &line : text.split('\n')) {
-        if (!line.trimmed().isEmpty())
-            lines.append(QJsonDocument::fromJson(line).object());
-    }
-    return lines;
-}
 
 QString hex(const QByteArray &bytes)
 {
@@ -47,90 +40,10 @@ QString fnv1a(const QByteArray &bytes)
     return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
 }
 
-// One process: the probe, run with the given steps in a fresh folder holding `library` (if any)
-// as "libomt.so".
-struct Run
-{
-    QList<QJsonObject> printed;
-    QList<QJsonObject> log;
-    QString logPath;
-
-    QList<QJsonObject> calls(const QString &call) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject &line : log) {
-            if (line.value(QStringLiteral("call")).toString() == call)
-                found.append(line);
-        }
-        return found;
-    }
-    // Index in the log of the first line with this call or mark, -1 when there is none.
-    qsizetype indexOf(const QString &callOrMark, qsizetype from = 0) const
-    {
-        for (qsizetype i = from; i < log.size(); ++i) {
-            if (log[i].value(QStringLiteral("call")).toString() == callOrMark
-                || log[i].value(QStringLiteral("mark")).toString() == callOrMark)
-                return i;
-        }
-        return -1;
-    }
-};
-
 Run runProbe(const QString &library, const QStringList &steps,
              const QProcessEnvironment &extra = {}, bool withLog = true)
 {
-    Run run;
-    QTemporaryDir folder;
-    QTemporaryDir logFolder;
-    if (!folder.isValid() || !logFolder.isValid())
-        qFatal("no temporary folder");
-    const QString probe = folder.filePath(QStringLiteral("omtprobe"));
-    if (!QFile::copy(QStringLiteral(OMT_PROBE), probe))
-        qFatal("cannot copy the probe");
-    if (!library.isEmpty() && !QFile::copy(library, folder.filePath(QStringLiteral("libomt.so"))))
-        qFatal("cannot copy the library");
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QUORVELLA_OMT_LOG"));
-    environment.remove(QStringLiteral("OMTSTANDIN_RECEIVERS"));
-    environment.remove(QStringLiteral("OMTSTANDIN_NO_SENDER"));
-    run.logPath = logFolder.filePath(QStringLiteral("omt log.jsonl"));
-    if (withLog)
-        environment.insert(QStringLiteral("QUORVELLA_OMT_LOG"), run.logPath);
-    environment.insert(extra);
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(probe, steps);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        qFatal("the probe failed: %s", qPrintable(steps.join(QLatin1Char(' '))));
-    run.printed = jsonLines(process.readAllStandardOutput());
-    QFile log(run.logPath);
-    if (log.open(QIODevice::ReadOnly))
-        run.log = jsonLines(log.readAll());
-    return run;
-}
-
-QByteArray record(const QJsonObject &send)
-{
-    return QByteArray::fromHex(send.value(QStringLiteral("record")).toString().toLatin1());
-}
-
-template<typename T>
-T field(const QByteArray &bytes, int offset)
-{
-    T value;
-    std::memcpy(&value, bytes.constData() + offset, sizeof value);
-    return value;
-}
-
-QProcessEnvironment environmentWith(const QString &name, const QString &value)
-{
-    QProcessEnvironment environment;
-    environment.insert(name, value);
-    return environment;
+    return OmtProbes::runProbe(QStringLiteral(OMT_PROBE), library, steps, extra, withLog);
 }
 
 } // namespace
@@ -410,7 +323,8 @@ void TestOmtSender::connectionsAndAddressFollowTheLibrary()
     const auto report = [](bool running, int connections, const QString &address) {
         return QJsonObject{{QStringLiteral("running"), running},
                            {QStringLiteral("connections"), connections},
-                           {QStringLiteral("address"), address}};
+                           {QStringLiteral("address"), address},
+                           {QStringLiteral("refused"), false}};
     };
     const QString address = QStringLiteral("127.0.0.1:6400");
     QCOMPARE(run.printed.size(), 4);
@@ -452,10 +366,13 @@ void TestOmtSender::refusedSenderEndsTheThreadSilently()
                     QStringLiteral("report")},
                    environmentWith(QStringLiteral("OMTSTANDIN_NO_SENDER"), QStringLiteral("1")));
     QCOMPARE(run.printed[0].value(QStringLiteral("start")).toBool(), true);
+    // The owner learns of the refusal; the sender still counts as running until stopped.
     QCOMPARE(run.printed[1], (QJsonObject{{QStringLiteral("running"), true},
                                           {QStringLiteral("connections"), 0},
-                                          {QStringLiteral("address"), QString()}}));
+                                          {QStringLiteral("address"), QString()},
+                                          {QStringLiteral("refused"), true}}));
     QCOMPARE(run.printed[2].value(QStringLiteral("running")).toBool(), false);
+    QCOMPARE(run.printed[2].value(QStringLiteral("refused")).toBool(), false);
     QCOMPARE(run.log.size(), 2);
     QCOMPARE(run.log[1].value(QStringLiteral("call")).toString(), QStringLiteral("create"));
 }

@@ -20,6 +20,7 @@
 #include "model/showdocument.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
+#include "output/offscreenview.h"
 #include "output/outputmanager.h"
 #include "output/perfmeter.h"
 #include "output/settingscontroller.h"
@@ -31,6 +32,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -515,6 +517,38 @@ public:
         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     }
 
+    // ---- Off-screen views: a document of the module rendered as the network output renders it.
+    // Waits until the scene has been still for 300 ms (at most 5 s), keeps the picture as
+    // pngPath(name) and returns what the view reported with the colours ("#aarrggbb") of the
+    // corner and the centre pixel.
+    Q_INVOKABLE QVariantMap renderOffscreen(const QString &type, const QVariantMap &properties,
+                                            int width, int height, const QString &name)
+    {
+        OffscreenView view(m_offscreenEngine, type, properties, QSize(width, height), nullptr);
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        connect(&view, &OffscreenView::frame, &view, [&sinceLast] { sinceLast.restart(); });
+        QElapsedTimer total;
+        total.start();
+        while (view.isReady() && total.elapsed() < 5000
+               && (view.lastFrame().isNull() || sinceLast.elapsed() < 300))
+            QTest::qWait(20);
+        const QImage picture = view.lastFrame();
+        if (!picture.isNull())
+            picture.save(pngPath(name));
+        const auto colour = [&picture](int x, int y) {
+            return picture.isNull() ? QString()
+                                    : QColor::fromRgba(picture.pixel(x, y)).name(QColor::HexArgb);
+        };
+        return {{QStringLiteral("ready"), view.isReady()},
+                {QStringLiteral("error"), view.error()},
+                {QStringLiteral("format"), int(picture.format())},
+                {QStringLiteral("corner"), colour(0, 0)},
+                {QStringLiteral("centre"), colour(width / 2, height / 2)}};
+    }
+    void setOffscreenEngine(QQmlEngine *engine) { m_offscreenEngine = engine; }
+    // ---- end of the off-screen views
+
 private:
     // Drags and drops: the hot spot of an in-window drag onto a point of `over`, and the file drag
     // under way.
@@ -537,6 +571,7 @@ private:
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;
+    QQmlEngine *m_offscreenEngine = nullptr;
     QQmlEngine *m_outputEngine = nullptr;
     SettingsController *m_outputSettings = nullptr;
     std::unique_ptr<OutputManager> m_outputs;
@@ -601,6 +636,7 @@ public Q_SLOTS:
         m_network.reset();
         m_network = std::make_unique<SettableNetwork>(engine, m_settings.get(), nullptr);
         m_fixture->setNetworkStandIn(m_network.get());
+        m_fixture->setOffscreenEngine(engine);
         m_fixture->setOutputServices(engine, m_settings.get());
     }
 

@@ -22,6 +22,7 @@ struct sender
 };
 
 static pthread_mutex_t logLock = PTHREAD_MUTEX_INITIALIZER;
+static int64_t sendCount;
 static FILE *logFile;
 
 /* Starts one log line: the log stays locked, and NULL comes back while there is no log. */
@@ -154,6 +155,8 @@ EXPORT int32_t omt_send(void *handle, const void *frame)
     const unsigned char *record = frame;
     pace(sender, readInt32(record, 36), readInt32(record, 40));
 
+    __atomic_add_fetch(&sendCount, 1, __ATOMIC_RELAXED);
+
     const unsigned char *pixels;
     memcpy(&pixels, record + 64, sizeof pixels);
     const int32_t length = readInt32(record, 72);
@@ -188,4 +191,11 @@ EXPORT void omt_send_destroy(void *sender)
         endLine(out);
     }
     free(sender);
+}
+
+/* Not part of the real library: how many video frames went out, for benchmarks that run with the
+ * log off. */
+EXPORT int64_t omtstandin_sends(void)
+{
+    return __atomic_load_n(&sendCount, __ATOMIC_RELAXED);
 }
