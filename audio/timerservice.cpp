@@ -195,11 +195,15 @@ QString TimerService::add(const QString &name, const QString &kind, int seconds,
     timer.durata = seconds < 1 ? 0 : seconds;
     timer.ora = clock;
     m_timers.append(timer);
-    if (m_activeId.isEmpty())
+    // The first timer becomes the active one, and the shown value with it.
+    const bool madeActive = m_activeId.isEmpty();
+    if (madeActive)
         m_activeId = timer.id;
     save();
     updateTicking();
     Q_EMIT changed();
+    if (madeActive)
+        Q_EMIT tick();
     return timer.id;
 }
 

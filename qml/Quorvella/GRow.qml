@@ -88,6 +88,7 @@ Rectangle {
                 objectName: "title"
                 Layout.fillWidth: true
                 text: row.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: row.ink
                 font.family: Tema.font
@@ -100,6 +101,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: row.subtitle !== ""
                 text: row.subtitle
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: row.on ? Qt.rgba(Tema.gOnInk.r, Tema.gOnInk.g, Tema.gOnInk.b, 0.65) : Tema.gMut
                 font.family: Tema.font

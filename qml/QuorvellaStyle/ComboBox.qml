@@ -41,6 +41,7 @@ T.ComboBox {
 
         contentItem: Text {
             text: row.text
+            textFormat: Text.PlainText
             font: control.font
             color: control.palette.text
             elide: Text.ElideRight

@@ -310,6 +310,29 @@
     </message>
 </context>
 <context>
+    <name>OutputBox</name>
+    <message>
+        <source>Spenta</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Automatico (secondo schermo)</source>
+        <translation>Automatisch (zweiter Bildschirm)</translation>
+    </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Fenster (zum Ausprobieren)</translation>
+    </message>
+    <message>
+        <source>Schermo scelto non trovato (ora in finestra)</source>
+        <translation>Gewählter Bildschirm nicht gefunden (jetzt im Fenster)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>Hauptbildschirm</translation>
+    </message>
+</context>
+<context>
     <name>OutputManager</name>
     <message>
         <source>Pubblico</source>
@@ -326,6 +349,314 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Ausgang %1: Der gewählte Bildschirm wurde nicht gefunden (oder ist nicht sicher erkennbar), er ist jetzt in einem Fenster. Wähle ihn unter Einstellungen → Ausgänge und Bildschirme.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPalco</name>
+    <message>
+        <source>Nuovo template del Palco</source>
+        <translation>Neue Bühnenvorlage</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Bühne</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Nuovo template del Palco (copia di questo)</source>
+        <translation>Neue Bühnenvorlage (Kopie dieser)</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Un minuto in meno</source>
+        <translation>Eine Minute weniger</translation>
+    </message>
+    <message>
+        <source>Un minuto in più</source>
+        <translation>Eine Minute mehr</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;orario salvato</source>
+        <translation>Zurück zur gespeicherten Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Da capo</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Gestisci…</source>
+        <translation>Verwalten…</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Publikum</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>z. B. 5 Minuten · Auto AB 123 CD: Licht an</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>An die Bühne</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>An das Publikum</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Recenti</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Togli dai recenti</source>
+        <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Aspetto del messaggio al pubblico…</source>
+        <translation>Aussehen der Nachricht ans Publikum…</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPubblico</name>
+    <message>
+        <source>spento</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Diretta spenta: il pubblico vede nero</source>
+        <translation>Live-Ausgabe aus: das Publikum sieht Schwarz</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>⌘D · il Palco resta sempre attivo</source>
+        <translation>⌘D · die Bühne bleibt immer aktiv</translation>
+    </message>
+    <message>
+        <source>Livelli in onda</source>
+        <translation>Ebenen auf Sendung</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>in onda (F12 o L)</source>
+        <translation>auf Sendung (F12 oder L)</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Messaggio al pubblico</source>
+        <translation>Nachricht ans Publikum</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>PanelRegia</name>
+    <message>
+        <source>in arrivo</source>
+        <translation>demnächst</translation>
+    </message>
+    <message>
+        <source>Come il Pubblico</source>
+        <translation>Wie das Publikum</translation>
+    </message>
+    <message>
+        <source>non disponibile: %1</source>
+        <translation>nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>non disponibile</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>spento</source>
+        <translation>aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>in onda · %n ricevitori</source>
+        <translation>
+            <numerusform>auf Sendung · %n Empfänger</numerusform>
+            <numerusform>auf Sendung · %n Empfänger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>acceso · nessun ricevitore</source>
+        <translation>an · kein Empfänger</translation>
+    </message>
+    <message>
+        <source>Testo su nero: sul mixer usa il luma key (o il modo additivo).</source>
+        <translation>Text auf Schwarz: am Mischer den Luma-Key (oder den additiven Modus) verwenden.</translation>
+    </message>
+    <message>
+        <source>Testo su verde: sul mixer usa il chroma key.</source>
+        <translation>Text auf Grün: am Mischer den Chroma-Key verwenden.</translation>
+    </message>
+    <message>
+        <source>Maschera: il testo in bianco su nero. È il segnale «key» da usare con un&apos;uscita «fill».</source>
+        <translation>Maske: der Text weiß auf Schwarz. Das ist das „Key“-Signal für einen „Fill“-Ausgang.</translation>
+    </message>
+    <message>
+        <source>Programma: come il Pubblico, con lo sfondo (senza gli ingressi video). Resta attivo anche a Diretta spenta.</source>
+        <translation>Programm: wie das Publikum, mit Hintergrund (ohne Videoeingänge). Bleibt auch bei ausgeschalteter Live-Ausgabe aktiv.</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Testo su nero</source>
+        <translation>Text auf Schwarz</translation>
+    </message>
+    <message>
+        <source>Testo su verde</source>
+        <translation>Text auf Grün</translation>
+    </message>
+    <message>
+        <source>Maschera (key)</source>
+        <translation>Maske (Key)</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Template del testo</source>
+        <translation>Textvorlage</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Per OBS, vMix, Varnok</source>
+        <translation>Für OBS, vMix, Varnok</translation>
+    </message>
+    <message>
+        <source>Testo con trasparenza</source>
+        <translation>Text mit Transparenz</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OMT · in rete</source>
+        <translation>OMT · im Netzwerk</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Syphon · su questo Mac</source>
+        <translation>Syphon · auf diesem Mac</translation>
+    </message>
+    <message>
+        <source>in onda · ricevuto</source>
+        <translation>auf Sendung · empfangen</translation>
+    </message>
+    <message>
+        <source>acceso · nessuna app collegata</source>
+        <translation>an · keine App verbunden</translation>
+    </message>
+    <message>
+        <source>OMT si vede come: %1</source>
+        <translation>OMT ist sichtbar als: %1</translation>
+    </message>
+    <message>
+        <source>OMT: in OBS installa il plugin OMT gratuito (https://openmediatransport.org) e aggiungi la sorgente OMT; in vMix 29 c&apos;è l&apos;ingresso OMT. Syphon: in OBS aggiungi la sorgente «Cattura Syphon» con la trasparenza; in Varnok scegli Brevano tra le sorgenti.</source>
+        <translation>OMT: in OBS das kostenlose OMT-Plugin installieren (https://openmediatransport.org) und die OMT-Quelle hinzufügen; vMix 29 hat den OMT-Eingang. Syphon: in OBS die Quelle „Syphon Client“ mit Transparenz hinzufügen; in Varnok Brevano unter den Quellen wählen.</translation>
+    </message>
+    <message>
+        <source>Altre uscite (in arrivo)</source>
+        <translation>Weitere Ausgänge (demnächst)</translation>
+    </message>
+    <message>
+        <source>come Syphon, su Windows (con la versione per Windows)</source>
+        <translation>wie Syphon, unter Windows (mit der Windows-Version)</translation>
+    </message>
+    <message>
+        <source>fill + key su schede Blackmagic (serve il kit)</source>
+        <translation>Fill + Key auf Blackmagic-Karten (benötigt das Kit)</translation>
+    </message>
+    <message>
+        <source>serve il kit NDI (licenza propria)</source>
+        <translation>benötigt das NDI-Kit (eigene Lizenz)</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,29 @@
     </message>
 </context>
 <context>
+    <name>OutputBox</name>
+    <message>
+        <source>Spenta</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Automatico (secondo schermo)</source>
+        <translation>Automatic (second screen)</translation>
+    </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Window (for testing)</translation>
+    </message>
+    <message>
+        <source>Schermo scelto non trovato (ora in finestra)</source>
+        <translation>Chosen screen not found (now in a window)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>main</translation>
+    </message>
+</context>
+<context>
     <name>OutputManager</name>
     <message>
         <source>Pubblico</source>
@@ -326,6 +349,314 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>%1 output: the chosen screen was not found (or can&apos;t be recognised for sure), it is now in a window. Choose it in Settings → Outputs and screens.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPalco</name>
+    <message>
+        <source>Nuovo template del Palco</source>
+        <translation>New stage template</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nuovo template del Palco (copia di questo)</source>
+        <translation>New stage template (copy of this one)</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Un minuto in meno</source>
+        <translation>One minute less</translation>
+    </message>
+    <message>
+        <source>Un minuto in più</source>
+        <translation>One minute more</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;orario salvato</source>
+        <translation>Back to the saved time</translation>
+    </message>
+    <message>
+        <source>Da capo</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>Gestisci…</source>
+        <translation>Manage…</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>e.g. 5 minutes · Car AB 123 CD: lights on</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>To the stage</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>To the audience</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Recenti</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>Togli dai recenti</source>
+        <translation>Remove from recent</translation>
+    </message>
+    <message>
+        <source>Aspetto del messaggio al pubblico…</source>
+        <translation>Look of the audience message…</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPubblico</name>
+    <message>
+        <source>spento</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Diretta spenta: il pubblico vede nero</source>
+        <translation>Live output off: the audience sees black</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>⌘D · il Palco resta sempre attivo</source>
+        <translation>⌘D · the stage always stays on</translation>
+    </message>
+    <message>
+        <source>Livelli in onda</source>
+        <translation>Layers on air</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>in onda (F12 o L)</source>
+        <translation>on air (F12 or L)</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Messaggio al pubblico</source>
+        <translation>Audience message</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelRegia</name>
+    <message>
+        <source>in arrivo</source>
+        <translation>coming soon</translation>
+    </message>
+    <message>
+        <source>Come il Pubblico</source>
+        <translation>Same as the audience</translation>
+    </message>
+    <message>
+        <source>non disponibile: %1</source>
+        <translation>not available: %1</translation>
+    </message>
+    <message>
+        <source>non disponibile</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>spento</source>
+        <translation>off</translation>
+    </message>
+    <message numerus="yes">
+        <source>in onda · %n ricevitori</source>
+        <translation>
+            <numerusform>on air · %n receiver</numerusform>
+            <numerusform>on air · %n receivers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>acceso · nessun ricevitore</source>
+        <translation>on · no receivers</translation>
+    </message>
+    <message>
+        <source>Testo su nero: sul mixer usa il luma key (o il modo additivo).</source>
+        <translation>Text on black: on the mixer use the luma key (or additive mode).</translation>
+    </message>
+    <message>
+        <source>Testo su verde: sul mixer usa il chroma key.</source>
+        <translation>Text on green: on the mixer use the chroma key.</translation>
+    </message>
+    <message>
+        <source>Maschera: il testo in bianco su nero. È il segnale «key» da usare con un&apos;uscita «fill».</source>
+        <translation>Mask: the text in white on black. It is the “key” signal to use with a “fill” output.</translation>
+    </message>
+    <message>
+        <source>Programma: come il Pubblico, con lo sfondo (senza gli ingressi video). Resta attivo anche a Diretta spenta.</source>
+        <translation>Program: like the audience, with the background (without the video inputs). It stays on even when the live output is off.</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Testo su nero</source>
+        <translation>Text on black</translation>
+    </message>
+    <message>
+        <source>Testo su verde</source>
+        <translation>Text on green</translation>
+    </message>
+    <message>
+        <source>Maschera (key)</source>
+        <translation>Mask (key)</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Template del testo</source>
+        <translation>Text template</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Per OBS, vMix, Varnok</source>
+        <translation>For OBS, vMix, Varnok</translation>
+    </message>
+    <message>
+        <source>Testo con trasparenza</source>
+        <translation>Text with transparency</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OMT · in rete</source>
+        <translation>OMT · on the network</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>Syphon · su questo Mac</source>
+        <translation>Syphon · on this Mac</translation>
+    </message>
+    <message>
+        <source>in onda · ricevuto</source>
+        <translation>on air · received</translation>
+    </message>
+    <message>
+        <source>acceso · nessuna app collegata</source>
+        <translation>on · no app connected</translation>
+    </message>
+    <message>
+        <source>OMT si vede come: %1</source>
+        <translation>OMT is seen as: %1</translation>
+    </message>
+    <message>
+        <source>OMT: in OBS installa il plugin OMT gratuito (https://openmediatransport.org) e aggiungi la sorgente OMT; in vMix 29 c&apos;è l&apos;ingresso OMT. Syphon: in OBS aggiungi la sorgente «Cattura Syphon» con la trasparenza; in Varnok scegli Brevano tra le sorgenti.</source>
+        <translation>OMT: in OBS install the free OMT plugin (https://openmediatransport.org) and add the OMT source; vMix 29 has the OMT input. Syphon: in OBS add the “Syphon Client” source with transparency; in Varnok choose Brevano among the sources.</translation>
+    </message>
+    <message>
+        <source>Altre uscite (in arrivo)</source>
+        <translation>Other outputs (coming soon)</translation>
+    </message>
+    <message>
+        <source>come Syphon, su Windows (con la versione per Windows)</source>
+        <translation>like Syphon, on Windows (with the Windows version)</translation>
+    </message>
+    <message>
+        <source>fill + key su schede Blackmagic (serve il kit)</source>
+        <translation>fill + key on Blackmagic cards (needs the kit)</translation>
+    </message>
+    <message>
+        <source>serve il kit NDI (licenza propria)</source>
+        <translation>needs the NDI kit (its own licence)</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,29 @@
     </message>
 </context>
 <context>
+    <name>OutputBox</name>
+    <message>
+        <source>Spenta</source>
+        <translation>Apagada</translation>
+    </message>
+    <message>
+        <source>Automatico (secondo schermo)</source>
+        <translation>Automático (segunda pantalla)</translation>
+    </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Ventana (para probar)</translation>
+    </message>
+    <message>
+        <source>Schermo scelto non trovato (ora in finestra)</source>
+        <translation>Pantalla elegida no encontrada (ahora en ventana)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>principal</translation>
+    </message>
+</context>
+<context>
     <name>OutputManager</name>
     <message>
         <source>Pubblico</source>
@@ -326,6 +349,314 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Salida %1: no se encontró la pantalla elegida (o no se puede reconocer con certeza), ahora está en una ventana. Elígela en Ajustes → Salidas y pantallas.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPalco</name>
+    <message>
+        <source>Nuovo template del Palco</source>
+        <translation>Nueva plantilla del escenario</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Nuovo template del Palco (copia di questo)</source>
+        <translation>Nueva plantilla del escenario (copia de esta)</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Un minuto in meno</source>
+        <translation>Un minuto menos</translation>
+    </message>
+    <message>
+        <source>Un minuto in più</source>
+        <translation>Un minuto más</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;orario salvato</source>
+        <translation>Volver a la hora guardada</translation>
+    </message>
+    <message>
+        <source>Da capo</source>
+        <translation>Desde el principio</translation>
+    </message>
+    <message>
+        <source>Gestisci…</source>
+        <translation>Gestionar…</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>p. ej. 5 minutos · Coche AB 123 CD: luces encendidas</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>Al escenario</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>Al público</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Recenti</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Togli dai recenti</source>
+        <translation>Quitar de recientes</translation>
+    </message>
+    <message>
+        <source>Aspetto del messaggio al pubblico…</source>
+        <translation>Aspecto del mensaje al público…</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPubblico</name>
+    <message>
+        <source>spento</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>Diretta spenta: il pubblico vede nero</source>
+        <translation>Directo apagado: el público ve negro</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>⌘D · il Palco resta sempre attivo</source>
+        <translation>⌘D · el escenario sigue siempre activo</translation>
+    </message>
+    <message>
+        <source>Livelli in onda</source>
+        <translation>Capas en el aire</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>in onda (F12 o L)</source>
+        <translation>en el aire (F12 o L)</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Messaggio al pubblico</source>
+        <translation>Mensaje al público</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>PanelRegia</name>
+    <message>
+        <source>in arrivo</source>
+        <translation>próximamente</translation>
+    </message>
+    <message>
+        <source>Come il Pubblico</source>
+        <translation>Como el público</translation>
+    </message>
+    <message>
+        <source>non disponibile: %1</source>
+        <translation>no disponible: %1</translation>
+    </message>
+    <message>
+        <source>non disponibile</source>
+        <translation>no disponible</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>spento</source>
+        <translation>apagado</translation>
+    </message>
+    <message numerus="yes">
+        <source>in onda · %n ricevitori</source>
+        <translation>
+            <numerusform>en el aire · %n receptor</numerusform>
+            <numerusform>en el aire · %n receptores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>acceso · nessun ricevitore</source>
+        <translation>encendido · ningún receptor</translation>
+    </message>
+    <message>
+        <source>Testo su nero: sul mixer usa il luma key (o il modo additivo).</source>
+        <translation>Texto sobre negro: en el mezclador usa el luma key (o el modo aditivo).</translation>
+    </message>
+    <message>
+        <source>Testo su verde: sul mixer usa il chroma key.</source>
+        <translation>Texto sobre verde: en el mezclador usa el chroma key.</translation>
+    </message>
+    <message>
+        <source>Maschera: il testo in bianco su nero. È il segnale «key» da usare con un&apos;uscita «fill».</source>
+        <translation>Máscara: el texto en blanco sobre negro. Es la señal «key» que se usa con una salida «fill».</translation>
+    </message>
+    <message>
+        <source>Programma: come il Pubblico, con lo sfondo (senza gli ingressi video). Resta attivo anche a Diretta spenta.</source>
+        <translation>Programa: como el público, con el fondo (sin las entradas de vídeo). Sigue activo aunque el directo esté apagado.</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Testo su nero</source>
+        <translation>Texto sobre negro</translation>
+    </message>
+    <message>
+        <source>Testo su verde</source>
+        <translation>Texto sobre verde</translation>
+    </message>
+    <message>
+        <source>Maschera (key)</source>
+        <translation>Máscara (key)</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Template del testo</source>
+        <translation>Plantilla del texto</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Per OBS, vMix, Varnok</source>
+        <translation>Para OBS, vMix, Varnok</translation>
+    </message>
+    <message>
+        <source>Testo con trasparenza</source>
+        <translation>Texto con transparencia</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>OMT · in rete</source>
+        <translation>OMT · en red</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Syphon · su questo Mac</source>
+        <translation>Syphon · en este Mac</translation>
+    </message>
+    <message>
+        <source>in onda · ricevuto</source>
+        <translation>en el aire · recibido</translation>
+    </message>
+    <message>
+        <source>acceso · nessuna app collegata</source>
+        <translation>encendido · ninguna app conectada</translation>
+    </message>
+    <message>
+        <source>OMT si vede come: %1</source>
+        <translation>OMT se ve como: %1</translation>
+    </message>
+    <message>
+        <source>OMT: in OBS installa il plugin OMT gratuito (https://openmediatransport.org) e aggiungi la sorgente OMT; in vMix 29 c&apos;è l&apos;ingresso OMT. Syphon: in OBS aggiungi la sorgente «Cattura Syphon» con la trasparenza; in Varnok scegli Brevano tra le sorgenti.</source>
+        <translation>OMT: en OBS instala el plugin OMT gratuito (https://openmediatransport.org) y añade la fuente OMT; vMix 29 tiene la entrada OMT. Syphon: en OBS añade la fuente «Syphon Client» con transparencia; en Varnok elige Brevano entre las fuentes.</translation>
+    </message>
+    <message>
+        <source>Altre uscite (in arrivo)</source>
+        <translation>Otras salidas (próximamente)</translation>
+    </message>
+    <message>
+        <source>come Syphon, su Windows (con la versione per Windows)</source>
+        <translation>como Syphon, en Windows (con la versión para Windows)</translation>
+    </message>
+    <message>
+        <source>fill + key su schede Blackmagic (serve il kit)</source>
+        <translation>fill + key en tarjetas Blackmagic (requiere el kit)</translation>
+    </message>
+    <message>
+        <source>serve il kit NDI (licenza propria)</source>
+        <translation>requiere el kit NDI (licencia propia)</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,29 @@
     </message>
 </context>
 <context>
+    <name>OutputBox</name>
+    <message>
+        <source>Spenta</source>
+        <translation>Éteinte</translation>
+    </message>
+    <message>
+        <source>Automatico (secondo schermo)</source>
+        <translation>Automatique (deuxième écran)</translation>
+    </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Fenêtre (pour essayer)</translation>
+    </message>
+    <message>
+        <source>Schermo scelto non trovato (ora in finestra)</source>
+        <translation>Écran choisi introuvable (maintenant en fenêtre)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>principal</translation>
+    </message>
+</context>
+<context>
     <name>OutputManager</name>
     <message>
         <source>Pubblico</source>
@@ -326,6 +349,314 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Sortie %1 : l’écran choisi est introuvable (ou n’est pas reconnaissable avec certitude), elle est maintenant dans une fenêtre. Choisis-le dans Réglages → Sorties et écrans.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPalco</name>
+    <message>
+        <source>Nuovo template del Palco</source>
+        <translation>Nouveau modèle de scène</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Nuovo template del Palco (copia di questo)</source>
+        <translation>Nouveau modèle de scène (copie de celui-ci)</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Un minuto in meno</source>
+        <translation>Une minute de moins</translation>
+    </message>
+    <message>
+        <source>Un minuto in più</source>
+        <translation>Une minute de plus</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;orario salvato</source>
+        <translation>Revenir à l&apos;heure enregistrée</translation>
+    </message>
+    <message>
+        <source>Da capo</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Gestisci…</source>
+        <translation>Gérer…</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>ex. 5 minutes · Voiture AB 123 CD : phares allumés</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>À la scène</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>Au public</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Recenti</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Togli dai recenti</source>
+        <translation>Retirer des récents</translation>
+    </message>
+    <message>
+        <source>Aspetto del messaggio al pubblico…</source>
+        <translation>Apparence du message au public…</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Écran</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPubblico</name>
+    <message>
+        <source>spento</source>
+        <translation>éteint</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>Diretta spenta: il pubblico vede nero</source>
+        <translation>Direct éteint : le public voit du noir</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>⌘D · il Palco resta sempre attivo</source>
+        <translation>⌘D · la scène reste toujours active</translation>
+    </message>
+    <message>
+        <source>Livelli in onda</source>
+        <translation>Calques à l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>in onda (F12 o L)</source>
+        <translation>à l&apos;antenne (F12 ou L)</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Messaggio al pubblico</source>
+        <translation>Message au public</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Écran</translation>
+    </message>
+</context>
+<context>
+    <name>PanelRegia</name>
+    <message>
+        <source>in arrivo</source>
+        <translation>bientôt</translation>
+    </message>
+    <message>
+        <source>Come il Pubblico</source>
+        <translation>Comme le public</translation>
+    </message>
+    <message>
+        <source>non disponibile: %1</source>
+        <translation>indisponible : %1</translation>
+    </message>
+    <message>
+        <source>non disponibile</source>
+        <translation>indisponible</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message>
+        <source>spento</source>
+        <translation>éteint</translation>
+    </message>
+    <message numerus="yes">
+        <source>in onda · %n ricevitori</source>
+        <translation>
+            <numerusform>à l&apos;antenne · %n récepteur</numerusform>
+            <numerusform>à l&apos;antenne · %n récepteurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>acceso · nessun ricevitore</source>
+        <translation>allumé · aucun récepteur</translation>
+    </message>
+    <message>
+        <source>Testo su nero: sul mixer usa il luma key (o il modo additivo).</source>
+        <translation>Texte sur noir : sur le mélangeur, utilisez le luma key (ou le mode additif).</translation>
+    </message>
+    <message>
+        <source>Testo su verde: sul mixer usa il chroma key.</source>
+        <translation>Texte sur vert : sur le mélangeur, utilisez le chroma key.</translation>
+    </message>
+    <message>
+        <source>Maschera: il testo in bianco su nero. È il segnale «key» da usare con un&apos;uscita «fill».</source>
+        <translation>Masque : le texte en blanc sur noir. C&apos;est le signal « key » à utiliser avec une sortie « fill ».</translation>
+    </message>
+    <message>
+        <source>Programma: come il Pubblico, con lo sfondo (senza gli ingressi video). Resta attivo anche a Diretta spenta.</source>
+        <translation>Programme : comme le public, avec l&apos;arrière-plan (sans les entrées vidéo). Reste actif même quand le direct est éteint.</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Testo su nero</source>
+        <translation>Texte sur noir</translation>
+    </message>
+    <message>
+        <source>Testo su verde</source>
+        <translation>Texte sur vert</translation>
+    </message>
+    <message>
+        <source>Maschera (key)</source>
+        <translation>Masque (key)</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Template del testo</source>
+        <translation>Modèle du texte</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Per OBS, vMix, Varnok</source>
+        <translation>Pour OBS, vMix, Varnok</translation>
+    </message>
+    <message>
+        <source>Testo con trasparenza</source>
+        <translation>Texte avec transparence</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>OMT · in rete</source>
+        <translation>OMT · en réseau</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Syphon · su questo Mac</source>
+        <translation>Syphon · sur ce Mac</translation>
+    </message>
+    <message>
+        <source>in onda · ricevuto</source>
+        <translation>à l&apos;antenne · reçu</translation>
+    </message>
+    <message>
+        <source>acceso · nessuna app collegata</source>
+        <translation>allumé · aucune app connectée</translation>
+    </message>
+    <message>
+        <source>OMT si vede come: %1</source>
+        <translation>OMT est visible comme : %1</translation>
+    </message>
+    <message>
+        <source>OMT: in OBS installa il plugin OMT gratuito (https://openmediatransport.org) e aggiungi la sorgente OMT; in vMix 29 c&apos;è l&apos;ingresso OMT. Syphon: in OBS aggiungi la sorgente «Cattura Syphon» con la trasparenza; in Varnok scegli Brevano tra le sorgenti.</source>
+        <translation>OMT : dans OBS installez le plugin OMT gratuit (https://openmediatransport.org) et ajoutez la source OMT ; vMix 29 a l&apos;entrée OMT. Syphon : dans OBS ajoutez la source « Syphon Client » avec la transparence ; dans Varnok choisissez Brevano parmi les sources.</translation>
+    </message>
+    <message>
+        <source>Altre uscite (in arrivo)</source>
+        <translation>Autres sorties (bientôt)</translation>
+    </message>
+    <message>
+        <source>come Syphon, su Windows (con la versione per Windows)</source>
+        <translation>comme Syphon, sous Windows (avec la version Windows)</translation>
+    </message>
+    <message>
+        <source>fill + key su schede Blackmagic (serve il kit)</source>
+        <translation>fill + key sur cartes Blackmagic (kit requis)</translation>
+    </message>
+    <message>
+        <source>serve il kit NDI (licenza propria)</source>
+        <translation>nécessite le kit NDI (licence propre)</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,29 @@
     </message>
 </context>
 <context>
+    <name>OutputBox</name>
+    <message>
+        <source>Spenta</source>
+        <translation>Desligada</translation>
+    </message>
+    <message>
+        <source>Automatico (secondo schermo)</source>
+        <translation>Automático (segunda tela)</translation>
+    </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Janela (para testar)</translation>
+    </message>
+    <message>
+        <source>Schermo scelto non trovato (ora in finestra)</source>
+        <translation>Tela escolhida não encontrada (agora em janela)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>principal</translation>
+    </message>
+</context>
+<context>
     <name>OutputManager</name>
     <message>
         <source>Pubblico</source>
@@ -326,6 +349,314 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Saída %1: o ecrã escolhido não foi encontrado (ou não é reconhecível com certeza), agora está numa janela. Escolhe-o em Definições → Saídas e ecrãs.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPalco</name>
+    <message>
+        <source>Nuovo template del Palco</source>
+        <translation>Novo modelo do palco</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Palco</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Nuovo template del Palco (copia di questo)</source>
+        <translation>Novo modelo do palco (cópia deste)</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Un minuto in meno</source>
+        <translation>Um minuto a menos</translation>
+    </message>
+    <message>
+        <source>Un minuto in più</source>
+        <translation>Um minuto a mais</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Avvia</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Torna all&apos;orario salvato</source>
+        <translation>Voltar à hora guardada</translation>
+    </message>
+    <message>
+        <source>Da capo</source>
+        <translation>Do início</translation>
+    </message>
+    <message>
+        <source>Gestisci…</source>
+        <translation>Gerir…</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>es. 5 minuti · Auto AB 123 CD: luci accese</source>
+        <translation>ex. 5 minutos · Carro AB 123 CD: luzes acesas</translation>
+    </message>
+    <message>
+        <source>Al palco</source>
+        <translation>Para o palco</translation>
+    </message>
+    <message>
+        <source>Al pubblico</source>
+        <translation>Para o público</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Recenti</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Togli dai recenti</source>
+        <translation>Remover dos recentes</translation>
+    </message>
+    <message>
+        <source>Aspetto del messaggio al pubblico…</source>
+        <translation>Aparência da mensagem ao público…</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Tela</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPubblico</name>
+    <message>
+        <source>spento</source>
+        <translation>desligado</translation>
+    </message>
+    <message>
+        <source>In diretta</source>
+        <translation>Em direto</translation>
+    </message>
+    <message>
+        <source>Diretta spenta: il pubblico vede nero</source>
+        <translation>Direto desligado: o público vê preto</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>⌘D · il Palco resta sempre attivo</source>
+        <translation>⌘D · o palco fica sempre ativo</translation>
+    </message>
+    <message>
+        <source>Livelli in onda</source>
+        <translation>Camadas no ar</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>in onda (F12 o L)</source>
+        <translation>no ar (F12 ou L)</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Messaggio al pubblico</source>
+        <translation>Mensagem ao público</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Tela</translation>
+    </message>
+</context>
+<context>
+    <name>PanelRegia</name>
+    <message>
+        <source>in arrivo</source>
+        <translation>em breve</translation>
+    </message>
+    <message>
+        <source>Come il Pubblico</source>
+        <translation>Como o público</translation>
+    </message>
+    <message>
+        <source>non disponibile: %1</source>
+        <translation>indisponível: %1</translation>
+    </message>
+    <message>
+        <source>non disponibile</source>
+        <translation>indisponível</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>erro: %1</translation>
+    </message>
+    <message>
+        <source>spento</source>
+        <translation>desligado</translation>
+    </message>
+    <message numerus="yes">
+        <source>in onda · %n ricevitori</source>
+        <translation>
+            <numerusform>no ar · %n recetor</numerusform>
+            <numerusform>no ar · %n recetores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>acceso · nessun ricevitore</source>
+        <translation>ligado · nenhum recetor</translation>
+    </message>
+    <message>
+        <source>Testo su nero: sul mixer usa il luma key (o il modo additivo).</source>
+        <translation>Texto sobre preto: no misturador usa o luma key (ou o modo aditivo).</translation>
+    </message>
+    <message>
+        <source>Testo su verde: sul mixer usa il chroma key.</source>
+        <translation>Texto sobre verde: no misturador usa o chroma key.</translation>
+    </message>
+    <message>
+        <source>Maschera: il testo in bianco su nero. È il segnale «key» da usare con un&apos;uscita «fill».</source>
+        <translation>Máscara: o texto em branco sobre preto. É o sinal «key» a usar com uma saída «fill».</translation>
+    </message>
+    <message>
+        <source>Programma: come il Pubblico, con lo sfondo (senza gli ingressi video). Resta attivo anche a Diretta spenta.</source>
+        <translation>Programa: como o público, com o fundo (sem as entradas de vídeo). Fica ativo mesmo com o direto desligado.</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Testo su nero</source>
+        <translation>Texto sobre preto</translation>
+    </message>
+    <message>
+        <source>Testo su verde</source>
+        <translation>Texto sobre verde</translation>
+    </message>
+    <message>
+        <source>Maschera (key)</source>
+        <translation>Máscara (key)</translation>
+    </message>
+    <message>
+        <source>Programma</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Template del testo</source>
+        <translation>Modelo do texto</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Per OBS, vMix, Varnok</source>
+        <translation>Para OBS, vMix, Varnok</translation>
+    </message>
+    <message>
+        <source>Testo con trasparenza</source>
+        <translation>Texto com transparência</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>OMT · in rete</source>
+        <translation>OMT · em rede</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Syphon · su questo Mac</source>
+        <translation>Syphon · neste Mac</translation>
+    </message>
+    <message>
+        <source>in onda · ricevuto</source>
+        <translation>no ar · recebido</translation>
+    </message>
+    <message>
+        <source>acceso · nessuna app collegata</source>
+        <translation>ligado · nenhuma app ligada</translation>
+    </message>
+    <message>
+        <source>OMT si vede come: %1</source>
+        <translation>OMT aparece como: %1</translation>
+    </message>
+    <message>
+        <source>OMT: in OBS installa il plugin OMT gratuito (https://openmediatransport.org) e aggiungi la sorgente OMT; in vMix 29 c&apos;è l&apos;ingresso OMT. Syphon: in OBS aggiungi la sorgente «Cattura Syphon» con la trasparenza; in Varnok scegli Brevano tra le sorgenti.</source>
+        <translation>OMT: no OBS instala o plugin OMT gratuito (https://openmediatransport.org) e adiciona a fonte OMT; o vMix 29 tem a entrada OMT. Syphon: no OBS adiciona a fonte «Syphon Client» com transparência; no Varnok escolhe Brevano entre as fontes.</translation>
+    </message>
+    <message>
+        <source>Altre uscite (in arrivo)</source>
+        <translation>Outras saídas (em breve)</translation>
+    </message>
+    <message>
+        <source>come Syphon, su Windows (con la versione per Windows)</source>
+        <translation>como Syphon, no Windows (com a versão para Windows)</translation>
+    </message>
+    <message>
+        <source>fill + key su schede Blackmagic (serve il kit)</source>
+        <translation>fill + key em placas Blackmagic (requer o kit)</translation>
+    </message>
+    <message>
+        <source>serve il kit NDI (licenza propria)</source>
+        <translation>requer o kit NDI (licença própria)</translation>
     </message>
 </context>
 <context>

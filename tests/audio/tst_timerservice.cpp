@@ -317,6 +317,24 @@ private Q_SLOTS:
         QCOMPARE(row.value(QStringLiteral("ora")).toString(), QStringLiteral("9:15"));
     }
 
+    // With no timer left, the one added becomes active and its value is shown at once.
+    void firstTimerAddedTicks()
+    {
+        ScratchDir dir;
+        TimerService timers(dir.path(), nullptr);
+        for (const QVariant &row : timers.list())
+            timers.remove(row.toMap().value(QStringLiteral("id")).toString());
+        QCOMPARE(timers.activeId(), QString());
+        QCOMPARE(timers.display(), QString());
+
+        QSignalSpy tick(&timers, &TimerService::tick);
+        const QString id = timers.add(QStringLiteral("Predica"), QStringLiteral("durata"), 300,
+                                      QString());
+        QCOMPARE(timers.activeId(), id);
+        QCOMPARE(tick.count(), 1);
+        QCOMPARE(timers.display(), QStringLiteral("5:00"));
+    }
+
     void updateChangesKindAndStops()
     {
         ScratchDir dir;

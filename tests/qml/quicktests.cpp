@@ -9,6 +9,7 @@
 #include "audio/timerservice.h"
 #include "common/editrig.h"
 #include "common/fakecameradevices.h"
+#include "common/offscreenscreens.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
 #include "common/translations.h"
@@ -57,31 +58,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The network video library is absent here, so the sender never runs: this stand-in for `Rete`
-// reports whatever running state and receiver count a test sets.
+// Without the network video library the sender never runs: this stand-in for `Rete` reports
+// whatever running state and receiver count a test sets. Until a test sets them it reports the
+// real output's, which runs when the runner sits beside a library.
 class SettableNetwork : public NetworkOutputs
 {
     Q_OBJECT
-    Q_PROPERTY(bool attiva READ running NOTIFY standInChanged)
-    Q_PROPERTY(int connessioni READ receivers NOTIFY standInChanged)
+    Q_PROPERTY(bool attiva READ running NOTIFY statusChanged)
+    Q_PROPERTY(int connessioni READ receivers NOTIFY statusChanged)
 
 public:
     using NetworkOutputs::NetworkOutputs;
 
-    bool running() const { return m_running; }
-    int receivers() const { return m_receivers; }
+    bool running() const { return m_set ? m_running : active(); }
+    int receivers() const { return m_set ? m_receivers : connections(); }
     void set(bool running, int receivers)
     {
+        m_set = true;
         m_running = running;
         m_receivers = running ? receivers : 0;
-        Q_EMIT standInChanged();
         Q_EMIT statusChanged();
     }
 
-Q_SIGNALS:
-    void standInChanged();
-
 private:
+    bool m_set = false;
     bool m_running = false;
     int m_receivers = 0;
 };
@@ -517,6 +517,25 @@ public:
         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     }
 
+    // ---- Output panels: the run's environment, which the stand-in network library reads on
+    // every call. Change a variable only while no sender runs.
+    Q_INVOKABLE QString environment(const QString &name) const
+    {
+        return qEnvironmentVariable(name.toLocal8Bit().constData());
+    }
+    Q_INVOKABLE bool hasEnvironment(const QString &name) const
+    {
+        return qEnvironmentVariableIsSet(name.toLocal8Bit().constData());
+    }
+    Q_INVOKABLE void setEnvironment(const QString &name, const QString &value, bool set)
+    {
+        if (set)
+            qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+        else
+            qunsetenv(name.toLocal8Bit().constData());
+    }
+    // ---- end of the output panels
+
     // ---- Off-screen views: a document of the module rendered as the network output renders it.
     // Waits until the scene has been still for 300 ms (at most 5 s), keeps the picture as
     // pngPath(name) and returns what the view reported with the colours ("#aarrggbb") of the
@@ -584,6 +603,16 @@ private:
 class Setup : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application exists: the screens a test asks for through the environment (the
+    // JSON list of TestSupport::useOffscreenScreens).
+    Setup()
+    {
+        const QByteArray screens = qgetenv("BREVANO_TEST_SCREENS");
+        if (!screens.isEmpty() && !TestSupport::useOffscreenScreens(screens))
+            qFatal("the test screens cannot be set");
+    }
 
 public Q_SLOTS:
     void applicationAvailable()
