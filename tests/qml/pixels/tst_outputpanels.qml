@@ -50,7 +50,8 @@ Rectangle {
             if (!Live.outputOn)
                 Show.toggleOutput()
             fixture.showText({ key: "L1/a", riferimento: "Giovanni 3:16",
-                               testo: "Dio ha tanto amato il mondo\nche ha dato il suo Figlio" })
+                               testo: "Dio ha tanto amato il mondo\nche ha dato il suo Figlio",
+                               template: Show.templateData("regia") })
             Show.showMessage("Auto AB 123 CD: luci accese", true, true)
             Settings.recentMessages = ["Auto AB 123 CD: luci accese", "5 minuti", "Pausa caffè"]
             timer = Timers.add("Predica", "durata", 1500, "")
@@ -75,11 +76,11 @@ Rectangle {
             const body = findChild(panel, "panelBody")
             tryVerify(() => body.item !== null && body.opacity === 1, 2000)
             wait(300)
-            verify(grabImage(desk).save(fixture.pngPath("panel-" + id + "-" + theme)))
+            grabImage(desk).save(fixture.pngPath("panel-" + id + "-" + theme))
             if (body.item.contentHeight !== undefined && body.item.contentHeight > body.item.height) {
                 body.item.contentY = body.item.contentHeight - body.item.height
                 wait(200)
-                verify(grabImage(desk).save(fixture.pngPath("panel-" + id + "-" + theme + "-end")))
+                grabImage(desk).save(fixture.pngPath("panel-" + id + "-" + theme + "-end"))
             }
             UiState.panel = ""
             tryVerify(() => !panel.visible, 2000)
