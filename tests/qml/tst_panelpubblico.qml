@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Quorvella
 
@@ -77,6 +78,7 @@ TestCase {
         compare(part("outputSwitch").danger, true)
         compare(part("outputDot").color, Tema.live)
         compare(part("monitorFrame").border.color, Tema.live)
+        compare(part("outputSwitch").ToolTip.text, "Ctrl+D · il Palco resta sempre attivo")
     }
 
     function test_textRow_data() {
