@@ -59,6 +59,7 @@ Rectangle {
             Show.selectItem("demo-2")
             settle()
             Show.take(Show.slides.get(3).key)
+            UiState.selectedSlides = []
             for (const r of [0, 1, 4])
                 board.clickSlide(r, Show.slides.get(r).key, Qt.ControlModifier)
             const next = findChild(board, "nextBar")
@@ -97,7 +98,7 @@ Rectangle {
             for (let i = 1; i <= 10; ++i)
                 mouseMove(root, start.x + (target.x - start.x) * i / 10,
                           start.y + (target.y - start.y) * i / 10, 0, Qt.LeftButton)
-            verify(findChild(board, "insertLine").visible)
+            tryVerify(() => findChild(board, "insertLine").visible)
             waitForRendering(board)
             wait(200)
             grabImage(root).save(fixture.pngPath("boardheader-drag"))
@@ -108,10 +109,12 @@ Rectangle {
 
         function test_emptyRundown() {
             Settings.uiTheme = "chiaro"
+            const rundown = Show.currentScaletta
             Show.addScaletta("", "Vuota")
             settle()
             grabImage(root).save(fixture.pngPath("boardheader-empty"))
             Show.undo()
+            Show.selectScaletta(rundown)
         }
     }
 }
