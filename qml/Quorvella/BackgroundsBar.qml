@@ -66,14 +66,16 @@ Card {
     }
 
     // The stored categories of a background, read when needed: a prompt's answer may come after
-    // its tile has gone.
+    // its tile has gone. Null once the background itself has gone.
     function categoriesOf(key) {
-        const row = Show.backgrounds.get(Show.backgrounds.indexOfKey(key))
-        return Array.from(row.categorie || [])
+        const at = Show.backgrounds.indexOfKey(key)
+        return at < 0 ? null : Array.from(Show.backgrounds.get(at).categorie || [])
     }
 
     function toggleCategory(key, name) {
         const list = categoriesOf(key)
+        if (!list)
+            return
         const at = list.indexOf(name)
         if (at >= 0)
             list.splice(at, 1)
@@ -90,7 +92,7 @@ Card {
             Show.addCategory(name)
             const list = categoriesOf(key)
             // A name carried twice could never be unticked again.
-            if (list.indexOf(name) < 0)
+            if (list && list.indexOf(name) < 0)
                 Show.setBackgroundCategories(key, list.concat([name]))
         })
     }
