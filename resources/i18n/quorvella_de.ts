@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Neue Hintergrundkategorie</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Hintergrund umbenennen</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Ziehen, um mehr Reihen von Hintergründen zu zeigen · Doppelklick: alle</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>HINTERGRÜNDE</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Rechtsklick: umbenennen oder löschen</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Ja, «%1» löschen (die Hintergründe bleiben)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Videos und Bilder (oder hierher ziehen %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Klick: auf Sendung · ziehen zum Verschieben · Rechtsklick: Kategorien und Ton</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Klick: auf Sendung · ziehen zum Verschieben · Rechtsklick: Kategorien, umbenennen, löschen</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Neue Kategorie…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Heller Hintergrund (dunkler Text)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Dunkler Hintergrund (heller Text)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Ja, «%1» entfernen (kommt in den Papierkorb der Bibliothek)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Hinzuzufügende Hintergründe</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Videos und Bilder (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>

@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Nueva categoría de fondos</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Renombrar categoría</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Nueva categoría</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Renombrar fondo</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Arrastra para mostrar más filas de fondos · doble clic: todas</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>FONDOS</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Clic derecho: renombrar o eliminar</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renombrar…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Sí, eliminar «%1» (los fondos se quedan)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Vídeos e imágenes (o arrástralos aquí %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Clic: al aire · arrastra para moverlo · clic derecho: categorías y tono</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Clic: al aire · arrastra para moverlo · clic derecho: categorías, renombrar, eliminar</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Nueva categoría…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Fondo claro (texto oscuro)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Fondo oscuro (texto claro)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Sí, quitar «%1» (va a la papelera de la biblioteca)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Fondos para añadir</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Vídeos e imágenes (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>

@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Nouvelle catégorie d’arrière-plans</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Renommer la catégorie</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Renommer l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Glisser pour afficher plus de rangées d’arrière-plans · double clic : toutes</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>ARRIÈRE-PLANS</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Clic droit : renommer ou supprimer</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Oui, supprimer «%1» (les arrière-plans restent)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Vidéos et images (ou glissez-les ici %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Clic : à l’antenne · glisser pour le déplacer · clic droit : catégories et ton</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Clic : à l’antenne · glisser pour le déplacer · clic droit : catégories, renommer, supprimer</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Nouvelle catégorie…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Arrière-plan clair (texte foncé)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Arrière-plan foncé (texte clair)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Oui, retirer «%1» (va dans la corbeille de la bibliothèque)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Arrière-plans à ajouter</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Vidéos et images (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>

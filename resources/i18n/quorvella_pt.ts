@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Nova categoria de fundos</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Renomear categoria</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Nova categoria</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Renomear fundo</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Arraste para mostrar mais linhas de fundos · clique duplo: todas</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>FUNDOS</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Botão direito: renomear ou excluir</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Sim, excluir «%1» (os fundos permanecem)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Vídeos e imagens (ou arraste-os para cá %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Clique: no ar · arraste para movê-lo · botão direito: categorias e tom</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Clique: no ar · arraste para movê-lo · botão direito: categorias, renomear, excluir</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Nova categoria…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Fundo claro (texto escuro)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Fundo escuro (texto claro)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Sim, remover «%1» (vai para a lixeira da biblioteca)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Fundos a adicionar</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Vídeos e imagens (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>
