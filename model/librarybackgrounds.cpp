@@ -77,15 +77,18 @@ QString Library::importBackground(const QString &sourceFile)
             return file.completeBaseName();
     }
 
-    // Such a name would hide the file or take the place of a special meta entry.
-    const QString base = source.completeBaseName();
-    if (base.startsWith(QLatin1Char('.')) || isSpecialKey(base))
+    // Leading "__" would give the background the key of the logo, an input or a meta entry of
+    // the backgrounds file: the copy goes without them. A name left empty or hidden is refused.
+    QString base = source.completeBaseName();
+    if (isSpecialKey(base))
+        base.remove(QRegularExpression(QStringLiteral("^_+")));
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
         return {};
 
     QDir().mkpath(folder);
-    QString name = source.fileName();
+    QString name = withSuffix(base, source.suffix());
     for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name); ++n)
-        name = QStringLiteral("%1 %2.%3").arg(base, QString::number(n), source.suffix());
+        name = withSuffix(base + QLatin1Char(' ') + QString::number(n), source.suffix());
     if (!QFile::copy(sourceFile, folder + QLatin1Char('/') + name))
         return {};
     return QFileInfo(name).completeBaseName();

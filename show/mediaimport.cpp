@@ -9,6 +9,7 @@
 #include "model/fold.h"
 #include "model/library.h"
 #include "model/showdocument.h"
+#include "show/blockediting.h"
 
 #include <QCollator>
 #include <QDir>
@@ -49,8 +50,9 @@ QStringList pagePictures(const QString &folder)
 
 } // namespace
 
-MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds)
-    : m_context(context), m_backgrounds(backgrounds)
+MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
+                         BlockEditing &blocks)
+    : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks)
 { }
 
 bool MediaImport::isMediaFile(const QString &path)
@@ -60,6 +62,15 @@ bool MediaImport::isMediaFile(const QString &path)
                                       QStringLiteral("jpg"),  QStringLiteral("jpeg"),
                                       QStringLiteral("webp"), QStringLiteral("heic"),
                                       QStringLiteral("tif"),  QStringLiteral("tiff")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+bool MediaImport::isPresentation(const QString &path)
+{
+    static const QStringList suffixes{QStringLiteral("pdf"), QStringLiteral("pptx"),
+                                      QStringLiteral("ppt"), QStringLiteral("key"),
+                                      QStringLiteral("odp"), QStringLiteral("pps"),
+                                      QStringLiteral("ppsx")};
     return suffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
@@ -122,14 +133,8 @@ QString MediaImport::addMediaTo(const QString &mediaPath, const QString &uid, in
         m_context.selectItem(target);
         text = tr("Nuovo blocco «%1»: %n slide", nullptr, int(slides.size())).arg(title);
     }
-    int holder = rundown;
-    for (int i = 0; i < document.scalettaCount(); ++i) {
-        if (document.scaletta(i)->indexOf(target) >= 0) {
-            holder = i;
-            break;
-        }
-    }
-    document.insertFreeSlides(holder, target, slideIndex, slides);
+    document.insertFreeSlides(BlockEditing::scalettaOf(m_context, target), target, slideIndex,
+                              slides);
     m_context.post(text);
     return text;
 }
@@ -183,6 +188,38 @@ QString MediaImport::dropFiles(const QStringList &paths, int index)
         parts << importBackgrounds(media, QString());
     const QString report = joined(parts);
     m_context.post(report);
+    return report;
+}
+
+QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, bool *mediaAdded)
+{
+    *mediaAdded = false;
+    QStringList presentations;
+    QStringList media;
+    QStringList others;
+    for (const QString &path : paths)
+        (isPresentation(path) ? presentations : isMediaFile(path) ? media : others) << path;
+
+    const BuiltItem *item = uid.isEmpty() ? nullptr : m_context.builtItem(uid);
+    QString target = item && item->tipo == BlockKinds::free ? uid : QString();
+    QStringList parts;
+    if (!others.isEmpty())
+        parts << importFilesAt(others, -1);
+    if (!media.isEmpty()) {
+        if (target.isEmpty())
+            target = m_blocks.addFreeBlock(tr("Media"));
+        const QList<FreeSlide> slides = m_blocks.mediaSlides(media);
+        m_context.document().insertFreeSlides(BlockEditing::scalettaOf(m_context, target), target,
+                                              -1, slides);
+        parts << tr("Aggiunte %n slide", nullptr, int(slides.size()));
+        *mediaAdded = true;
+    }
+    // Pages of presentations are not drawn by this build: none is started.
+    if (!presentations.isEmpty())
+        parts << tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
+    const QString report = joined(parts);
+    if (!report.isEmpty())
+        m_context.post(report);
     return report;
 }
 

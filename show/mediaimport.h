@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class BackgroundService;
+class BlockEditing;
 class ShowContext;
 struct Song;
 
@@ -21,10 +22,12 @@ class MediaImport
     Q_DECLARE_TR_FUNCTIONS(ShowController)
 
 public:
-    MediaImport(ShowContext &context, BackgroundService &backgrounds);
+    MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks);
 
     // A picture or video by its suffix, in any case.
     static bool isMediaFile(const QString &path);
+    // A document whose pages become picture slides, by its suffix, in any case.
+    static bool isPresentation(const QString &path);
 
     // The free slides of a library media path (a file, or a presentation's page folder) and the
     // title a new block of them gets; empty for a refused or missing path.
@@ -40,6 +43,10 @@ public:
     QString importBackgrounds(const QStringList &paths, const QString &category);
     // Files dropped on the rundown: media become backgrounds, the rest songs at index.
     QString dropFiles(const QStringList &paths, int index);
+    // Files for a block: pictures and videos become linked slides of that free block (else of a
+    // new block "Media" after the current one), other files songs after the current block.
+    // mediaAdded tells whether linked media were registered.
+    QString dropOnBlock(const QString &uid, const QStringList &paths, bool *mediaAdded);
 
 private:
     QString importOne(const QString &path, QString *error);
@@ -51,4 +58,5 @@ private:
 
     ShowContext &m_context;
     BackgroundService &m_backgrounds;
+    BlockEditing &m_blocks;
 };

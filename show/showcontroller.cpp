@@ -142,7 +142,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         = std::make_unique<SongsAndBackgrounds>(*m_context, *m_live, *m_backgroundService);
     m_templates = std::make_unique<Templates>(*m_context, [this] { Q_EMIT templatesChanged(); });
     m_songExport = std::make_unique<SongListsAndExport>(*m_context, m_scaletteModel, m_songsModel);
-    m_mediaImport = std::make_unique<MediaImport>(*m_context, *m_backgroundService);
+    m_mediaImport = std::make_unique<MediaImport>(*m_context, *m_backgroundService, *m_blockEditing);
 
     connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
@@ -683,6 +683,15 @@ QString ShowController::addMediaTo(const QString &mediaPath, const QString &uid,
 QString ShowController::dropFiles(const QVariant &urls, int index)
 {
     return m_mediaImport->dropFiles(localPaths(urls), index);
+}
+
+QString ShowController::dropOnBlock(const QString &uid, const QVariant &urls)
+{
+    bool mediaAdded = false;
+    const QString report = m_mediaImport->dropOnBlock(uid, localPaths(urls), &mediaAdded);
+    if (mediaAdded)
+        Q_EMIT mediaChanged();
+    return report;
 }
 
 QString ShowController::importBackgrounds(const QVariant &urls, const QString &category)

@@ -212,6 +212,7 @@ public:
     Q_INVOKABLE QString addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex,
                                    int blockIndex);
     Q_INVOKABLE QString dropFiles(const QVariant &urls, int index);
+    Q_INVOKABLE QString dropOnBlock(const QString &uid, const QVariant &urls);
     Q_INVOKABLE QString importBackgrounds(const QVariant &urls, const QString &category = QString());
     // For the media drop: the block after the current one, and linked slides of files.
     void insertAfterCurrent(const EventElement &element);

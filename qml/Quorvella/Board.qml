@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
 // The active block of the rundown as a grid of slide thumbnails: a plain click puts a slide on air
 // (or blanks it when it is on air already), Ctrl and Shift choose several, Delete removes the
 // chosen slides of a free block. The selection lives in UiState, where the window's copy and
-// paste keys read it.
+// paste keys read it. Above the grid a header names the block and adds slides to free blocks;
+// side bars lead to the neighbouring blocks; menus, slide drags and drops complete it.
 Item {
     id: board
 
@@ -33,6 +35,10 @@ Item {
     property string selectionUid: ""
     property int anchorIndex: -1
     property int lastIndex: -1
+
+    readonly property string keySlide: "application/x-quorvella-slide"
+    readonly property string keyMedia: "application/x-quorvella-media"
+    readonly property string keyCanzone: "application/x-quorvella-canzone"
 
     function isSelected(key) {
         return UiState.selectedSlides.indexOf(key) >= 0
@@ -79,6 +85,84 @@ Item {
         UiState.selectedSlides = []
     }
 
+    // The core copies in block order, so the copies land together after the slide listed last.
+    function duplicate(keys) {
+        if (!keys || keys.length === 0)
+            return
+        Show.copySlides(Show.currentUid, keys)
+        Show.pasteSlides(Show.currentUid, keys[keys.length - 1])
+    }
+
+    // The insertion index for a point of the grid: the cell under it, plus one past its middle;
+    // a point on no cell means the end of the block.
+    function indexAt(x, y) {
+        const p = grid.mapToItem(grid.contentItem, x, y)
+        const i = grid.indexAt(p.x, p.y)
+        if (i < 0)
+            return Show.slides.count
+        const cell = grid.itemAtIndex(i)
+        return cell && p.x > cell.x + cell.width / 2 ? i + 1 : i
+    }
+
+    // The block's uid at the time of the request: a prompt answered later still names it.
+    function askRename() {
+        const uid = Show.currentUid
+        UiState.askText(qsTr("Rinomina blocco"), qsTr("Nome"), info.titolo || "",
+                        name => Show.renameItem(uid, name))
+    }
+
+    // The new slide is in the block before its editor opens: a cancelled editor keeps it.
+    function editNew(key) {
+        UiState.openSlideEditor(Show.currentUid, key)
+    }
+
+    // A drag of this window (its source is set) whose payload is of the kind of the key.
+    function ownPayload(drag, kind) {
+        const payload = UiState.dragPayload
+        return drag.source && payload && payload.tipo === kind ? payload : null
+    }
+
+    function dropOnSlides(drag) {
+        const uid = Show.currentUid
+        if (drag.keys.indexOf(keyMedia) >= 0) {
+            const media = ownPayload(drag, "media")
+            if (media) {
+                if (Show.currentInfo.tipo === "libero")
+                    Show.addMediaTo(media.id, uid, indexAt(drag.x, drag.y), -1)
+                else
+                    Show.addMediaTo(media.id, "", -1, -1)
+            }
+            return
+        }
+        const payload = UiState.dragPayload
+        if (drag.keys.indexOf(keySlide) < 0 || !payload || payload.tipo !== "slide")
+            return
+        const at = indexAt(drag.x, drag.y)
+        const from = Show.slides.indexOfKey(payload.id)
+        // Its own place and the place right after it leave the order as it is.
+        if (from >= 0 && at !== from && at !== from + 1)
+            Show.moveSlide(uid, payload.id, at > from ? at - 1 : at)
+    }
+
+    function dropOnCard(drag) {
+        const keys = drag.keys
+        if (keys.indexOf(keyMedia) >= 0) {
+            const media = ownPayload(drag, "media")
+            if (media)
+                Show.addMediaTo(media.id, Show.currentInfo.tipo === "libero" ? Show.currentUid : "",
+                                -1, -1)
+        } else if (keys.indexOf(keyCanzone) >= 0) {
+            const song = ownPayload(drag, "canzone")
+            if (song)
+                Show.addSong(song.id)
+        } else if (drag.hasUrls) {
+            if (Show.currentUid !== "")
+                Show.dropOnBlock(Show.currentUid, drag.urls)
+            else
+                Show.dropFiles(drag.urls, Show.currentIndex + 1)
+        }
+    }
+
     // The block shown when the board is made counts as announced: otherwise the first edit after
     // the start would look like a change of block and drop the selection.
     Component.onCompleted: {
@@ -109,6 +193,133 @@ Item {
         sequences: [StandardKey.Delete, "Backspace"]
         enabled: !UiState.typing && board.free && board.editable
         onActivated: board.removeSelected()
+    }
+
+    // A narrow bar beside the card that leads to the previous (dir -1) or the next block; without
+    // a target it is faded and inert.
+    component SideBar: Rectangle {
+        id: sb
+
+        property int dir: -1
+        property var target: null
+        readonly property bool hot: sma.containsMouse && target !== null
+
+        Layout.preferredWidth: 30
+        Layout.fillHeight: true
+        Layout.topMargin: 14
+        Layout.bottomMargin: 14
+        radius: 9
+        color: hot ? Tema.hi : "transparent"
+        border.width: 1
+        border.color: hot ? Tema.line : "transparent"
+        opacity: target ? 1 : 0.3
+
+        ToolTip.visible: hot
+        ToolTip.delay: 400
+        ToolTip.text: (dir < 0 ? qsTr("Blocco precedente (PgUp): %1")
+                               : qsTr("Blocco successivo (PgDn): %1"))
+                      .arg(target ? target.titolo || "" : "")
+
+        Icon {
+            objectName: "sideArrow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 18
+            height: 18
+            name: sb.dir < 0 ? "sinistra" : "destra"
+            color: sma.containsMouse ? Tema.ink : Tema.mut
+        }
+
+        Rectangle {
+            objectName: "sideDot"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 42
+            width: 8
+            height: 8
+            radius: 4
+            visible: sb.target !== null
+            color: sb.target ? Tema.tipoColore[sb.target.tipo] || Tema.mut : Tema.mut
+        }
+
+        Text {
+            objectName: "sideTitle"
+            anchors.centerIn: parent
+            width: Math.max(0, sb.height - 130)
+            rotation: sb.dir < 0 ? -90 : 90
+            horizontalAlignment: Text.AlignHCenter
+            text: sb.target ? sb.target.titolo || "" : ""
+            color: sma.containsMouse ? Tema.ink : Tema.mut
+            font.family: Tema.font
+            font.pixelSize: Tema.fsSmall
+            font.weight: 600
+            elide: Text.ElideRight
+        }
+
+        MouseArea {
+            id: sma
+            objectName: "sideArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: sb.target !== null
+            cursorShape: Qt.PointingHandCursor
+            onClicked: Show.selectRelative(sb.dir)
+        }
+    }
+
+    FileDialog {
+        id: addFiles
+        objectName: "addFiles"
+
+        // The chosen files go to the core, which sorts them into slides, presentations and songs.
+        function takeFiles(urls) {
+            Show.dropOnBlock(Show.currentUid, urls)
+        }
+
+        title: qsTr("Aggiungi file al blocco")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [qsTr("Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)"),
+                      qsTr("Tutti i file (*)")]
+        onAccepted: takeFiles(selectedFiles)
+    }
+
+    Menu {
+        id: blankMenu
+        objectName: "blankMenu"
+
+        MenuItem {
+            text: qsTr("Incolla in fondo") + UiState.keys("\t⌘V")
+            enabled: Show.canPaste && board.info.tipo !== "bibbia" && board.info.tipo !== "passo"
+            onTriggered: {
+                const n = Show.slides.count
+                Show.pasteSlides(Show.currentUid, n > 0 ? Show.slides.get(n - 1).key : "")
+            }
+        }
+        MenuSeparator { visible: board.free && board.editable }
+        MenuItem {
+            text: qsTr("Aggiungi una slide di testo")
+            visible: board.free && board.editable
+            onTriggered: Show.addFreeTextSlide(Show.currentUid)
+        }
+        MenuItem {
+            text: qsTr("Aggiungi una composizione")
+            visible: board.free && board.editable
+            onTriggered: board.editNew(Show.addComposition(Show.currentUid, ""))
+        }
+        MenuItem {
+            text: qsTr("Aggiungi immagini, video o presentazioni…")
+            visible: board.free && board.editable
+            onTriggered: addFiles.open()
+        }
+        MenuItem {
+            text: qsTr("Rinomina il blocco…")
+            visible: board.free && board.editable
+            onTriggered: board.askRename()
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: qsTr("Modifica il template…")
+            onTriggered: UiState.openTemplateEditor(board.info.template || "")
+        }
     }
 
     // The new block's body enters from the side of its row and swings slightly past its place.
@@ -144,6 +355,13 @@ Item {
         anchors.rightMargin: 6
         spacing: 4
 
+        SideBar {
+            objectName: "prevBar"
+            dir: -1
+            target: board.prevItem
+            visible: Show.items.count > 0
+        }
+
         Card {
             id: blockCard
             objectName: "blockCard"
@@ -152,6 +370,21 @@ Item {
             Layout.topMargin: 10
             Layout.bottomMargin: 14
             elevation: 2
+            border.color: drop.containsDrag ? Tema.sel : Tema.cardLine
+            border.width: drop.containsDrag ? 2 : 1
+
+            // Below the body, so a drag over the slides reaches slideDrop first: media dropped
+            // there go in at the insertion line, here only around the slides.
+            DropArea {
+                id: drop
+                objectName: "drop"
+                anchors.fill: parent
+                keys: ["text/uri-list", board.keyCanzone, board.keyMedia]
+                onDropped: drag => {
+                    board.dropOnCard(drag)
+                    drag.accept(drag.proposedAction)
+                }
+            }
 
             ColumnLayout {
                 objectName: "emptyRundown"
@@ -200,7 +433,278 @@ Item {
                     objectName: "blockShift"
                 }
 
-                // The block's header row stands here, above the slides.
+                RowLayout {
+                    id: header
+                    objectName: "header"
+                    Layout.fillWidth: true
+                    spacing: 10
+
+                    Rectangle {
+                        objectName: "typeBadge"
+                        Layout.preferredWidth: 26
+                        Layout.preferredHeight: 26
+                        radius: 7
+                        color: Tema.tipoColore[board.info.tipo] || Tema.hi
+
+                        Icon {
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            name: Tema.tipoIcona[board.info.tipo] || ""
+                            color: Tema.onColor
+                        }
+                    }
+
+                    Text {
+                        objectName: "blockTitle"
+                        text: board.info.titolo || ""
+                        color: Tema.ink
+                        font.family: Tema.font
+                        font.pixelSize: Tema.fsTitle
+                        font.weight: 700
+
+                        MouseArea {
+                            objectName: "titleArea"
+                            anchors.fill: parent
+                            enabled: board.free && board.editable
+                            cursorShape: enabled ? Qt.IBeamCursor : Qt.ArrowCursor
+                            onDoubleClicked: board.askRename()
+                        }
+                    }
+
+                    Repeater {
+                        objectName: "chips"
+                        model: board.info.tipo === "canzone" ? board.info.ordine || [] : []
+
+                        Rectangle {
+                            id: chip
+                            objectName: "chip"
+
+                            required property string modelData
+                            required property int index
+                            readonly property var inizi: board.info.inizi || []
+                            readonly property int start: index < inizi.length ? inizi[index] : -1
+                            // The first slide of the next entry that has slides: entries of
+                            // missing or empty groups in between do not end this one.
+                            readonly property int end: {
+                                for (let i = index + 1; i < inizi.length; ++i) {
+                                    if (inizi[i] >= 0)
+                                        return inizi[i]
+                                }
+                                return -1
+                            }
+                            readonly property color base: modelData.charAt(0) === "R" ? "#33E08A2E"
+                                                        : modelData.charAt(0) === "B" ? "#332F8F83"
+                                                        : "#337C66DC"
+                            readonly property bool lit: board.liveIndex >= 0 && start >= 0
+                                                        && board.liveIndex >= start
+                                                        && (end < 0 || board.liveIndex < end)
+
+                            Layout.preferredWidth: chipText.implicitWidth + 16
+                            Layout.preferredHeight: 24
+                            radius: 6
+                            color: cma.containsMouse ? Qt.lighter(base, 1.4) : base
+                            border.width: lit ? 1.5 : 0
+                            border.color: Tema.live
+
+                            ToolTip.visible: cma.containsMouse
+                            ToolTip.text: qsTr("Manda in onda l'inizio di %1").arg(modelData)
+
+                            Text {
+                                id: chipText
+                                anchors.centerIn: parent
+                                text: chip.modelData
+                                color: Tema.ink
+                                font.family: Tema.font
+                                font.pixelSize: Tema.fsLabel
+                                font.weight: 700
+                            }
+
+                            MouseArea {
+                                id: cma
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                enabled: chip.start >= 0
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: {
+                                    grid.positionViewAtIndex(chip.start, GridView.Beginning)
+                                    Show.take(Show.slides.get(chip.start).key || "")
+                                }
+                            }
+                        }
+                    }
+
+                    Text {
+                        objectName: "subtitle"
+                        visible: board.info.tipo !== "canzone"
+                        text: board.info.sottotitolo || ""
+                        color: Tema.mut
+                        font.family: Tema.font
+                        font.pixelSize: Tema.fsSmall
+                    }
+
+                    Text {
+                        objectName: "warnings"
+                        readonly property var avvisi: board.info.avvisi || []
+                        visible: avvisi.length > 0
+                        text: "⚠ " + avvisi.join(" · ")
+                        color: Tema.warn
+                        font.family: Tema.font
+                        font.pixelSize: Tema.fsLabel
+                    }
+
+                    RowLayout {
+                        objectName: "pendingImports"
+                        visible: Show.pendingImports > 0
+                        spacing: 6
+
+                        BusyIndicator {
+                            Layout.preferredWidth: 18
+                            Layout.preferredHeight: 18
+                            padding: 0
+                            running: parent.visible
+                        }
+                        Text {
+                            text: qsTr("Preparo le slide…")
+                            color: Tema.mut
+                            font.family: Tema.font
+                            font.pixelSize: Tema.fsSmall
+                        }
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
+
+                    Text {
+                        objectName: "selectionCount"
+                        readonly property int n: UiState.selectedSlides.length
+                        visible: n > 1
+                        text: UiState.keys(qsTr("%n scelte · ⌘C copia", "", n))
+                              + (board.free && board.editable ? qsTr(" · ⌫ toglie") : "")
+                        color: Tema.sel
+                        font.family: Tema.font
+                        font.pixelSize: Tema.fsSmall
+                    }
+
+                    Btn {
+                        objectName: "addText"
+                        visible: board.free && board.editable
+                        iconName: "testo"
+                        text: qsTr("Testo")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Aggiungi una slide di testo (usa il template del blocco)")
+                        onClicked: Show.addFreeTextSlide(Show.currentUid)
+                    }
+
+                    Btn {
+                        objectName: "addComposition"
+                        visible: board.free && board.editable
+                        iconName: "template"
+                        text: qsTr("Composizione")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei")
+                        onClicked: compMenu.popup()
+
+                        Menu {
+                            id: compMenu
+                            objectName: "compMenu"
+
+                            readonly property var slideTemplates:
+                                Show.templates.filter(t => !t.uso || t.uso === "slide")
+
+                            MenuItem {
+                                text: qsTr("Vuota")
+                                onTriggered: board.editNew(Show.addComposition(Show.currentUid, ""))
+                            }
+                            Menu {
+                                id: compInputs
+                                objectName: "compInputs"
+                                title: qsTr("Con gli ingressi video")
+
+                                function add(layout) {
+                                    board.editNew(Show.addInputComposition(Show.currentUid, layout))
+                                }
+
+                                MenuItem {
+                                    text: qsTr("Un ingresso a tutto schermo")
+                                    onTriggered: compInputs.add("uno")
+                                }
+                                MenuItem {
+                                    text: qsTr("Due affiancati")
+                                    onTriggered: compInputs.add("due")
+                                }
+                                MenuItem {
+                                    text: qsTr("Riquadro nell'angolo")
+                                    onTriggered: compInputs.add("riquadro")
+                                }
+                                MenuItem {
+                                    text: qsTr("Quattro in griglia")
+                                    onTriggered: compInputs.add("quattro")
+                                }
+                            }
+                            Menu {
+                                id: compFrom
+                                objectName: "compFrom"
+                                title: qsTr("Da un template")
+
+                                Instantiator {
+                                    model: compMenu.slideTemplates
+                                    delegate: MenuItem {
+                                        required property var modelData
+                                        text: modelData.nome
+                                        onTriggered: board.editNew(
+                                                         Show.addComposition(Show.currentUid,
+                                                                             modelData.id))
+                                    }
+                                    onObjectAdded: (i, entry) => compFrom.insertItem(i, entry)
+                                    onObjectRemoved: (i, entry) => compFrom.removeItem(entry)
+                                }
+                            }
+                        }
+                    }
+
+                    Btn {
+                        objectName: "addFilesButton"
+                        visible: board.free && board.editable
+                        iconName: "piu"
+                        text: qsTr("File…")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Aggiungi immagini, video, PDF o PowerPoint (o trascinali qui %1)")
+                                          .arg(UiState.fromFiles)
+                        onClicked: addFiles.open()
+                    }
+
+                    RowLayout {
+                        spacing: 4
+
+                        Rectangle {
+                            Layout.preferredWidth: 8
+                            Layout.preferredHeight: 6
+                            radius: 1
+                            color: Tema.mut
+                        }
+                        Slider {
+                            objectName: "sizeSlider"
+                            Layout.preferredWidth: 110
+                            from: 8
+                            to: 2
+                            stepSize: 1
+                            snapMode: Slider.SnapAlways
+                            // The binding stays: Ctrl++ and Ctrl+− move the handle too.
+                            value: UiState.perRow
+                            onMoved: UiState.perRow = Math.round(value)
+                            ToolTip.visible: hovered
+                            ToolTip.text: UiState.keys(qsTr("Dimensione delle slide (⌘+ / ⌘−)"))
+                        }
+                        Rectangle {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 11
+                            radius: 2
+                            color: Tema.mut
+                        }
+                    }
+                }
 
                 Item {
                     id: slideArea
@@ -284,19 +788,195 @@ Item {
 
                                 onClicked: modifiers => board.clickSlide(cell.index, cell.key,
                                                                          modifiers)
-                                onRightClicked: board.menuSelection(cell.key)
-                                // Wherever a drag ends, the slide goes back to its cell.
+                                onRightClicked: {
+                                    board.menuSelection(cell.key)
+                                    slideMenu.popup()
+                                }
+
+                                Drag.active: dragging
+                                Drag.source: cell
+                                Drag.keys: [board.keySlide]
+                                Drag.hotSpot.x: width / 2
+                                Drag.hotSpot.y: height / 2
+                                Drag.onActiveChanged: {
+                                    if (Drag.active)
+                                        UiState.dragPayload = { "tipo": "slide", "id": cell.key }
+                                }
+                                // The drop first, while the drag is still on; then back home.
+                                onDragFinished: {
+                                    Drag.drop()
+                                    x = 7
+                                    y = 7
+                                }
+                                // A cancelled drag ends without dragFinished.
                                 onDraggingChanged: {
                                     if (dragging)
                                         return
                                     x = 7
                                     y = 7
                                 }
+
+                                states: State {
+                                    name: "dragged"
+                                    when: thumb.dragging
+                                    ParentChange { target: thumb; parent: board }
+                                    PropertyChanges { target: thumb; z: 100; opacity: 0.85 }
+                                }
                             }
+
+                            Menu {
+                                id: slideMenu
+                                objectName: "slideMenu"
+
+                                readonly property int chosen: UiState.selectedSlides.length
+                                readonly property bool isMedia: !!cell.item.tipoMedia
+                                readonly property bool video: cell.item.tipoMedia === "video"
+                                readonly property bool composition: cell.item.composizione === true
+                                readonly property bool song: board.info.tipo === "canzone"
+                                readonly property bool inFree: board.free && board.editable
+                                readonly property var style: cell.item.stile || ({})
+
+                                MenuItem {
+                                    text: qsTr("Modifica slide…")
+                                    visible: !slideMenu.video
+                                    enabled: !slideMenu.isMedia
+                                    onTriggered: UiState.openSlideEditor(Show.currentUid, cell.key)
+                                }
+                                MenuItem {
+                                    text: qsTr("Taglia il video e ripetizione…")
+                                    visible: slideMenu.video
+                                    onTriggered: UiState.openVideoEditor(Show.currentUid, cell.key)
+                                }
+                                MenuItem {
+                                    text: qsTr("Modifica tutto il blocco…")
+                                    visible: slideMenu.song
+                                    onTriggered: UiState.openSongDialog(board.info.songId || "")
+                                }
+                                MenuSeparator {}
+                                MenuItem {
+                                    text: (slideMenu.chosen > 1 ? qsTr("Copia %n slide", "", slideMenu.chosen)
+                                                                : qsTr("Copia"))
+                                          + UiState.keys("\t⌘C")
+                                    onTriggered: UiState.copySelection()
+                                }
+                                MenuItem {
+                                    text: qsTr("Incolla dopo questa") + UiState.keys("\t⌘V")
+                                    enabled: Show.canPaste && board.info.tipo !== "bibbia"
+                                             && board.info.tipo !== "passo"
+                                    onTriggered: Show.pasteSlides(Show.currentUid, cell.key)
+                                }
+                                MenuItem {
+                                    text: qsTr("Duplica")
+                                    visible: slideMenu.inFree
+                                    onTriggered: board.duplicate(UiState.selectedSlides)
+                                }
+                                MenuItem {
+                                    text: qsTr("Torna al template")
+                                    visible: !slideMenu.composition
+                                    enabled: Object.keys(slideMenu.style).length > 0
+                                    onTriggered: Show.editSlide(Show.currentUid, cell.key,
+                                                                cell.item.testo || "", {})
+                                }
+                                MenuSeparator {}
+                                MenuItem {
+                                    text: qsTr("Modifica il template…")
+                                    visible: !slideMenu.composition
+                                    enabled: !slideMenu.isMedia
+                                    onTriggered: UiState.openTemplateEditor(board.info.template || "")
+                                }
+                                MenuItem {
+                                    text: qsTr("Salva come template…")
+                                    visible: slideMenu.composition
+                                    onTriggered: {
+                                        const elements = slideMenu.style.elementi || []
+                                        UiState.askText(qsTr("Salva la composizione come template"),
+                                                        qsTr("Nome"), qsTr("Composizione"),
+                                                        name => UiState.saveCompositionAsTemplate(
+                                                            name, elements))
+                                    }
+                                }
+                                MenuSeparator { visible: slideMenu.inFree }
+                                MenuItem {
+                                    text: (slideMenu.chosen > 1 ? qsTr("Togli %n slide", "", slideMenu.chosen)
+                                                                : qsTr("Togli dal blocco"))
+                                          + "\t⌫"
+                                    visible: slideMenu.inFree
+                                    onTriggered: board.removeSelected()
+                                }
+                            }
+                        }
+                    }
+
+                    // Right presses on no cell open the block's menu; on a cell they pass on.
+                    MouseArea {
+                        objectName: "blankArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.RightButton
+                        onPressed: mouse => {
+                            const p = mapToItem(grid.contentItem, mouse.x, mouse.y)
+                            if (grid.indexAt(p.x, p.y) >= 0) {
+                                mouse.accepted = false
+                                return
+                            }
+                            blankMenu.popup()
+                        }
+                    }
+
+                    Rectangle {
+                        id: insertLine
+                        objectName: "insertLine"
+
+                        // The gutter left of the cell at the index, or right of the last cell.
+                        readonly property point at: {
+                            void grid.contentY
+                            void grid.cellWidth
+                            void Show.slides.revision
+                            const n = Show.slides.count
+                            const past = board.dropIndex >= n
+                            const ref = grid.itemAtIndex(Math.min(board.dropIndex, n - 1))
+                            return ref ? ref.mapToItem(slideArea, past ? ref.width - 2 : 2, 7)
+                                       : Qt.point(0, 0)
+                        }
+
+                        visible: slideDrop.containsDrag && board.dropIndex >= 0
+                        x: at.x - 2
+                        y: at.y
+                        width: 4
+                        height: grid.cellHeight - 14
+                        radius: 2
+                        color: Tema.sel
+                    }
+
+                    DropArea {
+                        id: slideDrop
+                        objectName: "slideDrop"
+
+                        readonly property bool mediaDrag: !!UiState.dragPayload
+                                                          && UiState.dragPayload.tipo === "media"
+
+                        anchors.fill: parent
+                        keys: [board.keySlide, board.keyMedia]
+                        // No line for media over a block they would not go into.
+                        onPositionChanged: drag => {
+                            board.dropIndex = !mediaDrag || Show.currentInfo.tipo === "libero"
+                                    ? board.indexAt(drag.x, drag.y) : -1
+                        }
+                        onExited: board.dropIndex = -1
+                        onDropped: drag => {
+                            board.dropOnSlides(drag)
+                            board.dropIndex = -1
+                            drag.accept(drag.proposedAction)
                         }
                     }
                 }
             }
+        }
+
+        SideBar {
+            objectName: "nextBar"
+            dir: 1
+            target: board.nextItem
+            visible: Show.items.count > 0
         }
     }
 }

@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Neue Hintergrundkategorie</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Hintergrund umbenennen</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Ziehen, um mehr Reihen von Hintergründen zu zeigen · Doppelklick: alle</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>HINTERGRÜNDE</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Rechtsklick: umbenennen oder löschen</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Ja, «%1» löschen (die Hintergründe bleiben)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Videos und Bilder (oder hierher ziehen %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Klick: auf Sendung · ziehen zum Verschieben · Rechtsklick: Kategorien und Ton</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Klick: auf Sendung · ziehen zum Verschieben · Rechtsklick: Kategorien, umbenennen, löschen</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Neue Kategorie…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Heller Hintergrund (dunkler Text)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Dunkler Hintergrund (heller Text)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Ja, «%1» entfernen (kommt in den Papierkorb der Bibliothek)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Hinzuzufügende Hintergründe</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Videos und Bilder (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>
@@ -122,6 +213,187 @@
     <message>
         <source>oppure usa «Testo» e «File…» qui sopra.</source>
         <translation>oder nutze oben «Text» und «Datei…».</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Block umbenennen</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Blocco precedente (PgUp): %1</source>
+        <translation>Vorheriger Block (Bild↑): %1</translation>
+    </message>
+    <message>
+        <source>Blocco successivo (PgDn): %1</source>
+        <translation>Nächster Block (Bild↓): %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi file al blocco</source>
+        <translation>Dateien zum Block hinzufügen</translation>
+    </message>
+    <message>
+        <source>Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</source>
+        <translation>Bilder, Videos und Präsentationen (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Incolla in fondo</source>
+        <translation>Am Ende einfügen</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo</source>
+        <translation>Textfolie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Aggiungi una composizione</source>
+        <translation>Komposition hinzufügen</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video o presentazioni…</source>
+        <translation>Bilder, Videos oder Präsentationen hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Rinomina il blocco…</source>
+        <translation>Block umbenennen…</translation>
+    </message>
+    <message>
+        <source>Modifica il template…</source>
+        <translation>Vorlage bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Manda in onda l&apos;inizio di %1</source>
+        <translation>Anfang von %1 auf Sendung</translation>
+    </message>
+    <message>
+        <source>Preparo le slide…</source>
+        <translation>Folien werden vorbereitet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scelte · ⌘C copia</source>
+        <translation>
+            <numerusform>%n ausgewählt · ⌘C kopiert</numerusform>
+            <numerusform>%n ausgewählt · ⌘C kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · ⌫ toglie</source>
+        <translation> · ⌫ entfernt</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo (usa il template del blocco)</source>
+        <translation>Textfolie hinzufügen (mit der Vorlage des Blocks)</translation>
+    </message>
+    <message>
+        <source>Composizione</source>
+        <translation>Komposition</translation>
+    </message>
+    <message>
+        <source>Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei</source>
+        <translation>Eine frei gestaltete Folie: Formen, Texte, Bilder und Ebenen, wie eine Vorlage, aber nur für diese Folie</translation>
+    </message>
+    <message>
+        <source>Vuota</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Con gli ingressi video</source>
+        <translation>Mit den Videoeingängen</translation>
+    </message>
+    <message>
+        <source>Un ingresso a tutto schermo</source>
+        <translation>Ein Eingang im Vollbild</translation>
+    </message>
+    <message>
+        <source>Due affiancati</source>
+        <translation>Zwei nebeneinander</translation>
+    </message>
+    <message>
+        <source>Riquadro nell&apos;angolo</source>
+        <translation>Bild im Bild in der Ecke</translation>
+    </message>
+    <message>
+        <source>Quattro in griglia</source>
+        <translation>Vier im Raster</translation>
+    </message>
+    <message>
+        <source>Da un template</source>
+        <translation>Aus einer Vorlage</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Dateien…</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video, PDF o PowerPoint (o trascinali qui %1)</source>
+        <translation>Bilder, Videos, PDF oder PowerPoint hinzufügen (oder hierher ziehen %1)</translation>
+    </message>
+    <message>
+        <source>Dimensione delle slide (⌘+ / ⌘−)</source>
+        <translation>Foliengröße (⌘+ / ⌘−)</translation>
+    </message>
+    <message>
+        <source>Modifica slide…</source>
+        <translation>Folie bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Taglia il video e ripetizione…</source>
+        <translation>Video schneiden und wiederholen…</translation>
+    </message>
+    <message>
+        <source>Modifica tutto il blocco…</source>
+        <translation>Ganzen Block bearbeiten…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copia %n slide</source>
+        <translation>
+            <numerusform>%n Folie kopieren</numerusform>
+            <numerusform>%n Folien kopieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Incolla dopo questa</source>
+        <translation>Danach einfügen</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Torna al template</source>
+        <translation>Zurück zur Vorlage</translation>
+    </message>
+    <message>
+        <source>Salva come template…</source>
+        <translation>Als Vorlage speichern…</translation>
+    </message>
+    <message>
+        <source>Salva la composizione come template</source>
+        <translation>Komposition als Vorlage speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>Togli %n slide</source>
+        <translation>
+            <numerusform>%n Folie entfernen</numerusform>
+            <numerusform>%n Folien entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Togli dal blocco</source>
+        <translation>Aus dem Block entfernen</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1453,17 @@
     <message>
         <source> · non importate: %1</source>
         <translation> · nicht importiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide</source>
+        <translation>
+            <numerusform>%n Folie hinzugefügt</numerusform>
+            <numerusform>%n Folien hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
+        <translation>Keine Präsentation (PDF, PowerPoint, Keynote)</translation>
     </message>
 </context>
 <context>

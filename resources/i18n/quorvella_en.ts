@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>New background category</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Rename category</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>New category</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Rename background</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Drag to show more rows of backgrounds · double click: all</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>BACKGROUNDS</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Right click: rename or delete</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Yes, delete «%1» (the backgrounds stay)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Videos and pictures (or drag them here %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Click: on air · drag to move it · right click: categories and tone</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Click: on air · drag to move it · right click: categories, rename, delete</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>New category…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Light background (dark text)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Dark background (light text)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Yes, remove «%1» (it goes to the library’s trash)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Backgrounds to add</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Videos and pictures (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>
@@ -122,6 +213,187 @@
     <message>
         <source>oppure usa «Testo» e «File…» qui sopra.</source>
         <translation>or use «Text» and «File…» above.</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Rename block</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Blocco precedente (PgUp): %1</source>
+        <translation>Previous block (PgUp): %1</translation>
+    </message>
+    <message>
+        <source>Blocco successivo (PgDn): %1</source>
+        <translation>Next block (PgDn): %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi file al blocco</source>
+        <translation>Add files to the block</translation>
+    </message>
+    <message>
+        <source>Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</source>
+        <translation>Pictures, videos and presentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Incolla in fondo</source>
+        <translation>Paste at the end</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo</source>
+        <translation>Add a text slide</translation>
+    </message>
+    <message>
+        <source>Aggiungi una composizione</source>
+        <translation>Add a composition</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video o presentazioni…</source>
+        <translation>Add pictures, videos or presentations…</translation>
+    </message>
+    <message>
+        <source>Rinomina il blocco…</source>
+        <translation>Rename the block…</translation>
+    </message>
+    <message>
+        <source>Modifica il template…</source>
+        <translation>Edit the template…</translation>
+    </message>
+    <message>
+        <source>Manda in onda l&apos;inizio di %1</source>
+        <translation>Put the start of %1 on air</translation>
+    </message>
+    <message>
+        <source>Preparo le slide…</source>
+        <translation>Preparing the slides…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scelte · ⌘C copia</source>
+        <translation>
+            <numerusform>%n chosen · ⌘C copies</numerusform>
+            <numerusform>%n chosen · ⌘C copies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · ⌫ toglie</source>
+        <translation> · ⌫ removes</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo (usa il template del blocco)</source>
+        <translation>Add a text slide (uses the block&apos;s template)</translation>
+    </message>
+    <message>
+        <source>Composizione</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei</source>
+        <translation>A freely drawn slide: shapes, texts, pictures and layers, like a template but for this slide only</translation>
+    </message>
+    <message>
+        <source>Vuota</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Con gli ingressi video</source>
+        <translation>With the video inputs</translation>
+    </message>
+    <message>
+        <source>Un ingresso a tutto schermo</source>
+        <translation>One input full screen</translation>
+    </message>
+    <message>
+        <source>Due affiancati</source>
+        <translation>Two side by side</translation>
+    </message>
+    <message>
+        <source>Riquadro nell&apos;angolo</source>
+        <translation>Inset in the corner</translation>
+    </message>
+    <message>
+        <source>Quattro in griglia</source>
+        <translation>Four in a grid</translation>
+    </message>
+    <message>
+        <source>Da un template</source>
+        <translation>From a template</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Files…</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video, PDF o PowerPoint (o trascinali qui %1)</source>
+        <translation>Add pictures, videos, PDF or PowerPoint (or drag them here %1)</translation>
+    </message>
+    <message>
+        <source>Dimensione delle slide (⌘+ / ⌘−)</source>
+        <translation>Slide size (⌘+ / ⌘−)</translation>
+    </message>
+    <message>
+        <source>Modifica slide…</source>
+        <translation>Edit slide…</translation>
+    </message>
+    <message>
+        <source>Taglia il video e ripetizione…</source>
+        <translation>Trim the video and repeat…</translation>
+    </message>
+    <message>
+        <source>Modifica tutto il blocco…</source>
+        <translation>Edit the whole block…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copia %n slide</source>
+        <translation>
+            <numerusform>Copy %n slide</numerusform>
+            <numerusform>Copy %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Incolla dopo questa</source>
+        <translation>Paste after this one</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Torna al template</source>
+        <translation>Back to the template</translation>
+    </message>
+    <message>
+        <source>Salva come template…</source>
+        <translation>Save as template…</translation>
+    </message>
+    <message>
+        <source>Salva la composizione come template</source>
+        <translation>Save the composition as a template</translation>
+    </message>
+    <message numerus="yes">
+        <source>Togli %n slide</source>
+        <translation>
+            <numerusform>Remove %n slide</numerusform>
+            <numerusform>Remove %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Togli dal blocco</source>
+        <translation>Remove from the block</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1453,17 @@
     <message>
         <source> · non importate: %1</source>
         <translation> · not imported: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide</source>
+        <translation>
+            <numerusform>Added %n slide</numerusform>
+            <numerusform>Added %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
+        <translation>No presentation (PDF, PowerPoint, Keynote)</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Nueva categoría de fondos</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Renombrar categoría</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Nueva categoría</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Renombrar fondo</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Arrastra para mostrar más filas de fondos · doble clic: todas</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>FONDOS</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Clic derecho: renombrar o eliminar</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renombrar…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Sí, eliminar «%1» (los fondos se quedan)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Vídeos e imágenes (o arrástralos aquí %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Clic: al aire · arrastra para moverlo · clic derecho: categorías y tono</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Clic: al aire · arrastra para moverlo · clic derecho: categorías, renombrar, eliminar</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Nueva categoría…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Fondo claro (texto oscuro)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Fondo oscuro (texto claro)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Sí, quitar «%1» (va a la papelera de la biblioteca)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Fondos para añadir</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Vídeos e imágenes (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>
@@ -122,6 +213,187 @@
     <message>
         <source>oppure usa «Testo» e «File…» qui sopra.</source>
         <translation>o usa «Texto» y «Archivo…» aquí arriba.</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renombrar bloque</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Blocco precedente (PgUp): %1</source>
+        <translation>Bloque anterior (RePág): %1</translation>
+    </message>
+    <message>
+        <source>Blocco successivo (PgDn): %1</source>
+        <translation>Bloque siguiente (AvPág): %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi file al blocco</source>
+        <translation>Añadir archivos al bloque</translation>
+    </message>
+    <message>
+        <source>Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</source>
+        <translation>Imágenes, vídeos y presentaciones (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Incolla in fondo</source>
+        <translation>Pegar al final</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo</source>
+        <translation>Añadir una diapositiva de texto</translation>
+    </message>
+    <message>
+        <source>Aggiungi una composizione</source>
+        <translation>Añadir una composición</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video o presentazioni…</source>
+        <translation>Añadir imágenes, vídeos o presentaciones…</translation>
+    </message>
+    <message>
+        <source>Rinomina il blocco…</source>
+        <translation>Renombrar el bloque…</translation>
+    </message>
+    <message>
+        <source>Modifica il template…</source>
+        <translation>Editar la plantilla…</translation>
+    </message>
+    <message>
+        <source>Manda in onda l&apos;inizio di %1</source>
+        <translation>Poner al aire el inicio de %1</translation>
+    </message>
+    <message>
+        <source>Preparo le slide…</source>
+        <translation>Preparando las diapositivas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scelte · ⌘C copia</source>
+        <translation>
+            <numerusform>%n elegida · ⌘C copia</numerusform>
+            <numerusform>%n elegidas · ⌘C copia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · ⌫ toglie</source>
+        <translation> · ⌫ quita</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo (usa il template del blocco)</source>
+        <translation>Añadir una diapositiva de texto (usa la plantilla del bloque)</translation>
+    </message>
+    <message>
+        <source>Composizione</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei</source>
+        <translation>Una diapositiva dibujada libremente: formas, textos, imágenes y capas, como una plantilla pero solo para ella</translation>
+    </message>
+    <message>
+        <source>Vuota</source>
+        <translation>Vacía</translation>
+    </message>
+    <message>
+        <source>Con gli ingressi video</source>
+        <translation>Con las entradas de vídeo</translation>
+    </message>
+    <message>
+        <source>Un ingresso a tutto schermo</source>
+        <translation>Una entrada a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Due affiancati</source>
+        <translation>Dos lado a lado</translation>
+    </message>
+    <message>
+        <source>Riquadro nell&apos;angolo</source>
+        <translation>Recuadro en la esquina</translation>
+    </message>
+    <message>
+        <source>Quattro in griglia</source>
+        <translation>Cuatro en cuadrícula</translation>
+    </message>
+    <message>
+        <source>Da un template</source>
+        <translation>Desde una plantilla</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Archivos…</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video, PDF o PowerPoint (o trascinali qui %1)</source>
+        <translation>Añadir imágenes, vídeos, PDF o PowerPoint (o arrástralos aquí %1)</translation>
+    </message>
+    <message>
+        <source>Dimensione delle slide (⌘+ / ⌘−)</source>
+        <translation>Tamaño de las diapositivas (⌘+ / ⌘−)</translation>
+    </message>
+    <message>
+        <source>Modifica slide…</source>
+        <translation>Editar diapositiva…</translation>
+    </message>
+    <message>
+        <source>Taglia il video e ripetizione…</source>
+        <translation>Recortar el vídeo y repetición…</translation>
+    </message>
+    <message>
+        <source>Modifica tutto il blocco…</source>
+        <translation>Editar todo el bloque…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copia %n slide</source>
+        <translation>
+            <numerusform>Copiar %n diapositiva</numerusform>
+            <numerusform>Copiar %n diapositivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Incolla dopo questa</source>
+        <translation>Pegar después de esta</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Torna al template</source>
+        <translation>Volver a la plantilla</translation>
+    </message>
+    <message>
+        <source>Salva come template…</source>
+        <translation>Guardar como plantilla…</translation>
+    </message>
+    <message>
+        <source>Salva la composizione come template</source>
+        <translation>Guardar la composición como plantilla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Togli %n slide</source>
+        <translation>
+            <numerusform>Quitar %n diapositiva</numerusform>
+            <numerusform>Quitar %n diapositivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Togli dal blocco</source>
+        <translation>Quitar del bloque</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1453,17 @@
     <message>
         <source> · non importate: %1</source>
         <translation> · no importadas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide</source>
+        <translation>
+            <numerusform>%n diapositiva añadida</numerusform>
+            <numerusform>%n diapositivas añadidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
+        <translation>Ninguna presentación (PDF, PowerPoint, Keynote)</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Nouvelle catégorie d’arrière-plans</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Renommer la catégorie</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Renommer l’arrière-plan</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Glisser pour afficher plus de rangées d’arrière-plans · double clic : toutes</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>ARRIÈRE-PLANS</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Clic droit : renommer ou supprimer</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Oui, supprimer «%1» (les arrière-plans restent)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Vidéos et images (ou glissez-les ici %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Clic : à l’antenne · glisser pour le déplacer · clic droit : catégories et ton</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Clic : à l’antenne · glisser pour le déplacer · clic droit : catégories, renommer, supprimer</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Nouvelle catégorie…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Arrière-plan clair (texte foncé)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Arrière-plan foncé (texte clair)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Oui, retirer «%1» (va dans la corbeille de la bibliothèque)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Arrière-plans à ajouter</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Vidéos et images (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>
@@ -122,6 +213,187 @@
     <message>
         <source>oppure usa «Testo» e «File…» qui sopra.</source>
         <translation>ou utilisez «Texte» et «Fichier…» ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renommer le bloc</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Blocco precedente (PgUp): %1</source>
+        <translation>Bloc précédent (PgUp) : %1</translation>
+    </message>
+    <message>
+        <source>Blocco successivo (PgDn): %1</source>
+        <translation>Bloc suivant (PgDn) : %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi file al blocco</source>
+        <translation>Ajouter des fichiers au bloc</translation>
+    </message>
+    <message>
+        <source>Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</source>
+        <translation>Images, vidéos et présentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Incolla in fondo</source>
+        <translation>Coller à la fin</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo</source>
+        <translation>Ajouter une diapositive de texte</translation>
+    </message>
+    <message>
+        <source>Aggiungi una composizione</source>
+        <translation>Ajouter une composition</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video o presentazioni…</source>
+        <translation>Ajouter des images, vidéos ou présentations…</translation>
+    </message>
+    <message>
+        <source>Rinomina il blocco…</source>
+        <translation>Renommer le bloc…</translation>
+    </message>
+    <message>
+        <source>Modifica il template…</source>
+        <translation>Modifier le modèle…</translation>
+    </message>
+    <message>
+        <source>Manda in onda l&apos;inizio di %1</source>
+        <translation>Mettre à l&apos;antenne le début de %1</translation>
+    </message>
+    <message>
+        <source>Preparo le slide…</source>
+        <translation>Préparation des diapositives…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scelte · ⌘C copia</source>
+        <translation>
+            <numerusform>%n choisie · ⌘C copie</numerusform>
+            <numerusform>%n choisies · ⌘C copie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · ⌫ toglie</source>
+        <translation> · ⌫ retire</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo (usa il template del blocco)</source>
+        <translation>Ajouter une diapositive de texte (avec le modèle du bloc)</translation>
+    </message>
+    <message>
+        <source>Composizione</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei</source>
+        <translation>Une diapositive dessinée librement : formes, textes, images et calques, comme un modèle mais pour elle seule</translation>
+    </message>
+    <message>
+        <source>Vuota</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>Con gli ingressi video</source>
+        <translation>Avec les entrées vidéo</translation>
+    </message>
+    <message>
+        <source>Un ingresso a tutto schermo</source>
+        <translation>Une entrée en plein écran</translation>
+    </message>
+    <message>
+        <source>Due affiancati</source>
+        <translation>Deux côte à côte</translation>
+    </message>
+    <message>
+        <source>Riquadro nell&apos;angolo</source>
+        <translation>Incrustation dans le coin</translation>
+    </message>
+    <message>
+        <source>Quattro in griglia</source>
+        <translation>Quatre en grille</translation>
+    </message>
+    <message>
+        <source>Da un template</source>
+        <translation>À partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Fichiers…</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video, PDF o PowerPoint (o trascinali qui %1)</source>
+        <translation>Ajouter des images, vidéos, PDF ou PowerPoint (ou les glisser ici %1)</translation>
+    </message>
+    <message>
+        <source>Dimensione delle slide (⌘+ / ⌘−)</source>
+        <translation>Taille des diapositives (⌘+ / ⌘−)</translation>
+    </message>
+    <message>
+        <source>Modifica slide…</source>
+        <translation>Modifier la diapositive…</translation>
+    </message>
+    <message>
+        <source>Taglia il video e ripetizione…</source>
+        <translation>Couper la vidéo et répétition…</translation>
+    </message>
+    <message>
+        <source>Modifica tutto il blocco…</source>
+        <translation>Modifier tout le bloc…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copia %n slide</source>
+        <translation>
+            <numerusform>Copier %n diapositive</numerusform>
+            <numerusform>Copier %n diapositives</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Incolla dopo questa</source>
+        <translation>Coller après celle-ci</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Torna al template</source>
+        <translation>Revenir au modèle</translation>
+    </message>
+    <message>
+        <source>Salva come template…</source>
+        <translation>Enregistrer comme modèle…</translation>
+    </message>
+    <message>
+        <source>Salva la composizione come template</source>
+        <translation>Enregistrer la composition comme modèle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Togli %n slide</source>
+        <translation>
+            <numerusform>Retirer %n diapositive</numerusform>
+            <numerusform>Retirer %n diapositives</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Togli dal blocco</source>
+        <translation>Retirer du bloc</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1453,17 @@
     <message>
         <source> · non importate: %1</source>
         <translation> · non importés : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide</source>
+        <translation>
+            <numerusform>%n diapositive ajoutée</numerusform>
+            <numerusform>%n diapositives ajoutées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
+        <translation>Aucune présentation (PDF, PowerPoint, Keynote)</translation>
     </message>
 </context>
 <context>

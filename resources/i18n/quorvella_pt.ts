@@ -43,6 +43,97 @@
     </message>
 </context>
 <context>
+    <name>BackgroundsBar</name>
+    <message>
+        <source>Nuova categoria di sfondi</source>
+        <translation>Nova categoria de fundos</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Rinomina categoria</source>
+        <translation>Renomear categoria</translation>
+    </message>
+    <message>
+        <source>Nuova categoria</source>
+        <translation>Nova categoria</translation>
+    </message>
+    <message>
+        <source>Rinomina sfondo</source>
+        <translation>Renomear fundo</translation>
+    </message>
+    <message>
+        <source>Trascina per mostrare più righe di sfondi · doppio clic: tutti</source>
+        <translation>Arraste para mostrar mais linhas de fundos · clique duplo: todas</translation>
+    </message>
+    <message>
+        <source>SFONDI</source>
+        <translation>FUNDOS</translation>
+    </message>
+    <message>
+        <source>Tutti</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Tasto destro: rinomina o elimina</source>
+        <translation>Botão direito: renomear ou excluir</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (gli sfondi restano)</source>
+        <translation>Sim, excluir «%1» (os fundos permanecem)</translation>
+    </message>
+    <message>
+        <source>Video e immagini (o trascinali qui %1)</source>
+        <translation>Vídeos e imagens (ou arraste-os para cá %1)</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono</source>
+        <translation>Clique: no ar · arraste para movê-lo · botão direito: categorias e tom</translation>
+    </message>
+    <message>
+        <source>Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina</source>
+        <translation>Clique: no ar · arraste para movê-lo · botão direito: categorias, renomear, excluir</translation>
+    </message>
+    <message>
+        <source>Nuova categoria…</source>
+        <translation>Nova categoria…</translation>
+    </message>
+    <message>
+        <source>Sfondo chiaro (testo scuro)</source>
+        <translation>Fundo claro (texto escuro)</translation>
+    </message>
+    <message>
+        <source>Sfondo scuro (testo chiaro)</source>
+        <translation>Fundo escuro (texto claro)</translation>
+    </message>
+    <message>
+        <source>Sì, togli «%1» (va nel cestino della libreria)</source>
+        <translation>Sim, remover «%1» (vai para a lixeira da biblioteca)</translation>
+    </message>
+    <message>
+        <source>Sfondi da aggiungere</source>
+        <translation>Fundos a adicionar</translation>
+    </message>
+    <message>
+        <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+        <translation>Vídeos e imagens (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>BlockMenu</name>
     <message>
         <source>Arrangiamento per questa scaletta</source>
@@ -122,6 +213,187 @@
     <message>
         <source>oppure usa «Testo» e «File…» qui sopra.</source>
         <translation>ou use «Texto» e «Arquivo…» aqui em cima.</translation>
+    </message>
+    <message>
+        <source>Rinomina blocco</source>
+        <translation>Renomear bloco</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Blocco precedente (PgUp): %1</source>
+        <translation>Bloco anterior (PgUp): %1</translation>
+    </message>
+    <message>
+        <source>Blocco successivo (PgDn): %1</source>
+        <translation>Próximo bloco (PgDn): %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi file al blocco</source>
+        <translation>Adicionar arquivos ao bloco</translation>
+    </message>
+    <message>
+        <source>Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</source>
+        <translation>Imagens, vídeos e apresentações (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Incolla in fondo</source>
+        <translation>Colar no final</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo</source>
+        <translation>Adicionar um slide de texto</translation>
+    </message>
+    <message>
+        <source>Aggiungi una composizione</source>
+        <translation>Adicionar uma composição</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video o presentazioni…</source>
+        <translation>Adicionar imagens, vídeos ou apresentações…</translation>
+    </message>
+    <message>
+        <source>Rinomina il blocco…</source>
+        <translation>Renomear o bloco…</translation>
+    </message>
+    <message>
+        <source>Modifica il template…</source>
+        <translation>Editar o modelo…</translation>
+    </message>
+    <message>
+        <source>Manda in onda l&apos;inizio di %1</source>
+        <translation>Pôr no ar o início de %1</translation>
+    </message>
+    <message>
+        <source>Preparo le slide…</source>
+        <translation>Preparando os slides…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scelte · ⌘C copia</source>
+        <translation>
+            <numerusform>%n escolhida · ⌘C copia</numerusform>
+            <numerusform>%n escolhidas · ⌘C copia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · ⌫ toglie</source>
+        <translation> · ⌫ remove</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Aggiungi una slide di testo (usa il template del blocco)</source>
+        <translation>Adicionar um slide de texto (usa o modelo do bloco)</translation>
+    </message>
+    <message>
+        <source>Composizione</source>
+        <translation>Composição</translation>
+    </message>
+    <message>
+        <source>Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei</source>
+        <translation>Um slide desenhado livremente: formas, textos, imagens e camadas, como um modelo mas só para ele</translation>
+    </message>
+    <message>
+        <source>Vuota</source>
+        <translation>Vazia</translation>
+    </message>
+    <message>
+        <source>Con gli ingressi video</source>
+        <translation>Com as entradas de vídeo</translation>
+    </message>
+    <message>
+        <source>Un ingresso a tutto schermo</source>
+        <translation>Uma entrada em tela cheia</translation>
+    </message>
+    <message>
+        <source>Due affiancati</source>
+        <translation>Dois lado a lado</translation>
+    </message>
+    <message>
+        <source>Riquadro nell&apos;angolo</source>
+        <translation>Quadro no canto</translation>
+    </message>
+    <message>
+        <source>Quattro in griglia</source>
+        <translation>Quatro em grade</translation>
+    </message>
+    <message>
+        <source>Da un template</source>
+        <translation>De um modelo</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Arquivos…</translation>
+    </message>
+    <message>
+        <source>Aggiungi immagini, video, PDF o PowerPoint (o trascinali qui %1)</source>
+        <translation>Adicionar imagens, vídeos, PDF ou PowerPoint (ou arraste-os para cá %1)</translation>
+    </message>
+    <message>
+        <source>Dimensione delle slide (⌘+ / ⌘−)</source>
+        <translation>Tamanho dos slides (⌘+ / ⌘−)</translation>
+    </message>
+    <message>
+        <source>Modifica slide…</source>
+        <translation>Editar slide…</translation>
+    </message>
+    <message>
+        <source>Taglia il video e ripetizione…</source>
+        <translation>Cortar o vídeo e repetição…</translation>
+    </message>
+    <message>
+        <source>Modifica tutto il blocco…</source>
+        <translation>Editar o bloco inteiro…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copia %n slide</source>
+        <translation>
+            <numerusform>Copiar %n slide</numerusform>
+            <numerusform>Copiar %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Incolla dopo questa</source>
+        <translation>Colar depois deste</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Torna al template</source>
+        <translation>Voltar ao modelo</translation>
+    </message>
+    <message>
+        <source>Salva come template…</source>
+        <translation>Salvar como modelo…</translation>
+    </message>
+    <message>
+        <source>Salva la composizione come template</source>
+        <translation>Salvar a composição como modelo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Togli %n slide</source>
+        <translation>
+            <numerusform>Remover %n slide</numerusform>
+            <numerusform>Remover %n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Togli dal blocco</source>
+        <translation>Remover do bloco</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1453,17 @@
     <message>
         <source> · non importate: %1</source>
         <translation> · não importadas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide</source>
+        <translation>
+            <numerusform>%n slide adicionado</numerusform>
+            <numerusform>%n slides adicionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
+        <translation>Nenhuma apresentação (PDF, PowerPoint, Keynote)</translation>
     </message>
 </context>
 <context>

@@ -94,15 +94,42 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("mare.jpg"), QStringLiteral("mare.mp4")}));
     }
 
-    void importRefusesNamesThatHideOrCollide_data()
+    void importDropsTheUnderscoresOfSpecialKeys_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("special key") << QStringLiteral("__logo__.png");
-        QTest::newRow("two underscores") << QStringLiteral("__mio.png");
-        QTest::newRow("hidden") << QStringLiteral(".nascosto.png");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("logo key") << QStringLiteral("__logo__.png") << QStringLiteral("logo__");
+        QTest::newRow("order key") << QStringLiteral("__ordine__.jpg")
+                                   << QStringLiteral("ordine__");
+        QTest::newRow("input key") << QStringLiteral("__ingresso1__.png")
+                                   << QStringLiteral("ingresso1__");
+        QTest::newRow("three underscores") << QStringLiteral("___mio.mp4") << QStringLiteral("mio");
+        QTest::newRow("one underscore stays") << QStringLiteral("_mio.png")
+                                              << QStringLiteral("_mio");
     }
 
-    void importRefusesNamesThatHideOrCollide()
+    void importDropsTheUnderscoresOfSpecialKeys()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, stored);
+        QCOMPARE(library.importBackground(source(fileName, "x")), stored);
+        QCOMPARE(filesIn(backgrounds()),
+                 QStringList{stored + QLatin1Char('.') + QFileInfo(fileName).suffix()});
+        // A second file of the same cleaned name gets a number, not the special key.
+        QCOMPARE(library.importBackground(source(QStringLiteral("altra/") + fileName, "y")),
+                 stored + QStringLiteral(" 2"));
+        QCOMPARE(library.backgroundMeta().value(QStringLiteral("__logo__")), QVariant());
+    }
+
+    void importRefusesNamesThatHideOrVanish_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("hidden") << QStringLiteral(".nascosto.png");
+        QTest::newRow("only underscores") << QStringLiteral("____.png");
+        QTest::newRow("hidden after the underscores") << QStringLiteral("__.nascosto.png");
+    }
+
+    void importRefusesNamesThatHideOrVanish()
     {
         QFETCH(QString, fileName);
         QCOMPARE(library.importBackground(source(fileName, "x")), QString());

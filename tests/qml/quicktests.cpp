@@ -637,6 +637,9 @@ public Q_SLOTS:
             = std::make_unique<LiveInputs>(m_settings.get(), LiveInputs::FromSettings, nullptr);
         LiveInputs::s_instance = m_inputs.get();
         SettingsWiring::handInputs(show, *m_inputs);
+        // As the shell does: the backgrounds list follows the active inputs.
+        connect(m_inputs.get(), &LiveInputs::changed, &show,
+                [&show, this] { SettingsWiring::handInputs(show, *m_inputs); });
         m_timers = std::make_unique<TimerService>(m_rig->dir.path(), nullptr);
         TimerService::s_instance = m_timers.get();
         m_audio = std::make_unique<AudioService>(m_rig->dir.path(), m_settings.get(), nullptr);

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void presentationPagesInNaturalOrder();
     void refusedMediaPathChangesNothing_data();
     void refusedMediaPathChangesNothing();
+    void filesForABlock_data();
+    void filesForABlock();
 };
 
 void TestMediaImport::initTestCase()
@@ -280,6 +282,92 @@ void TestMediaImport::refusedMediaPathChangesNothing()
     QCOMPARE(f.uids(0), (QStringList{"L1", "C1"}));
     QCOMPARE(messages.size(), 0);
     QCOMPARE(f.document().undoStack().count(), 0);
+}
+
+void TestMediaImport::filesForABlock_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("report");
+    // The blocks afterwards, with "M" for a new block "Media"; the one that is current.
+    QTest::addColumn<QStringList>("blocks");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("slidesOfL1");
+
+    QTest::newRow("pictures and videos into a free block")
+        << "L1" << QStringList{"alba.png", "clip.MP4"} << "Aggiunte 2 slide"
+        << QStringList{"L1", "C1"} << "L1" << 3;
+    QTest::newRow("a song block gets a new block after the current one")
+        << "C1" << QStringList{"alba.png"} << "Aggiunte 1 slide" << QStringList{"L1", "M", "C1"}
+        << "M" << 1;
+    QTest::newRow("no block") << "" << QStringList{"alba.png"} << "Aggiunte 1 slide"
+                              << QStringList{"L1", "M", "C1"} << "M" << 1;
+    QTest::newRow("songs after the current block, then the media")
+        << "L1" << QStringList{"alba.png", "amen.txt"}
+        << "Aggiunte alla scaletta 1 canzoni · Aggiunte 1 slide" << QStringList{"L1", "S", "C1"}
+        << "L1" << 2;
+    QTest::newRow("presentations are not drawn")
+        << "L1" << QStringList{"prediche.PDF"} << "Nessuna presentazione (PDF, PowerPoint, Keynote)"
+        << QStringList{"L1", "C1"} << "L1" << 1;
+    QTest::newRow("nothing") << "L1" << QStringList{} << "" << QStringList{"L1", "C1"} << "L1"
+                             << 1;
+}
+
+// Media become linked slides of the block where they lie; other files go their own ways.
+void TestMediaImport::filesForABlock()
+{
+    QFETCH(QString, uid);
+    QFETCH(QStringList, files);
+    QFETCH(QString, report);
+    QFETCH(QStringList, blocks);
+    QFETCH(QString, current);
+    QFETCH(int, slidesOfL1);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("fuori/alba.png"))));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("fuori/clip.MP4")), "video"));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("fuori/amen.txt")), kSongText));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("fuori/prediche.PDF")), "%PDF"));
+    QStringList urls;
+    for (const QString &name : files)
+        urls << QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("fuori/") + name)).toString();
+    QSignalSpy messages(&show, &ShowController::message);
+    QSignalSpy media(&show, &ShowController::mediaChanged);
+
+    QCOMPARE(show.dropOnBlock(uid, urls), report);
+    QCOMPARE(messages.isEmpty(), report.isEmpty());
+    if (!report.isEmpty())
+        QCOMPARE(messages.last().first().toString(), report);
+    QCOMPARE(media.isEmpty(), !report.contains(QStringLiteral("slide")));
+
+    const QList<EventElement> rundown = f.document().scaletta(0)->elementi;
+    QStringList shape;
+    for (const EventElement &block : rundown) {
+        QString name = block.uid;
+        if (name != QLatin1String("L1") && name != QLatin1String("C1"))
+            name = block.tipo == QLatin1String("libero") ? QStringLiteral("M") : QStringLiteral("S");
+        if (name == QLatin1String("M")) {
+            QCOMPARE(block.titolo, QStringLiteral("Media"));
+            QCOMPARE(block.slide.size(), 1);
+        }
+        if (name == QLatin1String("L1"))
+            QCOMPARE(block.slide.size(), slidesOfL1);
+        if (block.uid == show.currentUid())
+            shape << QLatin1Char('*') + name;
+        else
+            shape << name;
+    }
+    QStringList expected = blocks;
+    expected[blocks.indexOf(current)].prepend(QLatin1Char('*'));
+    QCOMPARE(shape, expected);
+    // Linked where they lie, not copied.
+    for (const EventElement &block : rundown) {
+        for (const FreeSlide &slide : block.slide) {
+            if (!slide.media.isEmpty())
+                QVERIFY2(slide.media.startsWith(f.dir.path()), qPrintable(slide.media));
+        }
+    }
 }
 
 QTEST_MAIN(TestMediaImport)

@@ -398,6 +398,17 @@ void TestSongsAndBackgrounds::renameBackground()
     QVERIFY(keys.contains(QStringLiteral("Alba piena")) && keys.contains(QStringLiteral("Sera")));
     QVERIFY(!keys.contains(QStringLiteral("alba")));
     QCOMPARE(messages.count(), 1);
+
+    // A leading "__" would take the key of the logo or of an input.
+    for (const QString &special : {QStringLiteral("__logo__"), QStringLiteral(" __ingresso1__")}) {
+        QVERIFY(show.renameBackground(QStringLiteral("Sera"), special).isEmpty());
+        QCOMPARE(messages.last().first().toString(),
+                 QStringLiteral("Nome non valido o già usato"));
+    }
+    QCOMPARE(messages.count(), 3);
+    QCOMPARE(show.backgrounds()->get(0).value(QStringLiteral("key")).toString(),
+             QStringLiteral("__logo__"));
+    QVERIFY(keysOf(show.backgrounds()).contains(QStringLiteral("Sera")));
 }
 
 QTEST_MAIN(TestSongsAndBackgrounds)
