@@ -54,7 +54,8 @@ TestCase {
 
     function openPanel() {
         UiState.panel = "palco"
-        tryVerify(() => doc() !== null && findChild(window, "sidePanel").reveal === 1, 2000)
+        const panel = findChild(window, "sidePanel")
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
     }
 
     function typeMessage(text, stage, audience) {
@@ -100,6 +101,9 @@ TestCase {
         const editor = findChild(window, "templateEditor")
         if (editor.visible)
             findChild(window, "templateClose").clicked()
+        // Gone entirely, so that its closing fade takes no click of the next test.
+        tryVerify(() => !editor.visible && !findChild(window, "inputDialog").visible
+                  && !findChild(window, "timerDialog").visible, 3000)
         tryCompare(UiState, "dialogs", 0)
     }
 

@@ -66,7 +66,8 @@ TestCase {
         host = hostComponent.createObject(testCase)
         verify(host)
         UiState.panel = "regia"
-        tryVerify(() => host.document !== null && host.panel.reveal === 1, 2000)
+        tryVerify(() => host.document !== null && host.panel.reveal === 1
+                  && host.panel.bodyShift === 0, 2000)
         compare(host.panel.width, 440)
     }
 
