@@ -44,6 +44,9 @@ Flickable {
                 return qsTr("errore: %1").arg(Rete.errore)
             if (!Rete.attiva)
                 return qsTr("spento")
+            // The Italian texts have no catalogue to pick the singular from.
+            if (Rete.connessioni === 1)
+                return qsTr("in onda · 1 ricevitore")
             if (Rete.connessioni > 0)
                 return qsTr("in onda · %n ricevitori", "", Rete.connessioni)
             return qsTr("acceso · nessun ricevitore")

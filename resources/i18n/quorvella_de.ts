@@ -930,6 +930,10 @@
         <source>serve il kit NDI (licenza propria)</source>
         <translation>benötigt das NDI-Kit (eigene Lizenz)</translation>
     </message>
+    <message>
+        <source>in onda · 1 ricevitore</source>
+        <translation>auf Sendung · 1 Empfänger</translation>
+    </message>
 </context>
 <context>
     <name>PastePassage</name>

@@ -930,6 +930,10 @@
         <source>serve il kit NDI (licenza propria)</source>
         <translation>needs the NDI kit (its own licence)</translation>
     </message>
+    <message>
+        <source>in onda · 1 ricevitore</source>
+        <translation>on air · 1 receiver</translation>
+    </message>
 </context>
 <context>
     <name>PastePassage</name>

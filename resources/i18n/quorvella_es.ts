@@ -930,6 +930,10 @@
         <source>serve il kit NDI (licenza propria)</source>
         <translation>requiere el kit NDI (licencia propia)</translation>
     </message>
+    <message>
+        <source>in onda · 1 ricevitore</source>
+        <translation>en el aire · 1 receptor</translation>
+    </message>
 </context>
 <context>
     <name>PastePassage</name>

@@ -930,6 +930,10 @@
         <source>serve il kit NDI (licenza propria)</source>
         <translation>nécessite le kit NDI (licence propre)</translation>
     </message>
+    <message>
+        <source>in onda · 1 ricevitore</source>
+        <translation>à l&apos;antenne · 1 récepteur</translation>
+    </message>
 </context>
 <context>
     <name>PastePassage</name>

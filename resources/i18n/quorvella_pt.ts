@@ -930,6 +930,10 @@
         <source>serve il kit NDI (licenza propria)</source>
         <translation>requer o kit NDI (licença própria)</translation>
     </message>
+    <message>
+        <source>in onda · 1 ricevitore</source>
+        <translation>no ar · 1 recetor</translation>
+    </message>
 </context>
 <context>
     <name>PastePassage</name>

@@ -230,10 +230,14 @@ TestCase {
         tryCompare(part("omtAddress"), "visible", true, 5000)
         compare(part("omtAddress").text, "OMT si vede come: 127.0.0.1:6400")
 
-        // Two receivers connect (changed while no sender runs).
+        // One, then two receivers connect (changed while no sender runs).
         click(button)
         compare(subtitle(), "spento")
         compare(part("omtAddress").visible, false)
+        fixture.setEnvironment("OMTSTANDIN_RECEIVERS", "1", true)
+        click(button)
+        tryCompare(findChild(part("omtRow"), "subtitle"), "text", "in onda · 1 ricevitore", 5000)
+        click(button)
         fixture.setEnvironment("OMTSTANDIN_RECEIVERS", "2", true)
         click(button)
         tryCompare(findChild(part("omtRow"), "subtitle"), "text", "in onda · 2 ricevitori", 5000)
