@@ -1,6 +1,7 @@
 #include "media/backgroundservice.h"
 
 #include "media/imagefiles.h"
+#include "media/mediafiles.h"
 #include "model/datakeys.h"
 #include "model/library.h"
 #include "model/shutdown.h"
@@ -98,15 +99,6 @@ QString BackgroundService::thumbnailFile(const QString &key) const
                                 : m_thumbDir + QLatin1Char('/') + key + QStringLiteral(".jpg");
 }
 
-bool BackgroundService::isImage(const QString &path)
-{
-    static const QStringList pictures
-        = {QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-           QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("tif"),
-           QStringLiteral("tiff")};
-    return pictures.contains(QFileInfo(path).suffix().toLower());
-}
-
 // --- The list ------------------------------------------------------------------------------
 
 void BackgroundService::scan(const QString &folder, bool preferH264)
@@ -122,17 +114,12 @@ void BackgroundService::scan(const QString &folder, bool preferH264)
 
     m_files.clear();
     int copies = 0;
-    static const QStringList filters
-        = {QStringLiteral("*.mp4"),  QStringLiteral("*.mov"),  QStringLiteral("*.m4v"),
-           QStringLiteral("*.png"),  QStringLiteral("*.jpg"),  QStringLiteral("*.jpeg"),
-           QStringLiteral("*.webp"), QStringLiteral("*.heic"), QStringLiteral("*.tif"),
-           QStringLiteral("*.tiff")};
     const QFileInfoList entries
         = folder.isEmpty() ? QFileInfoList()
-                           : QDir(folder).entryInfoList(filters, QDir::Files, QDir::Name);
+                           : QDir(folder).entryInfoList(MediaFiles::nameFilters(), QDir::Files, QDir::Name);
     for (const QFileInfo &info : entries) {
         QString path = info.absoluteFilePath();
-        if (preferH264 && !isImage(path)) {
+        if (preferH264 && !MediaFiles::isPicture(path)) {
             const QFileInfo copy(info.absolutePath() + QStringLiteral("/H.264/") + info.fileName());
             if (copy.isFile()) {
                 path = copy.absoluteFilePath();
@@ -216,7 +203,7 @@ void BackgroundService::rebuild()
             QVariantMap{{Keys::key, file.first},
                         {QStringLiteral("nome"), file.first},
                         {Keys::url, QUrl::fromLocalFile(file.second).toString()},
-                        {QStringLiteral("tipo"), isImage(file.second) ? QStringLiteral("immagine")
+                        {QStringLiteral("tipo"), MediaFiles::isPicture(file.second) ? QStringLiteral("immagine")
                                                                       : QStringLiteral("video")},
                         {categoriesKey, fileCategories},
                         {Keys::tone, stored.value(Keys::tone).toString()},
@@ -386,7 +373,7 @@ void BackgroundService::analyzeNext()
 
     const QPointer<BackgroundService> self(this);
     const QString key = m_current;
-    if (isImage(path)) {
+    if (MediaFiles::isPicture(path)) {
         QThreadPool::globalInstance()->start([self, path, key] {
             const QImage image(path);
             if (Shutdown::closing.load())

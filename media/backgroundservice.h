@@ -36,7 +36,6 @@ public:
     void setInputs(const QVariantList &inputs);
     void moveTo(const QString &key, int index);
     void renameInOrder(const QString &oldKey, const QString &newKey);
-    static bool isImage(const QString &path);
 
     // Categories and the tone set by hand.
     void setCategories(const QString &key, const QStringList &categories);

@@ -5,6 +5,7 @@
 #include "content/pastepassage.h"
 #include "content/showcontext.h"
 #include "content/slidebuilder.h"
+#include "media/mediafiles.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
 #include "model/library.h"
@@ -286,8 +287,6 @@ void BlockEditing::insertAfterCurrent(const EventElement &element)
 
 QList<FreeSlide> BlockEditing::mediaSlides(const QStringList &paths)
 {
-    static const QStringList videoSuffixes{QStringLiteral("mp4"), QStringLiteral("mov"),
-                                           QStringLiteral("m4v")};
     QList<FreeSlide> slides;
     for (const QString &path : paths) {
         const QFileInfo info(path);
@@ -295,7 +294,7 @@ QList<FreeSlide> BlockEditing::mediaSlides(const QStringList &paths)
             continue;
         const QString absolute = QDir::cleanPath(info.absoluteFilePath());
         m_context.library().addLinked(absolute);
-        const bool video = videoSuffixes.contains(info.suffix().toLower());
+        const bool video = MediaFiles::isVideo(path);
         slides.append(
             FreeSlide{newId(), video ? SlideKinds::video : SlideKinds::picture, {}, absolute, {}});
     }

@@ -4,6 +4,7 @@
 #include "content/slidebuilder.h"
 #include "content/songimport.h"
 #include "media/backgroundservice.h"
+#include "media/mediafiles.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
 #include "model/fold.h"
@@ -19,13 +20,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const QStringList &videoSuffixes()
-{
-    static const QStringList suffixes{QStringLiteral("mp4"), QStringLiteral("mov"),
-                                      QStringLiteral("m4v")};
-    return suffixes;
-}
 
 QString joined(const QStringList &parts)
 {
@@ -54,16 +48,6 @@ MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
                          BlockEditing &blocks)
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks)
 { }
-
-bool MediaImport::isMediaFile(const QString &path)
-{
-    static const QStringList suffixes{QStringLiteral("mp4"),  QStringLiteral("mov"),
-                                      QStringLiteral("m4v"),  QStringLiteral("png"),
-                                      QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-                                      QStringLiteral("webp"), QStringLiteral("heic"),
-                                      QStringLiteral("tif"),  QStringLiteral("tiff")};
-    return suffixes.contains(QFileInfo(path).suffix().toLower());
-}
 
 bool MediaImport::isPresentation(const QString &path)
 {
@@ -97,7 +81,7 @@ QList<FreeSlide> MediaImport::librarySlides(const QString &mediaPath, QString *t
         *title = info.fileName().remove(folderSuffix);
         return slides;
     }
-    const bool video = videoSuffixes().contains(info.suffix().toLower());
+    const bool video = MediaFiles::isVideo(mediaPath);
     slides.append(
         FreeSlide{newId(), video ? SlideKinds::video : SlideKinds::picture, {}, mediaPath, {}});
     *title = tr("Media");
@@ -153,7 +137,7 @@ QString MediaImport::importBackgrounds(const QStringList &paths, const QString &
     int added = 0;
     QStringList refused;
     for (const QString &path : paths) {
-        const QString key = isMediaFile(path) ? library.importBackground(path) : QString();
+        const QString key = MediaFiles::isMedia(path) ? library.importBackground(path) : QString();
         if (key.isEmpty()) {
             refused << QFileInfo(path).fileName();
             continue;
@@ -180,7 +164,7 @@ QString MediaImport::dropFiles(const QStringList &paths, int index)
     QStringList media;
     QStringList others;
     for (const QString &path : paths)
-        (isMediaFile(path) ? media : others) << path;
+        (MediaFiles::isMedia(path) ? media : others) << path;
     QStringList parts;
     if (!others.isEmpty())
         parts << importFilesAt(others, index);
@@ -198,7 +182,7 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     QStringList media;
     QStringList others;
     for (const QString &path : paths)
-        (isPresentation(path) ? presentations : isMediaFile(path) ? media : others) << path;
+        (isPresentation(path) ? presentations : MediaFiles::isMedia(path) ? media : others) << path;
 
     const BuiltItem *item = uid.isEmpty() ? nullptr : m_context.builtItem(uid);
     QString target = item && item->tipo == BlockKinds::free ? uid : QString();

@@ -24,8 +24,6 @@ class MediaImport
 public:
     MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks);
 
-    // A picture or video by its suffix, in any case.
-    static bool isMediaFile(const QString &path);
     // A document whose pages become picture slides, by its suffix, in any case.
     static bool isPresentation(const QString &path);
 

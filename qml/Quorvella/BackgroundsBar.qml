@@ -128,9 +128,8 @@ Card {
 
     function reorderDrop(drag) {
         const t = dropTarget(drag.x, drag.y)
-        const payload = UiState.dragPayload
-        // Only a tile of this window: a drag from elsewhere carries no payload of ours.
-        if (t && drag.source && payload && payload.tipo === "sfondo") {
+        const payload = UiState.ownPayload(drag, "sfondo")
+        if (t && payload) {
             const from = Show.backgrounds.indexOfKey(payload.id)
             if (from >= 0 && t.index !== from && t.index !== from + 1)
                 Show.moveBackground(payload.id, t.index > from ? t.index - 1 : t.index)

@@ -116,16 +116,10 @@ Item {
         UiState.openSlideEditor(Show.currentUid, key)
     }
 
-    // A drag of this window (its source is set) whose payload is of the kind of the key.
-    function ownPayload(drag, kind) {
-        const payload = UiState.dragPayload
-        return drag.source && payload && payload.tipo === kind ? payload : null
-    }
-
     function dropOnSlides(drag) {
         const uid = Show.currentUid
         if (drag.keys.indexOf(keyMedia) >= 0) {
-            const media = ownPayload(drag, "media")
+            const media = UiState.ownPayload(drag, "media")
             if (media) {
                 if (Show.currentInfo.tipo === "libero")
                     Show.addMediaTo(media.id, uid, indexAt(drag.x, drag.y), -1)
@@ -134,8 +128,8 @@ Item {
             }
             return
         }
-        const payload = UiState.dragPayload
-        if (drag.keys.indexOf(keySlide) < 0 || !payload || payload.tipo !== "slide")
+        const payload = UiState.ownPayload(drag, "slide")
+        if (drag.keys.indexOf(keySlide) < 0 || !payload)
             return
         const at = indexAt(drag.x, drag.y)
         const from = Show.slides.indexOfKey(payload.id)
@@ -147,12 +141,12 @@ Item {
     function dropOnCard(drag) {
         const keys = drag.keys
         if (keys.indexOf(keyMedia) >= 0) {
-            const media = ownPayload(drag, "media")
+            const media = UiState.ownPayload(drag, "media")
             if (media)
                 Show.addMediaTo(media.id, Show.currentInfo.tipo === "libero" ? Show.currentUid : "",
                                 -1, -1)
         } else if (keys.indexOf(keyCanzone) >= 0) {
-            const song = ownPayload(drag, "canzone")
+            const song = UiState.ownPayload(drag, "canzone")
             if (song)
                 Show.addSong(song.id)
         } else if (drag.hasUrls) {

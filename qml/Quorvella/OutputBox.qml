@@ -34,7 +34,6 @@ ComboBox {
             list.push(qsTr("Schermo scelto non trovato (ora in finestra)"))
         return list
     }
-    readonly property int currentValueIndex: Math.max(0, values.indexOf(resolved))
 
     function screenLabel(s) {
         let text = String(s.nome)
@@ -59,15 +58,10 @@ ComboBox {
     font.family: Tema.font
     font.pixelSize: 13
     model: labels
-    currentIndex: currentValueIndex
+    shownIndex: Math.max(0, values.indexOf(resolved))
 
     // Also for the entry already current: the stored value may be an out-of-date identifier.
-    onActivated: index => {
-        store(values[index])
-        currentIndex = Qt.binding(() => box.currentValueIndex)
-    }
-    // A new list resets the box's own index.
-    onModelChanged: currentIndex = Qt.binding(() => box.currentValueIndex)
+    onActivated: index => store(values[index])
 
     Component.onCompleted: Settings.refreshScreens()
 }

@@ -83,17 +83,10 @@ Flickable {
                 Layout.fillWidth: true
                 font.family: Tema.font
                 font.pixelSize: 13
-                readonly property int shownIndex: Math.max(
-                                                      0, tpls.findIndex(t => t.id === Settings.stageTemplate))
+                shownIndex: Math.max(0, tpls.findIndex(t => t.id === Settings.stageTemplate))
 
                 model: tpls.map(t => String(t.nome))
-                currentIndex: shownIndex
-                onActivated: index => {
-                    Settings.stageTemplate = tpls[index].id
-                    currentIndex = Qt.binding(() => shownIndex)
-                }
-                // A new list resets the box's own index.
-                onModelChanged: currentIndex = Qt.binding(() => shownIndex)
+                onActivated: index => Settings.stageTemplate = tpls[index].id
             }
 
             GBtn {
@@ -209,17 +202,14 @@ Flickable {
                 Layout.fillWidth: true
                 font.family: Tema.font
                 font.pixelSize: 13
-                readonly property int shownIndex: Math.max(0, Timers.list.findIndex(t => t.attivo))
+                shownIndex: Math.max(0, Timers.list.findIndex(t => t.attivo))
 
                 model: Timers.list.map(t => String(t.nome))
-                currentIndex: shownIndex
                 onActivated: index => {
                     const chosen = Timers.list[index]
                     if (chosen)
                         Timers.activeId = chosen.id
-                    currentIndex = Qt.binding(() => shownIndex)
                 }
-                onModelChanged: currentIndex = Qt.binding(() => shownIndex)
             }
 
             GBtn {

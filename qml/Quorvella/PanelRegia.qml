@@ -155,13 +155,8 @@ Flickable {
                 font.family: Tema.font
                 font.pixelSize: 13
                 model: column.templates.map(t => String(t.nome))
-                currentIndex: column.templateIndex
-                onActivated: index => {
-                    Settings.regiaTemplate = column.templates[index].id
-                    currentIndex = Qt.binding(() => column.templateIndex)
-                }
-                // A new list resets the box's own index.
-                onModelChanged: currentIndex = Qt.binding(() => column.templateIndex)
+                shownIndex: column.templateIndex
+                onActivated: index => Settings.regiaTemplate = column.templates[index].id
             }
 
             GBtn {

@@ -48,28 +48,22 @@ Rectangle {
                       : slot.mapToItem(stripRoot, -3, 0).x
     }
 
-    // A drag of this window (its source is set) whose payload is of the kind of the key.
-    function ownPayload(drag, kind) {
-        const payload = UiState.dragPayload
-        return drag.source ? (payload && payload.tipo === kind ? payload : null) : null
-    }
-
     function dropAt(drag) {
         const at = indexAtX(drag.x)
         const keys = drag.keys
         let payload = null
         if (keys.indexOf(keyElemento) >= 0) {
-            payload = ownPayload(drag, "elemento")
+            payload = UiState.ownPayload(drag, "elemento")
             if (payload) {
                 const from = Show.items.indexOfKey(payload.id)
                 Show.moveItemTo(payload.id, at > from ? at - 1 : at)
             }
         } else if (keys.indexOf(keyCanzone) >= 0) {
-            payload = ownPayload(drag, "canzone")
+            payload = UiState.ownPayload(drag, "canzone")
             if (payload)
                 Show.addSongAt(payload.id, at)
         } else if (keys.indexOf(keyMedia) >= 0) {
-            payload = ownPayload(drag, "media")
+            payload = UiState.ownPayload(drag, "media")
             if (payload)
                 Show.addMediaTo(payload.id, "", -1, at)
         } else if (drag.hasUrls) {

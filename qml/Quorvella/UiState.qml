@@ -69,6 +69,13 @@ QtObject {
         editorStack = stack
     }
 
+    // The payload of a drag of this window (its source is set) when it is of the given kind;
+    // a drag from elsewhere carries no payload of ours.
+    function ownPayload(drag, kind) {
+        const payload = dragPayload
+        return drag.source && payload && payload.tipo === kind ? payload : null
+    }
+
     function editorDown(e) {
         editorStack = editorStack.filter(x => x !== e)
     }

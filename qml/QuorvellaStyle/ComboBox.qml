@@ -12,6 +12,17 @@ T.ComboBox {
     rightPadding: 30
     font.pixelSize: 13
 
+    // The entry to show when it comes from outside (a setting), else undefined. Choosing an entry
+    // or a new list leaves the box at an index of its own, so it binds itself to this one again.
+    property var shownIndex
+    function followShown() {
+        if (shownIndex !== undefined)
+            currentIndex = Qt.binding(() => control.shownIndex)
+    }
+    onActivated: followShown()
+    onModelChanged: followShown()
+    Component.onCompleted: followShown()
+
     delegate: T.ItemDelegate {
         id: row
 

@@ -1,4 +1,5 @@
 #include "media/backgroundservice.h"
+#include "media/mediafiles.h"
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "show/mediaimport.h"
@@ -86,7 +87,7 @@ void TestMediaImport::mediaFilesBySuffix()
 {
     QFETCH(QString, path);
     QFETCH(bool, media);
-    QCOMPARE(MediaImport::isMediaFile(path), media);
+    QCOMPARE(MediaFiles::isMedia(path), media);
 }
 
 // A text song goes into the rundown at the row, a picture into the backgrounds; the two reports
