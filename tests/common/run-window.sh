@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Runs one test executable in real windows: a virtual X display of its own (xvfb-run -a picks a
-# free display number) drawn with Mesa's OpenGL, in the throw-away home of run-isolated.sh.
+# Runs one test executable in real windows: a virtual X display of its own drawn with Mesa's
+# OpenGL, in the throw-away home of run-isolated.sh. Xvfb picks the display number itself
+# (-displayfd): guessing a free number, as xvfb-run -a does, races when tests start together.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-exec "$here/run-isolated.sh" \
-    xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-    env QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1 \
-    "$@"
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/brevano-x.XXXXXX")
+fifo="$scratch/display"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" 2>"$scratch/xvfb.log" &
+server=$!
+cleanup() {
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+display=""
+read -r -t 30 display <"$fifo" || true
+if [ -z "$display" ]; then
+    echo "run-window.sh: the virtual X display did not start" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+fi
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi QSG_RHI_BACKEND=opengl \
+    LIBGL_ALWAYS_SOFTWARE=1 "$here/run-isolated.sh" "$@"

@@ -57,6 +57,15 @@ struct Views
     }
 };
 
+// How many pictures the stand-in library has logged as sent so far.
+int sendsLogged()
+{
+    QFile log(QString::fromLocal8Bit(qgetenv("QUORVELLA_OMT_LOG")));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return int(log.readAll().count(R"("call":"send")"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,6 +115,27 @@ int main(int argc, char **argv)
             network.apply();
         } else if (step == QLatin1String("wait")) {
             QTest::qWait(next().toInt());
+        } else if (step == QLatin1String("settle")) {
+            // A busy machine draws and sends late: wait until the view's picture has stopped
+            // changing and the sender has sent it, instead of for a fixed time.
+            QElapsedTimer limit;
+            limit.start();
+            QElapsedTimer still;
+            qint64 key = -1;
+            int sendsThen = 0;
+            while (limit.elapsed() < 20000) {
+                const OffscreenView *current = view();
+                const QImage frame = current ? current->lastFrame() : QImage();
+                const int sends = sendsLogged();
+                if (!frame.isNull() && frame.cacheKey() != key) {
+                    key = frame.cacheKey();
+                    sendsThen = sends;
+                    still.start();
+                } else if (key != -1 && still.elapsed() >= 500 && sends >= sendsThen + 2) {
+                    break;
+                }
+                QTest::qWait(50);
+            }
         } else if (step == QLatin1String("tint")) {
             // A change on screen: the view renders a new picture.
             if (OffscreenView *current = view(); current && current->rootItem())

@@ -171,7 +171,7 @@ void TestNetworkOutputs::senderStartsUnderTheNameWithTheTextView()
 void TestNetworkOutputs::newNameRestartsTheSenderAndKeepsTheView()
 {
     const Run run = runNetwork(
-        QStringLiteral("set on true wait 700 report mark rename set name Sala wait 800 report"));
+        QStringLiteral("set on true settle report mark rename set name Sala settle report"));
     const QJsonObject before = run.printed.value(0);
     const QJsonObject after = run.printed.value(1);
     QCOMPARE(number(after, "view"), number(before, "view"));
@@ -192,7 +192,7 @@ void TestNetworkOutputs::newNameRestartsTheSenderAndKeepsTheView()
 void TestNetworkOutputs::newContentSwapsTheViewAndKeepsTheSender()
 {
     const Run run = runNetwork(QStringLiteral(
-        "set on true wait 700 report mark swap set content programma wait 1000 report mark done"));
+        "set on true settle report mark swap set content programma settle report mark done"));
     const QJsonObject after = run.printed.value(1);
     QCOMPARE(number(after, "view"), 2);
     QCOMPARE(number(after, "views"), 1);
@@ -230,7 +230,7 @@ void TestNetworkOutputs::anyOtherContentGivesTheTextView()
 void TestNetworkOutputs::templateReachesTheLiveTextView()
 {
     const Run run = runNetwork(QStringLiteral(
-        "set on true wait 500 report mark template set template mio set mode verde wait 1000 "
+        "set on true settle report mark template set template mio set mode verde settle "
         "report mark program set content programma wait 200 set template altro wait 200 report"));
     const QJsonObject before = run.printed.value(0);
     const QJsonObject after = run.printed.value(1);
@@ -341,7 +341,7 @@ void TestNetworkOutputs::failedViewKeepsItsErrorAndIsBuiltAgain()
     QFETCH(QString, error);
     const Run run = runNetwork(QStringLiteral("documents ") + documents
                                + QStringLiteral(" set on true wait 300 report set syphon true "
-                                                "report set content programma wait 300 report"));
+                                                "report set content programma settle report"));
     const QJsonObject failed = run.printed.value(0);
     QVERIFY2(text(failed, "errore").contains(error), qPrintable(text(failed, "errore")));
     QCOMPARE(failed.value(QStringLiteral("ready")), QJsonValue(false));

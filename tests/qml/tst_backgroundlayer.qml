@@ -432,7 +432,8 @@ TestCase {
         verify(!view.running)
         t.layer.showInputs = true
         t.layer.source = ""
-        tryCompare(t.b, "opacity", 0, 1000)
+        // compare() takes 1e-5 for zero; the deck is seen until the fade truly ends.
+        tryVerify(() => t.b.opacity === 0, 1000)
         verify(!view.running, "a transparent deck takes no frames")
     }
 

@@ -133,7 +133,7 @@ TestCase {
         verify(indexIn(view.children, off) > indexIn(view.children, logo), "above every layer")
 
         Show.toggleOutput()
-        tryCompare(off, "opacity", 0, 1000)
+        tryVerify(() => off.opacity === 0, 1000)
         verify(!off.visible)
         verify(logo.visible, "the logo is seen again")
         compare(logo.opacity, 1)

@@ -162,12 +162,21 @@ TestCase {
         const panel = window.panel
         const body = part(window, "panelBody")
         openSettled(window, "bibbia")
+        // Every frame's opacity, not only the sampled ones: on a busy machine the fade's last
+        // 60 ms can fall between two samples.
+        const fading = []
+        const record = () => {
+            if (panel.visible && panel.opacity < 1)
+                fading.push(panel.opacity)
+        }
+        panel.opacityChanged.connect(record)
         UiState.panel = ""
         const samples = follow(panel, () => !panel.visible, 2000)
+        panel.opacityChanged.disconnect(record)
         const early = samples.filter(s => s.t < 130)
         verify(early.length > 0)
         verify(early.every(s => s.opacity === 1), "opacity still 1 early in the fade")
-        verify(samples.some(s => s.visible && s.opacity < 1), "then it fades")
+        verify(fading.length > 0, "then it fades")
         const end = samples[samples.length - 1]
         verify(!end.visible, "invisible at last")
         verify(end.t >= 195 && end.t < 1500, "invisible after " + end.t + " ms")

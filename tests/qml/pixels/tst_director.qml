@@ -30,6 +30,7 @@ TestCase {
 
     function shot(name) {
         wait(700)
+        window.update()
         waitForRendering(window.contentItem)
         const picture = grabImage(window.contentItem.parent)
         verify(picture.width >= 1440)
