@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Quorvella
+import "panels.js" as Panels
 
 // The stage panel in the director window's side panel, with the real core, settings and timers:
 // sending messages and the recent ones, the stage template and its copy through the window's own
@@ -35,12 +36,8 @@ TestCase {
         return found
     }
 
-    // Scrolls the panel so that the item can be clicked.
     function reveal(item) {
-        const flick = doc()
-        const y = item.mapToItem(flick.contentItem, 0, 0).y
-        flick.contentY = Math.max(0, Math.min(y - 40, flick.contentHeight - flick.height))
-        wait(0)
+        Panels.reveal(testCase, doc(), item)
     }
 
     function click(item) {

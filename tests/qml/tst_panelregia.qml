@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quorvella
+import "panels.js" as Panels
 
 // The video-mixer panel inside the real side panel, with the real settings and network output.
 // It runs twice: without the network video library, and beside the stand-in library
@@ -31,10 +32,7 @@ TestCase {
     }
 
     function reveal(item) {
-        const flick = host.document
-        const y = item.mapToItem(flick.contentItem, 0, 0).y
-        flick.contentY = Math.max(0, Math.min(y - 40, flick.contentHeight - flick.height))
-        wait(0)
+        Panels.reveal(testCase, host.document, item)
     }
 
     function click(item) {
