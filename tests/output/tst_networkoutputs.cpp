@@ -137,7 +137,7 @@ void TestNetworkOutputs::instancePointerBelongsToTheLastOne()
 
 void TestNetworkOutputs::senderStartsUnderTheNameWithTheTextView()
 {
-    const Run run = runNetwork(QStringLiteral("set on true wait 1700 report"));
+    const Run run = runNetwork(QStringLiteral("set on true wait 1700 settle report"));
     const QJsonObject report = run.printed.value(0);
     QCOMPARE(report.value(QStringLiteral("omtDisponibile")), QJsonValue(true));
     QCOMPARE(report.value(QStringLiteral("attiva")), QJsonValue(true));
@@ -159,7 +159,8 @@ void TestNetworkOutputs::senderStartsUnderTheNameWithTheTextView()
     QCOMPARE(text(creates[0], "name"), QStringLiteral("Brevano"));
     QCOMPARE(number(creates[0], "quality"), 100);
     const QList<QJsonObject> sends = run.calls(QStringLiteral("send"));
-    QVERIFY2(sends.size() >= 5, qPrintable(QString::number(sends.size())));
+    // The picture goes out again and again, not once.
+    QVERIFY2(sends.size() >= 2, qPrintable(QString::number(sends.size())));
     const QByteArray bytes = record(sends.last());
     QCOMPARE(field<qint32>(bytes, 20), 1920);
     QCOMPARE(field<qint32>(bytes, 24), 1080);

@@ -102,6 +102,14 @@ TestCase {
                what + ": " + actual + ", expected " + expected)
     }
 
+    // Every value item[name] takes from now on, as it changes: a busy machine draws few frames,
+    // and polling can miss all of a short motion.
+    function record(item, name) {
+        const values = [item[name]]
+        item[name + "Changed"].connect(() => values.push(item[name]))
+        return values
+    }
+
     // Samples of the panel every few ms from now until done() holds or limit ms have passed.
     function follow(panel, done, limit) {
         const start = Date.now()
@@ -126,16 +134,18 @@ TestCase {
         const window = host()
         const panel = window.panel
         const body = part(window, "panelBody")
+        const fades = record(body, "opacity")
+        const shifts = record(panel, "bodyShift")
+        const widths = record(panel, "width")
         const start = Date.now()
         UiState.panel = "bibbia"
         tryVerify(() => panel.visible, 250, "visible within the first frames")
         compare(panel.shown, "bibbia")
         compare(part(window, "panelTitle").text, "Bibbia")
         verify(body.item, "the document is loaded")
-        verify(body.opacity < 1, "content fades in")
-        verify(panel.bodyShift > 0, "content rises")
-        const samples = follow(panel, () => Date.now() - start > 700, 700)
-        const widths = samples.map(s => s.width)
+        follow(panel, () => Date.now() - start > 700, 700)
+        verify(fades.some(o => o < 1), "content fades in")
+        verify(shifts.some(y => y > 0), "content rises")
         verify(widths.some(w => w > 340 && w < 440), "the width moves")
         compare(panel.width, 440)
         compare(panel.opacity, 1)
@@ -162,17 +172,14 @@ TestCase {
         const panel = window.panel
         const body = part(window, "panelBody")
         openSettled(window, "bibbia")
-        // Every frame's opacity, not only the sampled ones: on a busy machine the fade's last
-        // 60 ms can fall between two samples.
+        // The fade's last 60 ms can fall between two samples.
         const fading = []
-        const record = () => {
+        panel.opacityChanged.connect(() => {
             if (panel.visible && panel.opacity < 1)
                 fading.push(panel.opacity)
-        }
-        panel.opacityChanged.connect(record)
+        })
         UiState.panel = ""
         const samples = follow(panel, () => !panel.visible, 2000)
-        panel.opacityChanged.disconnect(record)
         const early = samples.filter(s => s.t < 130)
         verify(early.length > 0)
         verify(early.every(s => s.opacity === 1), "opacity still 1 early in the fade")
@@ -226,14 +233,16 @@ TestCase {
         compare(panel.width, 420)
         const media = body.item
         media.objectName = "mediaDocument"
+        const fades = record(body, "opacity")
+        const widths = record(panel, "width")
         const start = Date.now()
         UiState.panel = "impostazioni"
         compare(part(window, "panelTitle").text, "Impostazioni")
         verify(body.item.objectName !== "mediaDocument", "the settings document took its place")
-        verify(body.opacity < 1, "content fades in")
         const samples = follow(panel, () => Date.now() - start > 600, 1000)
+        verify(fades.some(o => o < 1), "content fades in")
         verify(samples.every(s => s.opacity === 1 && s.visible), "the glass never fades")
-        verify(samples.some(s => s.width < 420 && s.width > 380), "the width slides")
+        verify(widths.some(w => w < 420 && w > 380), "the width slides")
         tryCompare(panel, "width", 380, 1000)
         compare(panel.reveal, 1)
     }
