@@ -207,17 +207,27 @@ TestCase {
         openSettled(window, "bibbia")
         const first = body.item
         first.objectName = "firstDocument"
-        UiState.panel = ""
-        // Reopened as soon as the glass has begun to fade, or once it has gone.
-        follow(panel, () => data.same ? panel.reveal < 0.95 : !panel.visible, 2000)
-        compare(panel.visible, data.same)
-        UiState.panel = "bibbia"
+        // Reopened as soon as the glass has begun to fade, or once it has gone. The first case
+        // reopens from the frame itself: a poll can come too late on a busy machine.
         if (data.same) {
+            let reopened = false
+            panel.revealChanged.connect(() => {
+                if (!reopened && panel.visible && panel.reveal < 0.95) {
+                    reopened = true
+                    UiState.panel = "bibbia"
+                }
+            })
+            UiState.panel = ""
+            tryVerify(() => reopened, 2000, "reopened within the fade")
             compare(body.item, first)
             compare(body.item.objectName, "firstDocument")
             compare(body.opacity, 1)
             compare(panel.bodyShift, 0)
         } else {
+            UiState.panel = ""
+            follow(panel, () => !panel.visible, 2000)
+            compare(panel.visible, false)
+            UiState.panel = "bibbia"
             verify(body.item.objectName !== "firstDocument", "a fresh document")
             verify(body.opacity < 1, "content fades in again")
         }
