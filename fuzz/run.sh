@@ -42,7 +42,9 @@ seeds documents tests/fixtures/library resources/seme -name '*.json'
 seeds osis tests/fixtures/bibbie -name '*.xml'
 seeds references tests/fixtures/riferimenti
 seeds passages tests/fixtures/passi
+seeds propresenter tests/fixtures/propresenter -name '*.pro'
 targets=(songtext openlyrics documents osis references passages)
+targets+=(propresenter)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
