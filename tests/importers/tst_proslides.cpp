@@ -12,8 +12,6 @@
 
 using namespace ProDocument;
 
-Q_DECLARE_METATYPE(ProPresenter::Slide)
-
 namespace {
 
 QByteArray textElement(const QByteArray &body, std::optional<double> position = {})
