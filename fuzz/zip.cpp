@@ -14,7 +14,8 @@ namespace {
 const QString &inputPath()
 {
     static const QString path = [] {
-        const QString p = QDir::tempPath() + QStringLiteral("/brevano-fuzz-zip-%1.zip").arg(getpid());
+        const QString p
+            = QDir::tempPath() + QStringLiteral("/brevano-fuzz-zip-%1.zip").arg(getpid());
         std::atexit([] { QFile::remove(inputPath()); });
         return p;
     }();
@@ -61,10 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (auto it = zip.entries.cbegin(); it != zip.entries.cend(); ++it) {
             const QByteArray bytes = zip.fileData(it.key());
             if (!bytes.isEmpty() && bytes.size() != qint64(it->uncompressed))
-                FuzzCheck::broken("an entry came out at another size than declared",
-                                  it.key() + QStringLiteral(": %1 of %2")
-                                                 .arg(bytes.size())
-                                                 .arg(it->uncompressed));
+                FuzzCheck::broken(
+                    "an entry came out at another size than declared",
+                    it.key() + QStringLiteral(": %1 of %2").arg(bytes.size()).arg(it->uncompressed));
             if (zip.extracted > ZipReader::archiveLimit)
                 FuzzCheck::broken("more than 1 GiB handed out");
         }

@@ -28,16 +28,16 @@ namespace Pptx {
 // One XML part of the package. Without a document element when missing or not well-formed.
 struct Part
 {
-    QString name;                    // path inside the package, no leading "/"
+    QString name; // path inside the package, no leading "/"
     QDomDocument doc;
-    QHash<QString, QString> rels;    // Id -> resolved target; "External" ones left out
+    QHash<QString, QString> rels; // Id -> resolved target; "External" ones left out
 };
 
 // The package being drawn: parts loaded on first use and kept at stable addresses, since the
 // page loop holds references to some while it loads more.
 struct Pkg
 {
-    ZipReader *zip = nullptr;        // not owned
+    ZipReader *zip = nullptr; // not owned
     std::map<QString, Part> parts;
 
     // The cached part, loaded on first use; a missing or broken part is cached as such.
@@ -48,7 +48,7 @@ struct Pkg
 
 struct Theme
 {
-    QHash<QString, QColor> colors;   // scheme name after the prefix: dk1, lt1, accent1 ...
+    QHash<QString, QColor> colors; // scheme name after the prefix: dk1, lt1, accent1 ...
     QString majorFont, minorFont;
 };
 
@@ -66,8 +66,8 @@ struct Layers
 
 struct Ph
 {
-    QString type;                    // "obj" when the p:ph has none
-    QString idx;                     // as written; empty when absent
+    QString type; // "obj" when the p:ph has none
+    QString idx; // as written; empty when absent
     bool present = false;
 };
 
@@ -75,7 +75,7 @@ struct Ph
 struct Geo
 {
     QRectF rect;
-    double rot = 0;                  // degrees, clockwise
+    double rot = 0; // degrees, clockwise
     bool flipH = false, flipV = false, ok = false;
 };
 
@@ -86,8 +86,8 @@ struct Ctx
 
     Pkg *pkg = nullptr;
     Theme theme;
-    QHash<QString, QString> clrMap;  // bg1, tx1, bg2, tx2 -> theme colour names
-    double scale = 1.0;              // page pixels per EMU
+    QHash<QString, QString> clrMap; // bg1, tx1, bg2, tx2 -> theme colour names
+    double scale = 1.0; // page pixels per EMU
     QDomElement defaultTextStyle;
     QSet<QString> missingFonts;
     int notDrawn = 0;

@@ -49,8 +49,7 @@ QColor withLightness(const QColor &c, double lightness)
 
 QColor applyTransforms(QColor c, const QDomElement &colorElement)
 {
-    for (QDomElement t = colorElement.firstChildElement(); !t.isNull();
-         t = t.nextSiblingElement()) {
+    for (QDomElement t = colorElement.firstChildElement(); !t.isNull(); t = t.nextSiblingElement()) {
         const QString kind = localName(t);
         const double p = num(t, QStringLiteral("val"), 0) / 100000.0;
         if (kind == QLatin1String("lumMod") || kind == QLatin1String("lumOff")) {
@@ -62,8 +61,7 @@ QColor applyTransforms(QColor c, const QDomElement &colorElement)
                 return float(qBound(0.0, tint ? channel * p + (1 - p) : channel * p, 1.0));
             };
             const QColor rgb = c.toRgb();
-            c = QColor::fromRgbF(mix(rgb.redF()), mix(rgb.greenF()), mix(rgb.blueF()),
-                                 rgb.alphaF());
+            c = QColor::fromRgbF(mix(rgb.redF()), mix(rgb.greenF()), mix(rgb.blueF()), rgb.alphaF());
         } else if (kind == QLatin1String("alpha")) {
             c.setAlphaF(float(qBound(0.0, p, 1.0)));
         }
@@ -80,9 +78,8 @@ bool isColorKind(const QString &kind)
 QBrush linearGradient(const Ctx &ctx, const QDomElement &gradFill, const QRectF &rect)
 {
     // A path gradient (no a:lin) is drawn as a vertical linear one.
-    const double theta =
-        num(el(gradFill, QStringLiteral("a:lin")), QStringLiteral("ang"), 5400000) / 60000.0
-        * M_PI / 180.0;
+    const double theta = num(el(gradFill, QStringLiteral("a:lin")), QStringLiteral("ang"), 5400000)
+                         / 60000.0 * M_PI / 180.0;
     const double cx = std::cos(theta);
     const double sy = std::sin(theta);
     const double half = (std::abs(cx) * rect.width() + std::abs(sy) * rect.height()) / 2;
@@ -138,8 +135,9 @@ bool fillOf(const Ctx &ctx, const Part &part, const QDomElement &e, const QRectF
             // The caller draws the picture, with its crop.
             brush = QBrush();
             if (image)
-                *image = imageOf(ctx, part,
-                                 el(f, QStringLiteral("a:blip")).attribute(QStringLiteral("r:embed")));
+                *image
+                    = imageOf(ctx, part,
+                              el(f, QStringLiteral("a:blip")).attribute(QStringLiteral("r:embed")));
             return true;
         }
     }

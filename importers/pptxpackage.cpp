@@ -51,8 +51,7 @@ Ctx::Ctx()
              {QStringLiteral("tx1"), QStringLiteral("dk1")},
              {QStringLiteral("bg2"), QStringLiteral("lt2")},
              {QStringLiteral("tx2"), QStringLiteral("dk2")}}
-{
-}
+{ }
 
 QDomDocument parseXml(const QByteArray &bytes)
 {
@@ -158,10 +157,10 @@ Theme readTheme(const Part &themePart)
             theme.colors.insert(c.tagName().section(QLatin1Char(':'), -1), color);
     }
     const QDomElement fonts = el(root, QStringLiteral("a:themeElements/a:fontScheme"));
-    theme.majorFont =
-        el(fonts, QStringLiteral("a:majorFont/a:latin")).attribute(QStringLiteral("typeface"));
-    theme.minorFont =
-        el(fonts, QStringLiteral("a:minorFont/a:latin")).attribute(QStringLiteral("typeface"));
+    theme.majorFont
+        = el(fonts, QStringLiteral("a:majorFont/a:latin")).attribute(QStringLiteral("typeface"));
+    theme.minorFont
+        = el(fonts, QStringLiteral("a:minorFont/a:latin")).attribute(QStringLiteral("typeface"));
     return theme;
 }
 

@@ -46,8 +46,7 @@ QByteArray inflateRaw(const QByteArray &packed, qint64 size)
 
 } // namespace
 
-ZipReader::ZipReader(const QString &path)
-    : file(path)
+ZipReader::ZipReader(const QString &path) : file(path)
 {
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("file non leggibile");
@@ -102,8 +101,8 @@ bool ZipReader::readDirectory()
         entry.offset = u32(directory, pos + 42);
         if (pos + centralHeaderSize + nameLength > directory.size())
             return refuse(broken);
-        const QString name =
-            QString::fromUtf8(directory.constData() + pos + centralHeaderSize, nameLength);
+        const QString name
+            = QString::fromUtf8(directory.constData() + pos + centralHeaderSize, nameLength);
         if (entry.uncompressed == zip64Marker || entry.compressed == zip64Marker
             || entry.offset == zip64Marker)
             return refuse(QStringLiteral("zip64 non supportato: %1").arg(name));

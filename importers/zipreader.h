@@ -15,15 +15,15 @@ class ZipReader
 public:
     struct Entry
     {
-        quint16 method = 0;       // 0 stored, 8 deflate; others are kept but never read
+        quint16 method = 0; // 0 stored, 8 deflate; others are kept but never read
         quint32 compressed = 0;
         quint32 uncompressed = 0;
-        quint32 offset = 0;       // of the local header, from the start of the file
+        quint32 offset = 0; // of the local header, from the start of the file
     };
 
-    static constexpr qint64 tailLimit = 65557;            // end record + largest comment
-    static constexpr qint64 entryLimit = 209715200;       // 200 MiB
-    static constexpr qint64 archiveLimit = 1073741824;    // 1 GiB
+    static constexpr qint64 tailLimit = 65557; // end record + largest comment
+    static constexpr qint64 entryLimit = 209715200; // 200 MiB
+    static constexpr qint64 archiveLimit = 1073741824; // 1 GiB
     // A deflated entry above this size must not inflate more than ratioLimit times.
     static constexpr qint64 ratioFloor = 1048576;
     static constexpr qint64 ratioLimit = 200;
@@ -39,7 +39,7 @@ public:
 
     QFile file;
     QHash<QString, Entry> entries;
-    qint64 extracted = 0;        // bytes handed out, each entry counted once
+    qint64 extracted = 0; // bytes handed out, each entry counted once
     bool ok = false;
     QString error;
 

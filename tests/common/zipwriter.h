@@ -16,13 +16,13 @@ namespace TestZip {
 struct Entry
 {
     QString name;
-    QByteArray data;                        // the content, uncompressed
-    quint16 method = 0;                     // 0 stored, 8 raw deflate; others store data as is
-    std::optional<QByteArray> body;         // written after the local header instead of data
-    std::optional<quint32> compressed;      // declared sizes and offset in the central record,
-    std::optional<quint32> uncompressed;    // when they must differ from what was written
+    QByteArray data; // the content, uncompressed
+    quint16 method = 0; // 0 stored, 8 raw deflate; others store data as is
+    std::optional<QByteArray> body; // written after the local header instead of data
+    std::optional<quint32> compressed; // declared sizes and offset in the central record,
+    std::optional<quint32> uncompressed; // when they must differ from what was written
     std::optional<quint32> offset;
-    bool descriptor = false;                // sizes zero in the local header, a data descriptor after
+    bool descriptor = false; // sizes zero in the local header, a data descriptor after
     QByteArray localExtra;
     QByteArray centralExtra;
     QByteArray comment;
@@ -101,10 +101,9 @@ inline QByteArray archive(const QList<Entry> &entries, const QByteArray &comment
     QByteArray directory;
     for (const Entry &e : entries) {
         const QByteArray name = e.name.toUtf8();
-        const QByteArray body =
-            e.body ? *e.body : (e.method == 8 ? deflateRaw(e.data) : e.data);
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(e.data.constData()),
-                                          uInt(e.data.size())));
+        const QByteArray body = e.body ? *e.body : (e.method == 8 ? deflateRaw(e.data) : e.data);
+        const quint32 crc = quint32(
+            crc32(0, reinterpret_cast<const Bytef *>(e.data.constData()), uInt(e.data.size())));
         const quint32 offset = quint32(out.size());
         const quint16 flags = quint16((e.descriptor ? 0x0008 : 0) | 0x0800);
 
@@ -112,7 +111,7 @@ inline QByteArray archive(const QList<Entry> &entries, const QByteArray &comment
         put16(out, 20);
         put16(out, flags);
         put16(out, e.method);
-        put32(out, 0);                                  // time and date
+        put32(out, 0); // time and date
         put32(out, e.descriptor ? 0 : crc);
         put32(out, e.descriptor ? 0 : quint32(body.size()));
         put32(out, e.descriptor ? 0 : quint32(e.data.size()));
@@ -138,9 +137,9 @@ inline QByteArray archive(const QList<Entry> &entries, const QByteArray &comment
         put16(directory, quint32(name.size()));
         put16(directory, quint32(e.centralExtra.size()));
         put16(directory, quint32(e.comment.size()));
-        put16(directory, 0);                            // disk
-        put16(directory, 0);                            // internal attributes
-        put32(directory, 0);                            // external attributes
+        put16(directory, 0); // disk
+        put16(directory, 0); // internal attributes
+        put32(directory, 0); // external attributes
         put32(directory, e.offset.value_or(offset));
         directory += name + e.centralExtra + e.comment;
     }

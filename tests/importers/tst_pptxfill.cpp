@@ -1,13 +1,10 @@
-#include "common/testsupport.h"
-#include "common/zipwriter.h"
-#include "importers/pptxdraw.h"
+#include "common/pptxpackage.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 
 using namespace TestSupport;
 
@@ -72,7 +69,7 @@ private Q_SLOTS:
     void colorChoice_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QColor>("expected");     // invalid: no colour found
+        QTest::addColumn<QColor>("expected"); // invalid: no colour found
 
         const QColor accent1(0x4F, 0x81, 0xBD);
         QTest::newRow("bad srgbClr, then schemeClr")
@@ -80,14 +77,14 @@ private Q_SLOTS:
         QTest::newRow("scheme name missing from theme is black, transformed")
             << QByteArray("<a:schemeClr val=\"accent6\"><a:tint val=\"50000\"/></a:schemeClr>")
             << QColor::fromRgbF(0.5f, 0.5f, 0.5f);
-        QTest::newRow("bg1 through the map") << QByteArray("<a:schemeClr val=\"bg1\"/>")
-                                             << QColor(0xFA, 0xF0, 0xE0);
-        QTest::newRow("phClr is dk1") << QByteArray("<a:schemeClr val=\"phClr\"/>")
-                                      << QColor(0x10, 0x20, 0x30);
-        QTest::newRow("sysClr lastClr") << QByteArray("<a:sysClr val=\"window\" lastClr=\"FFFFFF\"/>")
-                                        << QColor(Qt::white);
-        QTest::newRow("sysClr without lastClr") << QByteArray("<a:sysClr val=\"window\"/>")
-                                                << QColor(Qt::black);
+        QTest::newRow("bg1 through the map")
+            << QByteArray("<a:schemeClr val=\"bg1\"/>") << QColor(0xFA, 0xF0, 0xE0);
+        QTest::newRow("phClr is dk1")
+            << QByteArray("<a:schemeClr val=\"phClr\"/>") << QColor(0x10, 0x20, 0x30);
+        QTest::newRow("sysClr lastClr")
+            << QByteArray("<a:sysClr val=\"window\" lastClr=\"FFFFFF\"/>") << QColor(Qt::white);
+        QTest::newRow("sysClr without lastClr")
+            << QByteArray("<a:sysClr val=\"window\"/>") << QColor(Qt::black);
         QTest::newRow("lumMod 75000 on white")
             << QByteArray("<a:srgbClr val=\"FFFFFF\"><a:lumMod val=\"75000\"/></a:srgbClr>")
             << QColor::fromHslF(0, 0, 0.75f);
@@ -123,8 +120,8 @@ private Q_SLOTS:
         QTest::newRow("alpha -5 is transparent")
             << QByteArray("<a:srgbClr val=\"00FF00\"><a:alpha val=\"-5\"/></a:srgbClr>")
             << QColor(0, 255, 0, 0);
-        QTest::newRow("prstClr black") << QByteArray("<a:prstClr val=\"black\"/>")
-                                       << QColor(Qt::black);
+        QTest::newRow("prstClr black")
+            << QByteArray("<a:prstClr val=\"black\"/>") << QColor(Qt::black);
         QTest::newRow("unknown prstClr passed over")
             << QByteArray("<a:prstClr val=\"dkGoldenrodish\"/><a:srgbClr val=\"0000FF\"/>")
             << QColor(Qt::blue);
@@ -151,7 +148,8 @@ private Q_SLOTS:
         const bool found = Pptx::colorIn(themedContext(), e, out);
         QCOMPARE(found, expected.isValid());
         const QColor want = found ? expected : untouched;
-        QVERIFY2(near(out, want), qPrintable(describe(out) + QLatin1String(" != ") + describe(want)));
+        QVERIFY2(near(out, want),
+                 qPrintable(describe(out) + QLatin1String(" != ") + describe(want)));
     }
 
     void gradientGeometry_data()
@@ -162,13 +160,13 @@ private Q_SLOTS:
 
         const double half = (std::cos(M_PI / 4) * 200 + std::sin(M_PI / 4) * 100) / 2;
         const double step = half * std::cos(M_PI / 4);
-        QTest::newRow("0 degrees") << QByteArray("<a:lin ang=\"0\"/>") << QPointF(0, 50)
-                                   << QPointF(200, 50);
-        QTest::newRow("45 degrees") << QByteArray("<a:lin ang=\"2700000\" scaled=\"0\"/>")
-                                    << QPointF(100 - step, 50 - step)
-                                    << QPointF(100 + step, 50 + step);
-        QTest::newRow("180 degrees") << QByteArray("<a:lin ang=\"10800000\"/>")
-                                     << QPointF(200, 50) << QPointF(0, 50);
+        QTest::newRow("0 degrees")
+            << QByteArray("<a:lin ang=\"0\"/>") << QPointF(0, 50) << QPointF(200, 50);
+        QTest::newRow("45 degrees")
+            << QByteArray("<a:lin ang=\"2700000\" scaled=\"0\"/>") << QPointF(100 - step, 50 - step)
+            << QPointF(100 + step, 50 + step);
+        QTest::newRow("180 degrees")
+            << QByteArray("<a:lin ang=\"10800000\"/>") << QPointF(200, 50) << QPointF(0, 50);
         QTest::newRow("no a:lin runs top to bottom")
             << QByteArray("<a:path path=\"circle\"/>") << QPointF(100, 0) << QPointF(100, 100);
     }
@@ -184,35 +182,38 @@ private Q_SLOTS:
             doc, "<a:gradFill><a:gsLst><a:gs pos=\"0\"><a:srgbClr val=\"FF0000\"/></a:gs></a:gsLst>"
                      + lin + "</a:gradFill>");
         QBrush brush;
-        QVERIFY(Pptx::fillOf(themedContext(), Pptx::Part(), e, QRectF(0, 0, 200, 100), brush,
-                             nullptr));
+        QVERIFY(
+            Pptx::fillOf(themedContext(), Pptx::Part(), e, QRectF(0, 0, 200, 100), brush, nullptr));
         QCOMPARE(brush.style(), Qt::LinearGradientPattern);
         const auto *g = static_cast<const QLinearGradient *>(brush.gradient());
         QCOMPARE(g->spread(), QGradient::PadSpread);
         QVERIFY2(QLineF(g->start(), start).length() < 1e-6,
                  qPrintable(QStringLiteral("start %1,%2").arg(g->start().x()).arg(g->start().y())));
         QVERIFY2(QLineF(g->finalStop(), end).length() < 1e-6,
-                 qPrintable(QStringLiteral("end %1,%2").arg(g->finalStop().x()).arg(g->finalStop().y())));
+                 qPrintable(
+                     QStringLiteral("end %1,%2").arg(g->finalStop().x()).arg(g->finalStop().y())));
     }
 
     void gradientStops()
     {
         QDomDocument doc;
-        const QDomElement e = holder(
-            doc, "<a:gradFill><a:gsLst>"
-                 "<a:gs pos=\"120000\"><a:srgbClr val=\"0000FF\"/></a:gs>"
-                 "<a:gs pos=\"70000\"><a:scrgbClr r=\"0\" g=\"0\" b=\"0\"/></a:gs>"
-                 "<a:gs><a:schemeClr val=\"accent1\"/></a:gs>"
-                 "<a:gs pos=\"50000\"><a:srgbClr val=\"FF0000\"/></a:gs>"
-                 "</a:gsLst></a:gradFill>");
+        const QDomElement e
+            = holder(doc, "<a:gradFill><a:gsLst>"
+                          "<a:gs pos=\"120000\"><a:srgbClr val=\"0000FF\"/></a:gs>"
+                          "<a:gs pos=\"70000\"><a:scrgbClr r=\"0\" g=\"0\" b=\"0\"/></a:gs>"
+                          "<a:gs><a:schemeClr val=\"accent1\"/></a:gs>"
+                          "<a:gs pos=\"50000\"><a:srgbClr val=\"FF0000\"/></a:gs>"
+                          "</a:gsLst></a:gradFill>");
         QBrush brush;
-        QVERIFY(Pptx::fillOf(themedContext(), Pptx::Part(), e, QRectF(0, 0, 10, 10), brush, nullptr));
+        QVERIFY(
+            Pptx::fillOf(themedContext(), Pptx::Part(), e, QRectF(0, 0, 10, 10), brush, nullptr));
         const QGradientStops stops = brush.gradient()->stops();
         QCOMPARE(stops.size(), 3);
         const QList<qreal> positions{stops.at(0).first, stops.at(1).first, stops.at(2).first};
         QCOMPARE(positions, QList<qreal>({0.0, 0.5, 1.0}));
         const QList<QColor> colors{stops.at(0).second, stops.at(1).second, stops.at(2).second};
-        QCOMPARE(colors, QList<QColor>({QColor(0x4F, 0x81, 0xBD), QColor(Qt::red), QColor(Qt::blue)}));
+        QCOMPARE(colors,
+                 QList<QColor>({QColor(0x4F, 0x81, 0xBD), QColor(Qt::red), QColor(Qt::blue)}));
 
         QDomDocument empty;
         QVERIFY(Pptx::fillOf(themedContext(), Pptx::Part(), holder(empty, "<a:gradFill/>"),
@@ -237,13 +238,15 @@ private Q_SLOTS:
             << QByteArray("<a:solidFill><a:scrgbClr r=\"0\" g=\"0\" b=\"0\"/></a:solidFill>"
                           "<a:solidFill><schemeClr val=\"accent1\"/></a:solidFill>")
             << true << int(Qt::SolidPattern) << QColor(0x4F, 0x81, 0xBD);
-        QTest::newRow("pattern fill skipped") << QByteArray("<a:pattFill prst=\"pct5\"/><a:noFill/>")
-                                              << true << int(Qt::NoBrush) << QColor();
+        QTest::newRow("pattern fill skipped")
+            << QByteArray("<a:pattFill prst=\"pct5\"/><a:noFill/>") << true << int(Qt::NoBrush)
+            << QColor();
         QTest::newRow("blipFill without an image slot")
             << QByteArray("<a:blipFill><a:blip r:embed=\"rId2\"/></a:blipFill>") << true
             << int(Qt::NoBrush) << QColor();
-        QTest::newRow("no fill choices") << QByteArray("<a:xfrm/><a:prstGeom prst=\"rect\"/><a:ln/>")
-                                         << false << int(Qt::Dense3Pattern) << QColor();
+        QTest::newRow("no fill choices")
+            << QByteArray("<a:xfrm/><a:prstGeom prst=\"rect\"/><a:ln/>") << false
+            << int(Qt::Dense3Pattern) << QColor();
     }
 
     void fillChoice()
@@ -256,9 +259,9 @@ private Q_SLOTS:
         QDomDocument doc;
         const QDomElement e = holder(doc, xml);
         QBrush brush(Qt::Dense3Pattern);
-        QCOMPARE(Pptx::fillOf(themedContext(), Pptx::Part(), e, QRectF(0, 0, 10, 10), brush,
-                              nullptr),
-                 taken);
+        QCOMPARE(
+            Pptx::fillOf(themedContext(), Pptx::Part(), e, QRectF(0, 0, 10, 10), brush, nullptr),
+            taken);
         QCOMPARE(int(brush.style()), style);
         if (color.isValid())
             QCOMPARE(brush.color(), color);
@@ -268,23 +271,17 @@ private Q_SLOTS:
     {
         QImage small(3, 2, QImage::Format_RGB32);
         small.fill(Qt::magenta);
-        ScratchDir dir;
-        const QString path = dir.filePath(QStringLiteral("deck.pptx"));
-        QVERIFY(writeAll(path, TestZip::archive({
-            TestZip::stored(QStringLiteral("ppt/media/città.png"), png(small)),
-            TestZip::stored(QStringLiteral("ppt/media/notes.png"), "not a picture"),
-            TestZip::deflated(QStringLiteral("ppt/slides/_rels/slide1.xml.rels"),
-                              "<Relationships>"
-                              "<Relationship Id=\"rId1\" Target=\"../media/città.png\"/>"
-                              "<Relationship Id=\"rId2\" Target=\"../media/gone.png\"/>"
-                              "<Relationship Id=\"rId3\" Target=\"../media/notes.png\"/>"
-                              "</Relationships>")})));
-        ZipReader zip(path);
-        Pptx::Pkg pkg;
-        pkg.zip = &zip;
-        Pptx::Ctx ctx;
-        ctx.pkg = &pkg;
-        const Pptx::Part &slide = pkg.part(QStringLiteral("ppt/slides/slide1.xml"));
+        TestZip::PackageFile p(TestZip::archive(
+            {TestZip::stored(QStringLiteral("ppt/media/città.png"), png(small)),
+             TestZip::stored(QStringLiteral("ppt/media/notes.png"), "not a picture"),
+             TestZip::deflated(QStringLiteral("ppt/slides/_rels/slide1.xml.rels"),
+                               "<Relationships>"
+                               "<Relationship Id=\"rId1\" Target=\"../media/città.png\"/>"
+                               "<Relationship Id=\"rId2\" Target=\"../media/gone.png\"/>"
+                               "<Relationship Id=\"rId3\" Target=\"../media/notes.png\"/>"
+                               "</Relationships>")}));
+        const Pptx::Ctx &ctx = p.ctx;
+        const Pptx::Part &slide = p.pkg.part(QStringLiteral("ppt/slides/slide1.xml"));
 
         const QImage image = Pptx::imageOf(ctx, slide, QStringLiteral("rId1"));
         QCOMPARE(image.size(), QSize(3, 2));
@@ -304,8 +301,9 @@ private Q_SLOTS:
         QCOMPARE(brush.style(), Qt::NoBrush);
         QCOMPARE(picture.size(), QSize(3, 2));
         QDomDocument broken;
-        QVERIFY(Pptx::fillOf(ctx, slide, holder(broken, "<a:blipFill><a:blip r:embed=\"rId3\"/>"
-                                                        "</a:blipFill>"),
+        QVERIFY(Pptx::fillOf(ctx, slide,
+                             holder(broken, "<a:blipFill><a:blip r:embed=\"rId3\"/>"
+                                            "</a:blipFill>"),
                              QRectF(0, 0, 10, 10), brush, &picture));
         QVERIFY(picture.isNull());
     }
@@ -313,15 +311,15 @@ private Q_SLOTS:
     void croppedDrawing_data()
     {
         QTest::addColumn<QByteArray>("srcRect");
-        QTest::addColumn<QList<QColor>>("band");   // the target's colour at 1/8, 3/8, 5/8, 7/8
+        QTest::addColumn<QList<QColor>>("band"); // the target's colour at 1/8, 3/8, 5/8, 7/8
 
         const QColor r(Qt::red), g(Qt::green), b(Qt::blue);
-        QTest::newRow("middle half") << QByteArray("<a:srcRect l=\"25000\" r=\"25000\"/>")
-                                     << QList<QColor>{g, g, b, b};
+        QTest::newRow("middle half")
+            << QByteArray("<a:srcRect l=\"25000\" r=\"25000\"/>") << QList<QColor>{g, g, b, b};
         QTest::newRow("no crop") << QByteArray() << QList<QColor>{r, g, b, r};
         QTest::newRow("empty crop") << QByteArray("<a:srcRect/>") << QList<QColor>{r, g, b, r};
-        QTest::newRow("right half") << QByteArray("<a:srcRect l=\"50000\"/>")
-                                    << QList<QColor>{b, b, r, r};
+        QTest::newRow("right half")
+            << QByteArray("<a:srcRect l=\"50000\"/>") << QList<QColor>{b, b, r, r};
     }
 
     void croppedDrawing()

@@ -1,10 +1,6 @@
-#include "common/testsupport.h"
-#include "common/zipwriter.h"
-#include "importers/pptxdraw.h"
+#include "common/pptxpackage.h"
 
 #include <QTest>
-
-#include <memory>
 
 using namespace TestSupport;
 
@@ -19,9 +15,10 @@ QByteArray relationships(const QByteArray &items)
 
 QByteArray rel(const char *id, const char *type, const char *target, const char *mode = nullptr)
 {
-    QByteArray r = QByteArray("<Relationship Id=\"") + id
-                   + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                   + type + "\" Target=\"" + target + "\"";
+    QByteArray r
+        = QByteArray("<Relationship Id=\"") + id
+          + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + type
+          + "\" Target=\"" + target + "\"";
     if (mode)
         r += QByteArray(" TargetMode=\"") + mode + "\"";
     return r + "/>";
@@ -34,35 +31,20 @@ QByteArray nested(int depth)
 
 const QByteArray slideXml = "<p:sld xmlns:p=\"p\"><p:cSld><p:spTree/></p:cSld></p:sld>";
 
-const QByteArray themeXml =
-    "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"Prova\">"
-    "<a:themeElements><a:clrScheme name=\"Prova\">"
-    "<a:dk1><a:sysClr val=\"windowText\" lastClr=\"000000\"/></a:dk1>"
-    "<a:lt1><a:sysClr val=\"window\"/></a:lt1>"
-    "<a:dk2><a:srgbClr val=\"1F497D\"/></a:dk2>"
-    "<a:accent1><a:srgbClr val=\"4F81BD\"/></a:accent1>"
-    "<a:accent2><a:scrgbClr r=\"100000\" g=\"0\" b=\"0\"/></a:accent2>"
-    "</a:clrScheme>"
-    "<a:fontScheme name=\"Prova\"><a:majorFont><a:latin typeface=\"Calibri Light\"/></a:majorFont>"
-    "<a:minorFont><a:latin typeface=\"Calibri\"/><a:ea typeface=\"\"/></a:minorFont></a:fontScheme>"
-    "</a:themeElements></a:theme>";
-
-// A package on disk with its reader and the Pkg over it.
-struct OpenPackage
-{
-    explicit OpenPackage(const QByteArray &zipBytes)
-    {
-        const QString path = dir.filePath(QStringLiteral("deck.pptx"));
-        if (!writeAll(path, zipBytes))
-            qFatal("cannot write the test package");
-        zip = std::make_unique<ZipReader>(path);
-        pkg.zip = zip.get();
-    }
-
-    ScratchDir dir;
-    std::unique_ptr<ZipReader> zip;
-    Pptx::Pkg pkg;
-};
+const QByteArray themeXml
+    = "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"Prova\">"
+      "<a:themeElements><a:clrScheme name=\"Prova\">"
+      "<a:dk1><a:sysClr val=\"windowText\" lastClr=\"000000\"/></a:dk1>"
+      "<a:lt1><a:sysClr val=\"window\"/></a:lt1>"
+      "<a:dk2><a:srgbClr val=\"1F497D\"/></a:dk2>"
+      "<a:accent1><a:srgbClr val=\"4F81BD\"/></a:accent1>"
+      "<a:accent2><a:scrgbClr r=\"100000\" g=\"0\" b=\"0\"/></a:accent2>"
+      "</a:clrScheme>"
+      "<a:fontScheme name=\"Prova\"><a:majorFont><a:latin typeface=\"Calibri "
+      "Light\"/></a:majorFont>"
+      "<a:minorFont><a:latin typeface=\"Calibri\"/><a:ea "
+      "typeface=\"\"/></a:minorFont></a:fontScheme>"
+      "</a:themeElements></a:theme>";
 
 } // namespace
 
@@ -78,10 +60,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         const QString slides = QStringLiteral("ppt/slides");
-        QTest::newRow("absolute") << slides << "/ppt/media/a.png" << "ppt/media/a.png";
-        QTest::newRow("parent") << slides << "../media/a.png" << "ppt/media/a.png";
-        QTest::newRow("this folder") << slides << "./a.png" << "ppt/slides/a.png";
-        QTest::newRow("surplus parents dropped") << slides << "../../../x" << "x";
+        QTest::newRow("absolute") << slides << "/ppt/media/a.png"
+                                  << "ppt/media/a.png";
+        QTest::newRow("parent") << slides << "../media/a.png"
+                                << "ppt/media/a.png";
+        QTest::newRow("this folder") << slides << "./a.png"
+                                     << "ppt/slides/a.png";
+        QTest::newRow("surplus parents dropped") << slides << "../../../x"
+                                                 << "x";
         QTest::newRow("from the top") << QString() << "ppt/presentation.xml"
                                       << "ppt/presentation.xml";
     }
@@ -96,7 +82,7 @@ private Q_SLOTS:
 
     void relationships()
     {
-        OpenPackage p(TestZip::package(
+        TestZip::PackageFile p(TestZip::package(
             {{QStringLiteral("ppt/slides/slide1.xml"), slideXml},
              {QStringLiteral("ppt/slides/_rels/slide1.xml.rels"),
               ::relationships(rel("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml")
@@ -129,8 +115,9 @@ private Q_SLOTS:
         QVERIFY(bare.rels.isEmpty());
         QCOMPARE(p.pkg.relOfType(bare, QStringLiteral("/slideLayout")), QString());
 
-        QCOMPARE(p.pkg.part(QStringLiteral("ppt/presentation.xml")).rels.value(QStringLiteral("rId7")),
-                 QStringLiteral("ppt/slides/slide2.xml"));
+        QCOMPARE(
+            p.pkg.part(QStringLiteral("ppt/presentation.xml")).rels.value(QStringLiteral("rId7")),
+            QStringLiteral("ppt/slides/slide2.xml"));
     }
 
     void partsAreCachedAtStableAddresses()
@@ -138,7 +125,7 @@ private Q_SLOTS:
         QList<QPair<QString, QByteArray>> parts;
         for (int i = 1; i <= 51; ++i)
             parts << qMakePair(QStringLiteral("ppt/slides/slide%1.xml").arg(i), slideXml);
-        OpenPackage p(TestZip::package(parts));
+        TestZip::PackageFile p(TestZip::package(parts));
 
         const Pptx::Part *first = &p.pkg.part(QStringLiteral("ppt/slides/slide1.xml"));
         const Pptx::Part *missing = &p.pkg.part(QStringLiteral("ppt/slides/nothing.xml"));
@@ -146,7 +133,8 @@ private Q_SLOTS:
         const qint64 read = p.zip->extracted;
         for (int i = 2; i <= 51; ++i)
             QVERIFY(!p.pkg.part(QStringLiteral("ppt/slides/slide%1.xml").arg(i))
-                         .doc.documentElement().isNull());
+                         .doc.documentElement()
+                         .isNull());
         QCOMPARE(&p.pkg.part(QStringLiteral("ppt/slides/slide1.xml")), first);
         QCOMPARE(&p.pkg.part(QStringLiteral("ppt/slides/nothing.xml")), missing);
         QCOMPARE(first->doc.documentElement().tagName(), QStringLiteral("p:sld"));
@@ -186,8 +174,8 @@ private Q_SLOTS:
     void boundsApplyToPackageParts()
     {
         TestZip::Entry big = TestZip::stored(QStringLiteral("ppt/slides/slide2.xml"),
-                                    "<a>" + QByteArray(17 * 1024 * 1024, 'x') + "</a>");
-        OpenPackage p(TestZip::archive(
+                                             "<a>" + QByteArray(17 * 1024 * 1024, 'x') + "</a>");
+        TestZip::PackageFile p(TestZip::archive(
             {TestZip::deflated(QStringLiteral("ppt/slides/slide1.xml"), nested(300)), big,
              TestZip::deflated(QStringLiteral("ppt/slides/_rels/slide3.xml.rels"),
                                "<Relationships>" + nested(300) + "</Relationships>"),
@@ -236,8 +224,10 @@ private Q_SLOTS:
 
     void theme()
     {
-        OpenPackage p(TestZip::package({{QStringLiteral("ppt/theme/theme1.xml"), themeXml}}));
-        const Pptx::Theme theme = Pptx::readTheme(p.pkg.part(QStringLiteral("ppt/theme/theme1.xml")));
+        TestZip::PackageFile p(
+            TestZip::package({{QStringLiteral("ppt/theme/theme1.xml"), themeXml}}));
+        const Pptx::Theme theme
+            = Pptx::readTheme(p.pkg.part(QStringLiteral("ppt/theme/theme1.xml")));
         QCOMPARE(theme.colors.value(QStringLiteral("dk1")), QColor(Qt::black));
         QCOMPARE(theme.colors.value(QStringLiteral("lt1")), QColor(Qt::black));
         QCOMPARE(theme.colors.value(QStringLiteral("dk2")), QColor(0x1F, 0x49, 0x7D));

@@ -96,18 +96,17 @@ private Q_SLOTS:
 
         QTest::newRow("21 bytes") << QByteArray(21, 'P') << notZip << 0;
         QTest::newRow("empty end record") << TestZip::archive({}) << QString() << 0;
-        QTest::newRow("largest comment")
-            << TestZip::archive({TestZip::stored(QStringLiteral("a.txt"), "a")},
-                                QByteArray(65535, 'c'))
-            << QString() << 1;
+        QTest::newRow("largest comment") << TestZip::archive(
+            {TestZip::stored(QStringLiteral("a.txt"), "a")}, QByteArray(65535, 'c'))
+                                         << QString() << 1;
         // The comment length is not looked at: trailing bytes push the record away.
-        QTest::newRow("end record 65557 from the end") << one + QByteArray(65535, 'x')
-                                                        << QString() << 1;
-        QTest::newRow("end record 65558 from the end") << one + QByteArray(65536, 'x') << notZip
-                                                        << 0;
+        QTest::newRow("end record 65557 from the end")
+            << one + QByteArray(65535, 'x') << QString() << 1;
+        QTest::newRow("end record 65558 from the end")
+            << one + QByteArray(65536, 'x') << notZip << 0;
         QByteArray stray;
         TestZip::put32(stray, 0x06054b50);
-        stray += QByteArray(18, '\0');          // no entries, an empty directory at 0
+        stray += QByteArray(18, '\0'); // no entries, an empty directory at 0
         QTest::newRow("stray end record in the comment")
             << TestZip::archive({TestZip::stored(QStringLiteral("a.txt"), "a")}, "note " + stray)
             << QString() << 0;
@@ -136,20 +135,20 @@ private Q_SLOTS:
         offset64.offset = 0xFFFFFFFF;
         const QString zip64 = QStringLiteral("zip64 non supportato: a.xml");
         QTest::newRow("uncompressed size 0xFFFFFFFF") << TestZip::archive({size64}) << zip64 << 0;
-        QTest::newRow("compressed size 0xFFFFFFFF") << TestZip::archive({compressed64}) << zip64
-                                                    << 0;
+        QTest::newRow("compressed size 0xFFFFFFFF")
+            << TestZip::archive({compressed64}) << zip64 << 0;
         QTest::newRow("offset 0xFFFFFFFF") << TestZip::archive({offset64}) << zip64 << 0;
 
-        QTest::newRow("directory offset 0xFFFFFFFF") << withDirectoryOffset(one, 0xFFFFFFFF)
-                                                     << unreadable << 0;
+        QTest::newRow("directory offset 0xFFFFFFFF")
+            << withDirectoryOffset(one, 0xFFFFFFFF) << unreadable << 0;
         QTest::newRow("directory beyond the end")
             << withDirectoryOffset(one, quint32(one.size() - 22 + 1)) << unreadable << 0;
 
         QByteArray unsigned_ = one;
         unsigned_[qsizetype(u32At(one, TestZip::endRecordAt(one) + 16))] = 'X';
         QTest::newRow("record without its signature") << unsigned_ << broken << 0;
-        const QByteArray longName =
-            TestZip::archive({TestZip::stored(QStringLiteral("a-long-name.xml"), "a")});
+        const QByteArray longName
+            = TestZip::archive({TestZip::stored(QStringLiteral("a-long-name.xml"), "a")});
         QByteArray shortDirectory = longName;
         TestZip::set32(shortDirectory, TestZip::endRecordAt(longName) + 12, 46 + 4);
         QTest::newRow("name past the directory") << shortDirectory << broken << 0;
@@ -198,7 +197,8 @@ private Q_SLOTS:
 
         QTest::newRow("stored") << TestZip::archive({TestZip::stored(QStringLiteral("a.txt"), text)})
                                 << QStringLiteral("a.txt") << text;
-        QTest::newRow("deflated") << TestZip::archive({TestZip::deflated(QStringLiteral("b.xml"), text)})
+        QTest::newRow("deflated") << TestZip::archive(
+            {TestZip::deflated(QStringLiteral("b.xml"), text)})
                                   << QStringLiteral("b.xml") << text;
 
         Entry shrunk = TestZip::stored(QStringLiteral("c.bin"), text);
@@ -207,26 +207,26 @@ private Q_SLOTS:
         const QByteArray otherMethod = TestZip::archive(
             {shrunk, TestZip::stored(QStringLiteral("after.txt"), "still here")});
         QTest::newRow("method 12") << otherMethod << QStringLiteral("c.bin") << QByteArray();
-        QTest::newRow("beside method 12") << otherMethod << QStringLiteral("after.txt")
-                                          << QByteArray("still here");
+        QTest::newRow("beside method 12")
+            << otherMethod << QStringLiteral("after.txt") << QByteArray("still here");
 
         Entry sizesDiffer = TestZip::stored(QStringLiteral("s.txt"), text);
         sizesDiffer.uncompressed = quint32(text.size() - 1);
-        QTest::newRow("stored, sizes differ") << TestZip::archive({sizesDiffer})
-                                              << QStringLiteral("s.txt") << QByteArray();
+        QTest::newRow("stored, sizes differ")
+            << TestZip::archive({sizesDiffer}) << QStringLiteral("s.txt") << QByteArray();
 
         Entry cut = TestZip::deflated(QStringLiteral("cut.xml"), text);
         cut.body = packed.left(packed.size() / 2);
-        QTest::newRow("deflate cut short") << TestZip::archive({cut}) << QStringLiteral("cut.xml")
-                                           << QByteArray();
+        QTest::newRow("deflate cut short")
+            << TestZip::archive({cut}) << QStringLiteral("cut.xml") << QByteArray();
         Entry longer = TestZip::deflated(QStringLiteral("l.xml"), text);
         longer.uncompressed = quint32(text.size() + 1);
-        QTest::newRow("deflate yields less than declared") << TestZip::archive({longer})
-                                                           << QStringLiteral("l.xml") << QByteArray();
+        QTest::newRow("deflate yields less than declared")
+            << TestZip::archive({longer}) << QStringLiteral("l.xml") << QByteArray();
         Entry shorter = TestZip::deflated(QStringLiteral("s.xml"), text);
         shorter.uncompressed = quint32(text.size() - 1);
-        QTest::newRow("deflate yields more than declared") << TestZip::archive({shorter})
-                                                           << QStringLiteral("s.xml") << QByteArray();
+        QTest::newRow("deflate yields more than declared")
+            << TestZip::archive({shorter}) << QStringLiteral("s.xml") << QByteArray();
 
         QTest::newRow("zero length") << TestZip::archive({TestZip::stored(QStringLiteral("z"), "")})
                                      << QStringLiteral("z") << QByteArray();
@@ -234,18 +234,19 @@ private Q_SLOTS:
         damaged[10] = '#';
         Entry damagedEntry = TestZip::stored(QStringLiteral("d.txt"), text);
         damagedEntry.body = damaged;
-        QTest::newRow("damaged stored byte, no CRC") << TestZip::archive({damagedEntry})
-                                                     << QStringLiteral("d.txt") << damaged;
+        QTest::newRow("damaged stored byte, no CRC")
+            << TestZip::archive({damagedEntry}) << QStringLiteral("d.txt") << damaged;
 
         Entry described = TestZip::deflated(QStringLiteral("dd.xml"), text);
         described.descriptor = true;
-        QTest::newRow("data descriptor") << TestZip::archive({described, TestZip::stored(QStringLiteral("n"), "n")})
-                                         << QStringLiteral("dd.xml") << text;
+        QTest::newRow("data descriptor")
+            << TestZip::archive({described, TestZip::stored(QStringLiteral("n"), "n")})
+            << QStringLiteral("dd.xml") << text;
         Entry extra = TestZip::deflated(QStringLiteral("e.xml"), text);
         extra.localExtra = QByteArray(28, 'L');
         extra.centralExtra = QByteArray(4, 'C');
-        QTest::newRow("local extra field") << TestZip::archive({extra}) << QStringLiteral("e.xml")
-                                           << text;
+        QTest::newRow("local extra field")
+            << TestZip::archive({extra}) << QStringLiteral("e.xml") << text;
         QTest::newRow("UTF-8 name")
             << TestZip::archive({TestZip::stored(QStringLiteral("ppt/media/città.png"), "png")})
             << QStringLiteral("ppt/media/città.png") << QByteArray("png");
@@ -253,18 +254,19 @@ private Q_SLOTS:
             << TestZip::archive({TestZip::stored(QStringLiteral("dup.txt"), "first"),
                                  TestZip::stored(QStringLiteral("dup.txt"), "second")})
             << QStringLiteral("dup.txt") << QByteArray("second");
-        QTest::newRow("missing entry") << TestZip::archive({TestZip::stored(QStringLiteral("a"), "a")})
-                                       << QStringLiteral("b") << QByteArray();
+        QTest::newRow("missing entry")
+            << TestZip::archive({TestZip::stored(QStringLiteral("a"), "a")}) << QStringLiteral("b")
+            << QByteArray();
 
         Entry pastEnd = TestZip::stored(QStringLiteral("p.bin"), "short");
         pastEnd.compressed = 150 * MiB;
         pastEnd.uncompressed = 150 * MiB;
-        QTest::newRow("data past the end of the file") << TestZip::archive({pastEnd})
-                                                       << QStringLiteral("p.bin") << QByteArray();
+        QTest::newRow("data past the end of the file")
+            << TestZip::archive({pastEnd}) << QStringLiteral("p.bin") << QByteArray();
         Entry noHeader = TestZip::stored(QStringLiteral("h.txt"), "abc");
         noHeader.offset = 1;
-        QTest::newRow("no local header at the offset") << TestZip::archive({noHeader})
-                                                       << QStringLiteral("h.txt") << QByteArray();
+        QTest::newRow("no local header at the offset")
+            << TestZip::archive({noHeader}) << QStringLiteral("h.txt") << QByteArray();
     }
 
     void extraction()
@@ -298,9 +300,10 @@ private Q_SLOTS:
 
     void archiveTotalStopsNewEntriesOnly()
     {
-        auto zip = open(TestZip::archive({TestZip::stored(QStringLiteral("seen"), "12345"),
-                                          TestZip::stored(QStringLiteral("ten"), "0123456789"),
-                                          TestZip::stored(QStringLiteral("eleven"), "0123456789A")}));
+        auto zip
+            = open(TestZip::archive({TestZip::stored(QStringLiteral("seen"), "12345"),
+                                     TestZip::stored(QStringLiteral("ten"), "0123456789"),
+                                     TestZip::stored(QStringLiteral("eleven"), "0123456789A")}));
         QCOMPARE(zip->fileData(QStringLiteral("seen")), QByteArray("12345"));
         zip->extracted = ZipReader::archiveLimit - 10;
         QVERIFY(zip->fileData(QStringLiteral("eleven")).isEmpty());
