@@ -43,8 +43,15 @@ seeds osis tests/fixtures/bibbie -name '*.xml'
 seeds references tests/fixtures/riferimenti
 seeds passages tests/fixtures/passi
 seeds propresenter tests/fixtures/propresenter -name '*.pro'
-targets=(songtext openlyrics documents osis references passages)
-targets+=(propresenter)
+seeds zip tests/fixtures/zip
+targets=(songtext openlyrics documents osis references passages
+    propresenter
+    zip)
+
+# Options of single targets. The ZIP reader bounds every allocation by what the file holds.
+declare -A options=(
+    [zip]="-malloc_limit_mb=64"
+)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
@@ -53,8 +60,10 @@ run() {
     local out="$work/$1"
     mkdir -p "$out-corpus"
     local status=0
+    # shellcheck disable=SC2086
     "$build_dir/fuzz_$1" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$out-" "$out-corpus" "$out-seeds" > "$out.log" 2>&1 || status=$?
+        ${options[$1]:-} -artifact_prefix="$out-" "$out-corpus" "$out-seeds" > "$out.log" 2>&1 \
+        || status=$?
     echo "$status" > "$out.status"
 }
 

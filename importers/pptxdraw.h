@@ -1,0 +1,126 @@
+#pragma once
+
+// The PowerPoint renderer's own types and helpers. Internal: included only by the renderer's
+// sources (importers/pptx*.cpp) and their tests.
+//
+// Units: lengths in EMU (12700 per point), turned into page pixels by Ctx::scale; percentages in
+// thousandths of a percent; angles in 60000ths of a degree. XML is parsed without namespace
+// processing, so elements are matched by the prefixed names written in the file.
+
+#include "importers/zipreader.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QHash>
+#include <QImage>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+
+#include <map>
+
+class QPainter;
+
+namespace Pptx {
+
+// One XML part of the package. Without a document element when missing or not well-formed.
+struct Part
+{
+    QString name; // path inside the package, no leading "/"
+    QDomDocument doc;
+    QHash<QString, QString> rels; // Id -> resolved target; "External" ones left out
+};
+
+// The package being drawn: parts loaded on first use and kept at stable addresses, since the
+// page loop holds references to some while it loads more.
+struct Pkg
+{
+    ZipReader *zip = nullptr; // not owned
+    std::map<QString, Part> parts;
+
+    // The cached part, loaded on first use; a missing or broken part is cached as such.
+    const Part &part(const QString &name);
+    // Resolved target of the part's first relationship whose Type ends with the suffix, or "".
+    QString relOfType(const Part &part, const QString &typeSuffix);
+};
+
+struct Theme
+{
+    QHash<QString, QColor> colors; // scheme name after the prefix: dk1, lt1, accent1 ...
+    QString majorFont, minorFont;
+};
+
+// How coordinates of the current group level reach slide EMU.
+struct Map
+{
+    double offX = 0, offY = 0, scaleX = 1, scaleY = 1;
+};
+
+struct Layers
+{
+    const Part *layout = nullptr;
+    const Part *master = nullptr;
+};
+
+struct Ph
+{
+    QString type; // "obj" when the p:ph has none
+    QString idx; // as written; empty when absent
+    bool present = false;
+};
+
+// A shape's frame in page pixels.
+struct Geo
+{
+    QRectF rect;
+    double rot = 0; // degrees, clockwise
+    bool flipH = false, flipV = false, ok = false;
+};
+
+// What all drawing code of one render shares.
+struct Ctx
+{
+    Ctx();
+
+    Pkg *pkg = nullptr;
+    Theme theme;
+    QHash<QString, QString> clrMap; // bg1, tx1, bg2, tx2 -> theme colour names
+    double scale = 1.0; // page pixels per EMU
+    QDomElement defaultTextStyle;
+    QSet<QString> missingFonts;
+    int notDrawn = 0;
+};
+
+// The one parse function for every XML text of the package. Texts over maxXmlBytes or nested
+// deeper than maxXmlDepth give a document without a document element, like a broken part.
+constexpr qsizetype maxXmlBytes = 16 * 1024 * 1024;
+constexpr int maxXmlDepth = 256;
+QDomDocument parseXml(const QByteArray &bytes);
+
+// Folder of a package path ("ppt/slides" for "ppt/slides/slide1.xml"; "" at the top).
+QString folderOf(const QString &name);
+// A relationship target as a package path, relative to baseFolder unless it starts with "/".
+QString resolve(const QString &baseFolder, const QString &target);
+// The element reached through first children named by the "/"-separated path, or null.
+QDomElement el(const QDomElement &e, const QString &path);
+// The attribute as a number; fallback when absent, empty or not a finite number.
+double num(const QDomElement &e, const QString &attribute, double fallback);
+
+Theme readTheme(const Part &themePart);
+
+// Colours, fills and pictures. The choices are recognised by local name (any prefix).
+bool colorIn(const Ctx &ctx, const QDomElement &e, QColor &out);
+bool fillOf(const Ctx &ctx, const Part &part, const QDomElement &e, const QRectF &rect,
+            QBrush &brush, QImage *image);
+QImage imageOf(const Ctx &ctx, const Part &part, const QString &rId);
+void drawImage(QPainter &painter, const QImage &image, const QRectF &rect,
+               const QDomElement &srcRect);
+
+// Placeholders.
+Ph phOf(const QDomElement &e);
+QString phFamily(const QString &type);
+QDomElement findPh(const Part &part, const Ph &ph, bool masterRule);
+
+} // namespace Pptx
