@@ -88,7 +88,8 @@ bool hasFamilies(const QTextCharFormat &format)
 
 bool italicOn(const QTextCharFormat &format)
 {
-    return format.hasProperty(QTextFormat::FontItalic) && format.boolProperty(QTextFormat::FontItalic);
+    return format.hasProperty(QTextFormat::FontItalic)
+           && format.boolProperty(QTextFormat::FontItalic);
 }
 
 QString colourName(const QTextCharFormat &format)
@@ -115,8 +116,7 @@ QString styleOf(const QTextCharFormat &format)
 
 RichTextTools::RichTextTools(QObject *parent) : QObject(parent) { }
 
-void RichTextTools::apply(QQuickTextDocument *doc, int start, int end,
-                          const QVariantMap &fmt) const
+void RichTextTools::apply(QQuickTextDocument *doc, int start, int end, const QVariantMap &fmt) const
 {
     QTextDocument *document = documentOf(doc);
     if (!document || start >= end)

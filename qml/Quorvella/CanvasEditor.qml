@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvella
+import "CanvasGeometry.js" as Geo
 
 // The layered editor of a template element list on the 1920×1080 canvas: selection, history,
 // every operation on the list, hit testing, area selection, snapping, moving, scaling, rotation,
@@ -26,11 +27,11 @@ Item {
 
     // Derived from the selection.
     readonly property var first: sel.length === 1 && valid(sel[0]) ? list()[sel[0]] : null
-    readonly property bool selLocked: sel.some(i => valid(i) && CanvasGeometry.isLocked(list()[i]))
-    readonly property bool firstLocked: first !== null && CanvasGeometry.isLocked(first)
-    readonly property bool canRotate: first !== null && !CanvasGeometry.isPolygon(first) && !firstLocked
-    readonly property real selRotation: first !== null && !CanvasGeometry.isPolygon(first)
-                                        ? CanvasGeometry.num(first.rotazione) : 0
+    readonly property bool selLocked: sel.some(i => valid(i) && Geo.isLocked(list()[i]))
+    readonly property bool firstLocked: first !== null && Geo.isLocked(first)
+    readonly property bool canRotate: first !== null && !Geo.isPolygon(first) && !firstLocked
+    readonly property real selRotation: first !== null && !Geo.isPolygon(first)
+                                        ? Geo.num(first.rotazione) : 0
 
     // History: deep copies of whole lists, the oldest first.
     property var undoStack: []
@@ -79,7 +80,7 @@ Item {
     // ---- history
 
     function clone(x) {
-        return CanvasGeometry.clone(x)
+        return Geo.clone(x)
     }
 
     function remember() {
@@ -199,7 +200,7 @@ Item {
 
     // The one selected element that may be moved between layers, or -1.
     function movableLayer() {
-        return sel.length === 1 && valid(sel[0]) && !CanvasGeometry.isLocked(list()[sel[0]]) ? sel[0] : -1
+        return sel.length === 1 && valid(sel[0]) && !Geo.isLocked(list()[sel[0]]) ? sel[0] : -1
     }
 
     function moveLayer(delta) {
@@ -241,20 +242,20 @@ Item {
         const copies = []
         for (const i of chosen) {
             const c = clone(l[i]) || {}
-            if (CanvasGeometry.isPolygon(c)) {
-                if (CanvasGeometry.has(c, "punti"))
-                    c.punti = CanvasGeometry.pointsOf(c).map(p => [CanvasGeometry.pointX(p) + 30, CanvasGeometry.pointY(p) + 30])
+            if (Geo.isPolygon(c)) {
+                if (Geo.has(c, "punti"))
+                    c.punti = Geo.pointsOf(c).map(p => [Geo.pointX(p) + 30, Geo.pointY(p) + 30])
             } else {
-                c.x = CanvasGeometry.num(c.x) + 30
-                c.y = CanvasGeometry.num(c.y) + 30
+                c.x = Geo.num(c.x) + 30
+                c.y = Geo.num(c.y) + 30
             }
-            const group = CanvasGeometry.groupOf(c)
+            const group = Geo.groupOf(c)
             if (group !== "") {
-                if (!CanvasGeometry.has(groups, group))
+                if (!Geo.has(groups, group))
                     groups[group] = stamp + groupCount++
                 c.gruppo = groups[group]
             }
-            const name = CanvasGeometry.asText(c.nome) !== "" ? CanvasGeometry.asText(c.nome) : CanvasGeometry.asText(c.tipo)
+            const name = Geo.asText(c.nome) !== "" ? Geo.asText(c.nome) : Geo.asText(c.tipo)
             c.nome = name + " " + qsTr("copia")
             delete c.bloccato
             copies.push(out.length)
@@ -279,12 +280,12 @@ Item {
         const chosen = validSel()
         if (chosen.length === 0)
             return
-        setLocked(chosen, !CanvasGeometry.isLocked(list()[chosen[0]]))
+        setLocked(chosen, !Geo.isLocked(list()[chosen[0]]))
     }
 
     function toggleLockedAt(i) {
         if (valid(i))
-            setLocked([i], !CanvasGeometry.isLocked(list()[i]))
+            setLocked([i], !Geo.isLocked(list()[i]))
     }
 
     // Unlocking removes the key.
@@ -301,7 +302,7 @@ Item {
         const chosen = validSel()
         if (chosen.length === 0)
             return
-        const hide = !CanvasGeometry.isHidden(list()[chosen[0]])
+        const hide = !Geo.isHidden(list()[chosen[0]])
         const changes = {}
         for (const i of chosen)
             changes[i] = { nascosto: hide }
@@ -331,24 +332,24 @@ Item {
     }
 
     function hasGroup() {
-        return validSel().some(i => CanvasGeometry.groupOf(list()[i]) !== "")
+        return validSel().some(i => Geo.groupOf(list()[i]) !== "")
     }
 
     // ---- boxes and hits
 
     function bbox(e) {
-        return CanvasGeometry.bbox(e)
+        return Geo.bbox(e)
     }
 
     function selBox() {
-        return CanvasGeometry.union(validSel().map(i => CanvasGeometry.bbox(list()[i])))
+        return Geo.union(validSel().map(i => Geo.bbox(list()[i])))
     }
 
     function hitAt(px, py) {
         const l = list()
         for (let i = l.length - 1; i >= 0; --i) {
             const e = l[i]
-            if (!CanvasGeometry.isHidden(e) && !CanvasGeometry.isLocked(e) && CanvasGeometry.contains(CanvasGeometry.bbox(e), px, py))
+            if (!Geo.isHidden(e) && !Geo.isLocked(e) && Geo.contains(Geo.bbox(e), px, py))
                 return i
         }
         return -1
@@ -357,12 +358,12 @@ Item {
     // The hit alone, or its group's unlocked members (hidden ones too) in index order.
     function withGroup(i) {
         const l = list()
-        const group = CanvasGeometry.groupOf(l[i])
+        const group = Geo.groupOf(l[i])
         if (group === "")
             return [i]
         const ids = []
         for (let j = 0; j < l.length; ++j) {
-            if (CanvasGeometry.groupOf(l[j]) === group && !CanvasGeometry.isLocked(l[j]))
+            if (Geo.groupOf(l[j]) === group && !Geo.isLocked(l[j]))
                 ids.push(j)
         }
         return ids
@@ -407,16 +408,16 @@ Item {
         const groups = []
         for (let i = 0; i < l.length; ++i) {
             const e = l[i]
-            if (CanvasGeometry.isHidden(e) || CanvasGeometry.isLocked(e) || !CanvasGeometry.touches(CanvasGeometry.bbox(e), x1, y1, x2, y2))
+            if (Geo.isHidden(e) || Geo.isLocked(e) || !Geo.touches(Geo.bbox(e), x1, y1, x2, y2))
                 continue
             if (chosen.indexOf(i) < 0)
                 chosen.push(i)
-            const group = CanvasGeometry.groupOf(e)
+            const group = Geo.groupOf(e)
             if (group !== "" && groups.indexOf(group) < 0)
                 groups.push(group)
         }
         for (let j = 0; j < l.length; ++j) {
-            if (!CanvasGeometry.isLocked(l[j]) && groups.indexOf(CanvasGeometry.groupOf(l[j])) >= 0
+            if (!Geo.isLocked(l[j]) && groups.indexOf(Geo.groupOf(l[j])) >= 0
                     && chosen.indexOf(j) < 0)
                 chosen.push(j)
         }
@@ -431,32 +432,32 @@ Item {
     // ---- snapping
 
     function collectTargets() {
-        const xs = [0, CanvasGeometry.canvasWidth / 2, CanvasGeometry.canvasWidth]
-        const ys = [0, CanvasGeometry.canvasHeight / 2, CanvasGeometry.canvasHeight]
+        const xs = [0, Geo.canvasWidth / 2, Geo.canvasWidth]
+        const ys = [0, Geo.canvasHeight / 2, Geo.canvasHeight]
         const addBox = e => {
-            const b = CanvasGeometry.bbox(e)
-            xs.push(...CanvasGeometry.columns(b))
-            ys.push(...CanvasGeometry.rows(b))
+            const b = Geo.bbox(e)
+            xs.push(...Geo.columns(b))
+            ys.push(...Geo.rows(b))
         }
         const l = list()
         for (let i = 0; i < l.length; ++i) {
-            if (sel.indexOf(i) < 0 && !CanvasGeometry.isHidden(l[i]))
+            if (sel.indexOf(i) < 0 && !Geo.isHidden(l[i]))
                 addBox(l[i])
         }
         const under = Array.isArray(underlay) ? underlay : []
         for (const e of under) {
-            if (!CanvasGeometry.isHidden(e))
+            if (!Geo.isHidden(e))
                 addBox(e)
         }
         snapTargets = { xs: xs, ys: ys }
     }
 
     function nearest(values, targets, tol) {
-        return CanvasGeometry.nearest(values, targets, tol)
+        return Geo.nearest(values, targets, tol)
     }
 
     function touching(values, targets) {
-        return CanvasGeometry.touching(values, targets)
+        return Geo.touching(values, targets)
     }
 
     function snapTolerance() {
@@ -468,7 +469,7 @@ Item {
             guides = { x: [], y: [] }
             return box
         }
-        const snapped = CanvasGeometry.snapBox(box, snapTargets, snapTolerance())
+        const snapped = Geo.snapBox(box, snapTargets, snapTolerance())
         guides = snapped.guides
         return snapped.box
     }
@@ -476,21 +477,21 @@ Item {
     function snapEdge(v, targets, free) {
         if (free || !snapTargets)
             return { v: v, hit: false }
-        const d = CanvasGeometry.nearest([v], targets, snapTolerance())
+        const d = Geo.nearest([v], targets, snapTolerance())
         return d === null ? { v: v, hit: false } : { v: v + d, hit: true }
     }
 
     // ---- moving, scaling, rotating
 
     function applyTransform(orig, box0, box1) {
-        setMany(CanvasGeometry.transformChanges(orig, box0, box1))
+        setMany(Geo.transformChanges(orig, box0, box1))
     }
 
     function rotateTo(deg, fine) {
         const chosen = sel.length > 0 ? sel[0] : -1
         if (!valid(chosen) || !isFinite(Number(deg)))
             return
-        const d = CanvasGeometry.rotation(Number(deg), fine)
+        const d = Geo.rotation(Number(deg), fine)
         setEl(chosen, "rotazione", d === 0 ? undefined : d)
     }
 
@@ -498,16 +499,16 @@ Item {
 
     function textAt(px, py) {
         const i = hitAt(px, py)
-        return i >= 0 && CanvasGeometry.has(list()[i], "tipo") && list()[i].tipo === "testo" ? i : -1
+        return i >= 0 && Geo.has(list()[i], "tipo") && list()[i].tipo === "testo" ? i : -1
     }
 
     function beginTextEdit(i) {
         if (!valid(i))
             return
         const e = list()[i]
-        if (!CanvasGeometry.has(e, "tipo") || e.tipo !== "testo" || CanvasGeometry.isLocked(e))
+        if (!Geo.has(e, "tipo") || e.tipo !== "testo" || Geo.isLocked(e))
             return
-        const text = CanvasGeometry.asText(e.contenuto)
+        const text = Geo.asText(e.contenuto)
         if (allowPlaceholders && text.indexOf("{") >= 0)
             return
         // Writing on another text first keeps what was written there.
@@ -515,8 +516,8 @@ Item {
             endTextEdit(true)
         sel = [i]
         editing = i
-        const rich = CanvasGeometry.asText(e.ricco)
-        inlineEdit.text = rich !== "" && CanvasGeometry.asText(e.riccoTesto) === text ? rich
+        const rich = Geo.asText(e.ricco)
+        inlineEdit.text = rich !== "" && Geo.asText(e.riccoTesto) === text ? rich
                                                                           : RichText.fromPlain(text)
         inlineEdit.forceActiveFocus()
         inlineEdit.selectAll()
@@ -534,7 +535,7 @@ Item {
         if (!keep || !valid(i))
             return
         const e = list()[i]
-        if (plain === CanvasGeometry.asText(e.contenuto) && markup === CanvasGeometry.asText(e.ricco))
+        if (plain === Geo.asText(e.contenuto) && markup === Geo.asText(e.ricco))
             return
         commit(changed(list(), i, c => {
             c.contenuto = plain
@@ -597,7 +598,7 @@ Item {
             [(k.key === Qt.Key_Delete || k.key === Qt.Key_Backspace) && movable,
              () => removeSelected()],
             [k.key === Qt.Key_Escape && sel.length > 0, () => { sel = [] }],
-            [CanvasGeometry.has(arrows, k.key) && movable,
+            [Geo.has(arrows, k.key) && movable,
              () => nudge(arrows[k.key][0], arrows[k.key][1])]
         ]
         for (const row of rows) {
@@ -647,8 +648,8 @@ Item {
     // The canvas in canvas units, whose surface frames and scales it.
     Item {
         id: cv
-        width: CanvasGeometry.canvasWidth
-        height: CanvasGeometry.canvasHeight
+        width: Geo.canvasWidth
+        height: Geo.canvasHeight
 
         TextEdit {
             id: inlineEdit

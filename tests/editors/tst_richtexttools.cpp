@@ -19,8 +19,8 @@
 namespace {
 
 const QString kGrazia = QStringLiteral("Grazia infinita");
-const QString kAll = QStringLiteral(
-    "font-family:'Courier';font-weight:900;font-style:italic;color:#ff0000");
+const QString kAll
+    = QStringLiteral("font-family:'Courier';font-weight:900;font-style:italic;color:#ff0000");
 
 // One formatting step of a row: apply `fmt` over [start, end), or clear it when `clear` is set.
 struct Step
@@ -111,8 +111,7 @@ private:
 void TestRichTextTools::initTestCase()
 {
     m_component = std::make_unique<QQmlComponent>(&m_engine);
-    m_component->setData("import QtQuick\nTextEdit { textFormat: TextEdit.RichText }\n",
-                         QUrl());
+    m_component->setData("import QtQuick\nTextEdit { textFormat: TextEdit.RichText }\n", QUrl());
     QTRY_VERIFY2(!m_component->isLoading(), "the field loads");
     QVERIFY2(m_component->isReady(), qPrintable(m_component->errorString()));
 }
@@ -160,9 +159,9 @@ void TestRichTextTools::markupGrammar_data()
         << QStringLiteral("a&lt;b <span style=\"font-weight:700\">&amp;</span> &quot;c&quot; "
                           "l'x\u00a0y");
     QTest::newRow("adjacent spans stay apart")
-        << QStringList{"abc"}
-        << Steps{{0, 1, {{"peso", 700}}}, {1, 2, {{"corsivo", true}}}}
-        << QStringLiteral(R"(<span style="font-weight:700">a</span><span style="font-style:italic">b</span>c)");
+        << QStringList{"abc"} << Steps{{0, 1, {{"peso", 700}}}, {1, 2, {{"corsivo", true}}}}
+        << QStringLiteral(R"(<span style="font-weight:700">a</span>)"
+                          R"(<span style="font-style:italic">b</span>c)");
     QTest::newRow("nothing formatted") << QStringList{kGrazia} << Steps{} << QString();
     QTest::newRow("nothing formatted, long")
         << QStringList{QString(10000, QLatin1Char('x'))} << Steps{} << QString();
@@ -278,11 +277,11 @@ void TestRichTextTools::formatAtReadsFirstCharacter_data()
         << kGrazia << Steps{{0, 1, {{"peso", 700}}}} << 0 << 0 << bold;
     QTest::newRow("all four, colour in lower case")
         << kGrazia
-        << Steps{{0, 6, {{"font", "Courier"}, {"peso", 900}, {"corsivo", true},
-                         {"colore", "#E79A2D"}}}}
+        << Steps{{0,
+                  6,
+                  {{"font", "Courier"}, {"peso", 900}, {"corsivo", true}, {"colore", "#E79A2D"}}}}
         << 2 << 4
-        << QVariantMap{{"font", "Courier"}, {"peso", 900}, {"corsivo", true},
-                       {"colore", "#e79a2d"}};
+        << QVariantMap{{"font", "Courier"}, {"peso", 900}, {"corsivo", true}, {"colore", "#e79a2d"}};
     QTest::newRow("empty document") << QString() << Steps{} << 0 << 0 << plain;
     QTest::newRow("range past the end")
         << kGrazia << Steps{{0, 15, {{"peso", 700}}}} << 100 << 200 << bold;
@@ -318,7 +317,7 @@ void TestRichTextTools::plainText_data()
     QTest::newRow("paragraphs, no line feed after the last")
         << QString() << QStringList{"uno", "due", ""} << QStringLiteral("uno\ndue\n");
     QTest::newRow("entities read back") << QStringLiteral("a&lt;b &amp; &quot;c&quot;")
-                                         << QStringList{} << QStringLiteral("a<b & \"c\"");
+                                        << QStringList{} << QStringLiteral("a<b & \"c\"");
     QTest::newRow("empty") << QString() << QStringList{} << QString();
 }
 
@@ -355,8 +354,8 @@ void TestRichTextTools::fromPlainEscapes()
     QCOMPARE(RichTextTools::fromPlain(text), escaped);
     if (!text.contains(QChar::ParagraphSeparator) && !text.contains(QLatin1Char('\r'))) {
         // Loaded into a field, the escaped text reads back as the text.
-        QCOMPARE(m_tools.plain(load(escaped)), text.replace(QChar::LineSeparator, '\n')
-                                                      .replace(QChar::Nbsp, ' '));
+        QCOMPARE(m_tools.plain(load(escaped)),
+                 text.replace(QChar::LineSeparator, '\n').replace(QChar::Nbsp, ' '));
     }
 }
 
@@ -374,8 +373,9 @@ void TestRichTextTools::markupSurvivesTheReader_data()
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QString>("plain");
 
-    QTest::newRow("weight")
-        << QStringLiteral(R"(<span style="font-weight:900">Grazia</span> infinita)") << kGrazia;
+    QTest::newRow("weight") << QStringLiteral(
+        R"(<span style="font-weight:900">Grazia</span> infinita)")
+                            << kGrazia;
     QTest::newRow("all four")
         << QStringLiteral("<span style=\"%1\">Grazia</span> infinita").arg(kAll) << kGrazia;
     QTest::newRow("line break before a span")
@@ -386,7 +386,8 @@ void TestRichTextTools::markupSurvivesTheReader_data()
                           "\u00a0l'y")
         << QStringLiteral("a<b &\"x> l'y");
     QTest::newRow("adjacent spans")
-        << QStringLiteral(R"(<span style="font-weight:700">a</span><span style="font-weight:700;color:#123456">b</span>c)")
+        << QStringLiteral(R"(<span style="font-weight:700">a</span>)"
+                          R"(<span style="font-weight:700;color:#123456">b</span>c)")
         << QStringLiteral("abc");
     QTest::newRow("family with a space")
         << QStringLiteral(R"(<span style="font-family:'DejaVu Sans';font-weight:300">x</span>)")
