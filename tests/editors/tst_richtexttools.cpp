@@ -55,6 +55,7 @@ private Q_SLOTS:
     void applySetsOnlyNamedProperties_data();
     void applySetsOnlyNamedProperties();
     void clearRemovesFourPropertiesInsideRange();
+    void italicOffIsNoFormat();
     void formatAtReadsFirstCharacter_data();
     void formatAtReadsFirstCharacter();
     void plainText_data();
@@ -253,6 +254,25 @@ void TestRichTextTools::clearRemovesFourPropertiesInsideRange()
         probe.setPosition(at);
         QVERIFY2(probe.charFormat().fontUnderline(), qPrintable(QString::number(at)));
     }
+}
+
+void TestRichTextTools::italicOffIsNoFormat()
+{
+    // An italic property that is present but off, as another writer may leave it.
+    QQuickTextDocument *doc = load(RichTextTools::fromPlain(kGrazia));
+    QTextCursor cursor(doc->textDocument());
+    cursor.setPosition(0);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    QTextCharFormat upright;
+    upright.setFontItalic(false);
+    cursor.mergeCharFormat(upright);
+    QVERIFY(cursor.charFormat().hasProperty(QTextFormat::FontItalic));
+
+    QCOMPARE(m_tools.markup(doc), QString());
+    QCOMPARE(m_tools.formatAt(doc, 0, 6), (QVariantMap{{"corsivo", false}}));
+    m_tools.apply(doc, 0, 6, {{"peso", 700}});
+    QCOMPARE(m_tools.markup(doc),
+             QStringLiteral(R"(<span style="font-weight:700">Grazia</span> infinita)"));
 }
 
 void TestRichTextTools::formatAtReadsFirstCharacter_data()
