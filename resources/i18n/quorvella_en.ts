@@ -397,6 +397,17 @@
     </message>
 </context>
 <context>
+    <name>CanvasEditor</name>
+    <message>
+        <source>LIVELLI · IN ALTO = DAVANTI</source>
+        <translation>LAYERS · TOP = FRONT</translation>
+    </message>
+    <message>
+        <source>copia</source>
+        <translation>copy</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>

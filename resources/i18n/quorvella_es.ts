@@ -397,6 +397,17 @@
     </message>
 </context>
 <context>
+    <name>CanvasEditor</name>
+    <message>
+        <source>LIVELLI · IN ALTO = DAVANTI</source>
+        <translation>CAPAS · ARRIBA = DELANTE</translation>
+    </message>
+    <message>
+        <source>copia</source>
+        <translation>copia</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>

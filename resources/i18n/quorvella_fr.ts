@@ -397,6 +397,17 @@
     </message>
 </context>
 <context>
+    <name>CanvasEditor</name>
+    <message>
+        <source>LIVELLI · IN ALTO = DAVANTI</source>
+        <translation>CALQUES · EN HAUT = DEVANT</translation>
+    </message>
+    <message>
+        <source>copia</source>
+        <translation>copie</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>

@@ -397,6 +397,17 @@
     </message>
 </context>
 <context>
+    <name>CanvasEditor</name>
+    <message>
+        <source>LIVELLI · IN ALTO = DAVANTI</source>
+        <translation>CAMADAS · EM CIMA = À FRENTE</translation>
+    </message>
+    <message>
+        <source>copia</source>
+        <translation>cópia</translation>
+    </message>
+</context>
+<context>
     <name>Control</name>
     <message>
         <source>Chiudere Brevano?</source>
