@@ -138,10 +138,11 @@ public:
     Q_INVOKABLE QStringList libraryEntries() const
     {
         QStringList entries;
-        QDirIterator it(m_rig.dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+        const QDir root(m_rig.dir.path());
+        QDirIterator it(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
-            entries.append(m_rig.dir.relativeFilePath(it.next()));
+            entries.append(root.relativeFilePath(it.next()));
         entries.sort();
         return entries;
     }
@@ -513,12 +514,6 @@ public:
         data->setHtml(html);
         data->setText(text);
         QGuiApplication::clipboard()->setMimeData(data);
-    }
-    // The pointer shape the window shows now.
-    Q_INVOKABLE int cursorShape(QObject *window) const
-    {
-        const auto *w = qobject_cast<QWindow *>(window);
-        return w ? int(w->cursor().shape()) : -1;
     }
     // The core's notices in that interface language ("it" for the source texts).
     Q_INVOKABLE bool useLanguage(const QString &language)

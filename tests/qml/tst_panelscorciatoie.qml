@@ -91,7 +91,8 @@ TestCase {
         const ctrlD = cap("⌘D")
         const text = findChild(ctrlD, "capText")
         compare(text.font.pixelSize, 15)
-        compare(ctrlD.width, Math.max(36, text.implicitWidth + 18))
+        // Laid out to whole pixels.
+        fuzzyCompare(ctrlD.width, Math.max(36, text.implicitWidth + 18), 1)
         verify(ctrlD.width > 36)
         compare(findChild(cap("Spazio"), "capText").font.pixelSize, 12)
         compare(findChild(cap("⇧⌘Z"), "capText").font.pixelSize, 12)
@@ -138,7 +139,7 @@ TestCase {
         // The Escape key would close the panel; the cap blanks the text.
         mouseClick(cap("Esc"))
         compare(hints.signalArguments[1][0], "Esc")
-        compare(Live.text.testo === undefined ? "" : Live.text.testo, "")
+        verify(!Live.textOn)
         verify(lit("Esc"))
         compare(UiState.panel, "scorciatoie")
         mouseClick(cap("L"))
@@ -166,11 +167,9 @@ TestCase {
     function test_preparationCapsDoNothing(row) {
         const undo = Show.undoText
         const on = Live.outputOn
-        // The pointer tells which caps answer.
-        mouseMove(cap("Spazio"))
-        tryVerify(() => fixture.cursorShape(window) === Qt.PointingHandCursor)
-        mouseMove(cap(row.cap))
-        tryVerify(() => fixture.cursorShape(window) === Qt.ArrowCursor)
+        // Only live caps take the pointer and show the pointing hand.
+        compare(findChild(cap("Spazio"), "capArea").cursorShape, Qt.PointingHandCursor)
+        compare(findChild(cap(row.cap), "capArea"), null)
         mouseClick(cap(row.cap))
         compare(hints.count, 0)
         compare(texts.count, 0)

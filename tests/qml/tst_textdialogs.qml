@@ -82,13 +82,13 @@ TestCase {
     }
 
     function test_promptTrims_data() {
-        const long = "x".repeat(9998) + "yz"
+        const longText = "x".repeat(9998) + "yz"
         return [
             { tag: "blanks around", text: "  \t Pasqua\u00A0\n", close: "ok", calls: ["Pasqua"] },
             { tag: "empty", text: "", close: "ok", calls: [] },
             { tag: "spaces", text: "   ", close: "ok", calls: [] },
             { tag: "line break and tab", text: "\n\t", close: "ok", calls: [] },
-            { tag: "long", text: long, close: "enter", calls: [long] },
+            { tag: "long", text: longText, close: "enter", calls: [longText] },
             { tag: "Annulla", text: "Pasqua", close: "cancel", calls: [] },
             { tag: "Escape", text: "Pasqua", close: "escape", calls: [] }
         ]
