@@ -155,6 +155,26 @@ TestCase {
         compare(hints.count, 0)
     }
 
+    function test_hoverShade_data() {
+        return [
+            { tag: "dark", theme: "scuro", factor: 1.15 },
+            { tag: "light", theme: "chiaro", factor: 0.97 }
+        ]
+    }
+
+    // Under the pointer a live cap turns a shade lighter (dark) or darker (light); others stay.
+    function test_hoverShade(row) {
+        Settings.uiTheme = row.theme
+        const face = findChild(cap("B"), "capFace")
+        verify(Qt.colorEqual(face.color, Tema.gRaised))
+        mouseMove(cap("B"))
+        tryVerify(() => Qt.colorEqual(face.color, Qt.lighter(Tema.gRaised, row.factor)))
+        mouseMove(cap("⌘K"))
+        tryVerify(() => Qt.colorEqual(face.color, Tema.gRaised))
+        verify(Qt.colorEqual(findChild(cap("⌘K"), "capFace").color, Tema.gRaised))
+        Settings.uiTheme = "scuro"
+    }
+
     function test_preparationCapsDoNothing_data() {
         return [
             { tag: "Ctrl+K", cap: "⌘K" },
