@@ -44,8 +44,12 @@ QString SongsAndBackgrounds::songText(const QString &songId) const
 bool SongsAndBackgrounds::updateSongText(const QString &songId, const QString &text)
 {
     const SongData *current = m_context.library().song(songId);
-    if (!current)
+    if (!current) {
+        // The dialog keeps the text open, so the operator can still copy it somewhere.
+        m_context.postFailure(QCoreApplication::translate(
+            "ShowController", "Canzone non trovata: il testo non è stato salvato"));
         return false;
+    }
     const Song parsed = SongImport::parse(text);
     if (parsed.groups.isEmpty()) {
         m_context.postFailure(

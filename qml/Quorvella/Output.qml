@@ -50,8 +50,7 @@ Window {
         anchors.margins: 12
         visible: root.showStats
         color: "#7CFFB2"
-        // Where Menlo is not installed, the system's monospace face.
-        font.family: Qt.fontFamilies().indexOf("Menlo") >= 0 ? "Menlo" : "monospace"
+        font.family: Tema.mono
         font.pixelSize: 14
         text: Perf.fps.toFixed(1) + " fps · " + qsTr("saltati") + " " + Perf.dropped
     }

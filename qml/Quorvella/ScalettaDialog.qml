@@ -24,12 +24,14 @@ Sheet {
         day.model = days
         if (index >= 0) {
             title = qsTr("Scaletta")
-            const row = rows.get(index)
-            day.editText = row.giorno || ""
-            name.text = row.nome || ""
+            const row = index < rows.count ? rows.get(index) : null
+            day.editText = row ? row.giorno || "" : ""
+            name.text = row ? row.nome || "" : ""
         } else {
             title = qsTr("Nuova scaletta")
-            day.editText = rows.count > 0 ? (rows.get(Show.currentScaletta).giorno || "") : ""
+            const current = Show.currentScaletta >= 0 && Show.currentScaletta < rows.count
+                    ? rows.get(Show.currentScaletta) : null
+            day.editText = current ? current.giorno || "" : ""
             name.text = ""
         }
         open()
@@ -81,6 +83,7 @@ Sheet {
 
     buttons: [
         Btn {
+            objectName: "scalettaOk"
             text: dialog.index >= 0 ? qsTr("Salva") : qsTr("Crea")
             tint: Tema.acc
             textColor: Tema.onAcc

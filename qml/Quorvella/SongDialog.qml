@@ -11,6 +11,7 @@ Sheet {
     property string songId: ""
     property alias titleField: titleField
     property alias text: text
+    property alias addToo: addToo
 
     function show(id) {
         songId = id
@@ -22,6 +23,7 @@ Sheet {
             title = qsTr("Modifica canzone")
             text.text = Show.songText(id)
         }
+        addToo.checked = id === ""
         open()
         if (id === "")
             titleField.forceActiveFocus()
@@ -32,8 +34,11 @@ Sheet {
     // A refusal keeps everything typed: the core has already said why.
     function accept() {
         if (songId === "") {
-            if (Show.createSong(titleField.text, text.text) === "")
+            const id = Show.createSong(titleField.text, text.text)
+            if (id === "")
                 return
+            if (addToo.checked)
+                Show.addSong(id)
             UiState.toast(qsTr("Canzone creata"))
         } else if (!Show.updateSongText(songId, text.text)) {
             return
@@ -41,8 +46,8 @@ Sheet {
         close()
     }
 
-    width: Math.min(760, (parent ? parent.width : 840) - 80)
-    height: Math.min(720, (parent ? parent.height : 800) - 80)
+    width: parent ? Math.min(760, parent.width - 80) : 760
+    height: parent ? Math.min(720, parent.height - 80) : 720
 
     TextField {
         id: titleField
@@ -74,7 +79,7 @@ Sheet {
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             color: Tema.ink
-            font.family: "Menlo"
+            font.family: Tema.mono
             font.pixelSize: 13
             placeholderText: "[Strofa 1]\n" + qsTr("Prima riga") + "\n" + qsTr("seconda riga") + "\n\n[" + qsTr("Ritornello") + "]\n…"
             background: Rectangle {
@@ -85,8 +90,16 @@ Sheet {
         }
     }
 
+    CheckBox {
+        id: addToo
+        objectName: "songAddToo"
+        visible: dialog.songId === ""
+        text: qsTr("Aggiungi anche alla scaletta, dopo il blocco attivo")
+    }
+
     buttons: [
         Btn {
+            objectName: "songOk"
             text: dialog.songId === "" ? qsTr("Crea canzone") : qsTr("Salva")
             tint: Tema.acc
             textColor: Tema.onAcc

@@ -62,6 +62,8 @@ QtObject {
 
     // Font and type scale.
     readonly property string font: "Inter Variable"
+    // Menlo where it is installed, else the system's monospace face.
+    readonly property string mono: Qt.fontFamilies().indexOf("Menlo") >= 0 ? "Menlo" : "monospace"
     readonly property int fsLabel: 11
     readonly property int fsSmall: 12
     readonly property int fsBody: 13

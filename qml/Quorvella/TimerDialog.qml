@@ -50,7 +50,7 @@ Sheet {
             Text {
                 text: Timers.displayOf(row.modelData.id)
                 color: Tema.mut
-                font.family: "Menlo"
+                font.family: Tema.mono
                 font.pixelSize: Tema.fsBody
             }
         }

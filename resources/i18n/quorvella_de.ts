@@ -947,6 +947,73 @@
     </message>
 </context>
 <context>
+    <name>PanelScorciatoie</name>
+    <message>
+        <source>Diretta</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Slide successiva</source>
+        <translation>Nächste Folie</translation>
+    </message>
+    <message>
+        <source>Slide precedente</source>
+        <translation>Vorherige Folie</translation>
+    </message>
+    <message>
+        <source>Blocco successivo</source>
+        <translation>Nächster Block</translation>
+    </message>
+    <message>
+        <source>Blocco precedente</source>
+        <translation>Vorheriger Block</translation>
+    </message>
+    <message>
+        <source>Spegne il testo</source>
+        <translation>Schaltet den Text aus</translation>
+    </message>
+    <message>
+        <source>Spegne lo sfondo</source>
+        <translation>Schaltet den Hintergrund aus</translation>
+    </message>
+    <message>
+        <source>Logo (spegne tutto e sfuma la musica; di nuovo per tornare)</source>
+        <translation>Logo (schaltet alles aus und blendet die Musik aus; erneut zum Zurückkehren)</translation>
+    </message>
+    <message>
+        <source>Diretta accesa o spenta (il Palco resta attivo)</source>
+        <translation>Live ein oder aus (die Bühne bleibt aktiv)</translation>
+    </message>
+    <message>
+        <source>Preparazione</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo</source>
+        <translation>Lied oder Bibelstelle suchen</translation>
+    </message>
+    <message>
+        <source>Annulla e ripeti</source>
+        <translation>Rückgängig und wiederholen</translation>
+    </message>
+    <message>
+        <source>Copia e incolla le slide (⌘V con altro testo: Incolla passo)</source>
+        <translation>Folien kopieren und einfügen (⌘V mit anderem Text: Bibelstelle einfügen)</translation>
+    </message>
+    <message>
+        <source>Slide più grandi o più piccole</source>
+        <translation>Größere oder kleinere Folien</translation>
+    </message>
+    <message>
+        <source>+ clic: sceglie più slide nel blocco</source>
+        <translation>+ Klick: wählt mehrere Folien im Block</translation>
+    </message>
+    <message>
+        <source>I tasti a lettera singola tacciono mentre scrivi in un campo: un clic fuori dal campo li riattiva.</source>
+        <translation>Tasten mit einem einzelnen Buchstaben schweigen, während Sie in ein Feld schreiben: ein Klick außerhalb des Feldes aktiviert sie wieder.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -1480,6 +1547,10 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Keine Präsentation (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>Canzone non trovata: il testo non è stato salvato</source>
+        <translation>Lied nicht gefunden: der Text wurde nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>
@@ -1797,6 +1868,10 @@
     <message>
         <source>Annulla</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+        <translation>Auch zum Ablauf hinzufügen, nach dem aktiven Block</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,73 @@
     </message>
 </context>
 <context>
+    <name>PanelScorciatoie</name>
+    <message>
+        <source>Diretta</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Slide successiva</source>
+        <translation>Next slide</translation>
+    </message>
+    <message>
+        <source>Slide precedente</source>
+        <translation>Previous slide</translation>
+    </message>
+    <message>
+        <source>Blocco successivo</source>
+        <translation>Next block</translation>
+    </message>
+    <message>
+        <source>Blocco precedente</source>
+        <translation>Previous block</translation>
+    </message>
+    <message>
+        <source>Spegne il testo</source>
+        <translation>Turns the text off</translation>
+    </message>
+    <message>
+        <source>Spegne lo sfondo</source>
+        <translation>Turns the background off</translation>
+    </message>
+    <message>
+        <source>Logo (spegne tutto e sfuma la musica; di nuovo per tornare)</source>
+        <translation>Logo (turns everything off and fades out the music; again to come back)</translation>
+    </message>
+    <message>
+        <source>Diretta accesa o spenta (il Palco resta attivo)</source>
+        <translation>Live on or off (the Stage stays active)</translation>
+    </message>
+    <message>
+        <source>Preparazione</source>
+        <translation>Preparation</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo</source>
+        <translation>Search for a song or passage</translation>
+    </message>
+    <message>
+        <source>Annulla e ripeti</source>
+        <translation>Undo and redo</translation>
+    </message>
+    <message>
+        <source>Copia e incolla le slide (⌘V con altro testo: Incolla passo)</source>
+        <translation>Copy and paste slides (⌘V with other text: Paste passage)</translation>
+    </message>
+    <message>
+        <source>Slide più grandi o più piccole</source>
+        <translation>Larger or smaller slides</translation>
+    </message>
+    <message>
+        <source>+ clic: sceglie più slide nel blocco</source>
+        <translation>+ click: chooses several slides in the block</translation>
+    </message>
+    <message>
+        <source>I tasti a lettera singola tacciono mentre scrivi in un campo: un clic fuori dal campo li riattiva.</source>
+        <translation>Single-letter keys are silent while you type in a field: a click outside the field brings them back.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -1480,6 +1547,10 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>No presentation (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>Canzone non trovata: il testo non è stato salvato</source>
+        <translation>Song not found: the text was not saved</translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>
@@ -1797,6 +1868,10 @@
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+        <translation>Also add to the rundown, after the active block</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,73 @@
     </message>
 </context>
 <context>
+    <name>PanelScorciatoie</name>
+    <message>
+        <source>Diretta</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>Slide successiva</source>
+        <translation>Diapositiva siguiente</translation>
+    </message>
+    <message>
+        <source>Slide precedente</source>
+        <translation>Diapositiva anterior</translation>
+    </message>
+    <message>
+        <source>Blocco successivo</source>
+        <translation>Bloque siguiente</translation>
+    </message>
+    <message>
+        <source>Blocco precedente</source>
+        <translation>Bloque anterior</translation>
+    </message>
+    <message>
+        <source>Spegne il testo</source>
+        <translation>Apaga el texto</translation>
+    </message>
+    <message>
+        <source>Spegne lo sfondo</source>
+        <translation>Apaga el fondo</translation>
+    </message>
+    <message>
+        <source>Logo (spegne tutto e sfuma la musica; di nuovo per tornare)</source>
+        <translation>Logo (apaga todo y desvanece la música; otra vez para volver)</translation>
+    </message>
+    <message>
+        <source>Diretta accesa o spenta (il Palco resta attivo)</source>
+        <translation>Directo encendido o apagado (el Escenario sigue activo)</translation>
+    </message>
+    <message>
+        <source>Preparazione</source>
+        <translation>Preparación</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo</source>
+        <translation>Buscar canción o pasaje</translation>
+    </message>
+    <message>
+        <source>Annulla e ripeti</source>
+        <translation>Deshacer y rehacer</translation>
+    </message>
+    <message>
+        <source>Copia e incolla le slide (⌘V con altro testo: Incolla passo)</source>
+        <translation>Copiar y pegar diapositivas (⌘V con otro texto: Pegar pasaje)</translation>
+    </message>
+    <message>
+        <source>Slide più grandi o più piccole</source>
+        <translation>Diapositivas más grandes o más pequeñas</translation>
+    </message>
+    <message>
+        <source>+ clic: sceglie più slide nel blocco</source>
+        <translation>+ clic: elige varias diapositivas del bloque</translation>
+    </message>
+    <message>
+        <source>I tasti a lettera singola tacciono mentre scrivi in un campo: un clic fuori dal campo li riattiva.</source>
+        <translation>Las teclas de una sola letra no actúan mientras escribes en un campo: un clic fuera del campo las reactiva.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -1480,6 +1547,10 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Ninguna presentación (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>Canzone non trovata: il testo non è stato salvato</source>
+        <translation>Canción no encontrada: el texto no se ha guardado</translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>
@@ -1797,6 +1868,10 @@
     <message>
         <source>Annulla</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+        <translation>Añadir también a la escaleta, después del bloque activo</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,73 @@
     </message>
 </context>
 <context>
+    <name>PanelScorciatoie</name>
+    <message>
+        <source>Diretta</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Slide successiva</source>
+        <translation>Diapositive suivante</translation>
+    </message>
+    <message>
+        <source>Slide precedente</source>
+        <translation>Diapositive précédente</translation>
+    </message>
+    <message>
+        <source>Blocco successivo</source>
+        <translation>Bloc suivant</translation>
+    </message>
+    <message>
+        <source>Blocco precedente</source>
+        <translation>Bloc précédent</translation>
+    </message>
+    <message>
+        <source>Spegne il testo</source>
+        <translation>Éteint le texte</translation>
+    </message>
+    <message>
+        <source>Spegne lo sfondo</source>
+        <translation>Éteint le fond</translation>
+    </message>
+    <message>
+        <source>Logo (spegne tutto e sfuma la musica; di nuovo per tornare)</source>
+        <translation>Logo (éteint tout et fond la musique ; à nouveau pour revenir)</translation>
+    </message>
+    <message>
+        <source>Diretta accesa o spenta (il Palco resta attivo)</source>
+        <translation>Direct activé ou désactivé (la Scène reste active)</translation>
+    </message>
+    <message>
+        <source>Preparazione</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo</source>
+        <translation>Chercher un chant ou un passage</translation>
+    </message>
+    <message>
+        <source>Annulla e ripeti</source>
+        <translation>Annuler et rétablir</translation>
+    </message>
+    <message>
+        <source>Copia e incolla le slide (⌘V con altro testo: Incolla passo)</source>
+        <translation>Copier et coller les diapositives (⌘V avec un autre texte : Coller le passage)</translation>
+    </message>
+    <message>
+        <source>Slide più grandi o più piccole</source>
+        <translation>Diapositives plus grandes ou plus petites</translation>
+    </message>
+    <message>
+        <source>+ clic: sceglie più slide nel blocco</source>
+        <translation>+ clic : choisit plusieurs diapositives du bloc</translation>
+    </message>
+    <message>
+        <source>I tasti a lettera singola tacciono mentre scrivi in un campo: un clic fuori dal campo li riattiva.</source>
+        <translation>Les touches d’une seule lettre se taisent pendant que vous écrivez dans un champ : un clic hors du champ les réactive.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -1480,6 +1547,10 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Aucune présentation (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>Canzone non trovata: il testo non è stato salvato</source>
+        <translation>Chant introuvable : le texte n’a pas été enregistré</translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>
@@ -1797,6 +1868,10 @@
     <message>
         <source>Annulla</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+        <translation>Ajouter aussi au déroulé, après le bloc actif</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,73 @@
     </message>
 </context>
 <context>
+    <name>PanelScorciatoie</name>
+    <message>
+        <source>Diretta</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Slide successiva</source>
+        <translation>Slide seguinte</translation>
+    </message>
+    <message>
+        <source>Slide precedente</source>
+        <translation>Slide anterior</translation>
+    </message>
+    <message>
+        <source>Blocco successivo</source>
+        <translation>Bloco seguinte</translation>
+    </message>
+    <message>
+        <source>Blocco precedente</source>
+        <translation>Bloco anterior</translation>
+    </message>
+    <message>
+        <source>Spegne il testo</source>
+        <translation>Desliga o texto</translation>
+    </message>
+    <message>
+        <source>Spegne lo sfondo</source>
+        <translation>Desliga o fundo</translation>
+    </message>
+    <message>
+        <source>Logo (spegne tutto e sfuma la musica; di nuovo per tornare)</source>
+        <translation>Logótipo (desliga tudo e esbate a música; de novo para voltar)</translation>
+    </message>
+    <message>
+        <source>Diretta accesa o spenta (il Palco resta attivo)</source>
+        <translation>Ao vivo ligado ou desligado (o Palco continua ativo)</translation>
+    </message>
+    <message>
+        <source>Preparazione</source>
+        <translation>Preparação</translation>
+    </message>
+    <message>
+        <source>Cerca canzone o passo</source>
+        <translation>Procurar música ou passagem</translation>
+    </message>
+    <message>
+        <source>Annulla e ripeti</source>
+        <translation>Anular e refazer</translation>
+    </message>
+    <message>
+        <source>Copia e incolla le slide (⌘V con altro testo: Incolla passo)</source>
+        <translation>Copiar e colar slides (⌘V com outro texto: Colar passagem)</translation>
+    </message>
+    <message>
+        <source>Slide più grandi o più piccole</source>
+        <translation>Slides maiores ou menores</translation>
+    </message>
+    <message>
+        <source>+ clic: sceglie più slide nel blocco</source>
+        <translation>+ clique: escolhe vários slides no bloco</translation>
+    </message>
+    <message>
+        <source>I tasti a lettera singola tacciono mentre scrivi in un campo: un clic fuori dal campo li riattiva.</source>
+        <translation>As teclas de uma só letra ficam inativas enquanto escreve num campo: um clique fora do campo reativa-as.</translation>
+    </message>
+</context>
+<context>
     <name>PastePassage</name>
     <message>
         <source>Passo incollato</source>
@@ -1480,6 +1547,10 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Nenhuma apresentação (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>Canzone non trovata: il testo non è stato salvato</source>
+        <translation>Música não encontrada: o texto não foi guardado</translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>
@@ -1797,6 +1868,10 @@
     <message>
         <source>Annulla</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+        <translation>Adicionar também ao roteiro, depois do bloco ativo</translation>
     </message>
 </context>
 <context>

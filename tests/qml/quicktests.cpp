@@ -32,6 +32,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -118,18 +119,37 @@ public:
     }
     void setNetworkStandIn(SettableNetwork *network) { m_network = network; }
 
-    // A file where the template folder belongs, so no template file can be written.
-    Q_INVOKABLE bool breakTemplateFolder()
+    // A file where a folder of the library belongs ("template", "canzoni"), so nothing can be
+    // written in it.
+    Q_INVOKABLE bool breakFolder(const QString &name)
     {
-        return QDir(m_rig.dir.path())
-                   .rename(QStringLiteral("template"), QStringLiteral("template.via"))
-               && TestSupport::writeAll(templateFolder(), "x");
+        return QDir(m_rig.dir.path()).rename(name, name + QStringLiteral(".via"))
+               && TestSupport::writeAll(m_rig.dir.filePath(name), "x");
     }
-    Q_INVOKABLE bool restoreTemplateFolder()
+    Q_INVOKABLE bool restoreFolder(const QString &name)
     {
-        return QFile::remove(templateFolder())
-               && QDir(m_rig.dir.path())
-                      .rename(QStringLiteral("template.via"), QStringLiteral("template"));
+        return QFile::remove(m_rig.dir.filePath(name))
+               && QDir(m_rig.dir.path()).rename(name + QStringLiteral(".via"), name);
+    }
+    Q_INVOKABLE bool breakTemplateFolder() { return breakFolder(QStringLiteral("template")); }
+    Q_INVOKABLE bool restoreTemplateFolder() { return restoreFolder(QStringLiteral("template")); }
+
+    // Every file and folder of the library, as paths inside it, and one file's text.
+    Q_INVOKABLE QStringList libraryEntries() const
+    {
+        QStringList entries;
+        const QDir root(m_rig.dir.path());
+        QDirIterator it(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(root.relativeFilePath(it.next()));
+        entries.sort();
+        return entries;
+    }
+    Q_INVOKABLE QString libraryFileText(const QString &path) const
+    {
+        QFile file(m_rig.dir.filePath(path));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
     // Once the template id is made, its file turns into one of a newer program, which the
@@ -487,6 +507,14 @@ public:
     {
         QGuiApplication::clipboard()->setText(text);
     }
+    // What a word processor puts on the clipboard: formatted text beside its plain text.
+    Q_INVOKABLE void setClipboardHtml(const QString &html, const QString &text)
+    {
+        auto *data = new QMimeData;
+        data->setHtml(html);
+        data->setText(text);
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
     // The core's notices in that interface language ("it" for the source texts).
     Q_INVOKABLE bool useLanguage(const QString &language)
     {
@@ -580,10 +608,9 @@ private:
     QPointer<QQuickWindow> m_fileDragWindow;
     QPointF m_fileDragAt;
 
-    QString templateFolder() const { return m_rig.dir.filePath(QStringLiteral("template")); }
     QString templateFile(const QString &id) const
     {
-        return templateFolder() + QLatin1Char('/') + id + QStringLiteral(".json");
+        return m_rig.dir.filePath(QStringLiteral("template/")) + id + QStringLiteral(".json");
     }
 
     TestSupport::EditRig &m_rig;

@@ -211,11 +211,17 @@ void TestSongsAndBackgrounds::updateSongTextRefusals()
     const QByteArray stored = readAll(f.songFile(QStringLiteral("inno")));
     QSignalSpy messages(&show, &ShowController::message);
 
+    // A song gone from the library is said as a failure: the text was not kept anywhere.
+    bool failed = false;
+    connect(&show, &ShowController::message, &show, [&] { failed = show.messageFailed(); });
     QVERIFY(!show.updateSongText(QStringLiteral("manca"), amenText));
-    QCOMPARE(messages.count(), 0);
-    QVERIFY(!show.updateSongText(QStringLiteral("inno"), QStringLiteral("Titolo: Inno\n")));
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.first().first().toString(), QStringLiteral("La canzone non ha testo"));
+    QCOMPARE(messages.first().first().toString(),
+             QStringLiteral("Canzone non trovata: il testo non è stato salvato"));
+    QVERIFY(failed);
+    QVERIFY(!show.updateSongText(QStringLiteral("inno"), QStringLiteral("Titolo: Inno\n")));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.last().first().toString(), QStringLiteral("La canzone non ha testo"));
     QCOMPARE(readAll(f.songFile(QStringLiteral("inno"))), stored);
     QVERIFY(!show.canUndo());
     QVERIFY(show.songText(QStringLiteral("manca")).isEmpty());
