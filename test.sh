@@ -18,5 +18,27 @@ cmake -S . -B "$build_dir" -G Ninja \
 cmake --build "$build_dir" --parallel "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
 
+# The tests that play media once more in a build without sanitizers: AddressSanitizer's allocator
+# stands in for glibc's heap checks, so a media back end that corrupts the heap passes unseen there.
+media_dir="${build_dir}-media"
+media_targets=(qml_quicktests media_tst_backgroundservice media_tst_linkedreader
+    media_tst_videoposters output_tst_livecameras show_tst_showcontroller)
+media_tests='^(qml_quick_(backgroundlayer|boardmenus|director|liveshortcuts|networkview|regiaview'
+media_tests+='|slideview|textlayer|videoguard)|qml_pixels_(barandrail|slideview)'
+media_tests+='|media_(backgroundservice|linkedreader|videoposters)|output_livecameras'
+media_tests+='|show_showcontroller)$'
+# The fonts the first build fetched serve this one too.
+mkdir -p "$media_dir"
+if [ -d "$build_dir/bundled-fonts" ]; then
+    cp -rnT "$build_dir/bundled-fonts" "$media_dir/bundled-fonts"
+fi
+cmake -S . -B "$media_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBREVANO_SANITIZE=OFF \
+    -DBREVANO_BUILD_TESTS=ON \
+    -DBREVANO_BUILD_BENCH=OFF
+cmake --build "$media_dir" --parallel "$jobs" --target "${media_targets[@]}"
+ctest --test-dir "$media_dir" --output-on-failure --parallel "$jobs" -R "$media_tests"
+
 # Every parser of outside input under the fuzzer for a short, fixed time (skipped without clang).
 ./fuzz/run.sh

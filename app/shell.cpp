@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/language.h"
+#include "app/mediabackend.h"
 #include "app/quitguard.h"
 #include "app/settingswiring.h"
 #include "audio/audioservice.h"
@@ -100,6 +101,7 @@ void lastSaveTry(SaveWatch &saves)
 
 int qMain(int argc, char **argv)
 {
+    chooseMediaBackend();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg*.info=false\n"
                                                     "qt.multimedia.ffmpeg*.debug=false"));
 

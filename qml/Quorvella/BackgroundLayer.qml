@@ -36,6 +36,10 @@ Item {
         property QtObject player: mediaPlayer
         property int guardMs: 8000
         property int progressMs: 30000
+        // Meant to play: a video that reaches its end then starts again.
+        property bool wanted: false
+        // The restart of a loop is not a new start: it must not fade the layer again.
+        property bool looping: false
 
         signal started()
         signal failed(string why)
@@ -52,6 +56,7 @@ Item {
         }
 
         function load(u, play) {
+            wanted = play
             if (String(u) !== String(url)) {
                 url = u
                 kind = kindOf(u)
@@ -77,6 +82,7 @@ Item {
 
         function halt(keep) {
             startGuard.stop()
+            wanted = false
             if (kind !== "video")
                 return
             if (keep)
@@ -108,6 +114,13 @@ Item {
             }
             function onMediaStatusChanged() {
                 deck.nudge()
+                // Qt's FFmpeg back end stops at the end whatever its loops say.
+                if (deck.player.mediaStatus === MediaPlayer.EndOfMedia && deck.wanted
+                        && deck.kind === "video") {
+                    deck.looping = true
+                    deck.player.setPosition(0)
+                    deck.player.play()
+                }
             }
             function onErrorOccurred(error, errorString) {
                 startGuard.stop()
@@ -117,6 +130,10 @@ Item {
                 if (deck.player.playbackState !== MediaPlayer.PlayingState)
                     return
                 startGuard.stop()
+                if (deck.looping) {
+                    deck.looping = false
+                    return
+                }
                 deck.started()
             }
         }

@@ -16,6 +16,8 @@ Item {
     property int active: 0
     readonly property bool hasMedia: !!Live.text && !!Live.text.tipoMedia
     property var waiting: null
+    // How long a picture that is still loading may hold back the fade.
+    property int readyWaitMs: 300
 
     function update() {
         const current = active === 0 ? sa : sb
@@ -121,7 +123,7 @@ Item {
 
     Timer {
         id: readyWait
-        interval: 300
+        interval: layer.readyWaitMs
         onTriggered: layer.startFade()
     }
 

@@ -4,7 +4,7 @@ import Quorvella
 
 // What a slide's video does with its player's events: the start guard that gives up on a video
 // that does not start, the cut and loop, the pause of a view that goes out, and the reports.
-// Anything with seek, play, pause and stop can be the player.
+// Anything with setPosition, play, pause and stop can be the player (a MediaPlayer has no seek).
 Item {
     id: guard
 
@@ -38,7 +38,7 @@ Item {
 
     function restart() {
         if (cutIn > 0)
-            player.seek(cutIn)
+            player.setPosition(cutIn)
         player.play()
     }
 
@@ -68,7 +68,7 @@ Item {
             fail(qsTranslate("SlideView", "file non riproducibile"))
         } else if (status === MediaPlayer.LoadedMedia) {
             if (cutIn > 0)
-                player.seek(cutIn)
+                player.setPosition(cutIn)
             if (mediaActive)
                 player.play()
         } else if (status === MediaPlayer.EndOfMedia && cutLoop && mediaActive) {
@@ -80,7 +80,7 @@ Item {
         if (cutOut <= 0 || position < cutOut)
             return
         if (cutLoop)
-            player.seek(cutIn)
+            player.setPosition(cutIn)
         else
             player.pause()
     }

@@ -13,6 +13,8 @@ export XDG_RUNTIME_DIR="$scratch/runtime"
 export TMPDIR="$scratch"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
+# The media back end the program chooses for itself (app/mediabackend.h).
+export QT_MEDIA_BACKEND="${QT_MEDIA_BACKEND:-ffmpeg}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 "$@"

@@ -3,6 +3,7 @@
 // throw-away settings store and library, as the shell does, sets their s_instance and selects the
 // style "QuorvellaStyle"; every engine sees the program's modules and the `fixture` object below.
 
+#include "app/mediabackend.h"
 #include "app/quitguard.h"
 #include "app/settingswiring.h"
 #include "audio/audioservice.h"
@@ -636,6 +637,7 @@ public:
     // JSON list of TestSupport::useOffscreenScreens).
     Setup()
     {
+        chooseMediaBackend();
         const QByteArray screens = qgetenv("BREVANO_TEST_SCREENS");
         if (!screens.isEmpty() && !TestSupport::useOffscreenScreens(screens))
             qFatal("the test screens cannot be set");

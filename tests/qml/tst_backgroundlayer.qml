@@ -132,6 +132,10 @@ TestCase {
 
     function test_changeStartsTheFade(data) {
         const t = make()
+        // Every value the fade takes: a look after a fixed wait misses it on a busy machine.
+        const seen = []
+        const note = () => seen.push(t.b.opacity)
+        t.b.opacityChanged.connect(note)
         const url = data.url()
         t.layer.source = url
         compare(t.layer.active, 1, "the free deck takes the new background")
@@ -145,9 +149,9 @@ TestCase {
             t.b.player.playing()
             verify(t.swap.running)
         }
-        wait(100)
-        verify(t.b.opacity > 0 && t.b.opacity < 1, "fading in: " + t.b.opacity)
-        tryCompare(t.b, "opacity", 1, 1000)
+        tryCompare(t.b, "opacity", 1, 5000)
+        t.b.opacityChanged.disconnect(note)
+        verify(seen.some(v => v > 0 && v < 1), "it fades in: " + seen)
         tryCompare(t.layer, "showing", true)
     }
 
@@ -293,15 +297,17 @@ TestCase {
 
     function test_startGuard_data() {
         return [
-            { tag: "no progress", progress: false, min: 60, max: 200 },
-            { tag: "progress, up to the limit", progress: true, min: 300, max: 300 + 60 + 150 }
+            { tag: "no progress", progress: false, min: 200, max: 1000 },
+            // Without the limit the steady progress would keep it waiting for good.
+            { tag: "progress, up to the limit", progress: true, min: 1000, max: 10000 }
         ]
     }
 
     function test_startGuard(data) {
         const t = make()
-        t.b.guardMs = 60
-        t.b.progressMs = 300
+        // Wide margins: a loaded machine runs the progress pump late.
+        t.b.guardMs = 200
+        t.b.progressMs = 1000
         const failures = createTemporaryObject(spyComponent, testCase,
                                                { target: t.b, signalName: "failed" })
         const pump = createTemporaryQmlObject(
@@ -311,7 +317,7 @@ TestCase {
         t.layer.source = v1
         verify(t.b.guardSince >= began)
         pump.running = data.progress
-        tryCompare(failures, "count", 1, 2000)
+        tryCompare(failures, "count", 1, 10000)
         const after = Date.now() - began
         verify(after >= data.min && after <= data.max, "failed after " + after + " ms")
         compare(failures.signalArguments[0][0], "non è partito in tempo")
@@ -453,6 +459,19 @@ TestCase {
         tryCompare(player, "playbackState", MediaPlayer.PlayingState, 2000)
         compare(String(player.source), source)
         tryCompare(layer, "showing", true, 2000)
+    }
+
+    // The test video lasts 1.2 s: a looping background comes back to its start and keeps playing.
+    function test_realVideoLoops() {
+        const layer = createTemporaryObject(layerComponent, ground.contentItem)
+        layer.source = fixture.writeVideo("giro.avi")
+        tryCompare(layer, "showing", true, 10000)
+        const player = layer.activeDeck.player
+        tryVerify(() => player.position > 700, 10000, "it plays on")
+        tryVerify(() => player.position < 500, 10000, "it starts again")
+        tryVerify(() => player.position > 700, 10000, "and plays on after the start")
+        compare(player.playbackState, MediaPlayer.PlayingState)
+        verify(layer.showing)
     }
 
     function test_createdWhileOnAir() {

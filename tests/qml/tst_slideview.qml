@@ -238,6 +238,28 @@ TestCase {
         tryCompare(output.player, "playbackState", MediaPlayer.PlayingState)
     }
 
+    // The test video lasts 1.2 s; a slide video with its loop on starts again at its end, also
+    // from a cut-in point.
+    function test_realVideoLoops_data() {
+        return [
+            { tag: "whole", style: { loop: true }, from: 0 },
+            { tag: "from a cut-in", style: { loop: true, inizio: 400 }, from: 400 }
+        ]
+    }
+
+    function test_realVideoLoops(data) {
+        const url = fixture.writeVideo("giro.avi")
+        const view = make({ width: 320, height: 180, playMedia: true,
+                            content: { tipoMedia: "video", media: url, stile: data.style } })
+        const player = part(view, "player").player
+        tryCompare(part(view, "player").guard, "everPlayed", true, 10000)
+        tryVerify(() => player.position > 900, 10000, "it plays on")
+        tryVerify(() => player.position < 800 && player.position >= data.from, 10000,
+                  "it starts again")
+        tryVerify(() => player.position > 900, 10000, "and plays on")
+        compare(player.playbackState, MediaPlayer.PlayingState)
+    }
+
     function test_unplayableVideoFailsOnceAndFades() {
         failures.clear()
         const url = fixture.writeFile("rotto.mp4", "questo non è un video")

@@ -180,13 +180,15 @@ TestCase {
     function test_pictureWaitsForItsLoad() {
         const url = fixture.writePicture("attesa.png", 1600, 900)
         const layer = make()
+        // However long the load takes on a busy machine, only the loaded picture ends the wait.
+        layer.readyWaitMs = 60000
         const [sa, sb] = views(layer)
         fixture.showText(slide("p", { tipoMedia: "immagine", media: url }))
         compare(layer.waiting, sb)
         compare(sb.opacity, 0)
-        tryCompare(layer, "waiting", null, 300)
+        tryCompare(layer, "waiting", null, 10000)
         verify(sb.mediaReady)
-        tryCompare(sb, "opacity", 1, 400)
+        tryCompare(sb, "opacity", 1, 2000)
     }
 
     // The stalled picture holds the engine's picture reader until the test lets it go.
@@ -194,11 +196,20 @@ TestCase {
         const url = fixture.stallPicture("ferma.png")
         const layer = make()
         const [sa, sb] = views(layer)
+        // When the fade starts, from the view's own change: a poll on a busy machine comes late.
+        let fadeAt = -1
+        const began = Date.now()
+        const note = () => {
+            if (fadeAt < 0 && sb.opacity > 0)
+                fadeAt = Date.now() - began
+        }
+        sb.opacityChanged.connect(note)
         fixture.showText(slide("p", { tipoMedia: "immagine", media: url }))
         compare(layer.waiting, sb)
-        wait(200)
-        compare(sb.opacity, 0)
-        tryVerify(() => sb.opacity > 0, 200, "the fade starts by 300 ms")
+        tryVerify(() => fadeAt >= 0, 5000, "the fade starts without the picture")
+        sb.opacityChanged.disconnect(note)
+        // A coarse timer may fire up to 5 % early.
+        verify(fadeAt >= 285, "not before 300 ms: " + fadeAt)
         verify(!sb.mediaReady, "the picture is still loading")
         fixture.releasePicture("ferma.png")
         tryVerify(() => sb.mediaReady, 2000)

@@ -12,7 +12,7 @@ TestCase {
         id: fakePlayer
         QtObject {
             property var calls: []
-            function seek(ms) { calls = calls.concat(["seek " + ms]) }
+            function setPosition(ms) { calls = calls.concat(["setPosition " + ms]) }
             function play() { calls = calls.concat(["play"]) }
             function pause() { calls = calls.concat(["pause"]) }
             function stop() { calls = calls.concat(["stop"]) }
@@ -56,19 +56,19 @@ TestCase {
               reason: "file non riproducibile", calls: ["stop"] },
             { tag: "loaded with a cut-in", cut: { cutIn: 5000 },
               event: g => g.mediaStatusChanged(MediaPlayer.LoadedMedia), reason: "",
-              calls: ["seek 5000", "play"] },
+              calls: ["setPosition 5000", "play"] },
             { tag: "loaded while paused", cut: { cutIn: 5000, mediaActive: false },
               event: g => g.mediaStatusChanged(MediaPlayer.LoadedMedia), reason: "",
-              calls: ["seek 5000"] },
+              calls: ["setPosition 5000"] },
             { tag: "cut-out with loop", cut: { cutIn: 5000, cutOut: 20000, cutLoop: true },
-              event: g => g.positionChanged(20000), reason: "", calls: ["seek 5000"] },
+              event: g => g.positionChanged(20000), reason: "", calls: ["setPosition 5000"] },
             { tag: "cut-out without loop", cut: { cutIn: 5000, cutOut: 20000 },
               event: g => g.positionChanged(20010), reason: "", calls: ["pause"] },
             { tag: "before the cut-out", cut: { cutIn: 5000, cutOut: 20000, cutLoop: true },
               event: g => g.positionChanged(19990), reason: "", calls: [] },
             { tag: "end, looping from the cut-in", cut: { cutIn: 5000, cutLoop: true },
               event: g => g.mediaStatusChanged(MediaPlayer.EndOfMedia), reason: "",
-              calls: ["seek 5000", "play"] },
+              calls: ["setPosition 5000", "play"] },
             { tag: "end without loop", cut: { cutIn: 5000 },
               event: g => g.mediaStatusChanged(MediaPlayer.EndOfMedia), reason: "", calls: [] }
         ]
