@@ -269,7 +269,7 @@ Card {
                     text: modelData
                     on: UiState.category === modelData
 
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && !catMenu.visible
                     ToolTip.delay: 700
                     ToolTip.text: qsTr("Tasto destro: rinomina o elimina")
 
@@ -414,7 +414,7 @@ Card {
                 radius: 8
                 color: Tema.hi
 
-                ToolTip.visible: bma.containsMouse && !bma.drag.active
+                ToolTip.visible: bma.containsMouse && !bma.drag.active && !bgMenu.visible
                 ToolTip.delay: 900
                 ToolTip.text: fixed
                               ? qsTr("Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono")

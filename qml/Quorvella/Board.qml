@@ -596,7 +596,7 @@ Item {
                         visible: board.free && board.editable
                         iconName: "template"
                         text: qsTr("Composizione")
-                        ToolTip.visible: hovered
+                        ToolTip.visible: hovered && !compMenu.visible
                         ToolTip.text: qsTr("Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei")
                         onClicked: compMenu.popup()
 
