@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQml.Models
 import Quorvella
@@ -715,11 +714,13 @@ Card {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: addDialog
+        objectName: "addDialog"
 
         title: qsTr("Sfondi da aggiungere")
-        fileMode: FileDialog.OpenFiles
+        // Loops are mostly videos.
+        startIn: "video"
         nameFilters: [qsTr("Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)")]
         onAccepted: bar.importFiles(selectedFiles)
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -260,7 +259,7 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: addFiles
         objectName: "addFiles"
 
@@ -270,7 +269,7 @@ Item {
         }
 
         title: qsTr("Aggiungi file al blocco")
-        fileMode: FileDialog.OpenFiles
+        startIn: "immagini"
         nameFilters: [qsTr("Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)"),
                       qsTr("Tutti i file (*)")]
         onAccepted: takeFiles(selectedFiles)
