@@ -17,6 +17,6 @@ TEXT
 fi
 
 build_dir="${BREVANO_BUILD_DIR:-build-release}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANO_BUILD_TESTS=OFF
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANO_BUILD_TESTS=OFF -DBREVANO_DEMO=ON
 cmake --build "$build_dir" --parallel "$(nproc)" --target brevano
 exec "$build_dir/app/brevano" "$@"

@@ -19,17 +19,19 @@ bool applyLanguage(const QString &code)
     // Also for the source language and for a code without a catalogue, so dates and numbers
     // follow the choice.
     QLocale::setDefault(QLocale(code));
-    if (code.isEmpty() || code == QLatin1String("it"))
-        return true;
+    // The source texts are Italian, but a "%n" text is written in its plural: the Italian
+    // catalogue gives the singular for one.
+    const bool italian = code.isEmpty() || code == QLatin1String("it");
+    const QString catalogue = italian ? QStringLiteral("it") : code;
 
-    const bool loaded = program.load(QStringLiteral(":/i18n/quorvella_") + code);
+    const bool loaded = program.load(QStringLiteral(":/i18n/quorvella_") + catalogue);
     if (loaded)
         QCoreApplication::installTranslator(&program);
     // The toolkit's own texts (standard buttons, dialogs) whether or not ours loaded.
-    if (toolkit.load(QStringLiteral("qtbase_") + code,
+    if (toolkit.load(QStringLiteral("qtbase_") + catalogue,
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkit);
-    return loaded;
+    return italian || loaded;
 }
 
 QString languageWarning(const QString &code)

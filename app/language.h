@@ -9,7 +9,8 @@ class SettingsController;
 
 // Removes the program's and the toolkit's translators, makes the code the default locale and
 // installs the catalogues for the code. The code is used exactly as given: "it" and an empty code
-// mean the source texts. True when the program's texts are in the requested language; false when
+// mean the source texts, with the Italian catalogue for the singular of the "%n" texts and the
+// toolkit's Italian texts. True when the program's texts are in the requested language; false when
 // its catalogue is missing, whatever the toolkit's catalogue gave.
 bool applyLanguage(const QString &code);
 

@@ -97,6 +97,38 @@ void lastSaveTry(SaveWatch &saves)
         say(QStringLiteral("Avviso: modifiche non salvate in ") + left.join(QStringLiteral(", ")));
 }
 
+void setIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREVANO_VERSION));
+}
+
+void addOptions(QCommandLineParser &parser)
+{
+    parser.addHelpOption();
+    parser.addOptions(CommandLine::options(CommandLine::defaultLibraryDir()));
+}
+
+// The help and the refused options are answered before the GUI application exists, so they
+// work without a display. The status to end with, or -1 to go on.
+int answerWithoutDisplay(int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    setIdentity();
+    QCommandLineParser parser;
+    addOptions(parser);
+    // The toolkit's own options (-platform ...) are unknown here: errors wait for the full pass.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(CommandLine::kSelftest) || parser.isSet(CommandLine::kIstantanea)) {
+        say(CommandLine::kRefusal);
+        return 2;
+    }
+    return -1;
+}
+
 } // namespace
 
 int qMain(int argc, char **argv)
@@ -105,24 +137,18 @@ int qMain(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg*.info=false\n"
                                                     "qt.multimedia.ffmpeg*.debug=false"));
 
+    if (const int status = answerWithoutDisplay(argc, argv); status >= 0)
+        return status;
+
     QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
+    setIdentity();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Brevano"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BREVANO_VERSION));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quorvella/risorse/icona.png")));
     QQuickStyle::setStyle(QStringLiteral("QuorvellaStyle"));
 
     QCommandLineParser parser;
-    const QList<QCommandLineOption> options =
-        CommandLine::options(CommandLine::defaultLibraryDir());
-    parser.addHelpOption();
-    parser.addOptions(options);
+    addOptions(parser);
     parser.process(app);
-    if (parser.isSet(CommandLine::kSelftest) || parser.isSet(CommandLine::kIstantanea)) {
-        say(CommandLine::kRefusal);
-        return 2;
-    }
 
     const QString language =
         parser.isSet(CommandLine::kLingua) ? parser.value(CommandLine::kLingua) : storedLanguage();
@@ -141,6 +167,7 @@ int qMain(int argc, char **argv)
     const QString demo = demoDir();
     const QString demoBackgrounds = demo.isEmpty() ? QString() : demo + QStringLiteral("/sfondi");
     Library::setSeedLanguage(language);
+    ShowController::setInterfaceLanguage(language.isNull() ? QStringLiteral("") : language);
     Library::setSeedDemoDir(demo);
 
     SaveWatch saves(nullptr);

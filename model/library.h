@@ -88,8 +88,9 @@ public:
     bool removeBackground(const QString &name);
     QString renameBackground(const QString &oldName, const QString &newName);
     void setBackgroundMeta(const QString &key, const QVariantMap &map);
-    // Copies the demo background loops into an empty backgrounds folder.
-    void seedBackgrounds(const QString &demoBackgroundsDir);
+    // Copies the demo background loops into an empty backgrounds folder. True when they were
+    // copied: false without a demo folder, with a used backgrounds folder or when a copy failed.
+    bool seedBackgrounds(const QString &demoBackgroundsDir);
 
     // Safe JSON files: the library's names for what its JsonFiles do.
     bool readJson(const QString &path, const QString &expectedTag, QJsonObject *object)

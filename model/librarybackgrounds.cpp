@@ -36,18 +36,24 @@ QString withSuffix(const QString &name, const QString &suffix)
     return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
 }
 
-// Copies the demo loops of one folder (not its subfolders) into the target folder.
-void copyLoops(const QString &sourceDir, const QString &targetDir)
+// Copies the demo loops of one folder (not its subfolders) into the target folder; true when
+// every one of them is there afterwards (a missing source folder has none to copy).
+bool copyLoops(const QString &sourceDir, const QString &targetDir)
 {
     if (!QFileInfo(sourceDir).isDir())
-        return;
+        return true;
     QDir().mkpath(targetDir);
     const QStringList filters{QStringLiteral("*.mp4"), QStringLiteral("*.mov"),
                               QStringLiteral("*.m4v"), QStringLiteral("*.png"),
                               QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")};
     const QStringList files = QDir(sourceDir).entryList(filters, QDir::Files);
-    for (const QString &name : files)
-        QFile::copy(sourceDir + QLatin1Char('/') + name, targetDir + QLatin1Char('/') + name);
+    bool all = true;
+    for (const QString &name : files) {
+        const QString target = targetDir + QLatin1Char('/') + name;
+        if (!QFile::copy(sourceDir + QLatin1Char('/') + name, target) && !QFileInfo::exists(target))
+            all = false;
+    }
+    return all;
 }
 
 } // namespace
@@ -168,13 +174,15 @@ void Library::writeBackgroundMeta()
     writeJson(m_root + QStringLiteral("/sfondi.json"), object, false);
 }
 
-void Library::seedBackgrounds(const QString &demoBackgroundsDir)
+bool Library::seedBackgrounds(const QString &demoBackgroundsDir)
 {
     if (demoBackgroundsDir.isEmpty() || !QFileInfo(demoBackgroundsDir).isDir())
-        return;
+        return false;
     const QString target = backgroundsDir();
     if (!QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
-        return;
-    copyLoops(demoBackgroundsDir, target);
-    copyLoops(demoBackgroundsDir + QStringLiteral("/H.264"), target + QStringLiteral("/H.264"));
+        return false;
+    const bool loops = copyLoops(demoBackgroundsDir, target);
+    return copyLoops(demoBackgroundsDir + QStringLiteral("/H.264"),
+                     target + QStringLiteral("/H.264"))
+           && loops;
 }

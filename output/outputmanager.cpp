@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -42,7 +43,31 @@ void OutputManager::create()
     m_regiaWindow = createWindow(m_engine, QStringLiteral("Regia"), regiaErrors);
     if (!publicErrors.isEmpty() || !stageErrors.isEmpty() || !regiaErrors.isEmpty())
         qWarning() << "Uscite: finestre non create:" << publicErrors << stageErrors << regiaErrors;
+    for (QQuickWindow *window : {publicWindow.data(), m_stageWindow.data(), m_regiaWindow.data()}) {
+        if (window)
+            window->installEventFilter(this);
+    }
+    QCoreApplication::instance()->installEventFilter(this);
     place();
+}
+
+bool OutputManager::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every event of the GUI thread passes here: the type tests come first.
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+        // A quit that got this far closes every window, and one refused close would stop it.
+        // When something else stops it after all, the next turn of the event loop ends this.
+        m_quitting = true;
+        QTimer::singleShot(0, this, [this] { m_quitting = false; });
+        return false;
+    }
+    if (event->type() != QEvent::Close || m_quitting)
+        return false;
+    if (watched == publicWindow || watched == m_stageWindow || watched == m_regiaWindow) {
+        event->ignore();
+        return true;
+    }
+    return false;
 }
 
 QScreen *OutputManager::publicScreen() const

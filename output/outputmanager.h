@@ -75,6 +75,11 @@ public Q_SLOTS:
 Q_SIGNALS:
     void screenNotFound(const QString &message);
 
+protected:
+    // Refuses the window system's close of an output window, except while the application
+    // quits: outputs go off through the program, so what the panels say stays true.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Placement
     {
@@ -97,4 +102,5 @@ private:
     QSet<QQuickWindow *> m_windowed;
     // Windows whose lost screen was already reported and not found again since.
     QSet<QQuickWindow *> m_reported;
+    bool m_quitting = false;
 };

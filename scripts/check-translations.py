@@ -9,6 +9,9 @@ catalogue; each committed catalogue must hold the same texts (context, source, c
 with a translation that is finished and not empty. Every missing, unfinished or stale text is
 printed. With --update the committed catalogues are first brought up to date with lupdate (new
 texts added as unfinished, stale ones dropped), ready for their translations to be written.
+
+The catalogue of the source language itself (Italian) holds only the texts with plural forms
+("%n"): their sources are written in the plural, and it gives the singular and the plural of each.
 """
 
 import os
@@ -24,6 +27,13 @@ def lupdate(tool, root, folders, catalogue, extra=()):
     result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:
         sys.exit(f"lupdate failed:\n{result.stdout}{result.stderr}")
+
+
+SOURCE_LANGUAGE = "it"
+
+
+def language(catalogue):
+    return ET.parse(catalogue).getroot().get("language", "")
 
 
 def messages(catalogue):
@@ -63,7 +73,10 @@ def main(argv):
 
     if update:
         for catalogue in catalogues:
-            lupdate(tool, root, folders, catalogue, ["-source-language", "it"])
+            extra = ["-source-language", SOURCE_LANGUAGE]
+            if os.path.basename(catalogue).endswith(f"_{SOURCE_LANGUAGE}.ts"):
+                extra += ["-target-language", SOURCE_LANGUAGE, "-pluralonly"]
+            lupdate(tool, root, folders, catalogue, extra)
 
     with tempfile.TemporaryDirectory() as scratch:
         fresh = os.path.join(scratch, "sources.ts")
@@ -71,10 +84,12 @@ def main(argv):
         wanted = messages(fresh)
 
     faults = 0
+    plurals = {key: message for key, message in wanted.items() if message.get("numerus") == "yes"}
     for catalogue in catalogues:
         have = messages(catalogue)
         name = os.path.basename(catalogue)
-        for key in sorted(wanted):
+        expected = plurals if language(catalogue) == SOURCE_LANGUAGE else wanted
+        for key in sorted(expected):
             if key not in have:
                 print(f"{name}: missing {describe(key)}")
                 faults += 1
@@ -84,7 +99,7 @@ def main(argv):
             elif (wanted[key].get("numerus") == "yes") != (have[key].get("numerus") == "yes"):
                 print(f"{name}: plural forms differ from the source {describe(key)}")
                 faults += 1
-        for key in sorted(set(have) - set(wanted)):
+        for key in sorted(set(have) - set(expected)):
             print(f"{name}: no longer in the sources {describe(key)}")
             faults += 1
 

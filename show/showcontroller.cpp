@@ -57,6 +57,10 @@ private:
 
 ShowController *ShowController::s_instance = nullptr;
 
+namespace {
+QString s_interfaceLanguage;
+} // namespace
+
 ShowController::ShowController(const QString &libraryRoot, const QString &backgroundsFolder,
                                const QString &demoBackgroundsFolder, bool noHevc, LiveState *live,
                                QObject *parent)
@@ -110,8 +114,9 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     const QString demoKey = QStringLiteral("__demo__");
     const int demoVersion
         = m_library.backgroundMeta().value(demoKey).toMap().value(QStringLiteral("versione")).toInt();
-    if (demoVersion <= 1) {
-        m_library.seedBackgrounds(demoBackgroundsFolder);
+    // Recorded only when the copy happened: a start without the demo folder tries again next
+    // time instead of claiming loops the library never got.
+    if (demoVersion <= 1 && m_library.seedBackgrounds(demoBackgroundsFolder)) {
         m_library.setBackgroundMeta(
             demoKey, {{QStringLiteral("copiati"), true}, {QStringLiteral("versione"), 2}});
     }
@@ -122,10 +127,11 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     const bool unitedKingdom = QLocale::system().territory() == QLocale::UnitedKingdom;
     {
         QSettings settings;
-        m_bibleId = chooseBible(
-            settings.value(QStringLiteral("bibbia/versione")).toString(),
-            settings.value(QStringLiteral("interfaccia/lingua"), QStringLiteral("it")).toString(),
-            unitedKingdom);
+        const QString language = s_interfaceLanguage.isNull()
+            ? settings.value(QStringLiteral("interfaccia/lingua"), QStringLiteral("it")).toString()
+            : s_interfaceLanguage;
+        m_bibleId = chooseBible(settings.value(QStringLiteral("bibbia/versione")).toString(),
+                                language, unitedKingdom);
     }
 
     m_backgroundService = new BackgroundService(&m_library, this);
@@ -205,6 +211,11 @@ ShowController *ShowController::create(QQmlEngine *, QJSEngine *)
     if (s_instance)
         QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
     return s_instance;
+}
+
+void ShowController::setInterfaceLanguage(const QString &language)
+{
+    s_interfaceLanguage = language;
 }
 
 QString ShowController::chooseBible(const QString &setting, const QString &language,

@@ -97,6 +97,10 @@ public:
     // The Bible id chosen at start from the setting, the interface language and whether the
     // system territory is the United Kingdom.
     static QString chooseBible(const QString &setting, const QString &language, bool unitedKingdom);
+    // The interface language of this run, which a command-line option may set apart from the
+    // stored one; a null text (the default) reads the stored setting. The shell sets it before the
+    // controller exists.
+    static void setInterfaceLanguage(const QString &language);
     // The local paths of whatever the user interface passed for a set of files: URLs, texts,
     // lists and script arrays, flattened in order; a URL that is no local file stays as text.
     static QStringList localPaths(const QVariant &files);

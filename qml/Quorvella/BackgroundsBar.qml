@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQml.Models
 import Quorvella
@@ -269,7 +268,7 @@ Card {
                     text: modelData
                     on: UiState.category === modelData
 
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && !catMenu.visible
                     ToolTip.delay: 700
                     ToolTip.text: qsTr("Tasto destro: rinomina o elimina")
 
@@ -414,7 +413,7 @@ Card {
                 radius: 8
                 color: Tema.hi
 
-                ToolTip.visible: bma.containsMouse && !bma.drag.active
+                ToolTip.visible: bma.containsMouse && !bma.drag.active && !bgMenu.visible
                 ToolTip.delay: 900
                 ToolTip.text: fixed
                               ? qsTr("Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono")
@@ -715,11 +714,13 @@ Card {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: addDialog
+        objectName: "addDialog"
 
         title: qsTr("Sfondi da aggiungere")
-        fileMode: FileDialog.OpenFiles
+        // Loops are mostly videos.
+        startIn: "video"
         nameFilters: [qsTr("Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)")]
         onAccepted: bar.importFiles(selectedFiles)
     }

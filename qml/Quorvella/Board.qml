@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -260,7 +259,7 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: addFiles
         objectName: "addFiles"
 
@@ -270,7 +269,7 @@ Item {
         }
 
         title: qsTr("Aggiungi file al blocco")
-        fileMode: FileDialog.OpenFiles
+        startIn: "immagini"
         nameFilters: [qsTr("Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)"),
                       qsTr("Tutti i file (*)")]
         onAccepted: takeFiles(selectedFiles)
@@ -596,7 +595,7 @@ Item {
                         visible: board.free && board.editable
                         iconName: "template"
                         text: qsTr("Composizione")
-                        ToolTip.visible: hovered
+                        ToolTip.visible: hovered && !compMenu.visible
                         ToolTip.text: qsTr("Una slide disegnata liberamente: forme, testi, immagini e livelli, come un template ma solo per lei")
                         onClicked: compMenu.popup()
 

@@ -380,9 +380,12 @@ ApplicationWindow {
         onActivated: Show.undo()
     }
     Shortcut {
-        sequences: [StandardKey.Redo, "Meta+Shift+Z"]
+        // Ctrl+Y as on Windows, whatever this system's own redo key is. Where that already is
+        // Ctrl+Y, the key is here twice and arrives as ambiguous: it still means redo.
+        sequences: [StandardKey.Redo, "Ctrl+Y", "Meta+Shift+Z"]
         enabled: !root.typing
         onActivated: Show.redo()
+        onActivatedAmbiguously: Show.redo()
     }
     Shortcut {
         sequences: [StandardKey.ZoomIn]

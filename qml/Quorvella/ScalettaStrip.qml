@@ -232,7 +232,7 @@ Rectangle {
                             UiState.dragPayload = { "tipo": "elemento", "id": wrap.key }
                     }
 
-                    ToolTip.visible: cma.containsMouse && !cma.drag.active
+                    ToolTip.visible: cma.containsMouse && !cma.drag.active && !itemMenu.visible
                     ToolTip.delay: 350
                     ToolTip.text: {
                         let text = wrap.item.titolo || ""
@@ -346,7 +346,7 @@ Rectangle {
             textColor: Tema.acc
             font.pixelSize: 16
 
-            ToolTip.visible: hovered
+            ToolTip.visible: hovered && !addMenu.visible
             ToolTip.text: qsTr("Aggiungi alla scaletta")
 
             onClicked: addMenu.popup()

@@ -206,9 +206,9 @@ Item {
                 }
                 onErrorOccurred: (error, errorString) => guard.errorOccurred(errorString)
                 onBufferProgressChanged: guard.bufferProgressChanged()
-                onPlaybackStateChanged: guard.playbackStateChanged(playbackState)
-                onMediaStatusChanged: guard.mediaStatusChanged(mediaStatus)
-                onPositionChanged: guard.positionChanged(position)
+                onPlaybackStateChanged: guard.playbackStateChanged(player.playbackState)
+                onMediaStatusChanged: guard.mediaStatusChanged(player.mediaStatus)
+                onPositionChanged: guard.positionChanged(player.position)
             }
 
             VideoGuard {

@@ -1,15 +1,12 @@
 pragma Singleton
 import QtQuick
-import Quorvella
 
 // The director window's colours, radii, font and type sizes. Every colour is a binding on dark,
 // so a change of theme repaints every document at once.
+// No "import Quorvella" here: two singletons of the module that both import it load each other
+// in a cycle. The module's own documents, UiState among them, are seen without it.
 QtObject {
-    // "chiaro" is light; "sistema" is dark unless the system reports a light scheme; any other
-    // value, an old or mistyped one included, is dark.
-    readonly property bool dark: Settings.uiTheme === "chiaro" ? false
-                               : Settings.uiTheme === "sistema" ? UiPlatform.colorScheme !== "light"
-                               : true
+    readonly property bool dark: UiState.darkTheme
 
     // Surfaces, text and shadow.
     readonly property color bg: dark ? "#0F1013" : "#E6E7EA"

@@ -19,6 +19,12 @@ QtObject {
     property var selectedSlides: []
     property bool searchFocused: false
     readonly property var blankTemplate: ({ "canvas": [1920, 1080], "elementi": [] })
+    // Whether Tema is dark, decided here because Tema cannot see the settings. "chiaro" is light;
+    // "sistema" is dark unless the system reports a light scheme; any other value, an old or
+    // mistyped one included, is dark.
+    readonly property bool darkTheme: Settings.uiTheme === "chiaro" ? false
+                                    : Settings.uiTheme === "sistema" ? UiPlatform.colorScheme !== "light"
+                                    : true
 
     // Every system but macOS takes the Windows words.
     readonly property string computer: UiPlatform.mac ? "Mac" : "PC"

@@ -1,7 +1,10 @@
 #include "uiplatform.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 #include <type_traits>
 
@@ -53,4 +56,12 @@ void UiPlatform::setColorScheme(const QString &scheme)
         return;
     m_colorScheme = scheme;
     Q_EMIT changed();
+}
+
+QUrl UiPlatform::startFolder(const QString &kind)
+{
+    const QString folder = QStandardPaths::writableLocation(
+        kind == QLatin1String("video") ? QStandardPaths::MoviesLocation
+                                       : QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(QFileInfo(folder).isDir() ? folder : QDir::homePath());
 }

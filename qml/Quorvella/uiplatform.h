@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -36,6 +37,10 @@ public:
     // system, so it stays empty there.
     QString colorScheme() const { return m_colorScheme; }
     void setColorScheme(const QString &scheme);
+
+    // Where a file dialog opens: the user's Videos folder for "video", else the Pictures folder;
+    // the home folder when that one is missing.
+    Q_INVOKABLE static QUrl startFolder(const QString &kind);
 
 Q_SIGNALS:
     void changed();

@@ -4,8 +4,22 @@ import QtQuick.Templates as T
 T.Menu {
     id: control
 
-    // The list's width is fixed, so every menu is 230 wide whatever its entries say.
-    implicitWidth: Math.max(220, implicitContentWidth + leftPadding + rightPadding)
+    // As wide as the longest entry, at least 230, and never wider than its window: only there
+    // is an entry cut with an ellipsis.
+    readonly property real widestEntry: {
+        let widest = 220
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.visible)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
+        return widest
+    }
+    readonly property real roomInWindow: parent && parent.Window.window
+                                         ? parent.Window.window.width - 16 : Infinity
+
+    implicitWidth: Math.min(roomInWindow,
+                            Math.max(220, implicitContentWidth) + leftPadding + rightPadding)
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     padding: 5
@@ -15,7 +29,7 @@ T.Menu {
     delegate: MenuItem {}
 
     contentItem: ListView {
-        implicitWidth: 220
+        implicitWidth: control.widestEntry
         implicitHeight: contentHeight
         model: control.contentModel
         clip: true

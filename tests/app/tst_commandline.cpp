@@ -36,11 +36,17 @@ public:
         return env;
     }
 
-    // Runs to the end; the program must end by itself.
-    Run run(const QStringList &arguments) const
+    // Runs to the end; the program must end by itself. Without a display it has neither a
+    // screen of its own nor an X server to reach.
+    Run run(const QStringList &arguments, bool display = true) const
     {
         QProcess process;
-        process.setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        if (!display) {
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+        }
+        process.setProcessEnvironment(env);
         process.setWorkingDirectory(path(QStringLiteral("work")));
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStringLiteral(BREVANO_EXECUTABLE), arguments);
@@ -97,6 +103,8 @@ private Q_SLOTS:
     void unknownOptionEndsWithOne();
     void refusedOptions_data();
     void refusedOptions();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
     void firstStartSeedsTheDefaultLibrary();
     void relativeLibraryIsSeededWhereItPoints();
     void languageWarning_data();
@@ -169,6 +177,28 @@ void TestCommandLine::refusedOptions()
     QCOMPARE(run.output.count(CommandLine::kRefusal), 1);
     // Nothing was made: no library, no settings.
     QVERIFY(QDir(home.path(QStringLiteral("home/Documents"))).isEmpty());
+    QVERIFY(QDir(home.path(QStringLiteral("config"))).isEmpty());
+}
+
+void TestCommandLine::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--lingua <xx>";
+    QTest::newRow("-h") << QStringList{"-h", "--finestra"} << 0 << "--senza-hevc";
+    QTest::newRow("refused") << QStringList{"--selftest"} << 2 << CommandLine::kRefusal;
+}
+
+void TestCommandLine::answersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+    ProgramHome home;
+    const Run run = home.run(arguments, false);
+    QVERIFY2(run.output.contains(printed), qPrintable(run.output));
+    QCOMPARE(run.status, status);
     QVERIFY(QDir(home.path(QStringLiteral("config"))).isEmpty());
 }
 

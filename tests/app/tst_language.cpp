@@ -99,8 +99,30 @@ private Q_SLOTS:
         QVERIFY(applyLanguage(QStringLiteral("de")));
         QCOMPARE(toolkitText(), QStringLiteral("Abbrechen"));
 
+        // The toolkit's dialogs speak Italian too.
         QVERIFY(applyLanguage(QStringLiteral("it")));
-        QCOMPARE(toolkitText(), QStringLiteral("Cancel"));
+        QCOMPARE(toolkitText(), toolkitHasCatalog(QStringLiteral("it")) ? QStringLiteral("Annulla")
+                                                                       : QStringLiteral("Cancel"));
+    }
+
+    void italianCountsOne_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("it") << "it";
+        QTest::newRow("empty") << "";
+    }
+
+    // The source texts are plurals; Italian, the default, has a catalogue for their singular.
+    void italianCountsOne()
+    {
+        QFETCH(QString, code);
+        QVERIFY(applyLanguage(code));
+        const char *receivers = "in onda · %n ricevitori";
+        QCOMPARE(QCoreApplication::translate("PanelRegia", receivers, nullptr, 1),
+                 QStringLiteral("in onda · 1 ricevitore"));
+        QCOMPARE(QCoreApplication::translate("PanelRegia", receivers, nullptr, 2),
+                 QStringLiteral("in onda · 2 ricevitori"));
+        QCOMPARE(programText(), QStringLiteral("Negli appunti non c'è testo"));
     }
 
     void settingChangeRetranslatesDocuments()

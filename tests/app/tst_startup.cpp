@@ -34,6 +34,21 @@ QStringList failures;
 int attempts = 0;
 bool inspected = false;
 
+// What the UI engine said about the documents: a clean start says nothing at all.
+QStringList qmlWarnings;
+QtMessageHandler passOn = nullptr;
+
+void noteQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1String category(context.category ? context.category : "");
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (category == QLatin1String("qml") || category == QLatin1String("js")
+            || category.startsWith(QLatin1String("qt.qml")) || message.contains(QLatin1String(".qml"))))
+        qmlWarnings << message;
+    if (passOn)
+        passOn(type, context, message);
+}
+
 void check(bool ok, const QString &what)
 {
     if (!ok)
@@ -144,8 +159,12 @@ Q_COREAPP_STARTUP_FUNCTION(whenTheLoopRuns)
 int main(int, char **)
 {
     QTemporaryDir library;
+    passOn = qInstallMessageHandler(noteQmlWarnings);
     const int status = TestSupport::runEntryFunction(
         {"brevano", "--finestra", "--dimensione", "1280x720", "--libreria", library.path().toUtf8()});
+    qInstallMessageHandler(passOn);
+    for (const QString &warning : std::as_const(qmlWarnings))
+        failures << QStringLiteral("QML warning: ") + warning;
     for (const QString &failure : failures)
         std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
     const bool ok = status == 0 && inspected && failures.isEmpty();

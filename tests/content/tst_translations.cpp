@@ -27,7 +27,8 @@ class TestTranslations : public QObject
 private Q_SLOTS:
     void everyCatalogIsEmbedded()
     {
-        QStringList expected;
+        // Italian too: it holds the singular of the "%n" texts.
+        QStringList expected{QStringLiteral("quorvella_it.qm")};
         for (const QString &language : kLanguages)
             expected << QStringLiteral("quorvella_%1.qm").arg(language);
         QStringList found = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files);
@@ -177,6 +178,40 @@ private Q_SLOTS:
         const BuiltItem item = SlideBuilder::build(block, library, bible);
         QCOMPARE(item.titolo, blockTitle);
         QCOMPARE(item.sottotitolo, blockSubtitle);
+    }
+
+    void italianCountsOneAndMany_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+
+        const QString receivers = QStringLiteral("in onda · %n ricevitori");
+        QTest::newRow("one receiver") << "PanelRegia" << receivers << 1 << "in onda · 1 ricevitore";
+        QTest::newRow("two receivers")
+            << "PanelRegia" << receivers << 2 << "in onda · 2 ricevitori";
+        QTest::newRow("no receivers") << "PanelRegia" << receivers << 0 << "in onda · 0 ricevitori";
+        QTest::newRow("one song") << "ExportDialog" << "%1 · %n canzoni" << 1 << "%1 · 1 canzone";
+        QTest::newRow("one picture") << "SlideBuilder" << "%n immagini" << 1 << "1 immagine";
+        QTest::newRow("one text") << "SlideBuilder" << "%n testi" << 1 << "1 testo";
+        QTest::newRow("one background")
+            << "ShowController" << "Aggiunti %n sfondi" << 1 << "Aggiunto 1 sfondo";
+    }
+
+    // The source texts are written in the plural; the Italian catalogue gives the singular.
+    void italianCountsOneAndMany()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+
+        InstalledTranslator translator;
+        QVERIFY(translator.load(catalogPath(QStringLiteral("it"))));
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr,
+                                             count),
+                 expected);
     }
 
     void italianWithoutCatalog()

@@ -506,7 +506,7 @@ void TestLibrarySeed::backgroundLoopsAreCopiedIntoEmptyFolder()
     // A hidden file does not make the folder used.
     QVERIFY(writeAll(dir.filePath(QStringLiteral("sfondi/.DS_Store")), "x"));
 
-    library.seedBackgrounds(demo.dir.filePath(QStringLiteral("sfondi")));
+    QVERIFY(library.seedBackgrounds(demo.dir.filePath(QStringLiteral("sfondi"))));
 
     QCOMPARE(sortedFiles(library.backgroundsDir()),
              (QStringList{QStringLiteral("Aurora.mp4"), QStringLiteral("Nuvole.jpeg"),
@@ -519,8 +519,8 @@ void TestLibrarySeed::backgroundLoopsAreCopiedIntoEmptyFolder()
     ScratchDir other;
     Library second;
     QVERIFY(openLibrary(second, other.path()));
-    second.seedBackgrounds(QString());
-    second.seedBackgrounds(demo.dir.filePath(QStringLiteral("mancante")));
+    QVERIFY(!second.seedBackgrounds(QString()));
+    QVERIFY(!second.seedBackgrounds(demo.dir.filePath(QStringLiteral("mancante"))));
     QVERIFY(QDir(second.backgroundsDir()).isEmpty());
 }
 
@@ -535,7 +535,7 @@ void TestLibrarySeed::backgroundLoopsSkipUsedFolder()
     QVERIFY(openLibrary(library, dir.path()));
     QVERIFY(writeAll(library.backgroundsDir() + QStringLiteral("/Mio.png"), "mine"));
 
-    library.seedBackgrounds(demo.dir.filePath(QStringLiteral("sfondi")));
+    QVERIFY(!library.seedBackgrounds(demo.dir.filePath(QStringLiteral("sfondi"))));
     QCOMPARE(sortedFiles(library.backgroundsDir()), QStringList{QStringLiteral("Mio.png")});
     QVERIFY(!QFileInfo::exists(library.backgroundsDir() + QStringLiteral("/H.264")));
 }

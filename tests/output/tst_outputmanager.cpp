@@ -81,6 +81,7 @@ private Q_SLOTS:
     void movedWindowStaysWhereTheOperatorPutIt();
     void publicScreenIsTheAudienceWindowsScreen();
     void statsLineShowsTheMeter();
+    void windowSystemCannotCloseAnOutput();
     void singletonsAreTheStartupObjects();
 
 private:
@@ -608,6 +609,33 @@ void TestOutputManager::statsLineShowsTheMeter()
     QCOMPARE(line->property("text").toString(), QStringLiteral("0.0 fps · saltati 0"));
     window->setProperty("showStats", false);
     QVERIFY(!line->isVisible());
+}
+
+void TestOutputManager::windowSystemCannotCloseAnOutput()
+{
+    m_settings->setOutputPublic(QStringLiteral("finestra"));
+    m_settings->setOutputStage(QStringLiteral("finestra"));
+    m_settings->setOutputRegia(QStringLiteral("finestra"));
+    OutputManager manager(m_engine.get(), m_settings.get(), nullptr);
+    manager.create();
+    const QList<QQuickWindow *> outputs{windowTitled(publicTitle), windowTitled(stageTitle),
+                                        windowTitled(regiaTitle)};
+    for (QQuickWindow *window : outputs) {
+        QVERIFY(window && window->isVisible());
+        // What the title bar's button asks for: the output stays on.
+        QVERIFY2(!window->close(), qPrintable(window->title()));
+        QVERIFY2(window->isVisible(), qPrintable(window->title()));
+    }
+    // A window of another kind still closes.
+    QQuickWindow other;
+    other.show();
+    QVERIFY(other.close());
+
+    // The program's own quit closes them all.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    for (QQuickWindow *window : outputs)
+        QVERIFY2(!window->isVisible(), qPrintable(window->title()));
 }
 
 void TestOutputManager::singletonsAreTheStartupObjects()

@@ -179,14 +179,21 @@ TestCase {
         compare(UiState.perRow, row.result)
     }
 
-    function test_undoAndRedoKeys() {
+    function test_undoAndRedoKeys_data() {
+        return [
+            { tag: "Ctrl+Shift+Z", key: Qt.Key_Z, modifiers: Qt.ControlModifier | Qt.ShiftModifier },
+            { tag: "Ctrl+Y", key: Qt.Key_Y, modifiers: Qt.ControlModifier }
+        ]
+    }
+
+    function test_undoAndRedoKeys(row) {
         Show.renameItem("L1", "Rinominato")
         verify(Show.canUndo)
         messages.clear()
         key(Qt.Key_Z, Qt.ControlModifier)
         compare(messages.signalArguments[0][0].indexOf("Annullato:"), 0)
-        // On X11 Redo is Ctrl+Shift+Z.
-        key(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
+        key(row.key, row.modifiers)
+        compare(messages.count, 2)
         compare(messages.signalArguments[1][0].indexOf("Ripetuto:"), 0)
         key(Qt.Key_Z, Qt.ControlModifier)
     }

@@ -462,6 +462,19 @@ TestCase {
         return null
     }
 
+    // The ＋ button's tooltip would sit over its own menu.
+    function test_tooltipHidesWhenItsMenuOpens() {
+        const add = child(root, "addBtn")
+        mouseMove(add, add.width / 2, add.height / 2)
+        tryCompare(add.ToolTip, "visible", true)
+        const entry = addMenuEntry("Dalla libreria…")
+        verify(entry)
+        compare(add.ToolTip.visible, false)
+        tryCompare(add.ToolTip.toolTip, "visible", false)
+        entry.menu.close()
+        tryCompare(entry.menu, "visible", false)
+    }
+
     function test_newTextGoesAfterCurrentAndOpensItsSong() {
         const entry = addMenuEntry("Nuovo testo da scrivere")
         mouseClick(entry)

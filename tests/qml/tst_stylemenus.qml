@@ -93,17 +93,19 @@ StyleTestCase {
 
     // Menu
 
-    function test_everyMenuIs230Wide_data() {
+    function test_menuIsAsWideAsItsLongestEntry_data() {
         return [
             { tag: "no entries", count: 0 },
             { tag: "short entries", count: 3 },
-            { tag: "one long entry", count: 1, text: "Manda in onda la diapositiva scelta e tieni pronta la successiva" }
+            { tag: "one long entry", count: 1, text: "Manda in onda la diapositiva scelta e tieni pronta la successiva" },
+            { tag: "longer than the window", count: 2, text: "Manda in onda la diapositiva scelta e tieni pronta la successiva, ".repeat(3) }
         ]
     }
 
-    function test_everyMenuIs230Wide(row) {
+    function test_menuIsAsWideAsItsLongestEntry(row) {
         const window = host()
         const menu = openMenu(make(entriesMenuComponent, window, { entries: row.count }))
+        // Short entries keep the menu at its least width.
         compare(menu.implicitWidth, 230)
         compare(menu.width, 230)
         compare(menu.padding, 5)
@@ -117,9 +119,13 @@ StyleTestCase {
         if (row.text) {
             const entry = menu.itemAt(0)
             entry.text = row.text
-            compare(entry.width, 220)
-            compare(menu.width, 230)
-            tryVerify(() => entry.contentItem.truncated)
+            const whole = textWidth(window, row.text, entry.font) + entry.leftPadding + entry.rightPadding
+            const room = window.width - 16
+            tryCompare(menu, "width", Math.min(room, whole + 10))
+            // Every entry takes the menu's width.
+            compare(entry.width, menu.width - 10)
+            compare(menu.itemAt(1) ? menu.itemAt(1).width : entry.width, entry.width)
+            compare(entry.contentItem.truncated, whole + 10 > room)
         }
     }
 

@@ -156,9 +156,9 @@ void TestShowController::seedsEmptyLibraryAndOpensDemo()
     QVERIFY(show->items()->get(1).value(QStringLiteral("slide")).toInt() > 0);
     QVERIFY(show->items()->get(1).value(QStringLiteral("avvisi")).toStringList().isEmpty());
 
-    const QJsonObject marker = demoMarker(root);
-    QCOMPARE(marker.value(QStringLiteral("copiati")), QJsonValue(true));
-    QCOMPARE(marker.value(QStringLiteral("versione")), QJsonValue(2));
+    // Without a demo folder nothing was copied, so nothing claims it was: the next start with
+    // the folder copies the loops.
+    QVERIFY(demoMarker(root).isEmpty());
     QVERIFY(show->undoText().isEmpty());
     QVERIFY(!show->canUndo());
 }
@@ -287,21 +287,33 @@ void TestShowController::bibleSettingAtStart_data()
 {
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<QVariant>("language");
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("no settings") << QVariant() << QVariant() << "riveduta";
-    QTest::newRow("setting") << QVariant("elberfelder") << QVariant("pt") << "elberfelder";
+    QTest::newRow("no settings") << QVariant() << QVariant() << QString() << "riveduta";
+    QTest::newRow("setting") << QVariant("elberfelder") << QVariant("pt") << QString()
+                             << "elberfelder";
     QTest::newRow("unknown id falls back by language")
-        << QVariant("zzz") << QVariant("pt") << "bpm";
-    QTest::newRow("language without Bible") << QVariant() << QVariant("nl") << "riveduta";
+        << QVariant("zzz") << QVariant("pt") << QString() << "bpm";
+    QTest::newRow("language without Bible")
+        << QVariant() << QVariant("nl") << QString() << "riveduta";
+    // A language given for this run only is the interface language the Bible follows.
+    QTest::newRow("run language over stored")
+        << QVariant() << QVariant("it") << QStringLiteral("en") << "web";
+    QTest::newRow("run language without stored") << QVariant() << QVariant() << "de" << "luther1912";
+    QTest::newRow("stored Bible over run language")
+        << QVariant("riveduta") << QVariant() << "en" << "riveduta";
 }
 
 void TestShowController::bibleSettingAtStart()
 {
     QFETCH(QVariant, setting);
     QFETCH(QVariant, language);
+    QFETCH(QString, option);
     QFETCH(QString, chosen);
 
+    ShowController::setInterfaceLanguage(option);
+    const auto reset = qScopeGuard([] { ShowController::setInterfaceLanguage(QString()); });
     {
         QSettings settings;
         if (setting.isValid())

@@ -1,0 +1,166 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="it">
+<context>
+    <name>Board</name>
+    <message numerus="yes">
+        <source>%n scelte · ⌘C copia</source>
+        <translation>
+            <numerusform>%n scelta · ⌘C copia</numerusform>
+            <numerusform>%n scelte · ⌘C copia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copia %n slide</source>
+        <translation>
+            <numerusform>Copia %n slide</numerusform>
+            <numerusform>Copia %n slide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Togli %n slide</source>
+        <translation>
+            <numerusform>Togli %n slide</numerusform>
+            <numerusform>Togli %n slide</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message numerus="yes">
+        <source>%1 · %n canzoni</source>
+        <translation>
+            <numerusform>%1 · %n canzone</numerusform>
+            <numerusform>%1 · %n canzoni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PanelRegia</name>
+    <message numerus="yes">
+        <source>in onda · %n ricevitori</source>
+        <translation>
+            <numerusform>in onda · %n ricevitore</numerusform>
+            <numerusform>in onda · %n ricevitori</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShowController</name>
+    <message numerus="yes">
+        <source>Aggiunte %n slide al blocco «%1»</source>
+        <translation>
+            <numerusform>Aggiunta %n slide al blocco «%1»</numerusform>
+            <numerusform>Aggiunte %n slide al blocco «%1»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nuovo blocco «%1»: %n slide</source>
+        <translation>
+            <numerusform>Nuovo blocco «%1»: %n slide</numerusform>
+            <numerusform>Nuovo blocco «%1»: %n slide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunti %n sfondi</source>
+        <translation>
+            <numerusform>Aggiunto %n sfondo</numerusform>
+            <numerusform>Aggiunti %n sfondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte %n slide</source>
+        <translation>
+            <numerusform>Aggiunta %n slide</numerusform>
+            <numerusform>Aggiunte %n slide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Aggiunte alla scaletta %n canzoni</source>
+        <translation>
+            <numerusform>Aggiunta alla scaletta %n canzone</numerusform>
+            <numerusform>Aggiunte alla scaletta %n canzoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n versetti</source>
+        <translation>
+            <numerusform>%1 · %n versetto</numerusform>
+            <numerusform>%1 · %n versetti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copiate %n slide</source>
+        <translation>
+            <numerusform>Copiata %n slide</numerusform>
+            <numerusform>Copiate %n slide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide</source>
+        <translation>
+            <numerusform>Incollata %n slide</numerusform>
+            <numerusform>Incollate %n slide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Incollate %n slide nella canzone</source>
+        <translation>
+            <numerusform>Incollata %n slide nella canzone</numerusform>
+            <numerusform>Incollate %n slide nella canzone</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n immagini o video saltati)</source>
+        <translation>
+            <numerusform> (%n immagine o video saltato)</numerusform>
+            <numerusform> (%n immagini o video saltati)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF pronto: %1 (%n canzoni)</source>
+        <translation>
+            <numerusform>PDF pronto: %1 (%n canzone)</numerusform>
+            <numerusform>PDF pronto: %1 (%n canzoni)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Esportate %n canzoni in %1</source>
+        <translation>
+            <numerusform>Esportata %n canzone in %1</numerusform>
+            <numerusform>Esportate %n canzoni in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SlideBuilder</name>
+    <message numerus="yes">
+        <source>%1 · %n slide</source>
+        <translation>
+            <numerusform>%1 · %n slide</numerusform>
+            <numerusform>%1 · %n slide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n immagini</source>
+        <translation>
+            <numerusform>%n immagine</numerusform>
+            <numerusform>%n immagini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video</source>
+        <translation>
+            <numerusform>%n video</numerusform>
+            <numerusform>%n video</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n testi</source>
+        <translation>
+            <numerusform>%n testo</numerusform>
+            <numerusform>%n testi</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
