@@ -135,12 +135,18 @@ void TestOpenLyrics::readsVerses_data()
                                           QStringLiteral("S2=Strofa 2:d"),
                                           QStringLiteral("O1=o1:e"),
                                           QStringLiteral("R=Chorus:f"),
-                                          QStringLiteral("R2=chorus2:g"),
-                                          QStringLiteral("=:h")};
-    QTest::newRow("same name twice keeps both")
+                                          QStringLiteral("R3=chorus2:g"),
+                                          QStringLiteral("T=Testo:h")};
+    QTest::newRow("same name twice keeps both, each with a code of its own")
         << document("<verse name=\"c\"><lines>a</lines></verse>"
-                    "<verse name=\"c\"><lines>b</lines></verse>")
-        << QStringList{QStringLiteral("R=Ritornello:a"), QStringLiteral("R=Ritornello:b")};
+                    "<verse name=\"c\"><lines>a</lines></verse>")
+        << QStringList{QStringLiteral("R=Ritornello:a"), QStringLiteral("R2=Ritornello:a")};
+    QTest::newRow("names on one line, a blank name reads as text")
+        << document("<verse name=\"  Coda &#10;finale\"><lines>a</lines></verse>"
+                    "<verse name=\" \"><lines>b</lines></verse>"
+                    "<verse name=\"\"><lines>c</lines></verse>")
+        << QStringList{QStringLiteral("F=Coda finale:a"), QStringLiteral("T=Testo:b"),
+                       QStringLiteral("T2=Testo:c")};
     QTest::newRow("any root") << QByteArray("<x><verse name=\"i\"><lines>a</lines></verse></x>")
                               << QStringList{QStringLiteral("I=Intro:a")};
 }
@@ -166,6 +172,16 @@ void TestOpenLyrics::readsProperties()
     QCOMPARE(song.authors, QStringLiteral("Anna, Luca"));
     QCOMPARE(song.copyright, QStringLiteral("2020"));
     QCOMPARE(song.ccli, QStringLiteral("42"));
+
+    // Written as the song's text holds them: one line, straight quotes.
+    const Song multiline = SongImport::parseOpenLyrics(document(
+        "<verse name=\"v1\"><lines>a</lines></verse>",
+        "<titles><title>Don\xE2\x80\x99t\n   stop</title></titles>"
+        "<authors><author>Anna\nRossi</author><author> </author></authors>"
+        "<copyright>2020\n\nBrevano</copyright>"));
+    QCOMPARE(multiline.title, QStringLiteral("Don't stop"));
+    QCOMPARE(multiline.authors, QStringLiteral("Anna Rossi,"));
+    QCOMPARE(multiline.copyright, QStringLiteral("2020 Brevano"));
 }
 
 void TestOpenLyrics::readsAFileAsWritten()
@@ -235,7 +251,10 @@ void TestOpenLyrics::readsSplitVerseOrder_data()
         << orderCodes("S1a");
     QTest::newRow("other words") << verses("chorusa chorusb")
                                  << QByteArray("<verseOrder>chorus chorus</verseOrder>")
-                                 << orderCodes("R R R R");
+                                 << orderCodes("R R2 R R2");
+    QTest::newRow("a name used twice stands for its first verse")
+        << verses("v1 c v1") << QByteArray("<verseOrder>v1 c v1</verseOrder>")
+        << orderCodes("S1 R S1");
 }
 
 void TestOpenLyrics::readsSplitVerseOrder()
