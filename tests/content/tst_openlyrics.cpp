@@ -1,3 +1,4 @@
+#include "common/songroundtrip.h"
 #include "common/songsamples.h"
 #include "common/testsupport.h"
 #include "content/songexport.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void writesWellFormedOpenLyrics09();
     void writesOnlyPropertiesItHas();
     void exportedSongReadsBack();
+    void importedFileSurvivesItsOwnText();
 };
 
 void TestOpenLyrics::readsVerses_data()
@@ -486,6 +488,28 @@ void TestOpenLyrics::exportedSongReadsBack()
             slides << s.testo;
         QCOMPARE(song.groups.at(i).slides, slides);
     }
+}
+
+// A file holding everything the song's text once lost: the library song it becomes comes back
+// unchanged from its own text.
+void TestOpenLyrics::importedFileSurvivesItsOwnText()
+{
+    QString error;
+    const Song song = SongImport::parseOpenLyrics(
+        readAll(fixture(QStringLiteral("openlyrics/dialogo.xml"))), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(song.title, QStringLiteral("Don't lasciarci"));
+    QCOMPARE(song.order, orderCodes("S1a S1b R S2 R"));
+    QCOMPARE(describe(song),
+             (QStringList{QStringLiteral("S1a=Strofa 1:Cammino per strade\n\nche il giorno ha "
+                                         "lasciato"),
+                          QStringLiteral("S1b=Strofa 1:Intro\n[Finale]"),
+                          QStringLiteral("R=Ritornello:Coro"),
+                          QStringLiteral("S2=Strofa 2:Resta con noi\n\n\\Rit."),
+                          QStringLiteral("T=Testo:Senza nome"),
+                          QStringLiteral("R2=Ritornello:Coro")}));
+    const QString change = songDialogChange(SongData::fromImport(song, QString()));
+    QVERIFY2(change.isEmpty(), qPrintable(change));
 }
 
 QTEST_GUILESS_MAIN(TestOpenLyrics)

@@ -548,9 +548,6 @@ void TestSongImport::storedTextParsesBackToSameSong()
     QCOMPARE(again.order, first.order);
 }
 
-QTEST_GUILESS_MAIN(TestSongImport)
-#include "tst_songimport.moc"
-
 void TestSongImport::storedSongSurvivesItsText_data()
 {
     QTest::addColumn<SongData>("song");
@@ -602,3 +599,6 @@ void TestSongImport::storedSongSurvivesItsText()
     const QString change = songDialogChange(song);
     QVERIFY2(change.isEmpty(), qPrintable(change));
 }
+
+QTEST_GUILESS_MAIN(TestSongImport)
+#include "tst_songimport.moc"
