@@ -1,6 +1,7 @@
 #include "model/songtext.h"
 
 #include <QList>
+#include <QSet>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -175,10 +176,14 @@ QString freeCode(const Song &song, const QString &code)
     static const QRegularExpression tail(QStringLiteral("\\d+$"));
     if (!song.group(code))
         return code;
+    // One set of the codes taken, so a long run of clashing labels stays linear per group.
+    QSet<QString> taken;
+    for (const SongGroup &g : song.groups)
+        taken.insert(g.abbreviation.toCaseFolded());
     const QString base = QString(code).remove(tail);
     for (int n = 2;; ++n) {
         const QString candidate = base + QString::number(n);
-        if (!song.group(candidate))
+        if (!taken.contains(candidate.toCaseFolded()))
             return candidate;
     }
 }
