@@ -131,8 +131,9 @@ QString fileName(const QString &title, const QString &suffix, const QString &fol
         base = QStringLiteral("Canzone");
     const QDir dir(folder);
     QString candidate = base + QLatin1Char('.') + suffix;
+    // One arg call: a "%1" in the title is text, not a place for the next argument.
     for (int n = 2; dir.exists(candidate); ++n)
-        candidate = QStringLiteral("%1 %2.%3").arg(base).arg(n).arg(suffix);
+        candidate = QStringLiteral("%1 %2.%3").arg(base, QString::number(n), suffix);
     return dir.filePath(candidate);
 }
 
@@ -154,7 +155,8 @@ QString songBlock(const SongData &song, qsizetype index, qsizetype count, const 
                       .arg(index > 0 ? QStringLiteral("page-break-before: always;") : QString());
     if (!header.isEmpty())
         out += paragraph("font-size:8pt; color:#888888; margin-top:0; margin-bottom:9px;",
-                         QStringLiteral("%1 · %2/%3").arg(html(header)).arg(index + 1).arg(count));
+                         QStringLiteral("%1 · %2/%3")
+                             .arg(html(header), QString::number(index + 1), QString::number(count)));
     out += paragraph("font-size:22pt; font-weight:700; margin-top:0; margin-bottom:4px;",
                      html(song.titolo));
     QStringList credits;

@@ -8,127 +8,6 @@
 
 namespace SongImport {
 
-QString plainText(const QString &text)
-{
-    static const QRegularExpression spaces(QStringLiteral(" {2,}"));
-
-    QString s = text;
-    s.replace(QChar(0x00A0), QLatin1Char(' '));
-    s.remove(QChar(0x200B));
-    s.remove(QChar(0xFEFF));
-    s.replace(QChar(0x2028), QLatin1Char('\n'));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    s.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    s.replace(QChar(0x2019), QLatin1Char('\''));
-    s.replace(QChar(0x2018), QLatin1Char('\''));
-    s.replace(QChar(0x201C), QLatin1Char('"'));
-    s.replace(QChar(0x201D), QLatin1Char('"'));
-    s.replace(spaces, QStringLiteral(" "));
-
-    QStringList lines = s.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = line.trimmed();
-    return lines.join(QLatin1Char('\n')).trimmed();
-}
-
-QString abbreviation(const QString &label)
-{
-    static const QRegularExpression num(QStringLiteral("(\\d+)"));
-
-    struct Row
-    {
-        QStringList prefixes;
-        QString code;
-        bool defaultOne;
-    };
-    static const QList<Row> rows = {
-        {{QStringLiteral("pre"), QStringLiteral("pré"), QStringLiteral("vorrefrain")},
-         QStringLiteral("PR"),
-         false},
-        {{QStringLiteral("rit"), QStringLiteral("chorus"), QStringLiteral("coro"),
-          QStringLiteral("refr"), QStringLiteral("estribillo")},
-         QStringLiteral("R"),
-         false},
-        {{QStringLiteral("str"), QStringLiteral("estr"), QStringLiteral("ver"),
-          QStringLiteral("couplet")},
-         QStringLiteral("S"),
-         true},
-        {{QStringLiteral("bridge"), QStringLiteral("pont"), QStringLiteral("puente")},
-         QStringLiteral("B"),
-         false},
-        {{QStringLiteral("fin"), QStringLiteral("coda"), QStringLiteral("outro"),
-          QStringLiteral("schluss")},
-         QStringLiteral("F"),
-         false},
-        {{QStringLiteral("intro")}, QStringLiteral("I"), false},
-        {{QStringLiteral("tag")}, QStringLiteral("TG"), false},
-        {{QStringLiteral("testo"), QStringLiteral("text")}, QStringLiteral("T"), false},
-    };
-
-    const QString lower = label.toLower();
-    const QRegularExpressionMatch m = num.match(lower);
-    const QString number = m.hasMatch() ? m.captured(1) : QString();
-    for (const Row &row : rows) {
-        for (const QString &prefix : row.prefixes) {
-            if (lower.startsWith(prefix)) {
-                if (number.isEmpty() && row.defaultOne)
-                    return row.code + QLatin1Char('1');
-                return row.code + number;
-            }
-        }
-    }
-    // Whole characters, so no surrogate pair is cut; no white space, which would split the code
-    // in the arrangement line.
-    QList<uint> code;
-    for (const uint ch : label.toUcs4()) {
-        if (QChar::isSpace(ch))
-            continue;
-        code.append(ch);
-        if (code.size() == 3)
-            break;
-    }
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(code.constData()), code.size())
-        .toUpper();
-}
-
-bool isLabelLine(const QString &line, QString *label)
-{
-    static const QRegularExpression bracket(QStringLiteral("^\\[(.+)\\]$"));
-    static const QRegularExpression bare(
-        QStringLiteral("^((?:strofa|verse|ritornello|rit|coro|chorus|bridge|ponte|pre-?ritornello|"
-                       "pre-?chorus|finale|coda|outro|intro|tag|estrofa|verso|estribillo|puente|"
-                       "pre-?coro|final|estrofe|refrão|refrao|pré-?refrão|pre-?refrao|strophe|vers|"
-                       "refrain|vorrefrain|schluss|couplet|pont|pré-?refrain|pre-?refrain|fin)"
-                       "\\.?(?:\\s*\\d+)?)\\s*[:.]?$"),
-        QRegularExpression::CaseInsensitiveOption);
-
-    QRegularExpressionMatch m = bracket.match(line);
-    if (m.hasMatch()) {
-        // A blank label would be written back as "[]", which is no label: such a line is lyrics.
-        const QString found = m.captured(1).trimmed();
-        if (found.isEmpty())
-            return false;
-        if (label)
-            *label = found;
-        return true;
-    }
-    m = bare.match(line);
-    if (!m.hasMatch())
-        return false;
-    if (label) {
-        QString found = m.captured(1).trimmed();
-        if (found.compare(QStringLiteral("rit"), Qt::CaseInsensitive) == 0
-            || found.compare(QStringLiteral("rit."), Qt::CaseInsensitive) == 0) {
-            found = QStringLiteral("Ritornello");
-        } else if (!found.isEmpty()) {
-            found[0] = found.at(0).toUpper();
-        }
-        *label = found;
-    }
-    return true;
-}
-
 namespace {
 
 // A header line: a key, a colon and a value, which may be empty.
@@ -169,9 +48,7 @@ bool isLyric(const QStringList &lines, qsizetype index)
 struct Parser
 {
     Song song;
-    QString name;
-    QString code;
-    QStringList slides;
+    SongGroup group;
     QStringList lines;
     bool groupOpen = false;
     bool bodyStarted = false;
@@ -180,43 +57,20 @@ struct Parser
     void finishSlide()
     {
         if (!lines.isEmpty())
-            slides << lines.join(QLatin1Char('\n'));
+            group.slides << lines.join(QLatin1Char('\n'));
         lines.clear();
     }
 
     // Finishes the current group: drops identical repeats, renumbers clashing codes.
     void addGroup()
     {
-        static const QRegularExpression tail(QStringLiteral("\\d+$"));
-
         finishSlide();
-        if (groupOpen && !slides.isEmpty()) {
-            bool repeat = false;
-            for (const SongGroup &g : std::as_const(song.groups)) {
-                if (g.abbreviation == code && g.slides == slides) {
-                    order << g.abbreviation;
-                    repeat = true;
-                    break;
-                }
-            }
-            if (!repeat) {
-                if (song.group(code)) {
-                    const QString base = QString(code).remove(tail);
-                    for (int n = 2;; ++n) {
-                        const QString candidate = base + QString::number(n);
-                        if (!song.group(candidate)) {
-                            code = candidate;
-                            break;
-                        }
-                    }
-                }
+        if (groupOpen) {
+            const QString code = SongText::addGroup(song, group);
+            if (!code.isEmpty())
                 order << code;
-                song.groups << SongGroup{name, code, slides};
-            }
         }
-        name.clear();
-        code.clear();
-        slides.clear();
+        group = {};
         groupOpen = false;
     }
 
@@ -255,8 +109,7 @@ Song parse(const QString &text)
         QString label;
         if (isLabelLine(line, &label)) {
             p.addGroup();
-            p.name = label;
-            p.code = abbreviation(label);
+            p.group = SongText::labelGroup(label);
             p.groupOpen = true;
             p.bodyStarted = true;
             continue;
@@ -275,11 +128,13 @@ Song parse(const QString &text)
             }
         }
         if (!p.groupOpen) {
-            p.name = QCoreApplication::translate("SongImport", "Testo");
-            p.code = QStringLiteral("T");
+            p.group = {QCoreApplication::translate("SongImport", "Testo"), QStringLiteral("T"), {}};
             p.groupOpen = true;
         }
-        if (line.isEmpty())
+        QString lyric;
+        if (SongText::unescaped(line, &lyric))
+            p.lines << lyric;
+        else if (line.isEmpty())
             p.finishSlide();
         else
             p.lines << line;
@@ -328,7 +183,12 @@ SongGroup verseGroup(const QString &verseName)
                 QCoreApplication::translate("SongImport", kind.label) + number, code + suffix, {}};
         }
     }
-    return {verseName, abbreviation(verseName), {}};
+    // Names are shown and written on one line of the song's text; a verse without one reads
+    // like lyrics without a label.
+    const QString label = SongText::oneLine(verseName);
+    if (label.isEmpty())
+        return {QCoreApplication::translate("SongImport", "Testo"), QStringLiteral("T"), {}};
+    return {label, abbreviation(label), {}};
 }
 
 } // namespace
@@ -347,21 +207,24 @@ Song parseOpenLyrics(const QByteArray &xml, QString *error)
     QHash<QString, QStringList> parts;
     QString orderText;
     QStringList authors;
+    QString verseKey;
+    bool namesVerse = false;
 
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             const QStringView name = reader.name();
+            // Properties are kept on one line, as the song's text writes them.
             if (name == u"title") {
-                const QString title = reader.readElementText().trimmed();
+                const QString title = SongText::oneLine(reader.readElementText());
                 if (song.title.isEmpty())
                     song.title = title;
             } else if (name == u"author") {
-                authors << reader.readElementText().trimmed();
+                authors << SongText::oneLine(reader.readElementText());
             } else if (name == u"copyright") {
-                song.copyright = reader.readElementText().trimmed();
+                song.copyright = SongText::oneLine(reader.readElementText());
             } else if (name == u"ccliNo") {
-                song.ccli = reader.readElementText().trimmed();
+                song.ccli = SongText::oneLine(reader.readElementText());
             } else if (name == u"verseOrder") {
                 orderText = reader.readElementText().trimmed();
             } else if (name == u"comment") {
@@ -370,11 +233,15 @@ Song parseOpenLyrics(const QByteArray &xml, QString *error)
                 const QString verseName
                     = reader.attributes().value(QLatin1String("name")).toString();
                 group = verseGroup(verseName);
-                const QString key = verseName.toLower();
-                if (!codes.contains(key) && key.size() > 1 && key.back() >= u'a'
-                    && key.back() <= u'z')
-                    parts[key.chopped(1)] << key;
-                codes.insert(key, group.abbreviation);
+                verseKey = verseName.toLower();
+                // A name used again keeps standing for its first verse, the one its code
+                // found before the clash was renumbered.
+                namesVerse = !codes.contains(verseKey);
+                if (namesVerse) {
+                    if (verseKey.size() > 1 && verseKey.back() >= u'a' && verseKey.back() <= u'z')
+                        parts[verseKey.chopped(1)] << verseKey;
+                    codes.insert(verseKey, group.abbreviation);
+                }
             } else if (name == u"lines") {
                 ++linesDepth;
                 buffer.clear();
@@ -395,8 +262,13 @@ Song parseOpenLyrics(const QByteArray &xml, QString *error)
                     group.slides << slide;
                 --linesDepth;
             } else if (name == u"verse") {
-                if (!group.slides.isEmpty())
+                if (!group.slides.isEmpty()) {
+                    // Each group keeps a code of its own, which the song's text can carry.
+                    group.abbreviation = SongText::freeCode(song, group.abbreviation);
+                    if (namesVerse)
+                        codes.insert(verseKey, group.abbreviation);
                     song.groups << group;
+                }
             } else if (name == u"comment") {
                 --commentDepth;
             }
@@ -412,7 +284,7 @@ Song parseOpenLyrics(const QByteArray &xml, QString *error)
         return {};
     }
 
-    song.authors = authors.join(QStringLiteral(", "));
+    song.authors = SongText::oneLine(authors.join(QStringLiteral(", ")));
     for (const QString &token : orderText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString key = token.toLower();
         const auto code = codes.constFind(key);

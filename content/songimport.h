@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/song.h"
+#include "model/songtext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,14 +9,10 @@
 // The plain-text song format: normalising pasted text, section labels, group codes and parsing.
 namespace SongImport {
 
-// Normalises spaces, line ends and quotes, and trims every line and the whole text.
-QString plainText(const QString &text);
-
-// The short group code of a label ("Strofa 2" -> "S2", "Ritornello" -> "R").
-QString abbreviation(const QString &label);
-
-// True when the (trimmed) line is a section label; the label goes to *label when given.
-bool isLabelLine(const QString &line, QString *label = nullptr);
+// The line rules live beside the song record, which writes the same text form.
+using SongText::abbreviation;
+using SongText::isLabelLine;
+using SongText::plainText;
 
 // Parses a whole song text; never fails.
 Song parse(const QString &text);

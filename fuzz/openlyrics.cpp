@@ -1,5 +1,7 @@
-// OpenLyrics files: a broken file gives an empty song, and every song the reader makes is written
-// as OpenLyrics that reads back with the same groups, slides and order.
+// OpenLyrics files: a broken file gives an empty song, every song the reader makes is written
+// as OpenLyrics that reads back with the same slides, and the library song it becomes comes back
+// unchanged from the song text dialog confirmed as it is.
+#include "common/songroundtrip.h"
 #include "common/songsamples.h"
 #include "content/songexport.h"
 #include "content/songimport.h"
@@ -15,7 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FuzzCheck::broken("a broken file gave a song", error);
         return 0;
     }
-    const QByteArray written = SongExport::toOpenLyrics(SongData::fromImport(song, QString()));
+    const SongData stored = SongData::fromImport(song, QString());
+    if (!song.groups.isEmpty()) {
+        const QString change = TestSupport::songDialogChange(stored);
+        if (!change.isEmpty())
+            FuzzCheck::broken("the song text dialog changes an imported song", change);
+    }
+    const QByteArray written = SongExport::toOpenLyrics(stored);
     const Song again = SongImport::parseOpenLyrics(written, &error);
     if (!error.isEmpty())
         FuzzCheck::broken("an exported song is no well-formed file",

@@ -1,10 +1,13 @@
-// Plain-text songs: every song the reader makes must read back unchanged from its stored text.
+// Plain-text songs: every song the reader makes must read back unchanged from its stored text,
+// and the song it becomes, imported from a file or made in the new-song dialog, must come back
+// unchanged from the song text dialog confirmed as it is.
 #include "common/songroundtrip.h"
 #include "fuzzcheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const Song song = SongImport::parse(FuzzCheck::text(data, size));
+    const QString input = FuzzCheck::text(data, size);
+    const Song song = SongImport::parse(input);
     const Song again = TestSupport::rereadSong(song);
     if (!(again == song)) {
         SongData first = SongData::fromImport(song, QString());
@@ -15,5 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                           first.asText() + QStringLiteral("--- read back as ---\n")
                               + second.asText());
     }
+    if (song.groups.isEmpty())
+        return 0;
+    const QString imported = TestSupport::songDialogChange(SongData::fromImport(song, QString()));
+    if (!imported.isEmpty())
+        FuzzCheck::broken("the song text dialog changes an imported song", imported);
+    // The new-song dialog's title field, given the input's first line as typed.
+    Song titled = song;
+    titled.title = input.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QString made = TestSupport::songDialogChange(SongData::fromImport(titled, QString()));
+    if (!made.isEmpty())
+        FuzzCheck::broken("the song text dialog changes a new song", made);
     return 0;
 }

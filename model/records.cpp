@@ -1,5 +1,9 @@
 #include "model/records.h"
 
+#include "model/songtext.h"
+
+#include <QCoreApplication>
+
 #include <QUuid>
 
 QString newId()
@@ -36,23 +40,44 @@ QStringList SongData::arrangement(const QString &name) const
 QString SongData::asText() const
 {
     QStringList lines;
-    lines << QStringLiteral("Titolo: ") + titolo;
+    lines << QStringLiteral("Titolo: ") + SongText::oneLine(titolo);
     if (!arrangiamenti.isEmpty())
         lines << QStringLiteral("Arrangiamento: ")
                      + arrangiamenti.first().second.join(QLatin1Char(' '));
     if (!autori.isEmpty())
-        lines << QStringLiteral("Autori: ") + autori;
+        lines << QStringLiteral("Autori: ") + SongText::oneLine(autori);
     if (!copyright.isEmpty())
-        lines << QStringLiteral("Copyright: ") + copyright;
+        lines << QStringLiteral("Copyright: ") + SongText::oneLine(copyright);
     if (!ccli.isEmpty())
-        lines << QStringLiteral("CCLI: ") + ccli;
+        lines << QStringLiteral("CCLI: ") + SongText::oneLine(ccli);
+
+    // The groups as the reader will have them so far: a label names its code only where the
+    // reader would not derive the same one from the name.
+    Song reader;
     for (const SongGroupData &g : gruppi) {
-        lines << QString();
-        lines << QStringLiteral("[%1]").arg(g.nome);
+        QStringList slides;
+        for (const SongSlide &slide : g.slide)
+            slides << slide.testo;
+        QString name = SongText::oneLine(g.nome);
+        if (name.isEmpty())
+            name = QCoreApplication::translate("SongImport", "Testo");
+        SongGroup read = SongText::labelGroup(name);
+        read.slides = slides;
+        Song probe = reader;
+        QString label = name;
+        if (!g.sigla.isEmpty()
+            && (read.name != name || SongText::addGroup(probe, read) != g.sigla)) {
+            label = name + QStringLiteral(" \u00B7 ") + g.sigla;
+            read = SongText::labelGroup(label);
+            read.slides = slides;
+        }
+        SongText::addGroup(reader, read);
+        lines << QString() << QLatin1Char('[') + label + QLatin1Char(']');
         for (qsizetype i = 0; i < g.slide.size(); ++i) {
             if (i > 0)
                 lines << QString();
-            lines << g.slide.at(i).testo;
+            for (const QString &line : g.slide.at(i).testo.split(QLatin1Char('\n')))
+                lines << SongText::escaped(line);
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -60,15 +85,18 @@ QString SongData::asText() const
 
 SongData SongData::fromImport(const Song &song, const QString &source)
 {
+    // Header fields and group names live on one line of the song's text.
     SongData data;
-    data.titolo = song.title.isEmpty() ? QStringLiteral("Senza titolo") : song.title;
-    data.autori = song.authors;
-    data.copyright = song.copyright;
-    data.ccli = song.ccli;
+    data.titolo = SongText::oneLine(song.title);
+    if (data.titolo.isEmpty())
+        data.titolo = QStringLiteral("Senza titolo");
+    data.autori = SongText::oneLine(song.authors);
+    data.copyright = SongText::oneLine(song.copyright);
+    data.ccli = SongText::oneLine(song.ccli);
     data.fonte = source;
     for (const SongGroup &g : song.groups) {
         SongGroupData group;
-        group.nome = g.name;
+        group.nome = SongText::oneLine(g.name);
         group.sigla = g.abbreviation;
         for (const QString &text : g.slides)
             group.slide << SongSlide{newId(), text, {}};

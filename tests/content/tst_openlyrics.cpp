@@ -1,3 +1,4 @@
+#include "common/songroundtrip.h"
 #include "common/songsamples.h"
 #include "common/testsupport.h"
 #include "content/songexport.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void writesWellFormedOpenLyrics09();
     void writesOnlyPropertiesItHas();
     void exportedSongReadsBack();
+    void importedFileSurvivesItsOwnText();
 };
 
 void TestOpenLyrics::readsVerses_data()
@@ -135,12 +137,18 @@ void TestOpenLyrics::readsVerses_data()
                                           QStringLiteral("S2=Strofa 2:d"),
                                           QStringLiteral("O1=o1:e"),
                                           QStringLiteral("R=Chorus:f"),
-                                          QStringLiteral("R2=chorus2:g"),
-                                          QStringLiteral("=:h")};
-    QTest::newRow("same name twice keeps both")
+                                          QStringLiteral("R3=chorus2:g"),
+                                          QStringLiteral("T=Testo:h")};
+    QTest::newRow("same name twice keeps both, each with a code of its own")
         << document("<verse name=\"c\"><lines>a</lines></verse>"
-                    "<verse name=\"c\"><lines>b</lines></verse>")
-        << QStringList{QStringLiteral("R=Ritornello:a"), QStringLiteral("R=Ritornello:b")};
+                    "<verse name=\"c\"><lines>a</lines></verse>")
+        << QStringList{QStringLiteral("R=Ritornello:a"), QStringLiteral("R2=Ritornello:a")};
+    QTest::newRow("names on one line, a blank name reads as text")
+        << document("<verse name=\"  Coda &#10;finale\"><lines>a</lines></verse>"
+                    "<verse name=\" \"><lines>b</lines></verse>"
+                    "<verse name=\"\"><lines>c</lines></verse>")
+        << QStringList{QStringLiteral("F=Coda finale:a"), QStringLiteral("T=Testo:b"),
+                       QStringLiteral("T2=Testo:c")};
     QTest::newRow("any root") << QByteArray("<x><verse name=\"i\"><lines>a</lines></verse></x>")
                               << QStringList{QStringLiteral("I=Intro:a")};
 }
@@ -166,6 +174,16 @@ void TestOpenLyrics::readsProperties()
     QCOMPARE(song.authors, QStringLiteral("Anna, Luca"));
     QCOMPARE(song.copyright, QStringLiteral("2020"));
     QCOMPARE(song.ccli, QStringLiteral("42"));
+
+    // Written as the song's text holds them: one line, straight quotes.
+    const Song multiline = SongImport::parseOpenLyrics(document(
+        "<verse name=\"v1\"><lines>a</lines></verse>",
+        "<titles><title>Don\xE2\x80\x99t\n   stop</title></titles>"
+        "<authors><author>Anna\nRossi</author><author> </author></authors>"
+        "<copyright>2020\n\nBrevano</copyright>"));
+    QCOMPARE(multiline.title, QStringLiteral("Don't stop"));
+    QCOMPARE(multiline.authors, QStringLiteral("Anna Rossi,"));
+    QCOMPARE(multiline.copyright, QStringLiteral("2020 Brevano"));
 }
 
 void TestOpenLyrics::readsAFileAsWritten()
@@ -235,7 +253,10 @@ void TestOpenLyrics::readsSplitVerseOrder_data()
         << orderCodes("S1a");
     QTest::newRow("other words") << verses("chorusa chorusb")
                                  << QByteArray("<verseOrder>chorus chorus</verseOrder>")
-                                 << orderCodes("R R R R");
+                                 << orderCodes("R R2 R R2");
+    QTest::newRow("a name used twice stands for its first verse")
+        << verses("v1 c v1") << QByteArray("<verseOrder>v1 c v1</verseOrder>")
+        << orderCodes("S1 R S1");
 }
 
 void TestOpenLyrics::readsSplitVerseOrder()
@@ -467,6 +488,28 @@ void TestOpenLyrics::exportedSongReadsBack()
             slides << s.testo;
         QCOMPARE(song.groups.at(i).slides, slides);
     }
+}
+
+// A file holding everything the song's text once lost: the library song it becomes comes back
+// unchanged from its own text.
+void TestOpenLyrics::importedFileSurvivesItsOwnText()
+{
+    QString error;
+    const Song song = SongImport::parseOpenLyrics(
+        readAll(fixture(QStringLiteral("openlyrics/dialogo.xml"))), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(song.title, QStringLiteral("Don't lasciarci"));
+    QCOMPARE(song.order, orderCodes("S1a S1b R S2 R"));
+    QCOMPARE(describe(song),
+             (QStringList{QStringLiteral("S1a=Strofa 1:Cammino per strade\n\nche il giorno ha "
+                                         "lasciato"),
+                          QStringLiteral("S1b=Strofa 1:Intro\n[Finale]"),
+                          QStringLiteral("R=Ritornello:Coro"),
+                          QStringLiteral("S2=Strofa 2:Resta con noi\n\n\\Rit."),
+                          QStringLiteral("T=Testo:Senza nome"),
+                          QStringLiteral("R2=Ritornello:Coro")}));
+    const QString change = songDialogChange(SongData::fromImport(song, QString()));
+    QVERIFY2(change.isEmpty(), qPrintable(change));
 }
 
 QTEST_GUILESS_MAIN(TestOpenLyrics)

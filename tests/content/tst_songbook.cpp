@@ -59,6 +59,7 @@ private Q_SLOTS:
     void textIsTheStoredText();
     void emptyListWritesNothing();
     void threeSongsGiveThreePages();
+    void headerWithPercentPrintsAsWritten();
     void failedWriteIsNoSuccessOverAnOldBook();
     void unwritablePathFails();
 };
@@ -80,6 +81,9 @@ void TestSongbook::fileNameIsFree_data()
                                  << QStringList{QStringLiteral("Canzone.txt"),
                                                 QStringLiteral("Canzone 2.txt")}
                                  << QStringLiteral("Canzone 3.txt");
+    QTest::newRow("percent in the title is text")
+        << QStringLiteral("Canto %1") << QStringLiteral("txt")
+        << QStringList{QStringLiteral("Canto %1.txt")} << QStringLiteral("Canto %1 2.txt");
     QTest::newRow("other suffix is free")
         << QStringLiteral("Gloria") << QStringLiteral("xml")
         << QStringList{QStringLiteral("Gloria.txt")} << QStringLiteral("Gloria.xml");
@@ -141,6 +145,22 @@ void TestSongbook::threeSongsGiveThreePages()
     QVERIFY(pages.size() >= 3);
     QVERIFY(pages.at(1).contains(QStringLiteral("Secondo")));
     QVERIFY(pages.at(2).contains(QStringLiteral("Terzo")));
+}
+
+void TestSongbook::headerWithPercentPrintsAsWritten()
+{
+    ScratchDir dir;
+    const QString path = dir.filePath(QStringLiteral("libretto.pdf"));
+    QVERIFY(SongExport::toPdf({song(QStringLiteral("Primo %2")), song(QStringLiteral("Secondo")),
+                               song(QStringLiteral("Terzo"))},
+                              path, QStringLiteral("Evento %1"), nullptr));
+    const QString text = pdfText(path);
+    if (text.isEmpty())
+        QSKIP("pdftotext is not installed");
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    QVERIFY2(pages.first().contains(QStringLiteral("Evento %1 · 1/3")), qPrintable(text));
+    QVERIFY(pages.first().contains(QStringLiteral("Primo %2")));
+    QVERIFY(pages.at(2).contains(QStringLiteral("Evento %1 · 3/3")));
 }
 
 void TestSongbook::failedWriteIsNoSuccessOverAnOldBook()

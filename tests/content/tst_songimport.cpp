@@ -46,6 +46,8 @@ private Q_SLOTS:
     void parsedSongKeepsInvariants_data();
     void parsedSongKeepsInvariants();
     void storedTextParsesBackToSameSong_data();
+    void storedSongSurvivesItsText_data();
+    void storedSongSurvivesItsText();
     void storedTextParsesBackToSameSong();
 };
 
@@ -312,6 +314,29 @@ void TestSongImport::parsesSong_data()
     QTest::newRow("bare header alone is empty")
         << lines({"Titolo:"}) << QString() << QStringList{} << QStringList{};
 
+    QTest::newRow("a label can name its code")
+        << lines({"Arrangiamento: S1a S1b", "[Strofa 1 · S1a]", "a", "[Strofa 1 · S1b]", "b",
+                  "[Coro · piano · X]", "c", "[Coro · due parole]", "d"})
+        << QString()
+        << QStringList{QStringLiteral("S1a=Strofa 1:a"), QStringLiteral("S1b=Strofa 1:b"),
+                       QStringLiteral("X=Coro · piano:c"),
+                       QStringLiteral("R=Coro · due parole:d")}
+        << QStringList{QStringLiteral("S1a"), QStringLiteral("S1b")};
+
+    QTest::newRow("a named code that clashes is renumbered")
+        << lines({"[Strofa 1]", "a", "[Strofa 2 · s1]", "b"}) << QString()
+        << QStringList{QStringLiteral("S1=Strofa 1:a"), QStringLiteral("s2=Strofa 2:b")}
+        << QStringList{QStringLiteral("S1"), QStringLiteral("s2")};
+
+    QTest::newRow("escaped lines are lyrics")
+        << lines({"[Ritornello]", "\\Coro", "", "a", "\\", "\\", "b", "\\[Strofa 1]",
+                  "\\\\Intro:", "\\", "", "\\x", "\\", "", "[Strofa 1]", "\\"})
+        << QString()
+        << QStringList{QStringLiteral("R=Ritornello:Coro|a\n\n\nb\n[Strofa 1]\n\\Intro:\n|"
+                                      "\\x\n"),
+                       QStringLiteral("S1=Strofa 1:")}
+        << QStringList{QStringLiteral("R"), QStringLiteral("S1")};
+
     QTest::newRow("pasted quotes and spaces")
         << QStringLiteral("Rit.\r\n\u201CGloria\u201D\tal   Signore\u00A0") << QString()
         << QStringList{QStringLiteral("R=Ritornello:\"Gloria\" al Signore")}
@@ -521,6 +546,58 @@ void TestSongImport::storedTextParsesBackToSameSong()
     QCOMPARE(again.ccli, first.ccli);
     QCOMPARE(describe(again), describe(first));
     QCOMPARE(again.order, first.order);
+}
+
+void TestSongImport::storedSongSurvivesItsText_data()
+{
+    QTest::addColumn<SongData>("song");
+
+    const auto song = [](const QList<SongGroupData> &groups, const char *order) {
+        SongData s;
+        s.id = QStringLiteral("canto");
+        s.titolo = QStringLiteral("Canto");
+        s.gruppi = groups;
+        for (SongGroupData &g : s.gruppi) {
+            for (SongSlide &slide : g.slide)
+                slide.id = newId();
+        }
+        s.arrangiamenti << qMakePair(QStringLiteral("Predefinito"),
+                                     QString::fromLatin1(order).split(QLatin1Char(' ')));
+        return s;
+    };
+    const auto group = [](const char *name, const char *code, const QStringList &slides) {
+        return storedGroup(QString::fromUtf8(name), QString::fromUtf8(code), slides);
+    };
+
+    QTest::newRow("split verses") << song(
+        {group("Strofa 1", "S1a", {"a"}), group("Strofa 1", "S1b", {"b"}),
+         group("Ritornello", "R", {"r"})},
+        "S1a S1b R");
+    QTest::newRow("codes no name gives") << song(
+        {group("Ending", "F", {"a"}), group("Strofa", "S", {"b"}), group("Coda", "F2", {"c"}),
+         group("Coro \u00B7 piano", "R", {"d"})},
+        "F S F2 R");
+    QTest::newRow("renumbered and repeated slides") << song(
+        {group("Ritornello", "R", {"r"}), group("Ritornello", "R2", {"r"}),
+         group("Strofa 1", "S1", {"a"}), group("Strofa 1", "S2", {"b"})},
+        "R R2 S1 S2");
+    QTest::newRow("lyrics that read as labels") << song(
+        {group("Ritornello", "R", {"Coro", "Rit.", "[Strofa 1]\nFinale 2:"}),
+         group("Strofa 1", "S1", {"a\nIntro\nb", "\\Coro", "\\", "\\\\Coro"})},
+        "R S1");
+    QTest::newRow("blank lines and empty slides") << song(
+        {group("Strofa 1", "S1", {"a\n\nb", "", "c\n\n\nd"}), group("Ritornello", "R", {""})},
+        "S1 R");
+    QTest::newRow("headers that look like lyrics") << song(
+        {group("Strofa 1", "S1", {"Titolo: altro\nArrangiamento: X"})}, "S1");
+}
+
+// The song text dialog confirmed as it is gives back the same record.
+void TestSongImport::storedSongSurvivesItsText()
+{
+    QFETCH(SongData, song);
+    const QString change = songDialogChange(song);
+    QVERIFY2(change.isEmpty(), qPrintable(change));
 }
 
 QTEST_GUILESS_MAIN(TestSongImport)

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void arrangementChoosesOrder();
     void asTextOfEmptySong();
     void asTextWritesHeadersAndGroups();
+    void asTextKeepsWhatTheReaderWouldChange_data();
+    void asTextKeepsWhatTheReaderWouldChange();
     void fromImportMakesDefaultArrangement();
     void replaceTextKeepsMatchingSlides();
     void replaceTextKeepsFieldsWhenImportIsEmpty();
@@ -135,6 +137,44 @@ void TestRecords::asTextWritesHeadersAndGroups()
                             "\n\n[Ritornello]\nr1\nr2\n"));
 }
 
+void TestRecords::asTextKeepsWhatTheReaderWouldChange_data()
+{
+    QTest::addColumn<QList<SongGroupData>>("groups");
+    QTest::addColumn<QString>("body");
+
+    const auto group = [](const char *name, const char *code, const QStringList &texts) {
+        SongGroupData g{QString::fromUtf8(name), QString::fromUtf8(code), {}};
+        for (const QString &text : texts)
+            g.slide << slide(QString(), text);
+        return g;
+    };
+    QTest::newRow("codes the name gives are not written")
+        << QList<SongGroupData>{group("Strofa 1", "S1", {"a"}), group("Strofa 1", "S2", {"b"}),
+                                group("Coda", "F", {"c"})}
+        << QStringLiteral("[Strofa 1]\na\n\n[Strofa 1]\nb\n\n[Coda]\nc\n");
+    QTest::newRow("other codes are named")
+        << QList<SongGroupData>{group("Strofa 1", "S1a", {"a"}), group("Ending", "F", {"b"}),
+                                group("Ritornello", "R", {"r"}), group("Ritornello", "R2", {"r"})}
+        << QStringLiteral("[Strofa 1 \u00B7 S1a]\na\n\n[Ending \u00B7 F]\nb\n\n[Ritornello]\nr"
+                          "\n\n[Ritornello \u00B7 R2]\nr\n");
+    QTest::newRow("names on one line")
+        << QList<SongGroupData>{group(" Coro\n finale ", "R", {"a"}), group("", "X", {"b"})}
+        << QStringLiteral("[Coro finale]\na\n\n[Testo \u00B7 X]\nb\n");
+    QTest::newRow("lyrics that read as labels or breaks are escaped")
+        << QList<SongGroupData>{group("Ritornello", "R", {"Coro\n\n[x]\n\\Rit.\n\\y", ""})}
+        << QStringLiteral("[Ritornello]\n\\Coro\n\\\n\\[x]\n\\\\Rit.\n\\y\n\n\\\n");
+}
+
+void TestRecords::asTextKeepsWhatTheReaderWouldChange()
+{
+    QFETCH(QList<SongGroupData>, groups);
+    QFETCH(QString, body);
+    SongData song;
+    song.titolo = QStringLiteral("Don\u2019t\nstop");
+    song.gruppi = groups;
+    QCOMPARE(song.asText(), QStringLiteral("Titolo: Don't stop\n\n") + body);
+}
+
 void TestRecords::fromImportMakesDefaultArrangement()
 {
     Song imported;
@@ -172,6 +212,17 @@ void TestRecords::fromImportMakesDefaultArrangement()
     const SongData titled = SongData::fromImport(imported, QString());
     QCOMPARE(titled.titolo, QStringLiteral("Titolo"));
     QCOMPARE(titled.arrangiamenti.first().second, imported.order);
+
+    // Header fields and names are kept on one line, as the song's text holds them.
+    imported.title = QStringLiteral(" Don\u2019t\r\n  stop ");
+    imported.authors = QStringLiteral("A\nB");
+    imported.groups.first().name = QStringLiteral("Strofa\n1");
+    const SongData oneLine = SongData::fromImport(imported, QString());
+    QCOMPARE(oneLine.titolo, QStringLiteral("Don't stop"));
+    QCOMPARE(oneLine.autori, QStringLiteral("A B"));
+    QCOMPARE(oneLine.gruppi.first().nome, QStringLiteral("Strofa 1"));
+    imported.title = QStringLiteral("\u200B\n ");
+    QCOMPARE(SongData::fromImport(imported, QString()).titolo, QStringLiteral("Senza titolo"));
 }
 
 void TestRecords::replaceTextKeepsMatchingSlides()

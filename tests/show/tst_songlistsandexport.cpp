@@ -61,6 +61,7 @@ private Q_SLOTS:
     void pdfFailureIsReported();
     void filesGoToAFolderWithFreeNames_data();
     void filesGoToAFolderWithFreeNames();
+    void percentInTitleStaysInFileNames();
     void messagesAreTranslated();
     void localPathsFlattensWhatTheInterfacePasses();
 };
@@ -224,6 +225,18 @@ void TestSongListsAndExport::filesGoToAFolderWithFreeNames()
     QCOMPARE(song.groups.size(), 2);
     QCOMPARE(song.groups.at(0).slides,
              (QStringList{QStringLiteral("Prima"), QStringLiteral("Seconda")}));
+}
+
+void TestSongListsAndExport::percentInTitleStaysInFileNames()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString id = show.createSong(QStringLiteral("Canto %1"), QStringLiteral("[Strofa 1]\na"));
+    QVERIFY(!id.isEmpty());
+    const QString folder = f.dir.filePath(QStringLiteral("Canti"));
+    show.exportSongs({id, id}, QStringLiteral("txt"), folder);
+    QCOMPARE(filesIn(folder),
+             (QStringList{QStringLiteral("Canto %1 2.txt"), QStringLiteral("Canto %1.txt")}));
 }
 
 void TestSongListsAndExport::messagesAreTranslated()

@@ -1,3 +1,4 @@
+#include "content/slidebuilder.h"
 #include "media/backgroundservice.h"
 #include "model/documents.h"
 #include "show/livestate.h"
@@ -43,6 +44,14 @@ QStringList slideTexts(const SongData &song)
     return texts;
 }
 
+QByteArray openLyrics(const QByteArray &properties, const QByteArray &lyrics)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<song xmlns=\"http://openlyrics.info/namespace/2009/song\" version=\"0.9\">\n"
+           "<properties>"
+           + properties + "</properties>\n<lyrics>" + lyrics + "</lyrics>\n</song>\n";
+}
+
 const QString amenText
     = QStringLiteral("Titolo: Amen\n\n[Strofa 1]\nAmen, amen\n\n[Ritornello]\nLode");
 
@@ -62,6 +71,8 @@ private Q_SLOTS:
     void updateSongTextKeepsSlidesAndRefreshesWhilePreparing();
     void updateSongTextRefusals();
     void untitledSongSurvivesItsOwnText();
+    void importedSongSurvivesItsOwnText_data();
+    void importedSongSurvivesItsOwnText();
     void songUsesCountsEveryBlock();
     void deletingSongUsedInTwoRundownsIsOneStep();
     void failedSongDeletionIsReported_data();
@@ -248,6 +259,89 @@ void TestSongsAndBackgrounds::untitledSongSurvivesItsOwnText()
     QVERIFY(!slideTexts(after).join(QLatin1Char('\n')).contains(QStringLiteral("Titolo")));
     QCOMPARE(songFromJson(readJsonObject(f.songFile(QStringLiteral("senza")))).gruppi,
              before.gruppi);
+}
+
+void TestSongsAndBackgrounds::importedSongSurvivesItsOwnText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("title");
+
+    const QByteArray titled = "<titles><title>Canto</title></titles>";
+    QTest::newRow("split verses") << openLyrics(titled + "<verseOrder>v1 c v1b</verseOrder>",
+                                                "<verse name=\"v1a\"><lines>Prima</lines></verse>"
+                                                "<verse name=\"v1b\"><lines>Seconda</lines></verse>"
+                                                "<verse name=\"c\"><lines>Lode</lines></verse>")
+                                  << "Canto";
+    QTest::newRow("lyrics that are label words")
+        << openLyrics(titled + "<verseOrder>v1 c</verseOrder>",
+                      "<verse name=\"v1\"><lines>Amen<br/>Intro<br/>[Finale]</lines></verse>"
+                      "<verse name=\"c\"><lines>Coro</lines><lines>Ritornello 2:</lines></verse>")
+        << "Canto";
+    QTest::newRow("blank line inside a slide")
+        << openLyrics(titled,
+                      "<verse name=\"v1\"><lines>\n  uno<br/>\n  due\n</lines>"
+                      "<lines>tre<br/><br/><br/>\\quattro</lines></verse>")
+        << "Canto";
+    QTest::newRow("title with a line break")
+        << openLyrics("<titles><title>Canto\n  della sera</title></titles>",
+                      "<verse name=\"v1\"><lines>Amen</lines></verse>")
+        << "Canto della sera";
+    QTest::newRow("curly apostrophe in the title")
+        << openLyrics("<titles><title>Don\xE2\x80\x99t stop</title></titles>"
+                      "<authors><author>O\xE2\x80\x99Neil</author></authors>",
+                      "<verse name=\"v1\"><lines>Amen</lines></verse>")
+        << "Don't stop";
+    QTest::newRow("verse without a name")
+        << openLyrics(titled, "<verse name=\"v1\"><lines>Amen</lines></verse>"
+                              "<verse><lines>Senza nome</lines></verse>"
+                              "<verse name=\"\"><lines>Anche</lines></verse>")
+        << "Canto";
+    QTest::newRow("one name for two verses")
+        << openLyrics(titled + "<verseOrder>c v1 c</verseOrder>",
+                      "<verse name=\"c\"><lines>Lode</lines></verse>"
+                      "<verse name=\"v1\"><lines>Amen</lines></verse>"
+                      "<verse name=\"c\"><lines>Lode</lines></verse>")
+        << "Canto";
+}
+
+// The song text dialog confirmed unchanged gives back the record the import made.
+void TestSongsAndBackgrounds::importedSongSurvivesItsOwnText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, title);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = f.dir.filePath(QStringLiteral("fuori/canto.xml"));
+    QVERIFY(writeAll(path, file));
+    const QStringList blocks = f.uids(0);
+    QCOMPARE(show.dropFiles(QStringList{QUrl::fromLocalFile(path).toString()}, -1),
+             QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
+    QString uid;
+    for (const QString &added : f.uids(0)) {
+        if (!blocks.contains(added))
+            uid = added;
+    }
+    QVERIFY(!uid.isEmpty());
+    const EventElement block
+        = f.document().scaletta(0)->elementi.at(f.document().scaletta(0)->indexOf(uid));
+    const SongData before = *show.library().song(block.canzone);
+    QCOMPARE(before.titolo, title);
+    const BuiltItem *built = f.context().builtItem(uid);
+    QVERIFY(built);
+    const qsizetype slides = built->slides.size();
+    QVERIFY(slides > 0);
+    QVERIFY2(built->avvisi.isEmpty(), qPrintable(built->avvisi.join(QLatin1Char('\n'))));
+
+    const QString text = show.songText(block.canzone);
+    QVERIFY(show.updateSongText(block.canzone, text));
+    const SongData &after = *show.library().song(block.canzone);
+    QVERIFY2(after == before, qPrintable(text + QStringLiteral("--- read back as ---\n")
+                                         + after.asText()));
+    built = f.context().builtItem(uid);
+    QVERIFY(built);
+    QCOMPARE(built->slides.size(), slides);
+    QVERIFY2(built->avvisi.isEmpty(), qPrintable(built->avvisi.join(QLatin1Char('\n'))));
 }
 
 void TestSongsAndBackgrounds::songUsesCountsEveryBlock()
