@@ -4,10 +4,15 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace TestSupport {
 
 // How late a 10 ms timer on the GUI thread ran at worst while it lived: what the operator would
-// feel as a frozen window.
+// feel as a frozen window. A thread of its own measures how late the machine alone makes a 10 ms
+// sleep meanwhile, so a busy machine is not taken for a blocked GUI thread.
 class TickWatch
 {
 public:
@@ -19,15 +24,37 @@ public:
                          [this] { m_worstGap = qMax(m_worstGap, m_clock.restart()); });
         m_timer.start();
         m_clock.start();
+        m_control = std::thread([this] {
+            QElapsedTimer clock;
+            while (!m_stop.load()) {
+                clock.start();
+                std::this_thread::sleep_for(std::chrono::milliseconds(kIntervalMs));
+                const qint64 late = clock.elapsed() - kIntervalMs;
+                if (late > m_machineLate.load())
+                    m_machineLate.store(late);
+            }
+        });
     }
 
+    ~TickWatch()
+    {
+        m_stop.store(true);
+        m_control.join();
+    }
+
+    // The GUI timer's worst lateness in milliseconds.
     qint64 worstLateMs() const { return qMax<qint64>(0, m_worstGap - kIntervalMs); }
+    // The worst lateness the machine alone caused, as seen by the control thread.
+    qint64 machineLateMs() const { return m_machineLate.load(); }
 
 private:
     static constexpr int kIntervalMs = 10;
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_worstGap = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_machineLate{0};
+    std::thread m_control;
 };
 
 } // namespace TestSupport

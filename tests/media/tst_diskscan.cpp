@@ -213,7 +213,11 @@ void TestDiskScan::stalledWalkIsGivenUpWithWhatItFound()
     QStringList found = outcome.lists.first();
     std::sort(found.begin(), found.end());
     QCOMPARE(found, before);
-    QVERIFY2(ticks.worstLateMs() <= 30, QByteArray::number(ticks.worstLateMs()));
+    // Beyond what the machine's own load explains.
+    QVERIFY2(ticks.worstLateMs() <= 30 + ticks.machineLateMs(),
+             qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")
+                            .arg(ticks.worstLateMs())
+                            .arg(ticks.machineLateMs())));
 
     // Let go, the walk sees the cancel and ends without taking more.
     QTRY_VERIFY(job->done.load());

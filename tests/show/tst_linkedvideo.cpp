@@ -86,7 +86,7 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
         show->releaseVideo(deadPlayer.get());
         deadPlayer.reset();
         QTest::qWait(50);
-        worst = ticks.worstLateMs();
+        worst = ticks.worstLateMs() - ticks.machineLateMs();
     }
 
     // The dead file's poster is asked for first, then the good clip's. The drop itself writes the
@@ -99,7 +99,7 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
     {
         TestSupport::TickWatch ticks;
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(clipPoster) || clock.elapsed() > 15000, 16000);
-        worst = qMax(worst, ticks.worstLateMs());
+        worst = qMax(worst, ticks.worstLateMs() - ticks.machineLateMs());
     }
     const qint64 movedOn = clock.elapsed();
 
@@ -107,6 +107,7 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
     player.stop();
     TestSupport::unstall(stalled);
 
+    // Beyond what the machine's own load explains.
     QVERIFY2(worst <= 200, QByteArray::number(worst));
     if (!clipPlays)
         QSKIP("No video decoder of the media back end could read the test video");
