@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 
@@ -56,5 +57,25 @@ private:
     std::atomic<qint64> m_machineLate{0};
     std::thread m_control;
 };
+
+// Runs the event loop until the condition holds or the time is up, and says whether it holds. Unlike
+// QTRY_* (which sleeps between its polls) the GUI thread stays free to serve its timers on time.
+template<typename Condition>
+bool runUntil(Condition condition, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!condition()) {
+        poll.start();
+        loop.exec();
+    }
+    return condition();
+}
 
 } // namespace TestSupport

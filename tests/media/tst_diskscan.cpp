@@ -194,7 +194,7 @@ void TestDiskScan::stalledWalkIsGivenUpWithWhatItFound()
     QObject context;
     Outcome outcome;
     auto job = walk(&context, {folder}, 5000, &outcome);
-    QTRY_VERIFY_WITH_TIMEOUT(outcome.called, 10000);
+    QVERIFY(TestSupport::runUntil([&] { return outcome.called; }, 10000));
     qint64 afterBlock = 0;
     QStringList before;
     {

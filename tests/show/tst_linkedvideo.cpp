@@ -82,10 +82,10 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
         TestSupport::TickWatch ticks;
         show->setVideoSource(deadPlayer.get(), QUrl::fromLocalFile(stalled).toString());
         deadPlayer->play();
-        QTest::qWait(500);
+        TestSupport::runUntil([] { return false; }, 500);
         show->releaseVideo(deadPlayer.get());
         deadPlayer.reset();
-        QTest::qWait(50);
+        TestSupport::runUntil([] { return false; }, 50);
         worst = ticks.worstLateMs() - ticks.machineLateMs();
     }
 
@@ -98,7 +98,7 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
     const QString clipPoster = posterOf(root, clip);
     {
         TestSupport::TickWatch ticks;
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(clipPoster) || clock.elapsed() > 15000, 16000);
+        TestSupport::runUntil([&] { return QFileInfo::exists(clipPoster); }, 15000);
         worst = qMax(worst, ticks.worstLateMs() - ticks.machineLateMs());
     }
     const qint64 movedOn = clock.elapsed();
