@@ -89,7 +89,9 @@ void TestLinkedReader::readsAtMostFourMebibytesAtOnce()
     const QString path = writeFile(dir, QStringLiteral("grande.mov"), bytes);
     LinkedReader reader(path, nullptr);
     QByteArray buffer(10 * 1024 * 1024, Qt::Uninitialized);
-    const qint64 got = reader.read(buffer.data(), buffer.size());
+    // A player's own thread: reading 4 MiB may take longer than a GUI-thread wait may last.
+    qint64 got = 0;
+    std::thread([&] { got = reader.read(buffer.data(), buffer.size()); }).join();
     QCOMPARE(got, LinkedReader::MaxRequest);
     QCOMPARE(buffer.left(int(got)), bytes.left(int(got)));
 }
