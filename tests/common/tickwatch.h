@@ -25,15 +25,23 @@ public:
                          [this] { m_worstGap = qMax(m_worstGap, m_clock.restart()); });
         m_timer.start();
         m_clock.start();
+        // The same kind of timer on a thread of its own with its own event loop.
         m_control = std::thread([this] {
+            QEventLoop loop;
+            QTimer timer;
             QElapsedTimer clock;
-            while (!m_stop.load()) {
-                clock.start();
-                std::this_thread::sleep_for(std::chrono::milliseconds(kIntervalMs));
-                const qint64 late = clock.elapsed() - kIntervalMs;
+            timer.setTimerType(Qt::PreciseTimer);
+            timer.setInterval(kIntervalMs);
+            QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+                const qint64 late = clock.restart() - kIntervalMs;
                 if (late > m_machineLate.load())
                     m_machineLate.store(late);
-            }
+                if (m_stop.load())
+                    loop.quit();
+            });
+            timer.start();
+            clock.start();
+            loop.exec();
         });
     }
 
