@@ -1,8 +1,10 @@
 #include "media/linkedreader.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QThread>
 #include <QUrl>
 
 #include <atomic>
@@ -12,11 +14,24 @@ namespace {
 
 std::atomic<int> s_timeoutMs{15000};
 
+// The media back ends ask for the size and the first bytes on the GUI thread: a wait there is
+// held to what the director window can bear, and fails the device like any other time-out.
+constexpr int kGuiThreadWaitMs = 150;
+
+int waitLimitMs()
+{
+    const int limit = s_timeoutMs.load();
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        return qMin(limit, kGuiThreadWaitMs);
+    return limit;
+}
+
 } // namespace
 
 bool LinkedReader::Shared::waitUntil(const std::function<bool()> &condition)
 {
-    QDeadlineTimer deadline(s_timeoutMs.load(), Qt::CoarseTimer);
+    QDeadlineTimer deadline(waitLimitMs(), Qt::CoarseTimer);
     for (;;) {
         if (condition() || closed || timedOut)
             break;

@@ -11,9 +11,9 @@
 class QMediaPlayer;
 
 // A read-only, random-access device over a linked file (outside the library) whose file calls run
-// on a detached thread of its own. Every wait of the caller is bounded by one process-wide limit,
-// so a player reading a file on a stalled or vanished volume never hangs the thread it reads on,
-// and releasing the device wakes a read that is waiting.
+// on a detached thread of its own. Every wait of the caller is bounded by one process-wide limit
+// (at most 150 ms on the GUI thread), so a player reading a file on a stalled or vanished volume
+// never hangs the thread it reads on, and releasing the device wakes a read that is waiting.
 class LinkedReader : public QIODevice
 {
     Q_OBJECT

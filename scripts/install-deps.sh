@@ -15,6 +15,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   zlib1g-dev libqrcodegencpp-dev
   fonts-dejavu-core poppler-utils
+  libreoffice-impress
   woff2
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri

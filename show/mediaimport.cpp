@@ -5,6 +5,8 @@
 #include "content/songimport.h"
 #include "media/backgroundservice.h"
 #include "media/mediafiles.h"
+#include "media/naturalorder.h"
+#include "media/presentations.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
 #include "model/fold.h"
@@ -12,11 +14,9 @@
 #include "model/showdocument.h"
 #include "show/blockediting.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -31,14 +31,7 @@ QStringList pagePictures(const QString &folder)
 {
     QStringList pages = QDir(folder).entryList(
         {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}, QDir::Files);
-    // The C locale's collator compares code points and has no numeric mode.
-    const QLocale locale
-        = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    std::sort(pages.begin(), pages.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
+    NaturalOrder::sort(pages);
     return pages;
 }
 
@@ -48,15 +41,6 @@ MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
                          BlockEditing &blocks)
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks)
 { }
-
-bool MediaImport::isPresentation(const QString &path)
-{
-    static const QStringList suffixes{QStringLiteral("pdf"), QStringLiteral("pptx"),
-                                      QStringLiteral("ppt"), QStringLiteral("key"),
-                                      QStringLiteral("odp"), QStringLiteral("pps"),
-                                      QStringLiteral("ppsx")};
-    return suffixes.contains(QFileInfo(path).suffix().toLower());
-}
 
 QList<FreeSlide> MediaImport::librarySlides(const QString &mediaPath, QString *title) const
 {
@@ -181,8 +165,12 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     QStringList presentations;
     QStringList media;
     QStringList others;
-    for (const QString &path : paths)
-        (isPresentation(path) ? presentations : MediaFiles::isMedia(path) ? media : others) << path;
+    for (const QString &path : paths) {
+        QStringList &kind = Presentations::isPresentation(path) ? presentations
+                            : MediaFiles::isMedia(path)         ? media
+                                                                : others;
+        kind << path;
+    }
 
     const BuiltItem *item = uid.isEmpty() ? nullptr : m_context.builtItem(uid);
     QString target = item && item->tipo == BlockKinds::free ? uid : QString();

@@ -24,9 +24,6 @@ class MediaImport
 public:
     MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks);
 
-    // A document whose pages become picture slides, by its suffix, in any case.
-    static bool isPresentation(const QString &path);
-
     // The free slides of a library media path (a file, or a presentation's page folder) and the
     // title a new block of them gets; empty for a refused or missing path.
     QList<FreeSlide> librarySlides(const QString &mediaPath, QString *title) const;

@@ -1036,6 +1036,25 @@
     </message>
 </context>
 <context>
+    <name>Presentations</name>
+    <message>
+        <source>conversione in PDF non riuscita con %1</source>
+        <translation>Umwandlung in PDF mit %1 nicht gelungen</translation>
+    </message>
+    <message>
+        <source>per i PowerPoint serve Keynote o LibreOffice: in alternativa esporta il PDF dal programma e importa il PDF</source>
+        <translation>für PowerPoint-Dateien wird Keynote oder LibreOffice benötigt: alternativ das PDF aus dem Programm exportieren und das PDF importieren</translation>
+    </message>
+    <message>
+        <source>PDF non leggibile</source>
+        <translation>PDF nicht lesbar</translation>
+    </message>
+    <message>
+        <source>nessuna pagina disegnata</source>
+        <translation>keine Seite gezeichnet</translation>
+    </message>
+</context>
+<context>
     <name>PublicMonitor</name>
     <message>
         <source>DIRETTA SPENTA</source>

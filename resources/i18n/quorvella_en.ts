@@ -1036,6 +1036,25 @@
     </message>
 </context>
 <context>
+    <name>Presentations</name>
+    <message>
+        <source>conversione in PDF non riuscita con %1</source>
+        <translation>conversion to PDF with %1 did not succeed</translation>
+    </message>
+    <message>
+        <source>per i PowerPoint serve Keynote o LibreOffice: in alternativa esporta il PDF dal programma e importa il PDF</source>
+        <translation>PowerPoint files need Keynote or LibreOffice: otherwise export a PDF from the program and import the PDF</translation>
+    </message>
+    <message>
+        <source>PDF non leggibile</source>
+        <translation>PDF not readable</translation>
+    </message>
+    <message>
+        <source>nessuna pagina disegnata</source>
+        <translation>no page drawn</translation>
+    </message>
+</context>
+<context>
     <name>PublicMonitor</name>
     <message>
         <source>DIRETTA SPENTA</source>

@@ -1036,6 +1036,25 @@
     </message>
 </context>
 <context>
+    <name>Presentations</name>
+    <message>
+        <source>conversione in PDF non riuscita con %1</source>
+        <translation>la conversión a PDF con %1 no se ha realizado</translation>
+    </message>
+    <message>
+        <source>per i PowerPoint serve Keynote o LibreOffice: in alternativa esporta il PDF dal programma e importa il PDF</source>
+        <translation>para los PowerPoint hace falta Keynote o LibreOffice: si no, exporta el PDF desde el programa e importa el PDF</translation>
+    </message>
+    <message>
+        <source>PDF non leggibile</source>
+        <translation>PDF no legible</translation>
+    </message>
+    <message>
+        <source>nessuna pagina disegnata</source>
+        <translation>ninguna página dibujada</translation>
+    </message>
+</context>
+<context>
     <name>PublicMonitor</name>
     <message>
         <source>DIRETTA SPENTA</source>

@@ -1036,6 +1036,25 @@
     </message>
 </context>
 <context>
+    <name>Presentations</name>
+    <message>
+        <source>conversione in PDF non riuscita con %1</source>
+        <translation>la conversion en PDF avec %1 n’a pas réussi</translation>
+    </message>
+    <message>
+        <source>per i PowerPoint serve Keynote o LibreOffice: in alternativa esporta il PDF dal programma e importa il PDF</source>
+        <translation>les PowerPoint demandent Keynote ou LibreOffice : sinon exportez le PDF depuis le programme et importez le PDF</translation>
+    </message>
+    <message>
+        <source>PDF non leggibile</source>
+        <translation>PDF non lisible</translation>
+    </message>
+    <message>
+        <source>nessuna pagina disegnata</source>
+        <translation>aucune page dessinée</translation>
+    </message>
+</context>
+<context>
     <name>PublicMonitor</name>
     <message>
         <source>DIRETTA SPENTA</source>

@@ -1036,6 +1036,25 @@
     </message>
 </context>
 <context>
+    <name>Presentations</name>
+    <message>
+        <source>conversione in PDF non riuscita con %1</source>
+        <translation>a conversão para PDF com %1 não foi concluída</translation>
+    </message>
+    <message>
+        <source>per i PowerPoint serve Keynote o LibreOffice: in alternativa esporta il PDF dal programma e importa il PDF</source>
+        <translation>para os PowerPoint é preciso o Keynote ou o LibreOffice: em alternativa exporta o PDF a partir do programa e importa o PDF</translation>
+    </message>
+    <message>
+        <source>PDF non leggibile</source>
+        <translation>PDF não legível</translation>
+    </message>
+    <message>
+        <source>nessuna pagina disegnata</source>
+        <translation>nenhuma página desenhada</translation>
+    </message>
+</context>
+<context>
     <name>PublicMonitor</name>
     <message>
         <source>DIRETTA SPENTA</source>

@@ -1,3 +1,4 @@
+#include "common/stalledfile.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
 #include "media/linkedreader.h"
@@ -9,32 +10,18 @@
 #include <QTest>
 #include <QVideoSink>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <thread>
 
 using TestSupport::ScratchDir;
 
 namespace {
 
-// A FIFO nobody writes to: opening it for reading blocks like a file on a dead volume.
 QString stalledPath(const ScratchDir &dir)
 {
-    const QString path = dir.filePath(QStringLiteral("appeso.mov"));
-    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
-        return QString();
-    return path;
+    return TestSupport::makeStalledFile(dir.filePath(QStringLiteral("appeso.mov")));
 }
 
-// Lets the worker blocked on the FIFO go: a writer that opens and closes at once.
-void unstall(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0)
-        ::close(fd);
-}
+using TestSupport::unstall;
 
 QString writeFile(const ScratchDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -67,6 +54,7 @@ private Q_SLOTS:
     void readsAnywhereInTheFile();
     void readsAtMostFourMebibytesAtOnce();
     void missingFileFailsEveryCall();
+    void stalledVolumeTimesOutOnceThenFailsAtOnce_data();
     void stalledVolumeTimesOutOnceThenFailsAtOnce();
     void abortWakesAWaitingRead();
     void mediaSourceAndRelease();
@@ -101,7 +89,9 @@ void TestLinkedReader::readsAtMostFourMebibytesAtOnce()
     const QString path = writeFile(dir, QStringLiteral("grande.mov"), bytes);
     LinkedReader reader(path, nullptr);
     QByteArray buffer(10 * 1024 * 1024, Qt::Uninitialized);
-    const qint64 got = reader.read(buffer.data(), buffer.size());
+    // A player's own thread: reading 4 MiB may take longer than a GUI-thread wait may last.
+    qint64 got = 0;
+    std::thread([&] { got = reader.read(buffer.data(), buffer.size()); }).join();
     QCOMPARE(got, LinkedReader::MaxRequest);
     QCOMPARE(buffer.left(int(got)), bytes.left(int(got)));
 }
@@ -115,25 +105,56 @@ void TestLinkedReader::missingFileFailsEveryCall()
     QCOMPARE(reader.read(buffer, sizeof buffer), qint64(-1));
 }
 
+void TestLinkedReader::stalledVolumeTimesOutOnceThenFailsAtOnce_data()
+{
+    QTest::addColumn<bool>("guiThread");
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<int>("atLeastMs");
+    QTest::addColumn<int>("belowMs");
+    // The process-wide limit holds for a player's own threads.
+    QTest::newRow("worker thread") << false << 300 << 250 << 5000;
+    // The media back ends read on the GUI thread too: there a wait lasts at most 150 ms.
+    QTest::newRow("GUI thread") << true << 15000 << 100 << 250;
+}
+
 void TestLinkedReader::stalledVolumeTimesOutOnceThenFailsAtOnce()
 {
+    QFETCH(bool, guiThread);
+    QFETCH(int, limitMs);
+    QFETCH(int, atLeastMs);
+    QFETCH(int, belowMs);
     ScratchDir dir;
     const QString path = stalledPath(dir);
     QVERIFY(!path.isEmpty());
-    LinkedReader::setTimeoutMs(300);
+    LinkedReader::setTimeoutMs(limitMs);
     {
         LinkedReader reader(path, nullptr);
-        char buffer[16];
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(reader.read(buffer, sizeof buffer), qint64(-1));
-        const qint64 first = clock.elapsed();
-        QVERIFY2(first >= 250 && first < 5000, QByteArray::number(first));
-
-        clock.restart();
-        QCOMPARE(reader.size(), qint64(-1));
-        QCOMPARE(reader.read(buffer, sizeof buffer), qint64(-1));
-        QVERIFY2(clock.elapsed() < 200, QByteArray::number(clock.elapsed()));
+        qint64 first = -1;
+        qint64 firstResult = 0;
+        qint64 again = -1;
+        qint64 sizeAfter = 0;
+        qint64 readAfter = 0;
+        auto probe = [&] {
+            char buffer[16];
+            QElapsedTimer clock;
+            clock.start();
+            firstResult = reader.read(buffer, sizeof buffer);
+            first = clock.elapsed();
+            clock.restart();
+            sizeAfter = reader.size();
+            readAfter = reader.read(buffer, sizeof buffer);
+            again = clock.elapsed();
+        };
+        if (guiThread)
+            probe();
+        else
+            std::thread(probe).join();
+        QCOMPARE(firstResult, qint64(-1));
+        QVERIFY2(first >= atLeastMs && first < belowMs, QByteArray::number(first));
+        // Timed out once: every later call fails at once.
+        QCOMPARE(sizeAfter, qint64(-1));
+        QCOMPARE(readAfter, qint64(-1));
+        QVERIFY2(again < 100, QByteArray::number(again));
     }
     // The worker left behind ends once its open returns.
     unstall(path);
@@ -145,16 +166,21 @@ void TestLinkedReader::abortWakesAWaitingRead()
     const QString path = stalledPath(dir);
     QVERIFY(!path.isEmpty());
     LinkedReader reader(path, nullptr);
-    std::thread aborter([&reader] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        reader.abort();
+    qint64 result = 0;
+    qint64 waited = -1;
+    // A player's own thread, whose wait would last the full 15 s.
+    std::thread reading([&] {
+        char buffer[16];
+        QElapsedTimer clock;
+        clock.start();
+        result = reader.read(buffer, sizeof buffer);
+        waited = clock.elapsed();
     });
-    char buffer[16];
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(reader.read(buffer, sizeof buffer), qint64(-1));
-    aborter.join();
-    QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
+    QTest::qWait(300);
+    reader.abort();
+    reading.join();
+    QCOMPARE(result, qint64(-1));
+    QVERIFY2(waited >= 250 && waited < 5000, QByteArray::number(waited));
     unstall(path);
 }
 

@@ -1,0 +1,131 @@
+// PDF pages to 1920-pixel pictures: the program's own page loop against poppler's pdftoppm on the
+// same 50-page file, in the same run: bench_presentations [--pages N]
+#include "benchsupport.h"
+
+#include "media/presentations.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+// Something like a photograph: soft gradients with grain, which compresses the way photos do.
+QImage photo(int index)
+{
+    QImage image(1200, 800, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 800);
+    sky.setColorAt(0, QColor::fromHsv((index * 37) % 360, 120, 230));
+    sky.setColorAt(1, QColor::fromHsv((index * 37 + 60) % 360, 200, 90));
+    painter.fillRect(image.rect(), sky);
+    QRandomGenerator random(quint32(index + 1));
+    for (int i = 0; i < 40; ++i) {
+        painter.setBrush(QColor::fromHsv(random.bounded(360), 150, 200, 120));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(random.bounded(1200), random.bounded(800)),
+                            random.bounded(40, 200), random.bounded(40, 200));
+    }
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(17)) - 8;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
+                           qBound(0, qBlue(p) + grain, 255));
+        }
+    }
+    return image;
+}
+
+// A presentation as exported to PDF: 16:9 pages with a title, text, shapes and a photo.
+bool writePdf(const QString &path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !writer.newPage())
+            return false;
+        painter.fillRect(QRectF(0, 0, 960, 540), QColor(250, 248, 240));
+        painter.setPen(Qt::black);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 30, QFont::Bold));
+        painter.drawText(QRectF(40, 30, 880, 50), QStringLiteral("Diapositiva %1").arg(i + 1));
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        painter.drawText(QRectF(40, 100, 420, 380), Qt::TextWordWrap,
+                         QStringLiteral("Benvenuti a tutti. Oggi leggiamo insieme il brano "
+                                        "della settimana e cantiamo i canti scelti dal coro. "
+                                        "Dopo il culto il caffè è servito nella sala grande; "
+                                        "i ragazzi si trovano al piano di sopra."));
+        painter.setBrush(QColor::fromHsv((i * 29) % 360, 160, 200));
+        painter.setPen(QPen(Qt::darkGray, 3));
+        painter.drawRoundedRect(QRectF(40, 420, 200, 80), 12, 12);
+        painter.drawEllipse(QRectF(280, 420, 120, 80));
+        painter.drawImage(QRectF(500, 100, 420, 280), photo(i));
+    }
+    return painter.end();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Bench::preparePlatform();
+    QGuiApplication app(argc, argv);
+    const Bench::Options options = Bench::prepare(app);
+    const int pages = options.number(QStringLiteral("pages"), 50);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("presentazione.pdf"));
+    if (!dir.isValid() || !writePdf(pdf, pages)) {
+        Bench::fail(QStringLiteral("the test PDF could not be written"));
+        return 1;
+    }
+
+    QString error;
+    QStringList written;
+    const double renderMs = Bench::timeMs([&] {
+        written = Presentations::renderPdf(pdf, dir.filePath(QStringLiteral("pagine")), 1920,
+                                           &error, nullptr);
+    });
+    if (written.size() != pages) {
+        Bench::fail(QStringLiteral("renderPdf drew %1 of %2 pages: %3")
+                        .arg(written.size())
+                        .arg(pages)
+                        .arg(error));
+        return 1;
+    }
+
+    QDir().mkpath(dir.filePath(QStringLiteral("poppler")));
+    int popplerExit = -1;
+    const double popplerMs = Bench::timeMs([&] {
+        popplerExit = QProcess::execute(QStringLiteral("pdftoppm"),
+                                        {QStringLiteral("-png"), QStringLiteral("-scale-to-x"),
+                                         QStringLiteral("1920"), QStringLiteral("-scale-to-y"),
+                                         QStringLiteral("-1"), pdf,
+                                         dir.filePath(QStringLiteral("poppler/pagina"))});
+    });
+    if (popplerExit != 0) {
+        Bench::fail(QStringLiteral("pdftoppm did not run (package poppler-utils)"));
+        return 1;
+    }
+
+    Bench::print({{QStringLiteral("pages"), pages},
+                  {QStringLiteral("renderPdfMs"), Bench::rounded(renderMs)},
+                  {QStringLiteral("pdftoppmMs"), Bench::rounded(popplerMs)},
+                  {QStringLiteral("ratio"), Bench::rounded(renderMs / popplerMs)},
+                  {QStringLiteral("target"), 0.8}});
+    return 0;
+}

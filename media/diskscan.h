@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+// Files under folders the user chose, gathered on a detached thread while a timer on the
+// caller's thread watches a heartbeat the walk refreshes at every entry. A walk that stops
+// moving (a hung share, a volume gone) is given up and the caller gets what was found so far;
+// the caller's thread never waits on the file system.
+class DiskScan
+{
+public:
+    using PathHook = std::function<void(const QString &path)>;
+    using Filter = std::function<bool(const QString &path)>;
+
+    // Shared by the caller, the worker and the watch. A caller's job record derives from it and
+    // adds its roots and result lists.
+    struct State
+    {
+        // Guards the caller's result lists.
+        QMutex mutex;
+        QElapsedTimer clock;
+        // The clock's reading at the walk's last sign of progress; never below 1.
+        std::atomic<qint64> heartbeat{1};
+        std::atomic<bool> done{false};
+        std::atomic<bool> cancel{false};
+        PathHook hook;
+
+        void beat();
+    };
+
+    // Runs the work on a new detached thread and calls the completion once, on the context's
+    // thread: with false when the work returned, with true when the heartbeat stood still for
+    // longer than stallMs. Nothing is called once the context is gone.
+    static void start(QObject *context, int stallMs, std::shared_ptr<State> state,
+                      std::function<void()> work, std::function<void(bool stalled)> completion);
+    // The walk, inside the work: one list per root of the accepted files, appended under the
+    // mutex; a folder is walked with every sub-folder, at most MaxEntries entries.
+    static void expand(State &state, const QStringList &roots, const Filter &filter,
+                       QList<QStringList> *output);
+    // The files of every list in natural order within it, the lists one after another.
+    static QStringList ordered(QList<QStringList> lists);
+    // Sees every path the walks started from now on take; for tests.
+    static void setTestHook(PathHook hook);
+
+    static constexpr int MaxEntries = 500000;
+    static constexpr int TickMs = 50;
+};

@@ -1,0 +1,120 @@
+#include "common/showrig.h"
+#include "common/stalledfile.h"
+#include "common/testsupport.h"
+#include "common/testvideo.h"
+#include "common/tickwatch.h"
+#include "media/linkedreader.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QVideoSink>
+
+#include <memory>
+
+using TestSupport::ScratchDir;
+
+namespace {
+
+// Where the controller keeps the poster of a video: named by its path and size.
+QString posterOf(const QString &libraryRoot, const QString &video)
+{
+    const QFileInfo info(video);
+    const QByteArray digest
+        = QCryptographicHash::hash(
+              (info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size())).toUtf8(),
+              QCryptographicHash::Md5)
+              .toHex();
+    return libraryRoot + QStringLiteral("/media/.locandine/") + QString::fromLatin1(digest)
+           + QStringLiteral(".jpg");
+}
+
+} // namespace
+
+// Linked videos on a volume that stopped answering, as the director window meets them.
+class TestLinkedVideo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The back end the program itself selects, unless the run names another.
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    }
+
+    void deadVolumeNeverFreezesTheWindow();
+};
+
+void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
+{
+    ScratchDir dir;
+    const QString root = dir.filePath(QStringLiteral("libreria"));
+    const QString stalled
+        = TestSupport::makeStalledFile(dir.filePath(QStringLiteral("appeso.mov")));
+    QVERIFY(!stalled.isEmpty());
+    const QString clip = dir.filePath(QStringLiteral("clip.mov"));
+    QVERIFY(TestSupport::writeAll(clip, TestSupport::motionJpegAvi(QSize(320, 180), 20)));
+
+    ShowRig rig;
+    auto show = rig.make(root);
+    // A slide's player plays the good clip through its device first; the media back end's own
+    // start-up is no part of what is measured.
+    QMediaPlayer player;
+    QVideoSink sink;
+    player.setVideoSink(&sink);
+    QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+    show->setVideoSource(&player, QUrl::fromLocalFile(clip).toString());
+    QVERIFY(player.findChild<LinkedReader *>());
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty() || player.error() != QMediaPlayer::NoError, 15000);
+    const bool clipPlays = !frames.isEmpty();
+
+    qint64 worst = 0;
+    {
+        // Another slide's player gets the dead file, and goes when its slide goes.
+        auto deadPlayer = std::make_unique<QMediaPlayer>();
+        TestSupport::TickWatch ticks;
+        show->setVideoSource(deadPlayer.get(), QUrl::fromLocalFile(stalled).toString());
+        deadPlayer->play();
+        TestSupport::runUntil([] { return false; }, 500);
+        show->releaseVideo(deadPlayer.get());
+        deadPlayer.reset();
+        TestSupport::runUntil([] { return false; }, 50);
+        worst = ticks.worstLateMs() - ticks.machineLateMs();
+    }
+
+    // The dead file's poster is asked for first, then the good clip's. The drop itself writes the
+    // event file, which is no part of what is measured.
+    show->dropOnBlock(QString(),
+                      QVariantList{QUrl::fromLocalFile(stalled), QUrl::fromLocalFile(clip)});
+    QElapsedTimer clock;
+    clock.start();
+    const QString clipPoster = posterOf(root, clip);
+    {
+        TestSupport::TickWatch ticks;
+        TestSupport::runUntil([&] { return QFileInfo::exists(clipPoster); }, 15000);
+        worst = qMax(worst, ticks.worstLateMs() - ticks.machineLateMs());
+    }
+    const qint64 movedOn = clock.elapsed();
+
+    show->releaseVideo(&player);
+    player.stop();
+    TestSupport::unstall(stalled);
+
+    // Beyond what the machine's own load explains.
+    QVERIFY2(worst <= 200, QByteArray::number(worst));
+    if (!clipPlays)
+        QSKIP("No video decoder of the media back end could read the test video");
+    QVERIFY(QFileInfo::exists(clipPoster));
+    // The dead file was given up within the poster maker's 8 s, and the clip made after it.
+    QVERIFY2(movedOn < 8000 + 4000, QByteArray::number(movedOn));
+}
+
+QTEST_MAIN(TestLinkedVideo)
+#include "tst_linkedvideo.moc"
