@@ -136,6 +136,20 @@ public:
     void addLinked(const QString &path);
     void removeLinked(const QString &path);
     void replaceLinked(const QString &oldPath, const QString &newPath);
+    // While one lives, the linked list changes in memory only; the list file is written once,
+    // when the last batch ends and something changed. Thousands of links then cost one write
+    // instead of one write each.
+    class LinkedBatch
+    {
+    public:
+        explicit LinkedBatch(Library &library);
+        ~LinkedBatch();
+        LinkedBatch(const LinkedBatch &) = delete;
+        LinkedBatch &operator=(const LinkedBatch &) = delete;
+
+    private:
+        Library &m_library;
+    };
 
     // The dated trash ("cestino").
     bool moveToTrash(const QString &filePath, const QString &trashPath);
@@ -150,6 +164,9 @@ private:
 
     QString m_root;
     QStringList m_linked;
+    // Open linked batches, and whether the list changed since the file was last written.
+    int m_linkedBatches = 0;
+    bool m_linkedUnsaved = false;
     // Every readable song and template, keyed by id (the file's base name); a template as its
     // file holds it.
     QHash<QString, SongData> m_songs;

@@ -1469,6 +1469,55 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Keine Präsentation (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>«%1» tolto dalla libreria (il file resta dov&apos;è)</source>
+        <translation>«%1» aus der Bibliothek entfernt (die Datei bleibt, wo sie ist)</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare «%1»</source>
+        <translation>Ich kann «%1» nicht löschen</translation>
+    </message>
+    <message>
+        <source>«%1» nel cestino della libreria</source>
+        <translation>«%1» im Papierkorb der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Non si può eliminare l&apos;unico evento</source>
+        <translation>Die einzige Veranstaltung kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare l&apos;evento «%1»</source>
+        <translation>Ich kann die Veranstaltung «%1» nicht löschen</translation>
+    </message>
+    <message>
+        <source>Evento «%1» nel cestino della libreria</source>
+        <translation>Veranstaltung «%1» im Papierkorb der Bibliothek</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nel cestino %n file (%1 MB)</source>
+        <translation>
+            <numerusform>%n Datei im Papierkorb (%1 MB)</numerusform>
+            <numerusform>%n Dateien im Papierkorb (%1 MB)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegamenti tolti dall&apos;elenco</source>
+        <translation>
+            <numerusform>%n Verknüpfung aus der Liste entfernt</numerusform>
+            <numerusform>%n Verknüpfungen aus der Liste entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Keine unbenutzten Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cestino svuotato: %n elementi, %1 MB liberati</source>
+        <translation>
+            <numerusform>Papierkorb geleert: %n Eintrag, %1 MB frei</numerusform>
+            <numerusform>Papierkorb geleert: %n Einträge, %1 MB frei</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

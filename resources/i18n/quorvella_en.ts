@@ -1469,6 +1469,55 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>No presentation (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>«%1» tolto dalla libreria (il file resta dov&apos;è)</source>
+        <translation>«%1» removed from the library (the file stays where it is)</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare «%1»</source>
+        <translation>I can&apos;t delete «%1»</translation>
+    </message>
+    <message>
+        <source>«%1» nel cestino della libreria</source>
+        <translation>«%1» moved to the library trash</translation>
+    </message>
+    <message>
+        <source>Non si può eliminare l&apos;unico evento</source>
+        <translation>The only event can&apos;t be deleted</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare l&apos;evento «%1»</source>
+        <translation>I can&apos;t delete the event «%1»</translation>
+    </message>
+    <message>
+        <source>Evento «%1» nel cestino della libreria</source>
+        <translation>Event «%1» moved to the library trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nel cestino %n file (%1 MB)</source>
+        <translation>
+            <numerusform>%n file to the trash (%1 MB)</numerusform>
+            <numerusform>%n files to the trash (%1 MB)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegamenti tolti dall&apos;elenco</source>
+        <translation>
+            <numerusform>%n link removed from the list</numerusform>
+            <numerusform>%n links removed from the list</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>No unused files</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cestino svuotato: %n elementi, %1 MB liberati</source>
+        <translation>
+            <numerusform>Trash emptied: %n item, %1 MB freed</numerusform>
+            <numerusform>Trash emptied: %n items, %1 MB freed</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

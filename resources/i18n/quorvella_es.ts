@@ -1469,6 +1469,55 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Ninguna presentación (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>«%1» tolto dalla libreria (il file resta dov&apos;è)</source>
+        <translation>«%1» quitado de la biblioteca (el archivo sigue donde está)</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare «%1»</source>
+        <translation>No consigo eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>«%1» nel cestino della libreria</source>
+        <translation>«%1» en la papelera de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Non si può eliminare l&apos;unico evento</source>
+        <translation>No se puede eliminar el único evento</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare l&apos;evento «%1»</source>
+        <translation>No consigo eliminar el evento «%1»</translation>
+    </message>
+    <message>
+        <source>Evento «%1» nel cestino della libreria</source>
+        <translation>Evento «%1» en la papelera de la biblioteca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nel cestino %n file (%1 MB)</source>
+        <translation>
+            <numerusform>%n archivo a la papelera (%1 MB)</numerusform>
+            <numerusform>%n archivos a la papelera (%1 MB)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegamenti tolti dall&apos;elenco</source>
+        <translation>
+            <numerusform>%n enlace quitado de la lista</numerusform>
+            <numerusform>%n enlaces quitados de la lista</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Ningún archivo sin usar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cestino svuotato: %n elementi, %1 MB liberati</source>
+        <translation>
+            <numerusform>Papelera vaciada: %n elemento, %1 MB liberados</numerusform>
+            <numerusform>Papelera vaciada: %n elementos, %1 MB liberados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

@@ -1469,6 +1469,55 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Aucune présentation (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>«%1» tolto dalla libreria (il file resta dov&apos;è)</source>
+        <translation>«%1» retiré de la bibliothèque (le fichier reste où il est)</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare «%1»</source>
+        <translation>Je n&apos;arrive pas à supprimer «%1»</translation>
+    </message>
+    <message>
+        <source>«%1» nel cestino della libreria</source>
+        <translation>«%1» dans la corbeille de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Non si può eliminare l&apos;unico evento</source>
+        <translation>Impossible de supprimer le seul événement</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare l&apos;evento «%1»</source>
+        <translation>Je n&apos;arrive pas à supprimer l&apos;événement «%1»</translation>
+    </message>
+    <message>
+        <source>Evento «%1» nel cestino della libreria</source>
+        <translation>Événement «%1» dans la corbeille de la bibliothèque</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nel cestino %n file (%1 MB)</source>
+        <translation>
+            <numerusform>%n fichier dans la corbeille (%1 Mo)</numerusform>
+            <numerusform>%n fichiers dans la corbeille (%1 Mo)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegamenti tolti dall&apos;elenco</source>
+        <translation>
+            <numerusform>%n lien retiré de la liste</numerusform>
+            <numerusform>%n liens retirés de la liste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Aucun fichier inutilisé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cestino svuotato: %n elementi, %1 MB liberati</source>
+        <translation>
+            <numerusform>Corbeille vidée : %n élément, %1 Mo libérés</numerusform>
+            <numerusform>Corbeille vidée : %n éléments, %1 Mo libérés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>

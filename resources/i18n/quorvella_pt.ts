@@ -1469,6 +1469,55 @@
         <source>Nessuna presentazione (PDF, PowerPoint, Keynote)</source>
         <translation>Nenhuma apresentação (PDF, PowerPoint, Keynote)</translation>
     </message>
+    <message>
+        <source>«%1» tolto dalla libreria (il file resta dov&apos;è)</source>
+        <translation>«%1» retirado da biblioteca (o arquivo continua onde está)</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare «%1»</source>
+        <translation>Não consigo excluir «%1»</translation>
+    </message>
+    <message>
+        <source>«%1» nel cestino della libreria</source>
+        <translation>«%1» na lixeira da biblioteca</translation>
+    </message>
+    <message>
+        <source>Non si può eliminare l&apos;unico evento</source>
+        <translation>Não é possível excluir o único evento</translation>
+    </message>
+    <message>
+        <source>Non riesco a eliminare l&apos;evento «%1»</source>
+        <translation>Não consigo excluir o evento «%1»</translation>
+    </message>
+    <message>
+        <source>Evento «%1» nel cestino della libreria</source>
+        <translation>Evento «%1» na lixeira da biblioteca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nel cestino %n file (%1 MB)</source>
+        <translation>
+            <numerusform>%n arquivo na lixeira (%1 MB)</numerusform>
+            <numerusform>%n arquivos na lixeira (%1 MB)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegamenti tolti dall&apos;elenco</source>
+        <translation>
+            <numerusform>%n vínculo retirado da lista</numerusform>
+            <numerusform>%n vínculos retirados da lista</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Nenhum arquivo sem uso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cestino svuotato: %n elementi, %1 MB liberati</source>
+        <translation>
+            <numerusform>Lixeira esvaziada: %n item, %1 MB liberados</numerusform>
+            <numerusform>Lixeira esvaziada: %n itens, %1 MB liberados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowDocument</name>
