@@ -11,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,13 +21,6 @@ using namespace TestSupport;
 
 namespace {
 
-bool writePicture(const QString &path)
-{
-    QImage image(16, 9, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    return QDir().mkpath(QFileInfo(path).path()) && image.save(path);
-}
-
 // Files and folders alike; QFile cannot open a folder to date it.
 bool setAge(const QString &path, int minutesAgo)
 {
@@ -36,6 +28,20 @@ bool setAge(const QString &path, int minutesAgo)
     const timespec times[2] = {{seconds, 0}, {seconds, 0}};
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
+
+// Every message with its failure mark, read while it is handled, as the director window does.
+struct Notices : QObject
+{
+    explicit Notices(ShowController &show)
+    {
+        connect(&show, &ShowController::message, this, [this, &show](const QString &text) {
+            texts << text;
+            failures << show.messageFailed();
+        });
+    }
+    QStringList texts;
+    QList<bool> failures;
+};
 
 QString titleOf(EditRig &f, const QString &uid)
 {
@@ -228,7 +234,7 @@ void TestMediaLibrary::rowsOfLinkedFilesAndTheMediaFolder()
     QVERIFY(QDir().mkpath(f.file(QStringLiteral("media/Vuota"))));
     QVERIFY(writeAll(f.file(QStringLiteral("media/clip.mkv")), "mkv"));
     QVERIFY(writeAll(f.file(QStringLiteral("media/nota.txt")), "x"));
-    QVERIFY(writePicture(f.file(QStringLiteral("media/foto.png"))));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/foto.png")), "picture"));
     const QString clip = f.file(QStringLiteral("media/clip.MOV"));
     QVERIFY(writeAll(clip, "mov"));
     // The poster already made: named by the video's path and size.
@@ -246,7 +252,7 @@ void TestMediaLibrary::rowsOfLinkedFilesAndTheMediaFolder()
 
     const QString present = f.fuori() + QStringLiteral("/l1.png");
     const QString gone = f.dir.path() + QStringLiteral("/staccato/l2.jpg");
-    QVERIFY(writePicture(present));
+    QVERIFY(writeAll(present, "picture"));
     QVERIFY(f.link({present, gone}));
     ShowController &show = f.open();
 
@@ -359,8 +365,8 @@ void TestMediaLibrary::addMediaChoosesItsBlock()
 
     MediaShow f;
     QVERIFY(f.write({QStringLiteral("media/b.jpg")}));
-    QVERIFY(writePicture(f.file(QStringLiteral("media/a.jpg"))));
-    QVERIFY(writePicture(f.file(QStringLiteral("media/b.jpg"))));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/a.jpg")), "picture"));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/b.jpg")), "picture"));
     for (const QString &page : pagesOf(2, f.file(QStringLiteral("media/Canti-x9Y8"))))
         QVERIFY(writeAll(page, "png"));
     ShowController &show = f.open();
@@ -391,7 +397,7 @@ void TestMediaLibrary::mediaMakesBlockAtRow()
 {
     EditRig f;
     ShowController &show = f.controller();
-    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/foto.png"))));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("media/foto.png")), "picture"));
     QSignalSpy messages(&show, &ShowController::message);
 
     const QString report = show.addMediaTo(QStringLiteral("media/foto.png"), {}, -1, 0);
@@ -409,7 +415,7 @@ void TestMediaLibrary::mediaGoesIntoFreeBlock()
 {
     EditRig f;
     ShowController &show = f.controller();
-    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/foto.png"))));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("media/foto.png")), "picture"));
     show.selectItem(QStringLiteral("C1"));
 
     QCOMPARE(show.addMediaTo(QStringLiteral("media/foto.png"), QStringLiteral("L1"), 0, 5),
@@ -428,7 +434,7 @@ void TestMediaLibrary::mediaGoesBeforeTheSlideAtItsPosition()
     MediaShow f;
     QVERIFY(f.write({QStringLiteral("media/1.jpg"), QStringLiteral("media/2.jpg"),
                      QStringLiteral("media/3.jpg")}));
-    QVERIFY(writePicture(f.file(QStringLiteral("media/nuova.jpg"))));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/nuova.jpg")), "picture"));
     ShowController &show = f.open();
 
     QCOMPARE(show.addMediaTo(QStringLiteral("media/nuova.jpg"), QStringLiteral("A"), 2, -1),
@@ -442,7 +448,7 @@ void TestMediaLibrary::presentationPagesInNaturalOrder()
     EditRig f;
     ShowController &show = f.controller();
     for (const char *page : {"10.jpg", "2.jpg", "1.jpg"})
-        QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/Sermone-a1B2/") + page)));
+        QVERIFY(writeAll(f.dir.filePath(QStringLiteral("media/Sermone-a1B2/") + page), "picture"));
 
     QCOMPARE(show.addMediaTo(QStringLiteral("media/Sermone-a1B2"), {}, -1, -1),
              QStringLiteral("Nuovo blocco «Sermone»: 3 slide"));
@@ -472,7 +478,7 @@ void TestMediaLibrary::refusedMediaPathChangesNothing()
     QFETCH(bool, linked);
     EditRig f;
     ShowController &show = f.controller();
-    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("fuori/foto.png"))));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("fuori/foto.png")), "picture"));
     QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("media/vuota"))));
     path.replace(QStringLiteral("{root}"), f.dir.path());
     if (linked)
@@ -534,7 +540,7 @@ void TestMediaLibrary::mediaUsesReadsEveryEventFile()
     QCOMPARE(show.mediaUses(QStringLiteral("media/a.jpg")), 3);
 
     // The open event counts as its file holds it, right after an edit.
-    QVERIFY(writePicture(f.file(QStringLiteral("media/a.jpg"))));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/a.jpg")), "picture"));
     show.addMediaTo(QStringLiteral("media/a.jpg"), QStringLiteral("A"), -1, -1);
     QCOMPARE(show.mediaUses(QStringLiteral("media/a.jpg")), 4);
 }
@@ -570,23 +576,19 @@ void TestMediaLibrary::deleteMedia()
     path = f.path(path);
     const QString link = f.fuori() + QStringLiteral("/l1.png");
     QVERIFY(f.write({QStringLiteral("media/a.jpg"), QStringLiteral("media/c.jpg")}, {link}));
-    QVERIFY(writePicture(f.file(QStringLiteral("media/a.jpg"))));
-    QVERIFY(writePicture(f.file(QStringLiteral("media/c.jpg"))));
-    QVERIFY(writePicture(f.file(QStringLiteral("a.jpg"))));
-    QVERIFY(writePicture(link));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/a.jpg")), "picture"));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/c.jpg")), "picture"));
+    QVERIFY(writeAll(f.file(QStringLiteral("a.jpg")), "picture"));
+    QVERIFY(writeAll(link, "picture"));
     QVERIFY(f.link({link}));
     ShowController &show = f.open();
     QCOMPARE(columnOf(show.slides(), QStringLiteral("mediaMancante")), QVariantList({false, false}));
-    QList<bool> failures;
-    connect(&show, &ShowController::message, this,
-            [&] { failures << show.property("messageFailed").toBool(); });
-    QSignalSpy messages(&show, &ShowController::message);
+    const Notices notices(show);
     QSignalSpy media(&show, &ShowController::mediaChanged);
 
     QCOMPARE(show.deleteMedia(path), deleted);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.first().first().toString(), report);
-    QCOMPARE(failures, QList<bool>{!deleted});
+    QCOMPARE(notices.texts, QStringList{report});
+    QCOMPARE(notices.failures, QList<bool>{!deleted});
     QCOMPARE(media.size(), deleted ? 1 : 0);
     QCOMPARE(f.trash(), trashed.isEmpty() ? QStringList() : QStringList{trashed});
     // Nothing outside the library is ever touched; links leave the list only.
@@ -639,16 +641,12 @@ void TestMediaLibrary::deleteEvent()
         QVERIFY(QFile::remove(second));
     if (other == QLatin1String("rotto"))
         QVERIFY(writeAll(second, "{rotto"));
-    QList<bool> failures;
-    connect(&show, &ShowController::message, this,
-            [&] { failures << show.property("messageFailed").toBool(); });
-    QSignalSpy messages(&show, &ShowController::message);
+    const Notices notices(show);
     QSignalSpy events(&show, &ShowController::eventsChanged);
 
     QCOMPARE(show.deleteEvent(id), deleted);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.first().first().toString(), report);
-    QCOMPARE(failures, QList<bool>{!deleted});
+    QCOMPARE(notices.texts, QStringList{report});
+    QCOMPARE(notices.failures, QList<bool>{!deleted});
     QCOMPARE(show.eventId(), open);
     QCOMPARE(QFileInfo::exists(f.eventFile(id)), !deleted);
     const QString trashed = QStringLiteral("evento-%1-%2.json").arg(id, fixedStamp);
@@ -666,8 +664,8 @@ void TestMediaLibrary::missingAndLinkedMediaOfTheEvent()
     const QString gone = f.fuori() + QStringLiteral("/l2.png");
     QVERIFY(f.write({QStringLiteral("media/a.jpg"), QStringLiteral("media/manca.jpg"), present,
                      gone, QStringLiteral("media/a.jpg")}));
-    QVERIFY(writePicture(f.file(QStringLiteral("media/a.jpg"))));
-    QVERIFY(writePicture(present));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/a.jpg")), "picture"));
+    QVERIFY(writeAll(present, "picture"));
     ShowController &show = f.open();
 
     QTRY_COMPARE(show.missingMedia(), 2);
@@ -786,14 +784,14 @@ void TestMediaLibrary::clearingManyLinksWritesTheListOnce()
                                {"file", QJsonArray::fromStringList(links)}})));
     ShowController &show = f.open();
     QCOMPARE(show.library().linked().size(), 300);
-    QStringList notices;
-    connect(&show, &ShowController::message, this, [&](const QString &text) { notices << text; });
+    const Notices notices(show);
 
     QCOMPARE(show.removeUnusedMedia(),
              QStringLiteral("Nel cestino 0 file (0.0 MB) · 300 collegamenti tolti dall'elenco"));
-    QCOMPARE(notices.size(), 2);
-    QVERIFY2(notices.first().startsWith(QStringLiteral("Non salvato: «media-collegati.json»")),
-             qPrintable(notices.first()));
+    QCOMPARE(notices.texts.size(), 2);
+    QVERIFY2(
+        notices.texts.first().startsWith(QStringLiteral("Non salvato: «media-collegati.json»")),
+        qPrintable(notices.texts.first()));
     QVERIFY(show.library().linked().isEmpty());
 }
 
