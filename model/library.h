@@ -6,6 +6,7 @@
 #include "model/records.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -20,6 +21,11 @@
 // The path of the first file directly in a folder (no hidden files, directory order) whose
 // complete base name is exactly the name; empty when there is none.
 QString findBackgroundFile(const QString &folder, const QString &name);
+
+// Files and folders newest first, those of equal modification time by name. Each time is read
+// once, as the file system keeps it: the toolkit gives it only in local time, and converting it
+// in every comparison costs a folder of thousands of entries far more than listing it.
+QFileInfoList newestFirst(const QFileInfoList &entries);
 
 // The content library on disk: songs, events, templates, backgrounds and media of one folder.
 // Songs and templates are read once by open() and kept; events are read each time. Every JSON

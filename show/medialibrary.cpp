@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPath = QStringLiteral("percorso");
@@ -174,9 +176,9 @@ QVariantList MediaLibrary::mediaFiles()
                                 {Keys::thumbnail, thumbnail}});
     }
 
-    const QFileInfoList entries
-        = QDir(library.mediaDir())
-              .entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Time);
+    const QFileInfoList entries = newestFirst(
+        QDir(library.mediaDir())
+            .entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted));
     for (const QFileInfo &entry : entries) {
         const QString path = kMediaPrefix + entry.fileName();
         if (entry.isDir()) {
@@ -412,7 +414,7 @@ QVariantList MediaLibrary::unusedMedia() const
     QVariantList rows;
     const QFileInfoList entries
         = QDir(library.mediaDir())
-              .entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+              .entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
         const QString path = kMediaPrefix + entry.fileName();
         // The audio playlists' music lives there too, and no event names it.

@@ -162,7 +162,8 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 
     m_posters = new VideoPosters(m_library.root() + QStringLiteral("/media/.locandine"), this);
     m_posters->setSizeQuery([this](const QString &path) -> qint64 {
-        if (Library::isLinked(path))
+        // The poster maker is given absolute paths: only those outside the library are linked.
+        if (!path.startsWith(m_library.root() + QLatin1Char('/')))
             return m_linkedFiles->size(path);
         const QFileInfo info(path);
         return info.exists() ? info.size() : -1;
