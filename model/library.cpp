@@ -17,6 +17,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +83,29 @@ QString s_seedLanguage = QStringLiteral("it");
 QString s_seedDemoDir;
 
 } // namespace
+
+QFileInfoList newestFirst(const QFileInfoList &entries)
+{
+    // Milliseconds, as the toolkit's times count them, so equal times stay equal.
+    std::vector<std::pair<qint64, QFileInfo>> dated;
+    dated.reserve(entries.size());
+    for (const QFileInfo &entry : entries) {
+        std::error_code error;
+        const auto time = std::filesystem::last_write_time(
+            std::filesystem::path(entry.filePath().toStdU16String()), error);
+        const qint64 ms
+            = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
+        dated.emplace_back(error ? std::numeric_limits<qint64>::min() : ms, entry);
+    }
+    std::sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second.fileName() < b.second.fileName();
+    });
+    QFileInfoList sorted;
+    sorted.reserve(entries.size());
+    for (const auto &[time, entry] : dated)
+        sorted.append(entry);
+    return sorted;
+}
 
 void Library::setSeedLanguage(const QString &language)
 {
@@ -169,14 +196,7 @@ bool Library::open(const QString &path)
 
 QStringList Library::eventIds() const
 {
-    QFileInfoList files = jsonFiles(m_root + QLatin1Char('/') + eventsFolder);
-    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const QDateTime timeA = a.lastModified();
-        const QDateTime timeB = b.lastModified();
-        if (timeA != timeB)
-            return timeA > timeB;
-        return a.fileName() < b.fileName();
-    });
+    const QFileInfoList files = newestFirst(jsonFiles(m_root + QLatin1Char('/') + eventsFolder));
     QStringList ids;
     ids.reserve(files.size());
     for (const QFileInfo &file : files)

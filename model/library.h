@@ -6,6 +6,7 @@
 #include "model/records.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -20,6 +21,11 @@
 // The path of the first file directly in a folder (no hidden files, directory order) whose
 // complete base name is exactly the name; empty when there is none.
 QString findBackgroundFile(const QString &folder, const QString &name);
+
+// Files and folders newest first, those of equal modification time by name. Each time is read
+// once, as the file system keeps it: the toolkit gives it only in local time, and converting it
+// in every comparison costs a folder of thousands of entries far more than listing it.
+QFileInfoList newestFirst(const QFileInfoList &entries);
 
 // The content library on disk: songs, events, templates, backgrounds and media of one folder.
 // Songs and templates are read once by open() and kept; events are read each time. Every JSON
@@ -137,6 +143,20 @@ public:
     void addLinked(const QString &path);
     void removeLinked(const QString &path);
     void replaceLinked(const QString &oldPath, const QString &newPath);
+    // While one lives, the linked list changes in memory only; the list file is written once,
+    // when the last batch ends and something changed. Thousands of links then cost one write
+    // instead of one write each.
+    class LinkedBatch
+    {
+    public:
+        explicit LinkedBatch(Library &library);
+        ~LinkedBatch();
+        LinkedBatch(const LinkedBatch &) = delete;
+        LinkedBatch &operator=(const LinkedBatch &) = delete;
+
+    private:
+        Library &m_library;
+    };
 
     // The dated trash ("cestino").
     bool moveToTrash(const QString &filePath, const QString &trashPath);
@@ -151,6 +171,9 @@ private:
 
     QString m_root;
     QStringList m_linked;
+    // Open linked batches, and whether the list changed since the file was last written.
+    int m_linkedBatches = 0;
+    bool m_linkedUnsaved = false;
     // Every readable song and template, keyed by id (the file's base name); a template as its
     // file holds it.
     QHash<QString, SongData> m_songs;

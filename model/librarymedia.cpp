@@ -147,6 +147,11 @@ void Library::loadLinked()
 
 void Library::saveLinked()
 {
+    if (m_linkedBatches > 0) {
+        m_linkedUnsaved = true;
+        return;
+    }
+    m_linkedUnsaved = false;
     QJsonObject object;
     object.insert(Formats::key, Formats::linked);
     object.insert(QStringLiteral("file"), QJsonArray::fromStringList(m_linked));
@@ -179,6 +184,17 @@ void Library::replaceLinked(const QString &oldPath, const QString &newPath)
     else
         m_linked.removeAt(index);
     saveLinked();
+}
+
+Library::LinkedBatch::LinkedBatch(Library &library) : m_library(library)
+{
+    ++m_library.m_linkedBatches;
+}
+
+Library::LinkedBatch::~LinkedBatch()
+{
+    if (--m_library.m_linkedBatches == 0 && m_library.m_linkedUnsaved)
+        m_library.saveLinked();
 }
 
 bool Library::moveToTrash(const QString &filePath, const QString &trashPath)

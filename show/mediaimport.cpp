@@ -5,7 +5,6 @@
 #include "content/songimport.h"
 #include "media/backgroundservice.h"
 #include "media/mediafiles.h"
-#include "media/naturalorder.h"
 #include "media/presentations.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
@@ -17,22 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
 QString joined(const QStringList &parts)
 {
     return parts.join(QStringLiteral(" · "));
-}
-
-// The page pictures of a presentation folder, page 2 before page 10.
-QStringList pagePictures(const QString &folder)
-{
-    QStringList pages = QDir(folder).entryList(
-        {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}, QDir::Files);
-    NaturalOrder::sort(pages);
-    return pages;
 }
 
 } // namespace
@@ -42,69 +31,6 @@ MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks)
 { }
 
-QList<FreeSlide> MediaImport::librarySlides(const QString &mediaPath, QString *title) const
-{
-    const Library &library = m_context.library();
-    const bool accepted = Library::isLinked(mediaPath)
-                              ? library.linked().contains(mediaPath)
-                              : mediaPath.startsWith(QStringLiteral("media/"))
-                                    && !mediaPath.contains(QStringLiteral(".."));
-    if (!accepted)
-        return {};
-    const QFileInfo info(library.mediaFile(mediaPath));
-    if (!info.exists())
-        return {};
-
-    QList<FreeSlide> slides;
-    if (info.isDir()) {
-        const QStringList pages = pagePictures(info.filePath());
-        for (const QString &page : pages)
-            slides.append(FreeSlide{
-                newId(), SlideKinds::picture, {}, mediaPath + QLatin1Char('/') + page, {}});
-        static const QRegularExpression folderSuffix(QStringLiteral("-[0-9a-zA-Z]{4}$"));
-        *title = info.fileName().remove(folderSuffix);
-        return slides;
-    }
-    const bool video = MediaFiles::isVideo(mediaPath);
-    slides.append(
-        FreeSlide{newId(), video ? SlideKinds::video : SlideKinds::picture, {}, mediaPath, {}});
-    *title = tr("Media");
-    return slides;
-}
-
-QString MediaImport::addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex,
-                                int blockIndex)
-{
-    QString title;
-    const QList<FreeSlide> slides = librarySlides(mediaPath, &title);
-    if (slides.isEmpty())
-        return {};
-
-    ShowDocument &document = m_context.document();
-    const int rundown = m_context.currentScaletta();
-    const BuiltItem *item = uid.isEmpty() ? nullptr : m_context.builtItem(uid);
-    QString target;
-    QString text;
-    if (item && item->tipo == BlockKinds::free) {
-        target = uid;
-        text
-            = tr("Aggiunte %n slide al blocco «%1»", nullptr, int(slides.size())).arg(item->titolo);
-    } else {
-        EventElement element;
-        element.uid = newId();
-        element.tipo = BlockKinds::free;
-        element.titolo = title;
-        target = document.insertElement(rundown, blockIndex < 0 ? afterCurrent() : blockIndex,
-                                        element);
-        if (target.isEmpty())
-            return {};
-        m_context.selectItem(target);
-        text = tr("Nuovo blocco «%1»: %n slide", nullptr, int(slides.size())).arg(title);
-    }
-    document.insertFreeSlides(BlockEditing::scalettaOf(m_context, target), target, slideIndex,
-                              slides);
-    m_context.post(text);
-    return text;
 }
 
 QString MediaImport::importFilesAt(const QStringList &paths, int index)

@@ -24,12 +24,6 @@ class MediaImport
 public:
     MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks);
 
-    // The free slides of a library media path (a file, or a presentation's page folder) and the
-    // title a new block of them gets; empty for a refused or missing path.
-    QList<FreeSlide> librarySlides(const QString &mediaPath, QString *title) const;
-    // The media's slides into a free block of the current rundown, else into a new free block
-    // at blockIndex (negative: after the current block), which becomes current.
-    QString addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex, int blockIndex);
 
     // Song files into the library and, as blocks, into the current rundown at index (negative:
     // after the current block).

@@ -14,6 +14,7 @@
 #include "show/eventsandrundowns.h"
 #include "show/livestate.h"
 #include "show/mediaimport.h"
+#include "show/medialibrary.h"
 #include "show/onaircontrol.h"
 #include "show/rows.h"
 #include "show/search.h"
@@ -167,7 +168,8 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 
     m_posters = new VideoPosters(m_library.root() + QStringLiteral("/media/.locandine"), this);
     m_posters->setSizeQuery([this](const QString &path) -> qint64 {
-        if (Library::isLinked(path))
+        // The poster maker is given absolute paths: only those outside the library are linked.
+        if (!path.startsWith(m_library.root() + QLatin1Char('/')))
             return m_linkedFiles->size(path);
         const QFileInfo info(path);
         return info.exists() ? info.size() : -1;
@@ -176,6 +178,10 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         rebuildSlides();
         Q_EMIT mediaChanged();
     });
+    m_mediaLibrary = std::make_unique<MediaLibrary>(
+        *m_context, *m_blockEditing, *m_linkedFiles, *m_posters,
+        MediaLibrary::Hooks{[this](const QString &url) { return imageSource(url); },
+                            [this] { Q_EMIT mediaChanged(); }, [this] { Q_EMIT eventsChanged(); }});
 
     m_onAir
         = std::make_unique<OnAirControl>(*m_context, m_itemsModel, *m_live, *m_backgroundService);
@@ -685,10 +691,15 @@ bool ShowController::transferItem(const QString &uid, int toScaletta, bool move)
     return m_blockEditing->transferItem(uid, toScaletta, move);
 }
 
+QString ShowController::addMedia(const QString &mediaPath)
+{
+    return m_mediaLibrary->addMedia(mediaPath);
+}
+
 QString ShowController::addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex,
                                    int blockIndex)
 {
-    return m_mediaImport->addMediaTo(mediaPath, uid, slideIndex, blockIndex);
+    return m_mediaLibrary->addMediaTo(mediaPath, uid, slideIndex, blockIndex);
 }
 
 QString ShowController::dropFiles(const QVariant &urls, int index)
@@ -898,6 +909,61 @@ void ShowController::flushSaves()
 {
     m_saveTimer.stop();
     m_library.flushDeferred();
+}
+
+QVariantList ShowController::mediaFiles()
+{
+    return m_mediaLibrary->mediaFiles();
+}
+
+int ShowController::mediaUses(const QString &mediaPath) const
+{
+    return m_mediaLibrary->mediaUses(mediaPath);
+}
+
+bool ShowController::deleteMedia(const QString &mediaPath)
+{
+    return m_mediaLibrary->deleteMedia(mediaPath);
+}
+
+bool ShowController::deleteEvent(const QString &id)
+{
+    return m_mediaLibrary->deleteEvent(id);
+}
+
+int ShowController::missingMedia()
+{
+    return m_mediaLibrary->missingMedia();
+}
+
+int ShowController::linkedInEvent()
+{
+    return m_mediaLibrary->linkedInEvent();
+}
+
+void ShowController::revealMedia(const QString &mediaPath) const
+{
+    m_mediaLibrary->revealMedia(mediaPath);
+}
+
+QVariantList ShowController::unusedMedia() const
+{
+    return m_mediaLibrary->unusedMedia();
+}
+
+QString ShowController::removeUnusedMedia()
+{
+    return m_mediaLibrary->removeUnusedMedia();
+}
+
+qlonglong ShowController::trashBytes() const
+{
+    return m_mediaLibrary->trashBytes();
+}
+
+void ShowController::emptyTrash()
+{
+    m_mediaLibrary->emptyTrash();
 }
 
 bool ShowController::isLinkedUrl(const QString &url, QString *path) const

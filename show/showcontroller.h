@@ -26,6 +26,7 @@ class EventsAndRundowns;
 class LinkedFiles;
 class LiveState;
 class MediaImport;
+class MediaLibrary;
 class OnAirControl;
 class ShowContext;
 class SlideEditing;
@@ -213,6 +214,7 @@ public:
     Q_INVOKABLE bool setItemOrder(const QString &uid, const QString &orderText);
     Q_INVOKABLE bool transferItem(const QString &uid, int toScaletta, bool move);
     // Files and library media brought into the rundown and the backgrounds; each reports.
+    Q_INVOKABLE QString addMedia(const QString &mediaPath);
     Q_INVOKABLE QString addMediaTo(const QString &mediaPath, const QString &uid, int slideIndex,
                                    int blockIndex);
     Q_INVOKABLE QString dropFiles(const QVariant &urls, int index);
@@ -268,6 +270,20 @@ public:
 
     // Templates.
     Q_INVOKABLE QVariantMap templateData(const QString &id) const;
+
+    // The media the library holds or links: the media panel's rows, their uses, their deletion,
+    // and the unused files and the trash of the settings panel.
+    Q_INVOKABLE QVariantList mediaFiles();
+    Q_INVOKABLE int mediaUses(const QString &mediaPath) const;
+    Q_INVOKABLE bool deleteMedia(const QString &mediaPath);
+    Q_INVOKABLE bool deleteEvent(const QString &id);
+    Q_INVOKABLE int missingMedia();
+    Q_INVOKABLE int linkedInEvent();
+    Q_INVOKABLE void revealMedia(const QString &mediaPath) const;
+    Q_INVOKABLE QVariantList unusedMedia() const;
+    Q_INVOKABLE QString removeUnusedMedia();
+    Q_INVOKABLE qlonglong trashBytes() const;
+    Q_INVOKABLE void emptyTrash();
 
     // Media of the slide views. A linked file (a local file outside the library) is a picture
     // URL of the image provider "collegati", which decodes it on a worker thread.
@@ -369,6 +385,7 @@ private:
     std::unique_ptr<Templates> m_templates;
     std::unique_ptr<SongListsAndExport> m_songExport;
     std::unique_ptr<MediaImport> m_mediaImport;
+    std::unique_ptr<MediaLibrary> m_mediaLibrary;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

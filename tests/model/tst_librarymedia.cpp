@@ -172,6 +172,54 @@ private Q_SLOTS:
                  QJsonArray::fromStringList(expected));
     }
 
+    void linkedBatchWritesTheListOnceAtItsEnd()
+    {
+        const QString file = library.root() + QStringLiteral("/media-collegati.json");
+        const QString a = QStringLiteral("/srv/a.mp4");
+        const QString b = QStringLiteral("/srv/b.mp4");
+        const QString c = QStringLiteral("/srv/c.mp4");
+        const QString d = QStringLiteral("/srv/d.mp4");
+        {
+            const Library::LinkedBatch outer(library);
+            {
+                const Library::LinkedBatch inner(library);
+                library.addLinked(a);
+                library.addLinked(b);
+                library.addLinked(QStringLiteral("/srv//b.mp4"));
+            }
+            library.replaceLinked(a, c);
+            library.removeLinked(b);
+            library.addLinked(d);
+            QVERIFY(!QFileInfo::exists(file));
+        }
+        // The same order and the same duplicate rule as one call at a time.
+        QCOMPARE(library.linked(), (QStringList{d, c}));
+        QCOMPARE(readJsonObject(file).value(QStringLiteral("file")).toArray(),
+                 (QJsonArray{d, c}));
+
+        // A list of a newer version is never written: each write tried is refused and told.
+        QVERIFY(writeAll(file, R"({"formato": "quorvella.media-collegati/2",
+                                   "file": ["/srv/a.mp4", "/srv/b.mp4", "/srv/c.mp4"]})"));
+        library.loadLinked();
+        int writes = 0;
+        library.setOnWriteRefused([&writes](const QString &) { ++writes; });
+        {
+            const Library::LinkedBatch batch(library);
+            library.removeLinked(d);
+        }
+        QCOMPARE(writes, 0);
+        {
+            const Library::LinkedBatch batch(library);
+            for (const QString &path : {a, b, c})
+                library.removeLinked(path);
+        }
+        QCOMPARE(writes, 1);
+        QVERIFY(library.linked().isEmpty());
+        library.addLinked(a);
+        library.addLinked(b);
+        QCOMPARE(writes, 3);
+    }
+
     void loadLinkedDropsBadEntries()
     {
         library.addLinked(QStringLiteral("/vecchio.mp4"));

@@ -63,6 +63,23 @@ QHash<QString, Row> operations()
         {QStringLiteral("export no song"),
          {[](ShowController &s) { s.exportSongs({}, QStringLiteral("pdf"), QString(), QString()); },
           true}},
+        {QStringLiteral("add a library picture"),
+         {[](ShowController &s) { s.addMedia(QStringLiteral("media/foto.png")); }, false}},
+        {QStringLiteral("delete a library picture"),
+         {[](ShowController &s) { s.deleteMedia(QStringLiteral("media/foto.png")); }, false}},
+        {QStringLiteral("delete a missing media file"),
+         {[](ShowController &s) { s.deleteMedia(QStringLiteral("media/manca.png")); }, true}},
+        {QStringLiteral("delete the only event"),
+         {[](ShowController &s) { s.deleteEvent(QStringLiteral("festa")); }, true}},
+        {QStringLiteral("delete an event when the other cannot be opened"),
+         {[](ShowController &s) {
+              writeAll(s.libraryDir() + QStringLiteral("/eventi/rotto.json"), "{rotto");
+              s.deleteEvent(QStringLiteral("festa"));
+          },
+          true}},
+        {QStringLiteral("remove unused media when there are none"),
+         {[](ShowController &s) { s.removeUnusedMedia(); }, false}},
+        {QStringLiteral("empty the trash"), {[](ShowController &s) { s.emptyTrash(); }, false}},
     };
 }
 

@@ -32,15 +32,6 @@ bool writePicture(const QString &path)
     return QDir().mkpath(QFileInfo(path).path()) && image.save(path);
 }
 
-QString titleOf(EditRig &f, const QString &uid)
-{
-    for (const EventElement &block : f.document().scaletta(0)->elementi) {
-        if (block.uid == uid)
-            return block.titolo;
-    }
-    return {};
-}
-
 } // namespace
 
 class TestMediaImport : public QObject
@@ -56,11 +47,6 @@ private Q_SLOTS:
     void songFileReports();
     void songDroppedAgainIsAddedAgain();
     void backgroundsTakeTheCategory();
-    void mediaMakesBlockAtRow();
-    void mediaGoesIntoFreeBlock();
-    void presentationPagesInNaturalOrder();
-    void refusedMediaPathChangesNothing_data();
-    void refusedMediaPathChangesNothing();
     void filesForABlock_data();
     void filesForABlock();
 };
@@ -208,81 +194,6 @@ void TestMediaImport::backgroundsTakeTheCategory()
 
     QCOMPARE(show.importBackgrounds(QUrl::fromLocalFile(text)),
              QStringLiteral("Aggiunti 0 sfondi · non aggiunti: nota.txt"));
-}
-
-void TestMediaImport::mediaMakesBlockAtRow()
-{
-    EditRig f;
-    ShowController &show = f.controller();
-    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/foto.png"))));
-    QSignalSpy messages(&show, &ShowController::message);
-
-    const QString report = show.addMediaTo(QStringLiteral("media/foto.png"), {}, -1, 0);
-    QCOMPARE(report, QStringLiteral("Nuovo blocco «Media»: 1 slide"));
-    QCOMPARE(messages.size(), 1);
-    const EventElement block = f.document().scaletta(0)->elementi.first();
-    QCOMPARE(block.tipo, QStringLiteral("libero"));
-    QCOMPARE(block.titolo, QStringLiteral("Media"));
-    QCOMPARE(block.slide.size(), 1);
-    QCOMPARE(block.slide.first().media, QStringLiteral("media/foto.png"));
-    QCOMPARE(show.currentUid(), block.uid);
-}
-
-void TestMediaImport::mediaGoesIntoFreeBlock()
-{
-    EditRig f;
-    ShowController &show = f.controller();
-    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/foto.png"))));
-    show.selectItem(QStringLiteral("C1"));
-
-    QCOMPARE(show.addMediaTo(QStringLiteral("media/foto.png"), QStringLiteral("L1"), 0, 5),
-             QStringLiteral("Aggiunte 1 slide al blocco «Benvenuti»"));
-    QCOMPARE(f.uids(0), (QStringList{"L1", "C1"}));
-    QCOMPARE(show.currentUid(), QStringLiteral("C1"));
-    // A song is no free block: the media gets a block of its own, after the current one.
-    QCOMPARE(show.addMediaTo(QStringLiteral("media/foto.png"), QStringLiteral("C1"), 0, -1),
-             QStringLiteral("Nuovo blocco «Media»: 1 slide"));
-    QCOMPARE(f.uids(0).size(), 3);
-    QCOMPARE(titleOf(f, f.uids(0).at(2)), QStringLiteral("Media"));
-}
-
-void TestMediaImport::presentationPagesInNaturalOrder()
-{
-    EditRig f;
-    ShowController &show = f.controller();
-    for (const char *page : {"10.jpg", "2.jpg", "1.jpg"})
-        QVERIFY(writePicture(f.dir.filePath(QStringLiteral("media/Sermone-a1B2/") + page)));
-
-    QCOMPARE(show.addMediaTo(QStringLiteral("media/Sermone-a1B2"), {}, -1, -1),
-             QStringLiteral("Nuovo blocco «Sermone»: 3 slide"));
-    const EventElement block = f.document().scaletta(0)->elementi.at(1);
-    QStringList media;
-    for (const FreeSlide &slide : block.slide)
-        media << slide.media;
-    QCOMPARE(media, (QStringList{"media/Sermone-a1B2/1.jpg", "media/Sermone-a1B2/2.jpg",
-                                 "media/Sermone-a1B2/10.jpg"}));
-}
-
-void TestMediaImport::refusedMediaPathChangesNothing_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("climbs out") << "media/../fuori/foto.png";
-    QTest::newRow("absolute, not linked") << "/tmp/foto.png";
-    QTest::newRow("missing") << "media/manca.png";
-}
-
-void TestMediaImport::refusedMediaPathChangesNothing()
-{
-    QFETCH(QString, path);
-    EditRig f;
-    ShowController &show = f.controller();
-    QVERIFY(writePicture(f.dir.filePath(QStringLiteral("fuori/foto.png"))));
-    QSignalSpy messages(&show, &ShowController::message);
-
-    QCOMPARE(show.addMediaTo(path, {}, -1, 0), QString());
-    QCOMPARE(f.uids(0), (QStringList{"L1", "C1"}));
-    QCOMPARE(messages.size(), 0);
-    QCOMPARE(f.document().undoStack().count(), 0);
 }
 
 void TestMediaImport::filesForABlock_data()
