@@ -57,6 +57,7 @@ Sheet {
     }
 
     Text {
+        objectName: "recentHeading"
         visible: Settings.recentMessages.length > 0
         text: qsTr("RECENTI")
         color: Tema.mut
@@ -67,17 +68,40 @@ Sheet {
     }
 
     Flow {
+        id: recent
+        objectName: "recentMessages"
         Layout.fillWidth: true
         spacing: 6
 
         Repeater {
             model: Settings.recentMessages
 
+            // Messages come from phones too: drawn as plain text on one line, cut to the flow's
+            // width; the click still takes the whole message.
             Btn {
+                id: recentButton
+
                 required property string modelData
+
+                width: Math.min(implicitWidth, recent.width)
                 implicitHeight: 26
+                leftPadding: 14
+                rightPadding: 14
                 text: modelData
                 onClicked: field.text = modelData
+
+                contentItem: Text {
+                    text: recentButton.modelData.replace(/[\r\n]+/g, " ")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: recentButton.labelColor
+                    font.family: Tema.font
+                    font.pixelSize: recentButton.font.pixelSize
+                    font.weight: Font.Bold
+                }
             }
         }
     }

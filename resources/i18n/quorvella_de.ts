@@ -2034,6 +2034,30 @@
             <source>Fatto</source>
             <translation>Fertig</translation>
         </message>
+        <message>
+            <source>Durata</source>
+            <translation>Dauer</translation>
+        </message>
+        <message>
+            <source>Fino alle ore</source>
+            <translation>Bis Uhrzeit</translation>
+        </message>
+        <message>
+            <source>Cronometro</source>
+            <translation>Stoppuhr</translation>
+        </message>
+        <message>
+            <source>Orario (ore:minuti)</source>
+            <translation>Uhrzeit (Stunden:Minuten)</translation>
+        </message>
+        <message>
+            <source>Durata (minuti:secondi)</source>
+            <translation>Dauer (Minuten:Sekunden)</translation>
+        </message>
+        <message>
+            <source>Inizio</source>
+            <translation>Beginn</translation>
+        </message>
     </context>
     <context>
         <name>TimerService</name>

@@ -2034,6 +2034,30 @@
             <source>Fatto</source>
             <translation>Done</translation>
         </message>
+        <message>
+            <source>Durata</source>
+            <translation>Duration</translation>
+        </message>
+        <message>
+            <source>Fino alle ore</source>
+            <translation>Until</translation>
+        </message>
+        <message>
+            <source>Cronometro</source>
+            <translation>Stopwatch</translation>
+        </message>
+        <message>
+            <source>Orario (ore:minuti)</source>
+            <translation>Time (hours:minutes)</translation>
+        </message>
+        <message>
+            <source>Durata (minuti:secondi)</source>
+            <translation>Duration (minutes:seconds)</translation>
+        </message>
+        <message>
+            <source>Inizio</source>
+            <translation>Start</translation>
+        </message>
     </context>
     <context>
         <name>TimerService</name>

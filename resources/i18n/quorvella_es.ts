@@ -2034,6 +2034,30 @@
             <source>Fatto</source>
             <translation>Hecho</translation>
         </message>
+        <message>
+            <source>Durata</source>
+            <translation>Duración</translation>
+        </message>
+        <message>
+            <source>Fino alle ore</source>
+            <translation>Hasta la hora</translation>
+        </message>
+        <message>
+            <source>Cronometro</source>
+            <translation>Cronómetro</translation>
+        </message>
+        <message>
+            <source>Orario (ore:minuti)</source>
+            <translation>Hora (horas:minutos)</translation>
+        </message>
+        <message>
+            <source>Durata (minuti:secondi)</source>
+            <translation>Duración (minutos:segundos)</translation>
+        </message>
+        <message>
+            <source>Inizio</source>
+            <translation>Inicio</translation>
+        </message>
     </context>
     <context>
         <name>TimerService</name>

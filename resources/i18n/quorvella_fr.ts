@@ -2034,6 +2034,30 @@
             <source>Fatto</source>
             <translation>Terminé</translation>
         </message>
+        <message>
+            <source>Durata</source>
+            <translation>Durée</translation>
+        </message>
+        <message>
+            <source>Fino alle ore</source>
+            <translation>Jusqu'à l'heure</translation>
+        </message>
+        <message>
+            <source>Cronometro</source>
+            <translation>Chronomètre</translation>
+        </message>
+        <message>
+            <source>Orario (ore:minuti)</source>
+            <translation>Heure (heures:minutes)</translation>
+        </message>
+        <message>
+            <source>Durata (minuti:secondi)</source>
+            <translation>Durée (minutes:secondes)</translation>
+        </message>
+        <message>
+            <source>Inizio</source>
+            <translation>Début</translation>
+        </message>
     </context>
     <context>
         <name>TimerService</name>

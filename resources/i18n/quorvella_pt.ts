@@ -2034,6 +2034,30 @@
             <source>Fatto</source>
             <translation>Concluído</translation>
         </message>
+        <message>
+            <source>Durata</source>
+            <translation>Duração</translation>
+        </message>
+        <message>
+            <source>Fino alle ore</source>
+            <translation>Até à hora</translation>
+        </message>
+        <message>
+            <source>Cronometro</source>
+            <translation>Cronómetro</translation>
+        </message>
+        <message>
+            <source>Orario (ore:minuti)</source>
+            <translation>Hora (horas:minutos)</translation>
+        </message>
+        <message>
+            <source>Durata (minuti:secondi)</source>
+            <translation>Duração (minutos:segundos)</translation>
+        </message>
+        <message>
+            <source>Inizio</source>
+            <translation>Início</translation>
+        </message>
     </context>
     <context>
         <name>TimerService</name>

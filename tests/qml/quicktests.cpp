@@ -427,6 +427,39 @@ public:
     }
     // --- end of drags, drops and the refused song ---
 
+    // ---- A library file the services write ("timer.json"): its text, the library's own entries,
+    // and a folder in its place so no save can replace it (permissions do not stop root).
+    Q_INVOKABLE QString libraryFileText(const QString &name) const
+    {
+        QFile file(m_rig.dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    Q_INVOKABLE QStringList libraryEntries() const
+    {
+        return QDir(m_rig.dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    Q_INVOKABLE bool blockLibraryFile(const QString &name)
+    {
+        QDir library(m_rig.dir.path());
+        return library.rename(name, name + QStringLiteral(".via")) && library.mkdir(name);
+    }
+    Q_INVOKABLE bool unblockLibraryFile(const QString &name)
+    {
+        QDir library(m_rig.dir.path());
+        return library.rmdir(name) && library.rename(name + QStringLiteral(".via"), name);
+    }
+    // Typing into another window's focused field, as the keyboard would.
+    Q_INVOKABLE void typeText(QObject *window, const QString &text) const
+    {
+        auto *target = qobject_cast<QWindow *>(window);
+        if (!target)
+            return;
+        for (const QChar c : text)
+            QTest::keyClick(target, c.toLatin1());
+    }
+    // ---- end of the library file
+
     Q_INVOKABLE bool templateFileExists(const QString &id) const
     {
         return QFile::exists(templateFile(id));
