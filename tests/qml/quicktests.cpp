@@ -427,18 +427,8 @@ public:
     }
     // --- end of drags, drops and the refused song ---
 
-    // ---- A library file the services write ("timer.json"): its text, the library's own entries,
-    // and a folder in its place so no save can replace it (permissions do not stop root).
-    Q_INVOKABLE QString libraryFileText(const QString &name) const
-    {
-        QFile file(m_rig.dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    Q_INVOKABLE QStringList libraryEntries() const
-    {
-        return QDir(m_rig.dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
+    // ---- A folder in place of a library file ("timer.json"), so no save can replace it
+    // (permissions do not stop root).
     Q_INVOKABLE bool blockLibraryFile(const QString &name)
     {
         QDir library(m_rig.dir.path());
