@@ -48,6 +48,27 @@
 <context>
     <name>ShowController</name>
     <message numerus="yes">
+        <source>%n collegamenti tolti dall&apos;elenco</source>
+        <translation>
+            <numerusform>%n collegamento tolto dall&apos;elenco</numerusform>
+            <numerusform>%n collegamenti tolti dall&apos;elenco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cestino svuotato: %n elementi, %1 MB liberati</source>
+        <translation>
+            <numerusform>Cestino svuotato: %n elemento, %1 MB liberati</numerusform>
+            <numerusform>Cestino svuotato: %n elementi, %1 MB liberati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nel cestino %n file (%1 MB)</source>
+        <translation>
+            <numerusform>Nel cestino %n file (%1 MB)</numerusform>
+            <numerusform>Nel cestino %n file (%1 MB)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Aggiunte %n slide al blocco «%1»</source>
         <translation>
             <numerusform>Aggiunta %n slide al blocco «%1»</numerusform>
