@@ -9,6 +9,7 @@
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
 #include "model/fold.h"
+#include "model/songtext.h"
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "show/blockediting.h"
@@ -30,8 +31,6 @@ MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
                          BlockEditing &blocks)
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks)
 { }
-
-}
 
 QString MediaImport::importFilesAt(const QStringList &paths, int index)
 {
@@ -158,7 +157,8 @@ QString MediaImport::importSong(Song song, const QString &source, QString *error
         *error = tr("senza testo");
         return {};
     }
-    const QString title = fold(song.title);
+    // Compared as it is stored: on one line, quotes straightened.
+    const QString title = fold(SongText::oneLine(song.title));
     const QList<const SongData *> songs = m_context.library().songs();
     for (const SongData *stored : songs) {
         if (stored->fonte == source && fold(stored->titolo) == title) {

@@ -24,7 +24,6 @@ class MediaImport
 public:
     MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks);
 
-
     // Song files into the library and, as blocks, into the current rundown at index (negative:
     // after the current block).
     QString importFilesAt(const QStringList &paths, int index);

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void dropSplitsSongsAndBackgrounds();
     void songFileReports_data();
     void songFileReports();
+    void songDroppedAgainIsAddedAgain_data();
     void songDroppedAgainIsAddedAgain();
     void backgroundsTakeTheCategory();
     void filesForABlock_data();
@@ -158,12 +159,27 @@ void TestMediaImport::songFileReports()
     QCOMPARE(show.library().song(added.canzone)->titolo, title);
 }
 
+void TestMediaImport::songDroppedAgainIsAddedAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("titled") << "amen.txt" << kSongText;
+    // The stored title is the name on one line with straight quotes; the second drop must
+    // still find that song instead of importing it again.
+    QTest::newRow("title from an untidy file name")
+        << QStringLiteral("Don\u2019t  stop.txt") << QByteArray("Non fermarti mai\n");
+}
+
 void TestMediaImport::songDroppedAgainIsAddedAgain()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+
     EditRig f;
     ShowController &show = f.controller();
-    const QString path = f.dir.filePath(QStringLiteral("fuori/amen.txt"));
-    QVERIFY(writeAll(path, kSongText));
+    const QString path = f.dir.filePath(QStringLiteral("fuori/") + name);
+    QVERIFY(writeAll(path, content));
     const int songs = show.library().songs().size();
 
     show.dropFiles(QUrl::fromLocalFile(path), 0);
