@@ -173,15 +173,15 @@ struct TextLayout
 TextLayout layoutText(Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers &layers,
                       const QRectF &rect, const TextOpts &opts = {});
 // Lays out and paints; the painter's state is unchanged on return.
-void drawText(QPainter &painter, Ctx &ctx, const QDomElement &e, const Ph &ph,
-              const Layers &layers, const QRectF &rect, const TextOpts &opts = {});
+void drawText(QPainter &painter, Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers &layers,
+              const QRectF &rect, const TextOpts &opts = {});
 
 // Shapes and geometry.
 Geo geoOf(const Ctx &ctx, const QDomElement &xfrm, const Map &map);
 // Saves the painter, then turns and mirrors it about the frame's centre.
 void enterGeo(QPainter &painter, const Geo &geo);
 QPainterPath shapePath(const QString &prst, const QRectF &rect, const QDomElement &prstGeom);
-void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &sp,
-               const Map &map, const Layers &layers);
+void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &sp, const Map &map,
+               const Layers &layers);
 
 } // namespace Pptx

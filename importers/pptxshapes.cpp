@@ -107,8 +107,8 @@ QPainterPath shapePath(const QString &prst, const QRectF &rect, const QDomElemen
     return path;
 }
 
-void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &sp,
-               const Map &map, const Layers &layers)
+void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &sp, const Map &map,
+               const Layers &layers)
 {
     const Ph ph = phOf(sp);
     const QDomElement spPr = el(sp, QStringLiteral("p:spPr"));
@@ -117,7 +117,8 @@ void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement 
     if (!geo.ok && ph.present) {
         const QString inherited = QStringLiteral("p:spPr/a:xfrm");
         if (layers.layout)
-            geo = geoOf(ctx, el(findPh(*layers.layout, ph, layers.layout == layers.master), inherited),
+            geo = geoOf(ctx,
+                        el(findPh(*layers.layout, ph, layers.layout == layers.master), inherited),
                         Map());
         if (!geo.ok && layers.master)
             geo = geoOf(ctx, el(findPh(*layers.master, ph, true), inherited), Map());

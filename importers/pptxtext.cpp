@@ -79,15 +79,16 @@ QList<QDomElement> levelChain(const Ctx &ctx, const Body &body, int level)
     const QDomElement masterRoot
         = body.layers.master ? body.layers.master->doc.documentElement() : QDomElement();
     if (body.ph.present) {
-        for (const QDomElement &lst : inherited(QDomElement(), body.ph, body.layers,
-                                                QStringLiteral("p:txBody/a:lstStyle"))
-                                          .mid(1))
+        for (const QDomElement &lst :
+             inherited(QDomElement(), body.ph, body.layers, QStringLiteral("p:txBody/a:lstStyle"))
+                 .mid(1))
             chain.append(lvlOf(lst, level));
         if (body.layers.master) {
             const QString family = phFamily(body.ph.type);
             const QString style = family == QLatin1String("title") ? QStringLiteral("p:titleStyle")
-                                  : family == QLatin1String("body") ? QStringLiteral("p:bodyStyle")
-                                                                    : QStringLiteral("p:otherStyle");
+                                  : family == QLatin1String("body")
+                                      ? QStringLiteral("p:bodyStyle")
+                                      : QStringLiteral("p:otherStyle");
             chain.append(lvlOf(el(masterRoot, QStringLiteral("p:txStyles/") + style), level));
         }
     } else {
@@ -162,8 +163,8 @@ void addParagraph(QTextCursor &cursor, Ctx &ctx, const Body &body, const QDomEle
 {
     const QDomElement pPr = el(p, QStringLiteral("a:pPr"));
     // Clamped before it names an element: OOXML has nine levels.
-    const int level = int(std::clamp(std::trunc(num(pPr, QStringLiteral("lvl"), 0)), 0.0,
-                                     double(maxListLevel)));
+    const int level = int(
+        std::clamp(std::trunc(num(pPr, QStringLiteral("lvl"), 0)), 0.0, double(maxListLevel)));
     const QList<QDomElement> chain = levelChain(ctx, body, level);
 
     RunStyle base;
@@ -299,8 +300,7 @@ QTextCharFormat charFormat(Ctx &ctx, const RunStyle &style, double fontScale)
     const double largest = maxFontPoints * 12700 * ctx.scale;
     if (!(px <= largest))
         px = largest;
-    const double rounded = std::round(px); // half away from zero
-    font.setPixelSize(rounded >= 1 && rounded <= 1e6 ? int(rounded) : 1);
+    font.setPixelSize(int(std::clamp(std::round(px), 1.0, 1e6))); // round: half away from zero
     font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
@@ -331,10 +331,10 @@ TextLayout layoutText(Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers
         top = insetOf(bodyPrs, QStringLiteral("tIns"), "45720") * s;
         bottom = insetOf(bodyPrs, QStringLiteral("bIns"), "45720") * s;
     }
-    const QString anchor = !opts.anchor.isEmpty()
-                               ? opts.anchor
-                               : bodyAttr(bodyPrs, QStringLiteral("anchor"),
-                                          isTitle(ph) ? QStringLiteral("ctr") : QStringLiteral("t"));
+    const QString anchor = !opts.anchor.isEmpty() ? opts.anchor
+                                                  : bodyAttr(bodyPrs, QStringLiteral("anchor"),
+                                                             isTitle(ph) ? QStringLiteral("ctr")
+                                                                         : QStringLiteral("t"));
     const bool wraps = bodyAttr(bodyPrs, QStringLiteral("wrap"), QStringLiteral("square"))
                        != QLatin1String("none");
     for (const QDomElement &b : bodyPrs) {
@@ -346,8 +346,8 @@ TextLayout layoutText(Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers
         break;
     }
 
-    body.color = ctx.theme.colors.value(ctx.clrMap.value(QStringLiteral("tx1"), QStringLiteral("dk1")),
-                                        QColor(Qt::black));
+    body.color = ctx.theme.colors.value(
+        ctx.clrMap.value(QStringLiteral("tx1"), QStringLiteral("dk1")), QColor(Qt::black));
     QColor fontRef;
     if (colorIn(ctx, el(e, QStringLiteral("p:style/a:fontRef")), fontRef))
         body.color = fontRef;
@@ -382,8 +382,8 @@ TextLayout layoutText(Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers
     return layout;
 }
 
-void drawText(QPainter &painter, Ctx &ctx, const QDomElement &e, const Ph &ph,
-              const Layers &layers, const QRectF &rect, const TextOpts &opts)
+void drawText(QPainter &painter, Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers &layers,
+              const QRectF &rect, const TextOpts &opts)
 {
     const TextLayout layout = layoutText(ctx, e, ph, layers, rect, opts);
     if (!layout.doc)

@@ -60,8 +60,9 @@ inline Pptx::Part layer(const QByteArray &shapes, const QByteArray &extra = {},
                         const char *root = "p:sldLayout")
 {
     Pptx::Part part;
-    part.doc = Pptx::parseXml(QByteArray("<") + root + "><p:cSld><p:spTree><p:nvGrpSpPr/><p:grpSpPr/>"
-                              + shapes + "</p:spTree></p:cSld>" + extra + "</" + root + ">");
+    part.doc
+        = Pptx::parseXml(QByteArray("<") + root + "><p:cSld><p:spTree><p:nvGrpSpPr/><p:grpSpPr/>"
+                         + shapes + "</p:spTree></p:cSld>" + extra + "</" + root + ">");
     if (part.doc.documentElement().isNull())
         qFatal("test layer XML is not well-formed");
     return part;

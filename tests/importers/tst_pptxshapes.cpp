@@ -70,8 +70,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("flipH");
         QTest::addColumn<bool>("flipV");
 
-        QTest::newRow("top level") << frame << Pptx::Map() << true << QRectF(192, 96, 384, 192)
-                                   << 0.0 << false << false;
+        QTest::newRow("top level")
+            << frame << Pptx::Map() << true << QRectF(192, 96, 384, 192) << 0.0 << false << false;
         QTest::newRow("group") << xfrm(1000, 1000, 1000, 1000) << Pptx::Map{100, 200, 0.5, 2}
                                << true << QRectF(600 * s, 2200 * s, 500 * s, 2000 * s) << 0.0
                                << false << false;
@@ -101,7 +101,8 @@ private Q_SLOTS:
         const Xml x(xml);
         const Pptx::Geo geo = Pptx::geoOf(context(), x.root(), map);
         QCOMPARE(geo.ok, ok);
-        QVERIFY2(std::abs(geo.rect.x() - rect.x()) < 1e-9 && std::abs(geo.rect.y() - rect.y()) < 1e-9
+        QVERIFY2(std::abs(geo.rect.x() - rect.x()) < 1e-9
+                     && std::abs(geo.rect.y() - rect.y()) < 1e-9
                      && std::abs(geo.rect.width() - rect.width()) < 1e-9
                      && std::abs(geo.rect.height() - rect.height()) < 1e-9,
                  qPrintable(QStringLiteral("got %1,%2 %3x%4")
@@ -176,9 +177,9 @@ private Q_SLOTS:
         QTest::newRow("chevron") << QByteArray("chevron") << QByteArray() << chevronFrame
                                  << QList<QPointF>{{60, 50}, {240, 50}, {5, 2}}
                                  << QList<QPointF>{{40, 50}, {290, 10}};
-        QTest::newRow("homePlate") << QByteArray("homePlate") << QByteArray() << chevronFrame
-                                   << QList<QPointF>{{5, 50}, {240, 50}}
-                                   << QList<QPointF>{{290, 10}};
+        QTest::newRow("homePlate")
+            << QByteArray("homePlate") << QByteArray() << chevronFrame
+            << QList<QPointF>{{5, 50}, {240, 50}} << QList<QPointF>{{290, 10}};
         QTest::newRow("triangle") << QByteArray("triangle") << QByteArray() << chevronFrame
                                   << QList<QPointF>{{150, 10}, {5, 98}} << QList<QPointF>{{10, 10}};
         QTest::newRow("triangle adj 0") << QByteArray("triangle") << adj("val 0") << chevronFrame
@@ -205,13 +206,11 @@ private Q_SLOTS:
 
         const QPainterPath path = pathOf(prst.constData(), geom, rect);
         for (const QPointF &p : inside)
-            QVERIFY2(path.contains(p), qPrintable(QStringLiteral("(%1, %2) should be inside")
-                                                     .arg(p.x())
-                                                     .arg(p.y())));
+            QVERIFY2(path.contains(p),
+                     qPrintable(QStringLiteral("(%1, %2) should be inside").arg(p.x()).arg(p.y())));
         for (const QPointF &p : outside)
-            QVERIFY2(!path.contains(p), qPrintable(QStringLiteral("(%1, %2) should be outside")
-                                                      .arg(p.x())
-                                                      .arg(p.y())));
+            QVERIFY2(!path.contains(p),
+                     qPrintable(QStringLiteral("(%1, %2) should be outside").arg(p.x()).arg(p.y())));
     }
 
     void corners()
@@ -246,8 +245,8 @@ private Q_SLOTS:
         QCOMPARE(inkBox(image), QRect(192, 96, 384, 192));
 
         // A connector is never filled, whatever its preset.
-        image = drawn(shape(frame + "<a:prstGeom prst=\"rect\"/>" + red + blueLine, {}, {},
-                            "p:cxnSp"));
+        image = drawn(
+            shape(frame + "<a:prstGeom prst=\"rect\"/>" + red + blueLine, {}, {}, "p:cxnSp"));
         QVERIFY(isWhite(image, 384, 192));
         QVERIFY(near(image.pixelColor(384, 96), Qt::blue));
         image = drawn(shape(frame + "<a:prstGeom prst=\"bentConnector3\"/>" + red + blueLine));
@@ -259,8 +258,9 @@ private Q_SLOTS:
         // The line width: 3 pt is 3 x 12700 x scale pixels; 0 is still one pixel.
         QCOMPARE(38100 * s, 6.0);
         QVERIFY(qAbs(strokeRows(image, 384) - 6) <= 1);
-        image = drawn(shape(frame + "<a:ln w=\"0\"><a:solidFill><a:srgbClr val=\"0000FF\"/>"
-                                    "</a:solidFill></a:ln>"));
+        image = drawn(shape(frame
+                            + "<a:ln w=\"0\"><a:solidFill><a:srgbClr val=\"0000FF\"/>"
+                              "</a:solidFill></a:ln>"));
         QVERIFY(strokeRows(image, 384) >= 1 && strokeRows(image, 384) <= 2);
 
         // Style references give only their colours.
@@ -294,8 +294,8 @@ private Q_SLOTS:
     void placeholderFrames()
     {
         const QByteArray title = "<p:ph type=\"title\"/>";
-        const Pptx::Part master = layer(shape(xfrm(0, 0, 1270000, 1270000) + red, {}, title),
-                                        {}, "p:sldMaster");
+        const Pptx::Part master
+            = layer(shape(xfrm(0, 0, 1270000, 1270000) + red, {}, title), {}, "p:sldMaster");
         const Pptx::Part layout = layer(shape(frame, {}, "<p:ph type=\"ctrTitle\"/>"));
         const Pptx::Part bare = layer(shape({}, {}, title));
         const QByteArray slide = shape(red, {}, title);
@@ -325,18 +325,19 @@ private Q_SLOTS:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");
-        TestZip::PackageFile p(TestZip::archive(
-            {TestZip::stored(QStringLiteral("ppt/media/p.png"), bytes),
-             TestZip::deflated(QStringLiteral("ppt/slides/_rels/slide1.xml.rels"),
-                               "<Relationships><Relationship Id=\"rId1\" "
-                               "Target=\"../media/p.png\"/></Relationships>")}));
+        TestZip::PackageFile p(
+            TestZip::archive({TestZip::stored(QStringLiteral("ppt/media/p.png"), bytes),
+                              TestZip::deflated(QStringLiteral("ppt/slides/_rels/slide1.xml.rels"),
+                                                "<Relationships><Relationship Id=\"rId1\" "
+                                                "Target=\"../media/p.png\"/></Relationships>")}));
         p.ctx.scale = s;
         const Pptx::Part &slide = p.pkg.part(QStringLiteral("ppt/slides/slide1.xml"));
 
         // Only the blue right half is left by the crop, and the corners by the ellipse.
         const QImage image
-            = drawn(shape(frame + "<a:prstGeom prst=\"ellipse\"/><a:blipFill><a:blip r:embed=\"rId1\"/>"
-                                  "<a:srcRect l=\"50000\"/></a:blipFill>"),
+            = drawn(shape(frame
+                          + "<a:prstGeom prst=\"ellipse\"/><a:blipFill><a:blip r:embed=\"rId1\"/>"
+                            "<a:srcRect l=\"50000\"/></a:blipFill>"),
                     {}, slide, p.ctx);
         QVERIFY(near(image.pixelColor(384, 192), Qt::blue));
         QVERIFY(near(image.pixelColor(200, 192), Qt::blue));
@@ -344,7 +345,6 @@ private Q_SLOTS:
         QVERIFY(isWhite(image, 572, 284));
     }
 };
-
 
 QTEST_MAIN(TstPptxShapes)
 #include "tst_pptxshapes.moc"

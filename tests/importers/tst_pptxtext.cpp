@@ -30,10 +30,16 @@ QByteArray textShape(const QByteArray &paragraphs, const QByteArray &bodyPr = "<
     return shape({}, "<p:txBody>" + bodyPr + lstStyle + paragraphs + "</p:txBody>" + rest);
 }
 
-QByteArray run(const QByteArray &text, const QByteArray &rPr = {})
+// A run whose "a:rPr" has these attributes and children; none without either.
+QByteArray run(const QByteArray &text, const QByteArray &attributes = {},
+               const QByteArray &children = {})
 {
-    return "<a:r>" + (rPr.isEmpty() ? QByteArray() : "<a:rPr " + rPr + "/>") + "<a:t>" + text
-           + "</a:t></a:r>";
+    QByteArray rPr;
+    if (!children.isEmpty())
+        rPr = "<a:rPr " + attributes + ">" + children + "</a:rPr>";
+    else if (!attributes.isEmpty())
+        rPr = "<a:rPr " + attributes + "/>";
+    return "<a:r>" + rPr + "<a:t>" + text + "</a:t></a:r>";
 }
 
 QTextBlock blockAt(const Pptx::TextLayout &layout, int n)
@@ -96,10 +102,10 @@ private Q_SLOTS:
                                  << start << 0.0;
         QTest::newRow("sz") << QByteArray("<a:rPr sz=\"2400\"/>") << 24.0 << true << false << false
                             << start << 0.0;
-        QTest::newRow("sz not a number") << QByteArray("<a:rPr sz=\"big\"/>") << 0.0 << true
-                                         << false << false << start << 0.0;
-        QTest::newRow("b true") << QByteArray("<a:rPr b=\"true\" i=\"1\"/>") << 18.0 << true
-                                << true << false << start << 0.0;
+        QTest::newRow("sz not a number")
+            << QByteArray("<a:rPr sz=\"big\"/>") << 0.0 << true << false << false << start << 0.0;
+        QTest::newRow("b true") << QByteArray("<a:rPr b=\"true\" i=\"1\"/>") << 18.0 << true << true
+                                << false << start << 0.0;
         QTest::newRow("b on") << QByteArray("<a:rPr b=\"on\" i=\"on\"/>") << 18.0 << false << false
                               << false << start << 0.0;
         QTest::newRow("b 0") << QByteArray("<a:rPr b=\"0\"/>") << 18.0 << false << false << false
@@ -149,7 +155,8 @@ private Q_SLOTS:
 
         Pptx::mergeRPr(context(), QDomElement(), style);
         QCOMPARE(style.size, size);
-        const Xml filled("<a:rPr><a:solidFill><a:schemeClr val=\"accent1\"/></a:solidFill></a:rPr>");
+        const Xml filled(
+            "<a:rPr><a:solidFill><a:schemeClr val=\"accent1\"/></a:solidFill></a:rPr>");
         Pptx::mergeRPr(context(), filled.root(), style);
         QCOMPARE(style.color, QColor(0x4F, 0x81, 0xBD));
     }
@@ -211,9 +218,8 @@ private Q_SLOTS:
         // A typeface that is not installed is recorded once, however many runs use it.
         ctx = context();
         const QByteArray missing = "<a:latin typeface=\"Brevano Missing Face\"/>";
-        laid(ctx, textShape("<a:p>" + run("a", "b=\"1\">" + missing + "</a:rPr><a:rPr") + "</a:p>"
-                            + "<a:p><a:r><a:rPr>" + missing + "</a:rPr><a:t>b</a:t></a:r>"
-                            + "<a:r><a:rPr>" + missing + "</a:rPr><a:t>c</a:t></a:r></a:p>"));
+        laid(ctx, textShape("<a:p>" + run("a", "b=\"1\"", missing) + "</a:p>" + "<a:p>"
+                            + run("b", {}, missing) + run("c", {}, missing) + "</a:p>"));
         QCOMPARE(ctx.missingFonts, QSet<QString>{QStringLiteral("Brevano Missing Face")});
     }
 
@@ -222,22 +228,28 @@ private Q_SLOTS:
         const QByteArray bodyLevels = "<a:lvl1pPr><a:defRPr sz=\"1000\"/></a:lvl1pPr>"
                                       "<a:lvl2pPr algn=\"ctr\"><a:defRPr sz=\"2000\"/></a:lvl2pPr>";
         const QByteArray otherLevels = "<a:lvl2pPr algn=\"r\"><a:defRPr b=\"1\"/></a:lvl2pPr>";
-        const Pptx::Part m = master("<a:lvl2pPr><a:defRPr sz=\"5000\"/></a:lvl2pPr>", bodyLevels,
-                                    otherLevels);
-        const Pptx::Part layout = layer(phShape(
-            "<p:ph type=\"body\" idx=\"1\"/>",
-            "<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr sz=\"1200\" i=\"1\"/></a:lvl1pPr>"
-            "</a:lstStyle><a:p/>"));
+        const Pptx::Part m
+            = master("<a:lvl2pPr><a:defRPr sz=\"5000\"/></a:lvl2pPr>", bodyLevels, otherLevels);
+        const Pptx::Part layout = layer(
+            phShape("<p:ph type=\"body\" idx=\"1\"/>",
+                    "<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr sz=\"1200\" i=\"1\"/></a:lvl1pPr>"
+                    "</a:lstStyle><a:p/>"));
         const Pptx::Ph body = placeholder("body", "1");
         Pptx::Ctx ctx = context();
         const Xml defaults("<p:defaultTextStyle><a:lvl1pPr algn=\"just\"/>"
                            "<a:lvl2pPr><a:defRPr sz=\"3000\"/></a:lvl2pPr></p:defaultTextStyle>");
         ctx.defaultTextStyle = defaults.root();
 
-        const QByteArray paragraphs = "<a:p><a:pPr lvl=\"1\"/>" + run("two") + "</a:p>"
-                                      "<a:p><a:pPr lvl=\"1.5\"/>" + run("two") + "</a:p>"
-                                      "<a:p>" + run("one") + "</a:p>"
-                                      "<a:p><a:pPr lvl=\"1\" algn=\"l\"/>" + run("own") + "</a:p>";
+        const QByteArray paragraphs = "<a:p><a:pPr lvl=\"1\"/>" + run("two")
+                                      + "</a:p>"
+                                        "<a:p><a:pPr lvl=\"1.5\"/>"
+                                      + run("two")
+                                      + "</a:p>"
+                                        "<a:p>"
+                                      + run("one")
+                                      + "</a:p>"
+                                        "<a:p><a:pPr lvl=\"1\" algn=\"l\"/>"
+                                      + run("own") + "</a:p>";
         Pptx::TextLayout t = laid(ctx, phShape("<p:ph idx=\"1\"/>", "<a:bodyPr/>" + paragraphs),
                                   body, {&layout, &m});
         // Level 2 from the master's body style; the layout's list style has only level 1.
@@ -251,9 +263,11 @@ private Q_SLOTS:
         QCOMPARE(blockAt(t, 3).blockFormat().alignment(), Qt::AlignLeft);
 
         // The body's own list style comes first.
-        t = laid(ctx, phShape("<p:ph idx=\"1\"/>",
-                              "<a:bodyPr/><a:lstStyle><a:lvl2pPr><a:defRPr sz=\"800\"/></a:lvl2pPr>"
-                              "</a:lstStyle>" + paragraphs),
+        t = laid(ctx,
+                 phShape("<p:ph idx=\"1\"/>",
+                         "<a:bodyPr/><a:lstStyle><a:lvl2pPr><a:defRPr sz=\"800\"/></a:lvl2pPr>"
+                         "</a:lstStyle>"
+                             + paragraphs),
                  body, {&layout, &m});
         QCOMPARE(firstChars(t, 0).font().pixelSize(), 16);
 
@@ -317,26 +331,31 @@ private Q_SLOTS:
         const QByteArray q = "<a:buChar char=\"q\"/>";
         const QByteArray none = "<a:buNone/>";
         const QByteArray hi = run("hi");
-        QTest::newRow("letter") << QByteArray() << q << QByteArray() << hi << QStringLiteral("q  hi");
-        QTest::newRow("section sign") << QByteArray() << QByteArray() << QByteArray("<a:buChar char=\"§\"/>")
-                                      << hi << QStringLiteral("\u2022  hi");
-        QTest::newRow("slashed o") << QByteArray() << QByteArray() << QByteArray("<a:buChar char=\"Ø\"/>")
-                                   << hi << QStringLiteral("\u2022  hi");
-        QTest::newRow("symbol font") << QByteArray() << QByteArray()
-                                     << QByteArray("<a:buChar char=\"\xef\x82\xa7\"/>") << hi
-                                     << QStringLiteral("\u2022  hi");
-        QTest::newRow("empty char") << QByteArray() << QByteArray() << QByteArray("<a:buChar char=\"\"/>")
-                                    << hi << QStringLiteral("\u2022  hi");
+        QTest::newRow("letter") << QByteArray() << q << QByteArray() << hi
+                                << QStringLiteral("q  hi");
+        QTest::newRow("section sign")
+            << QByteArray() << QByteArray() << QByteArray("<a:buChar char=\"§\"/>") << hi
+            << QStringLiteral("\u2022  hi");
+        QTest::newRow("slashed o")
+            << QByteArray() << QByteArray() << QByteArray("<a:buChar char=\"Ø\"/>") << hi
+            << QStringLiteral("\u2022  hi");
+        QTest::newRow("symbol font")
+            << QByteArray() << QByteArray() << QByteArray("<a:buChar char=\"\xef\x82\xa7\"/>") << hi
+            << QStringLiteral("\u2022  hi");
+        QTest::newRow("empty char")
+            << QByteArray() << QByteArray() << QByteArray("<a:buChar char=\"\"/>") << hi
+            << QStringLiteral("\u2022  hi");
         QTest::newRow("no char") << QByteArray() << QByteArray() << QByteArray("<a:buChar/>") << hi
                                  << QStringLiteral("\u2022  hi");
         QTest::newRow("own none") << QByteArray() << q << none << hi << QStringLiteral("hi");
-        QTest::newRow("inherited none beats inherited char") << none << q << QByteArray() << hi
-                                                             << QStringLiteral("hi");
+        QTest::newRow("inherited none beats inherited char")
+            << none << q << QByteArray() << hi << QStringLiteral("hi");
         QTest::newRow("own char beats inherited none")
             << none << QByteArray() << QByteArray("<a:buChar char=\"-\"/>") << hi
             << QStringLiteral("-  hi");
-        QTest::newRow("breaks only") << QByteArray() << q << QByteArray()
-                                     << QByteArray("<a:br/><a:br/>") << QStringLiteral("\u2028\u2028");
+        QTest::newRow("breaks only")
+            << QByteArray() << q << QByteArray() << QByteArray("<a:br/><a:br/>")
+            << QStringLiteral("\u2028\u2028");
         QTest::newRow("empty run") << QByteArray() << q << QByteArray() << run("") << QString();
     }
 
@@ -355,7 +374,8 @@ private Q_SLOTS:
         const Pptx::TextLayout t = laid(
             ctx, textShape("<a:p><a:pPr>" + pPr + "</a:pPr>" + content
                                + "<a:endParaRPr sz=\"3000\"/></a:p>",
-                           "<a:bodyPr/>", "<a:lstStyle><a:lvl1pPr>" + ownLevel + "</a:lvl1pPr></a:lstStyle>"));
+                           "<a:bodyPr/>",
+                           "<a:lstStyle><a:lvl1pPr>" + ownLevel + "</a:lvl1pPr></a:lstStyle>"));
         QCOMPARE(blockAt(t, 0).text(), text);
         // Without a run the line takes its end mark's size.
         if (content.startsWith("<a:br"))
@@ -366,11 +386,12 @@ private Q_SLOTS:
     {
         Pptx::Ctx ctx = context();
         const Pptx::TextLayout t = laid(
-            ctx, textShape("<a:p><a:pPr><a:buClr><a:srgbClr val=\"00FF00\"/></a:buClr>"
-                           "<a:buChar char=\"-\"/></a:pPr>"
-                           + run("x", "sz=\"2000\"") + "</a:p>",
-                           "<a:bodyPr/>",
-                           "<a:lstStyle><a:lvl1pPr><a:defRPr sz=\"1000\"/></a:lvl1pPr></a:lstStyle>"));
+            ctx,
+            textShape("<a:p><a:pPr><a:buClr><a:srgbClr val=\"00FF00\"/></a:buClr>"
+                      "<a:buChar char=\"-\"/></a:pPr>"
+                          + run("x", "sz=\"2000\"") + "</a:p>",
+                      "<a:bodyPr/>",
+                      "<a:lstStyle><a:lvl1pPr><a:defRPr sz=\"1000\"/></a:lvl1pPr></a:lstStyle>"));
         const QTextCharFormat bullet = firstChars(t);
         QCOMPARE(bullet.foreground().color(), QColor(Qt::green));
         QCOMPARE(bullet.font().pixelSize(), 20); // the base style, not the run's
@@ -405,9 +426,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(blockAt(t, 3).blockFormat().lineHeight() - 24 * pointPx) < 1e-9);
 
         // Shrink-on-overflow scales points but not margins, and reduces proportional spacing.
-        t = laid(ctx, textShape(p + p + pct + fixed,
-                                "<a:bodyPr><a:normAutofit fontScale=\"50000\" "
-                                "lnSpcReduction=\"10000\"/></a:bodyPr>"));
+        t = laid(ctx, textShape(p + p + pct + fixed, "<a:bodyPr><a:normAutofit fontScale=\"50000\" "
+                                                     "lnSpcReduction=\"10000\"/></a:bodyPr>"));
         QVERIFY(qAbs(blockAt(t, 0).blockFormat().leftMargin() - 72) < 1e-9);
         QVERIFY(qAbs(blockAt(t, 1).blockFormat().topMargin() - 6 * pointPx) < 1e-9);
         QVERIFY(qAbs(blockAt(t, 2).blockFormat().lineHeight() - 135) < 1e-9);
@@ -440,16 +460,16 @@ private Q_SLOTS:
         QCOMPARE(t.pos, QPointF(100, 100 + 20));
 
         // Each attribute from the first element that has it.
-        const Pptx::Part m = master({}, {}, {},
-                                    phShape("<p:ph type=\"title\"/>",
-                                            "<a:bodyPr anchor=\"t\" tIns=\"0\"/><a:p/>")
-                                        + phShape("<p:ph type=\"body\" idx=\"1\"/>",
-                                                  "<a:bodyPr><a:normAutofit fontScale=\"50000\"/>"
-                                                  "</a:bodyPr><a:p/>"));
-        const Pptx::Part layout = layer(
-            phShape("<p:ph type=\"title\"/>", "<a:bodyPr lIns=\"0\"/><a:p/>")
-            + phShape("<p:ph type=\"body\" idx=\"1\"/>",
-                      "<a:bodyPr><a:normAutofit/></a:bodyPr><a:p/>"));
+        const Pptx::Part m
+            = master({}, {}, {},
+                     phShape("<p:ph type=\"title\"/>", "<a:bodyPr anchor=\"t\" tIns=\"0\"/><a:p/>")
+                         + phShape("<p:ph type=\"body\" idx=\"1\"/>",
+                                   "<a:bodyPr><a:normAutofit fontScale=\"50000\"/>"
+                                   "</a:bodyPr><a:p/>"));
+        const Pptx::Part layout
+            = layer(phShape("<p:ph type=\"title\"/>", "<a:bodyPr lIns=\"0\"/><a:p/>")
+                    + phShape("<p:ph type=\"body\" idx=\"1\"/>",
+                              "<a:bodyPr><a:normAutofit/></a:bodyPr><a:p/>"));
         const QByteArray sized = "<a:p>" + run("x", "sz=\"2400\"") + "</a:p>";
         t = laid(ctx, phShape("<p:ph type=\"title\"/>", "<a:bodyPr/>" + sized), title,
                  {&layout, &m});
@@ -476,9 +496,9 @@ private Q_SLOTS:
         t = laid(ctx, textShape(text), {}, {}, QRectF(0, 0, 10, 10));
         QCOMPARE(t.doc->textWidth(), 1.0);
 
-        const Pptx::TextLayout scaled = laid(
-            ctx, textShape(sized, "<a:bodyPr><a:normAutofit fontScale=\"62500\" "
-                                  "lnSpcReduction=\"20000\"/></a:bodyPr>"));
+        const Pptx::TextLayout scaled
+            = laid(ctx, textShape(sized, "<a:bodyPr><a:normAutofit fontScale=\"62500\" "
+                                         "lnSpcReduction=\"20000\"/></a:bodyPr>"));
         QCOMPARE(firstChars(scaled).font().pixelSize(), 30);
         QVERIFY(qAbs(blockAt(scaled, 0).blockFormat().lineHeight() - 80) < 1e-9);
     }
@@ -494,10 +514,10 @@ private Q_SLOTS:
         const QByteArray none = "<a:bodyPr tIns=\"0\" bIns=\"0\"/>";
         QTest::newRow("title centres") << none << QByteArray("<p:ph type=\"ctrTitle\"/>")
                                        << QString() << 1 << QStringLiteral("ctr");
-        QTest::newRow("body at top") << none << QByteArray("<p:ph type=\"body\"/>") << QString() << 1
-                                     << QStringLiteral("t");
-        QTest::newRow("text box at top") << none << QByteArray() << QString() << 1
-                                         << QStringLiteral("t");
+        QTest::newRow("body at top")
+            << none << QByteArray("<p:ph type=\"body\"/>") << QString() << 1 << QStringLiteral("t");
+        QTest::newRow("text box at top")
+            << none << QByteArray() << QString() << 1 << QStringLiteral("t");
         QTest::newRow("bottom overflow")
             << QByteArray("<a:bodyPr anchor=\"b\" tIns=\"0\" bIns=\"0\"/>") << QByteArray()
             << QString() << 20 << QStringLiteral("b");
@@ -578,11 +598,13 @@ private Q_SLOTS:
         Pptx::TextOpts opts;
         opts.color = Qt::red;
         opts.bold = true;
-        t = laid(ctx, textShape(text + "<a:p>" + run("own", "><a:solidFill><a:srgbClr "
-                                                            "val=\"0000FF\"/></a:solidFill></a:rPr><a:rPr")
-                                + "</a:p>",
-                                "<a:bodyPr/>", {}, fontRef),
-                 {}, {}, {0, 0, 400, 300}, opts);
+        t = laid(
+            ctx,
+            textShape(text + "<a:p>"
+                          + run("own", {}, "<a:solidFill><a:srgbClr val=\"0000FF\"/></a:solidFill>")
+                          + "</a:p>",
+                      "<a:bodyPr/>", {}, fontRef),
+            {}, {}, {0, 0, 400, 300}, opts);
         QCOMPARE(firstChars(t, 0).foreground().color(), QColor(Qt::red));
         QCOMPARE(firstChars(t, 0).font().weight(), QFont::Bold);
         QCOMPARE(firstChars(t, 1).foreground().color(), QColor(Qt::blue));
@@ -598,8 +620,8 @@ private Q_SLOTS:
     void painting()
     {
         Pptx::Ctx ctx = context();
-        const QByteArray longLine = "<a:p>" + run("Mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "sz=\"4000\"")
-                                    + "</a:p>";
+        const QByteArray longLine
+            = "<a:p>" + run("Mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "sz=\"4000\"") + "</a:p>";
         const QRectF rect(100, 100, 400, 300);
         bool painterKept = true;
         const auto paint = [&](const QByteArray &bodyPr) {
@@ -621,7 +643,8 @@ private Q_SLOTS:
         ink = inkBox(paint("<a:bodyPr wrap=\"none\"/>"));
         QVERIFY2(ink.right() > 600 && ink.bottom() < 200,
                  qPrintable(QStringLiteral("%1..%2").arg(ink.right()).arg(ink.bottom())));
-        QVERIFY2(ink.left() >= 100 + 14 && ink.left() <= 100 + 30, qPrintable(QString::number(ink.left())));
+        QVERIFY2(ink.left() >= 100 + 14 && ink.left() <= 100 + 30,
+                 qPrintable(QString::number(ink.left())));
         QVERIFY(painterKept);
     }
 
@@ -629,21 +652,23 @@ private Q_SLOTS:
     {
         // Text turns with its shape: upside down, the top-anchored line lies at the bottom.
         Pptx::Ctx ctx = context();
-        const QByteArray body = "<p:txBody><a:bodyPr/><a:p>" + run("Top", "sz=\"4000\"")
-                                + "</a:p></p:txBody>";
+        const QByteArray body
+            = "<p:txBody><a:bodyPr/><a:p>" + run("Top", "sz=\"4000\"") + "</a:p></p:txBody>";
         for (const bool turned : {false, true}) {
             QImage image = page();
             QPainter painter(&image);
-            const Xml xml(shape(xfrm(0, 0, 6096000, 3048000, turned ? " rot=\"10800000\"" : ""),
-                                body));
+            const Xml xml(
+                shape(xfrm(0, 0, 6096000, 3048000, turned ? " rot=\"10800000\"" : ""), body));
             Pptx::drawShape(painter, ctx, Pptx::Part(), xml.root(), Pptx::Map(), {});
             painter.end();
             const QRect ink = inkBox(image);
             QVERIFY(!ink.isEmpty());
             if (turned)
-                QVERIFY2(ink.top() > 350 && ink.right() > 900, qPrintable(QString::number(ink.top())));
+                QVERIFY2(ink.top() > 350 && ink.right() > 900,
+                         qPrintable(QString::number(ink.top())));
             else
-                QVERIFY2(ink.bottom() < 120 && ink.left() < 40, qPrintable(QString::number(ink.bottom())));
+                QVERIFY2(ink.bottom() < 120 && ink.left() < 40,
+                         qPrintable(QString::number(ink.bottom())));
         }
     }
 
