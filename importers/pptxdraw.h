@@ -15,11 +15,16 @@
 #include <QDomElement>
 #include <QHash>
 #include <QImage>
+#include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSet>
 #include <QString>
+#include <QTextCharFormat>
+#include <QTextDocument>
 
 #include <map>
+#include <memory>
 
 class QPainter;
 
@@ -122,5 +127,61 @@ void drawImage(QPainter &painter, const QImage &image, const QRectF &rect,
 Ph phOf(const QDomElement &e);
 QString phFamily(const QString &type);
 QDomElement findPh(const Part &part, const Ph &ph, bool masterRule);
+
+// Paragraph and run styles.
+struct RunStyle
+{
+    double size = 18; // points
+    bool bold = false, italic = false, underline = false;
+    QColor color;
+    QString family; // empty: "Helvetica"
+    double spacing = 0; // points
+};
+
+// OOXML's list levels are 0-8; a "lvl" outside is clamped to them.
+constexpr int maxListLevel = 8;
+// OOXML's largest font size; larger sizes are drawn at this one.
+constexpr double maxFontPoints = 4000;
+
+// The child "a:lvl<level+1>pPr" of a list style, or null.
+QDomElement lvlOf(const QDomElement &lstStyle, int level);
+// The paragraph's own attribute or child, else the first level style of the chain that has it.
+QString pAttr(const QDomElement &pPr, const QList<QDomElement> &chain, const QString &name);
+QDomElement pChild(const QDomElement &pPr, const QList<QDomElement> &chain, const QString &tag);
+void mergeRPr(const Ctx &ctx, const QDomElement &props, RunStyle &style);
+// Records a family that is not installed in ctx.missingFonts.
+QTextCharFormat charFormat(Ctx &ctx, const RunStyle &style, double fontScale);
+
+// Text bodies. Options of a caller that is not a shape (table cells).
+struct TextOpts
+{
+    bool hasInsets = false;
+    double lIns = 0, rIns = 0, tIns = 0, bIns = 0; // EMU
+    QString anchor;
+    QColor color;
+    bool bold = false;
+};
+
+// A text body laid out for its frame: the document and where its top-left corner goes.
+struct TextLayout
+{
+    std::unique_ptr<QTextDocument> doc; // null when the element has no text body
+    QPointF pos;
+    QColor color; // the default text colour, painted where a run has none
+};
+
+TextLayout layoutText(Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers &layers,
+                      const QRectF &rect, const TextOpts &opts = {});
+// Lays out and paints; the painter's state is unchanged on return.
+void drawText(QPainter &painter, Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers &layers,
+              const QRectF &rect, const TextOpts &opts = {});
+
+// Shapes and geometry.
+Geo geoOf(const Ctx &ctx, const QDomElement &xfrm, const Map &map);
+// Saves the painter, then turns and mirrors it about the frame's centre.
+void enterGeo(QPainter &painter, const Geo &geo);
+QPainterPath shapePath(const QString &prst, const QRectF &rect, const QDomElement &prstGeom);
+void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &sp, const Map &map,
+               const Layers &layers);
 
 } // namespace Pptx
