@@ -10,7 +10,7 @@ ColumnLayout {
     spacing: 6
 
     GLabel {
-        objectName: "scaletteHeading"
+        objectName: "scalettaHeading"
         Layout.topMargin: 0
         text: qsTr("Scalette di «%1»").arg(Show.eventName)
         textFormat: Text.PlainText
@@ -25,6 +25,8 @@ ColumnLayout {
             required property var item
             required property int index
             readonly property string nome: item && item.nome ? item.nome : ""
+
+            readonly property Menu menu: scalettaMenu
 
             objectName: "scaletta_" + index
             radio: true
@@ -113,6 +115,8 @@ ColumnLayout {
             required property int index
             required property string key
 
+            readonly property BlockMenu menu: blockMenu
+
             objectName: "block_" + key
             width: ListView.view.width
             title: item && item.titolo ? item.titolo : ""
@@ -126,7 +130,7 @@ ColumnLayout {
                 Show.selectItem(key)
                 UiState.openSongDialog(Show.currentInfo.songId || "")
             }
-            onRightClicked: menu.popup()
+            onRightClicked: blockMenu.popup()
 
             Rectangle {
                 objectName: "onAir"
@@ -144,11 +148,11 @@ ColumnLayout {
                 height: 30
                 flat: true
                 iconName: "altro"
-                onClicked: menu.popup()
+                onClicked: blockMenu.popup()
             }
 
             BlockMenu {
-                id: menu
+                id: blockMenu
                 key: blockRow.key
                 index: blockRow.index
                 item: blockRow.item

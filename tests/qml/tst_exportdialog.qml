@@ -26,7 +26,9 @@ TestCase {
     }
 
     function dialogOf(name) {
-        for (const child of findChild(dialog, "sheetBody").data) {
+        const data = findChild(dialog, "sheetBody").data
+        for (let i = 0; i < data.length; ++i) {
+            const child = data[i]
             if (child.objectName === name)
                 return child
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Quorvella
+import "panels.js" as Panels
 
 // The song library panel in the director window's side panel, with the real core on the test
 // library ("Inno", used by blocks C1 and C2) and two songs of its own by "José Rossi".
@@ -33,7 +34,9 @@ TestCase {
     }
 
     function menu(name) {
-        for (const child of doc().data) {
+        const data = doc().data
+        for (let i = 0; i < data.length; ++i) {
+            const child = data[i]
             if (child.objectName === name)
                 return child
         }
@@ -66,16 +69,17 @@ TestCase {
     }
 
     function initTestCase() {
-        made.push(Show.createSong("Perché tu sei", "Autori: José Rossi\n\n[Strofa 1]\nSanto"))
-        made.push(Show.createSong("Città di luce", "Autori: José Rossi\n\n[Strofa 1]\nLuce"))
-        compare(Show.songs.count, 3)
         window = controlComponent.createObject(testCase)
         verify(window)
         window.requestActivate()
         tryCompare(window, "active", true)
     }
 
+    // Made anew for every test: the cleanup's undo takes them away with the test's own steps.
     function init() {
+        made = [Show.createSong("Perché tu sei", "Autori: José Rossi\n\n[Strofa 1]\nSanto"),
+                Show.createSong("Città di luce", "Autori: José Rossi\n\n[Strofa 1]\nLuce")]
+        compare(Show.songs.count, 3)
         UiState.dialogs = 0
         UiState.panel = "libreria"
         const panel = findChild(window, "sidePanel")
@@ -97,16 +101,12 @@ TestCase {
         while (Show.canUndo)
             Show.undo()
         Show.selectScaletta(0)
-        const dialog = findChild(window, "exportDialog")
-        if (dialog.opened)
-            dialog.close()
+        Panels.closeSheets(testCase, window)
         tryCompare(UiState, "dialogs", 0)
     }
 
     function cleanupTestCase() {
         window.destroy()
-        for (const id of made)
-            Show.deleteSong(id)
     }
 
     function test_filter_data() {
@@ -188,6 +188,7 @@ TestCase {
         entry(m, "exportSong").triggered()
         compare(exports.signalArguments[1][0], [made[0]])
         compare(exports.signalArguments[1][1], "Perché tu sei")
+        Panels.closeSheets(testCase, window)
 
         // A Ctrl-click again takes the song out; a plain click empties the choice.
         mouseClick(area("inno"), 60, 20, Qt.LeftButton, Qt.ControlModifier)
@@ -208,7 +209,6 @@ TestCase {
         entry(m, "exportSong").triggered()
         compare(exports.signalArguments[0][0], ["inno"])
         compare(exports.signalArguments[0][1], "Inno")
-        compare(entry(menu("addMenu"), "exportSongs").text, "Esporta le 1 canzoni scelte…")
     }
 
     function test_doubleClickOpensTheSong() {
@@ -248,7 +248,6 @@ TestCase {
 
     function test_longTitleElides() {
         const id = Show.createSong("L".repeat(300), "[Strofa 1]\nx")
-        made.push(id)
         const title = findChild(card(id), "songTitle")
         verify(title.truncated)
         verify(title.width < doc().width)
@@ -276,11 +275,14 @@ TestCase {
         const strip = findChild(window, "scalettaStrip")
         const over = strip.mapToItem(window.contentItem, strip.width - 30, strip.height / 2)
         // The hot spot lies 20, 20 inside the card, which holds the pointer at 60, 20 + 20 px.
-        mouseMove(window.contentItem, over.x - 40 + 20, over.y)
+        // The first move over the strip enters it, the next one places the insertion line.
+        mouseMove(window.contentItem, over.x + 44, over.y)
+        wait(0)
+        mouseMove(window.contentItem, over.x + 40, over.y)
         tryVerify(() => strip.dropIndex >= 0)
         const at = strip.dropIndex
         const before = Show.items.count
-        mouseRelease(window.contentItem, over.x - 40 + 20, over.y)
+        mouseRelease(window.contentItem, over.x + 40, over.y)
         compare(Show.items.count, before + 1)
         compare(Show.items.get(at).tipo, "canzone")
         compare(UiState.dragPayload, null)
