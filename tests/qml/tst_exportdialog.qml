@@ -20,7 +20,7 @@ TestCase {
     }
 
     function part(name) {
-        const found = findChild(dialog, name)
+        const found = findChild(dialog.contentItem, name)
         verify(found, name)
         return found
     }

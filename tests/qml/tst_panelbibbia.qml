@@ -48,6 +48,8 @@ TestCase {
 
     function clickVerse(n, shift) {
         const list = part("verseList")
+        // The hint and the add button below take their room at the column's next polish.
+        waitForItemPolished(doc())
         list.positionViewAtIndex(n - 1, ListView.Contain)
         tryVerify(() => findChild(list, "verse_" + n) !== null)
         const row = findChild(list, "verse_" + n)
@@ -70,22 +72,26 @@ TestCase {
         tryCompare(window, "active", true)
     }
 
-    function init() {
-        UiState.dialogs = 0
+    function openPanel() {
         UiState.panel = "bibbia"
         const panel = findChild(window, "sidePanel")
         tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+    }
+
+    function init() {
+        UiState.dialogs = 0
+        openPanel()
         toasts.clear()
         messages.clear()
     }
 
     function cleanup() {
+        Show.bibleId = "riveduta"
         UiState.panel = ""
         tryVerify(() => doc() === null, 2000)
         while (Show.canUndo)
             Show.undo()
         Show.selectScaletta(0)
-        Show.bibleId = "riveduta"
     }
 
     function cleanupTestCase() {
@@ -232,8 +238,7 @@ TestCase {
         part("passage").text = "Jn 3"
         UiState.panel = ""
         tryVerify(() => doc() === null, 2000)
-        UiState.panel = "bibbia"
-        tryVerify(() => doc() !== null)
+        openPanel()
         compare(doc().book, null)
         compare(part("passage").text, "")
         compare(Show.bibleId, "web")
