@@ -209,48 +209,52 @@ ColumnLayout {
             visible: panel.book === null
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            contentHeight: sections.implicitHeight
+            contentHeight: booksLoader.height
             ScrollBar.vertical: ScrollBar {}
 
-            ColumnLayout {
-                id: sections
+            // Made over the first frames, so that the panel slides in while the 66 books come.
+            Loader {
+                id: booksLoader
+                objectName: "booksLoader"
                 width: bookList.width
-                spacing: 4
+                height: item ? item.implicitHeight : 0
+                asynchronous: true
+                sourceComponent: ColumnLayout {
+                    spacing: 4
 
-                Repeater {
-                    model: [
-                        { "title": qsTr("Antico Testamento"), "nt": false },
-                        { "title": qsTr("Nuovo Testamento"), "nt": true }
-                    ]
+                    Repeater {
+                        model: [
+                            { "title": qsTr("Antico Testamento"), "nt": false },
+                            { "title": qsTr("Nuovo Testamento"), "nt": true }
+                        ]
 
-                    ColumnLayout {
-                        id: section
-                        required property var modelData
-                        Layout.fillWidth: true
-                        spacing: 4
-
-                        GLabel {
-                            text: section.modelData.title
-                        }
-                        Grid {
-                            id: bookGrid
+                        ColumnLayout {
+                            id: section
+                            required property var modelData
                             Layout.fillWidth: true
-                            columns: 3
-                            spacing: 2
+                            spacing: 4
 
-                            Repeater {
-                                model: bookList.visible
-                                       ? panel.books.filter(b => !!b.nt === section.modelData.nt) : []
+                            GLabel {
+                                text: section.modelData.title
+                            }
+                            // Cells sized from the loader, never from the grid's own width.
+                            Grid {
+                                columns: 3
+                                spacing: 2
 
-                                GBtn {
-                                    required property var modelData
-                                    objectName: "book_" + modelData.osis
-                                    width: (bookGrid.width - 4) / 3
-                                    height: 30
-                                    flat: true
-                                    align: Qt.AlignLeft
-                                    text: modelData.nome
-                                    onClicked: panel.openBook(modelData)
+                                Repeater {
+                                    model: panel.books.filter(b => !!b.nt === section.modelData.nt)
+
+                                    GBtn {
+                                        required property var modelData
+                                        objectName: "book_" + modelData.osis
+                                        width: Math.floor((booksLoader.width - 4) / 3)
+                                        height: 30
+                                        flat: true
+                                        align: Qt.AlignLeft
+                                        text: modelData.nome
+                                        onClicked: panel.openBook(modelData)
+                                    }
                                 }
                             }
                         }

@@ -37,8 +37,11 @@ TestCase {
     }
 
     function clickBook(nome) {
-        const button = findChild(part("bookList"), "book_" + bookNamed(nome).osis)
-        verify(button, nome)
+        const name = "book_" + bookNamed(nome).osis
+        // The book list is made over the panel's first frames.
+        tryVerify(() => findChild(part("bookList"), name) !== null, 3000, nome)
+        const button = findChild(part("bookList"), name)
+        waitForItemPolished(button.parent)
         const flick = part("bookList")
         flick.contentY = Math.max(0, Math.min(button.mapToItem(flick.contentItem, 0, 0).y - 40,
                                               flick.contentHeight - flick.height))

@@ -144,6 +144,8 @@ Rectangle {
 
         function test_bibbia(data) {
             const doc = open("bibbia", data.theme)
+            tryCompare(findChild(doc, "booksLoader"), "status", Loader.Ready)
+            wait(100)
             save("panel-bibbia-libri", data.theme)
             doc.openBook(doc.books.find(b => b.nome === "Salmi"))
             wait(300)
