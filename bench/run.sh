@@ -12,7 +12,7 @@ events="${BREVANO_BENCH_EVENTS:-200}"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 5000 20000)
 
-for program in generate bible songs library slides show startup presentations media; do
+for program in generate bible songs library slides show startup presentations media panels; do
     if [ ! -x "$bin/bench_$program" ]; then
         echo "bench: $bin/bench_$program is missing; build the project first (see bench/README.md)" >&2
         exit 2
@@ -46,5 +46,6 @@ for songs in "${sizes[@]}"; do
     "$bin/bench_library" --library "$library"
     "$bin/bench_show" --library "$library"
     startup --library "$library"
+    XDG_CONFIG_HOME="$scratch/config" "$bin/bench_panels" --library "$library"
     rm -rf "$library"
 done

@@ -502,6 +502,46 @@
         <source>Annulla</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>PDF da stampare</source>
+        <translation>PDF zum Drucken</translation>
+    </message>
+    <message>
+        <source>Una canzone per pagina, con l&apos;ordine delle strofe. Per musicisti e cantanti.</source>
+        <translation>Ein Lied pro Seite, mit der Reihenfolge der Strophen. Für Musiker und Sänger.</translation>
+    </message>
+    <message>
+        <source>OpenLyrics (.xml)</source>
+        <translation>OpenLyrics (.xml)</translation>
+    </message>
+    <message>
+        <source>Per altri programmi (OpenLP, FreeWorship…) e altre Brevano: strofe e ordine restano.</source>
+        <translation>Für andere Programme (OpenLP, FreeWorship…) und andere Brevano: Strophen und Reihenfolge bleiben.</translation>
+    </message>
+    <message>
+        <source>Testo (.txt)</source>
+        <translation>Text (.txt)</translation>
+    </message>
+    <message>
+        <source>Leggibile ovunque; Brevano lo reimporta senza perdite.</source>
+        <translation>Überall lesbar; Brevano importiert es verlustfrei wieder.</translation>
+    </message>
+    <message>
+        <source>Salva il PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Cartella in cui esportare (un file per canzone)</source>
+        <translation>Ordner für den Export (eine Datei pro Lied)</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -639,6 +679,152 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Ausgang %1: Der gewählte Bildschirm wurde nicht gefunden (oder ist nicht sicher erkennbar), er ist jetzt in einem Fenster. Wähle ihn unter Einstellungen → Ausgänge und Bildschirme.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelBibbia</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>In der Zwischenablage ist kein Text</translation>
+    </message>
+    <message>
+        <source>pubblico dominio</source>
+        <translation>gemeinfrei</translation>
+    </message>
+    <message>
+        <source>Scrivi il passo: Gv 3,16-18 · Sal 23</source>
+        <translation>Stelle eingeben: Joh 3,16-18 · Ps 23</translation>
+    </message>
+    <message>
+        <source>Incolla passo da un&apos;altra Bibbia</source>
+        <translation>Stelle aus einer anderen Bibel einfügen</translation>
+    </message>
+    <message>
+        <source>Per NR06, CEI, TILC…: copia il brano dalla tua fonte e incollalo qui (anche con ⌘V)</source>
+        <translation>Für NR06, CEI, TILC…: Stelle aus deiner Quelle kopieren und hier einfügen (auch mit ⌘V)</translation>
+    </message>
+    <message>
+        <source>Libri</source>
+        <translation>Bücher</translation>
+    </message>
+    <message>
+        <source>Antico Testamento</source>
+        <translation>Altes Testament</translation>
+    </message>
+    <message>
+        <source>Nuovo Testamento</source>
+        <translation>Neues Testament</translation>
+    </message>
+    <message>
+        <source>⇧-clic su un altro versetto per scegliere fino a lì</source>
+        <translation>⇧-Klick auf einen anderen Vers wählt bis dorthin</translation>
+    </message>
+    <message>
+        <source>Clic sul primo versetto, oppure aggiungi il capitolo intero</source>
+        <translation>Klick auf den ersten Vers, oder das ganze Kapitel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Aggiungi %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelLibreria</name>
+    <message>
+        <source>Aggiunta: %1</source>
+        <translation>Hinzugefügt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filtra le %n canzoni…</source>
+        <translation>
+            <numerusform>Das %n Lied filtern…</numerusform>
+            <numerusform>Die %n Lieder filtern…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nuova canzone (incolla o scrivi il testo)…</source>
+        <translation>Neues Lied (Text einfügen oder schreiben)…</translation>
+    </message>
+    <message>
+        <source>Importa (ProPresenter, OpenLyrics, testo)…</source>
+        <translation>Importieren (ProPresenter, OpenLyrics, Text)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n canzoni scelte…</source>
+        <translation>
+            <numerusform>Das %n gewählte Lied exportieren…</numerusform>
+            <numerusform>Die %n gewählten Lieder exportieren…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta tutte le canzoni…</source>
+        <translation>Alle Lieder exportieren…</translation>
+    </message>
+    <message>
+        <source>Canzoni scelte</source>
+        <translation>Gewählte Lieder</translation>
+    </message>
+    <message>
+        <source>Tutta la libreria</source>
+        <translation>Die ganze Bibliothek</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Zum Ablauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modifica testo…</source>
+        <translation>Text bearbeiten…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n scelte…</source>
+        <translation>
+            <numerusform>Die %n gewählte exportieren…</numerusform>
+            <numerusform>Die %n gewählten exportieren…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Elimina dalla libreria</source>
+        <translation>Aus der Bibliothek löschen</translation>
+    </message>
+    <message>
+        <source>Sì, elimina (toglie anche %1 blocchi dalle scalette)</source>
+        <translation>Ja, löschen (entfernt auch %1 Blöcke aus den Abläufen)</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1»</source>
+        <translation>Ja, «%1» löschen</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone: usa «Aggiungi»</source>
+        <translation>Keine Lieder: «Hinzufügen» verwenden</translation>
+    </message>
+    <message>
+        <source>Trascina nella scaletta · doppio clic: modifica · ⌘-clic: scegli più canzoni · tasto destro: esporta e altro</source>
+        <translation>In den Ablauf ziehen · Doppelklick: bearbeiten · ⌘-Klick: mehrere Lieder wählen · Rechtsklick: exportieren und mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide</source>
+        <translation>
+            <numerusform>%n Folie</numerusform>
+            <numerusform>%n Folien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
+        <translation>Zum Ablauf hinzufügen, nach dem aktiven Block</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1137,52 @@
     <message>
         <source>in onda · 1 ricevitore</source>
         <translation>auf Sendung · 1 Empfänger</translation>
+    </message>
+</context>
+<context>
+    <name>PanelScaletta</name>
+    <message>
+        <source>Scalette di «%1»</source>
+        <translation>Abläufe von «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocchi</source>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rinomina o cambia giorno…</source>
+        <translation>Umbenennen oder Tag ändern…</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Ablauf löschen</translation>
+    </message>
+    <message>
+        <source>Aggiungi scaletta</source>
+        <translation>Ablauf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Blocchi</source>
+        <translation>Blöcke</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, testi)</source>
+        <translation>Leerer Block (Bilder, Videos, Texte)</translation>
+    </message>
+    <message>
+        <source>Esporta le canzoni della scaletta…</source>
+        <translation>Lieder des Ablaufs exportieren…</translation>
+    </message>
+    <message>
+        <source>Scaletta %1</source>
+        <translation>Ablauf %1</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,46 @@
         <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>PDF da stampare</source>
+        <translation>PDF to print</translation>
+    </message>
+    <message>
+        <source>Una canzone per pagina, con l&apos;ordine delle strofe. Per musicisti e cantanti.</source>
+        <translation>One song per page, with the order of the verses. For musicians and singers.</translation>
+    </message>
+    <message>
+        <source>OpenLyrics (.xml)</source>
+        <translation>OpenLyrics (.xml)</translation>
+    </message>
+    <message>
+        <source>Per altri programmi (OpenLP, FreeWorship…) e altre Brevano: strofe e ordine restano.</source>
+        <translation>For other programs (OpenLP, FreeWorship…) and other Brevano copies: verses and order are kept.</translation>
+    </message>
+    <message>
+        <source>Testo (.txt)</source>
+        <translation>Text (.txt)</translation>
+    </message>
+    <message>
+        <source>Leggibile ovunque; Brevano lo reimporta senza perdite.</source>
+        <translation>Readable anywhere; Brevano imports it again without losses.</translation>
+    </message>
+    <message>
+        <source>Salva il PDF…</source>
+        <translation>Save the PDF…</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella…</source>
+        <translation>Choose the folder…</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Save the PDF</translation>
+    </message>
+    <message>
+        <source>Cartella in cui esportare (un file per canzone)</source>
+        <translation>Folder to export into (one file per song)</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -639,6 +679,152 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>%1 output: the chosen screen was not found (or can&apos;t be recognised for sure), it is now in a window. Choose it in Settings → Outputs and screens.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelBibbia</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Added: %1</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>There&apos;s no text on the clipboard</translation>
+    </message>
+    <message>
+        <source>pubblico dominio</source>
+        <translation>public domain</translation>
+    </message>
+    <message>
+        <source>Scrivi il passo: Gv 3,16-18 · Sal 23</source>
+        <translation>Type the passage: Jn 3,16-18 · Ps 23</translation>
+    </message>
+    <message>
+        <source>Incolla passo da un&apos;altra Bibbia</source>
+        <translation>Paste a passage from another Bible</translation>
+    </message>
+    <message>
+        <source>Per NR06, CEI, TILC…: copia il brano dalla tua fonte e incollalo qui (anche con ⌘V)</source>
+        <translation>For NR06, CEI, TILC…: copy the passage from your source and paste it here (also with ⌘V)</translation>
+    </message>
+    <message>
+        <source>Libri</source>
+        <translation>Books</translation>
+    </message>
+    <message>
+        <source>Antico Testamento</source>
+        <translation>Old Testament</translation>
+    </message>
+    <message>
+        <source>Nuovo Testamento</source>
+        <translation>New Testament</translation>
+    </message>
+    <message>
+        <source>⇧-clic su un altro versetto per scegliere fino a lì</source>
+        <translation>⇧-click another verse to choose up to there</translation>
+    </message>
+    <message>
+        <source>Clic sul primo versetto, oppure aggiungi il capitolo intero</source>
+        <translation>Click the first verse, or add the whole chapter</translation>
+    </message>
+    <message>
+        <source>Aggiungi %1</source>
+        <translation>Add %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelLibreria</name>
+    <message>
+        <source>Aggiunta: %1</source>
+        <translation>Added: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filtra le %n canzoni…</source>
+        <translation>
+            <numerusform>Filter the %n song…</numerusform>
+            <numerusform>Filter the %n songs…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Nuova canzone (incolla o scrivi il testo)…</source>
+        <translation>New song (paste or type the text)…</translation>
+    </message>
+    <message>
+        <source>Importa (ProPresenter, OpenLyrics, testo)…</source>
+        <translation>Import (ProPresenter, OpenLyrics, text)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n canzoni scelte…</source>
+        <translation>
+            <numerusform>Export the %n chosen song…</numerusform>
+            <numerusform>Export the %n chosen songs…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta tutte le canzoni…</source>
+        <translation>Export all songs…</translation>
+    </message>
+    <message>
+        <source>Canzoni scelte</source>
+        <translation>Chosen songs</translation>
+    </message>
+    <message>
+        <source>Tutta la libreria</source>
+        <translation>The whole library</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Add to the rundown</translation>
+    </message>
+    <message>
+        <source>Modifica testo…</source>
+        <translation>Edit text…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n scelte…</source>
+        <translation>
+            <numerusform>Export the %n chosen…</numerusform>
+            <numerusform>Export the %n chosen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Elimina dalla libreria</source>
+        <translation>Delete from the library</translation>
+    </message>
+    <message>
+        <source>Sì, elimina (toglie anche %1 blocchi dalle scalette)</source>
+        <translation>Yes, delete (also removes %1 blocks from the rundowns)</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1»</source>
+        <translation>Yes, delete «%1»</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone: usa «Aggiungi»</source>
+        <translation>No songs: use «Add»</translation>
+    </message>
+    <message>
+        <source>Trascina nella scaletta · doppio clic: modifica · ⌘-clic: scegli più canzoni · tasto destro: esporta e altro</source>
+        <translation>Drag into the rundown · double click: edit · ⌘-click: choose several songs · right click: export and more</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide</source>
+        <translation>
+            <numerusform>%n slide</numerusform>
+            <numerusform>%n slides</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
+        <translation>Add to the rundown, after the active block</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1137,52 @@
     <message>
         <source>in onda · 1 ricevitore</source>
         <translation>on air · 1 receiver</translation>
+    </message>
+</context>
+<context>
+    <name>PanelScaletta</name>
+    <message>
+        <source>Scalette di «%1»</source>
+        <translation>Rundowns of «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocchi</source>
+        <translation>
+            <numerusform>%n block</numerusform>
+            <numerusform>%n blocks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rinomina o cambia giorno…</source>
+        <translation>Rename or change day…</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Delete rundown</translation>
+    </message>
+    <message>
+        <source>Aggiungi scaletta</source>
+        <translation>Add rundown</translation>
+    </message>
+    <message>
+        <source>Blocchi</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, testi)</source>
+        <translation>Empty block (pictures, videos, texts)</translation>
+    </message>
+    <message>
+        <source>Esporta le canzoni della scaletta…</source>
+        <translation>Export the rundown&apos;s songs…</translation>
+    </message>
+    <message>
+        <source>Scaletta %1</source>
+        <translation>Rundown %1</translation>
     </message>
 </context>
 <context>

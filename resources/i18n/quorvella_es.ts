@@ -502,6 +502,46 @@
         <source>Annulla</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>PDF da stampare</source>
+        <translation>PDF para imprimir</translation>
+    </message>
+    <message>
+        <source>Una canzone per pagina, con l&apos;ordine delle strofe. Per musicisti e cantanti.</source>
+        <translation>Una canción por página, con el orden de las estrofas. Para músicos y cantantes.</translation>
+    </message>
+    <message>
+        <source>OpenLyrics (.xml)</source>
+        <translation>OpenLyrics (.xml)</translation>
+    </message>
+    <message>
+        <source>Per altri programmi (OpenLP, FreeWorship…) e altre Brevano: strofe e ordine restano.</source>
+        <translation>Para otros programas (OpenLP, FreeWorship…) y otros Brevano: estrofas y orden se conservan.</translation>
+    </message>
+    <message>
+        <source>Testo (.txt)</source>
+        <translation>Texto (.txt)</translation>
+    </message>
+    <message>
+        <source>Leggibile ovunque; Brevano lo reimporta senza perdite.</source>
+        <translation>Legible en cualquier sitio; Brevano lo vuelve a importar sin pérdidas.</translation>
+    </message>
+    <message>
+        <source>Salva il PDF…</source>
+        <translation>Guardar el PDF…</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella…</source>
+        <translation>Elegir la carpeta…</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Guardar el PDF</translation>
+    </message>
+    <message>
+        <source>Cartella in cui esportare (un file per canzone)</source>
+        <translation>Carpeta donde exportar (un archivo por canción)</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -639,6 +679,152 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Salida %1: no se encontró la pantalla elegida (o no se puede reconocer con certeza), ahora está en una ventana. Elígela en Ajustes → Salidas y pantallas.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelBibbia</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Añadido: %1</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>No hay texto en el portapapeles</translation>
+    </message>
+    <message>
+        <source>pubblico dominio</source>
+        <translation>dominio público</translation>
+    </message>
+    <message>
+        <source>Scrivi il passo: Gv 3,16-18 · Sal 23</source>
+        <translation>Escribe el pasaje: Jn 3,16-18 · Sal 23</translation>
+    </message>
+    <message>
+        <source>Incolla passo da un&apos;altra Bibbia</source>
+        <translation>Pegar un pasaje de otra Biblia</translation>
+    </message>
+    <message>
+        <source>Per NR06, CEI, TILC…: copia il brano dalla tua fonte e incollalo qui (anche con ⌘V)</source>
+        <translation>Para NR06, CEI, TILC…: copia el pasaje de tu fuente y pégalo aquí (también con ⌘V)</translation>
+    </message>
+    <message>
+        <source>Libri</source>
+        <translation>Libros</translation>
+    </message>
+    <message>
+        <source>Antico Testamento</source>
+        <translation>Antiguo Testamento</translation>
+    </message>
+    <message>
+        <source>Nuovo Testamento</source>
+        <translation>Nuevo Testamento</translation>
+    </message>
+    <message>
+        <source>⇧-clic su un altro versetto per scegliere fino a lì</source>
+        <translation>⇧-clic en otro versículo para elegir hasta allí</translation>
+    </message>
+    <message>
+        <source>Clic sul primo versetto, oppure aggiungi il capitolo intero</source>
+        <translation>Clic en el primer versículo, o añade el capítulo entero</translation>
+    </message>
+    <message>
+        <source>Aggiungi %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelLibreria</name>
+    <message>
+        <source>Aggiunta: %1</source>
+        <translation>Añadida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filtra le %n canzoni…</source>
+        <translation>
+            <numerusform>Filtrar la %n canción…</numerusform>
+            <numerusform>Filtrar las %n canciones…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Nuova canzone (incolla o scrivi il testo)…</source>
+        <translation>Nueva canción (pega o escribe la letra)…</translation>
+    </message>
+    <message>
+        <source>Importa (ProPresenter, OpenLyrics, testo)…</source>
+        <translation>Importar (ProPresenter, OpenLyrics, texto)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n canzoni scelte…</source>
+        <translation>
+            <numerusform>Exportar la %n canción elegida…</numerusform>
+            <numerusform>Exportar las %n canciones elegidas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta tutte le canzoni…</source>
+        <translation>Exportar todas las canciones…</translation>
+    </message>
+    <message>
+        <source>Canzoni scelte</source>
+        <translation>Canciones elegidas</translation>
+    </message>
+    <message>
+        <source>Tutta la libreria</source>
+        <translation>Toda la biblioteca</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Añadir al orden del servicio</translation>
+    </message>
+    <message>
+        <source>Modifica testo…</source>
+        <translation>Editar letra…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n scelte…</source>
+        <translation>
+            <numerusform>Exportar la %n elegida…</numerusform>
+            <numerusform>Exportar las %n elegidas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Elimina dalla libreria</source>
+        <translation>Eliminar de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Sì, elimina (toglie anche %1 blocchi dalle scalette)</source>
+        <translation>Sí, eliminar (quita también %1 bloques de los órdenes)</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1»</source>
+        <translation>Sí, eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone: usa «Aggiungi»</source>
+        <translation>Ninguna canción: usa «Añadir»</translation>
+    </message>
+    <message>
+        <source>Trascina nella scaletta · doppio clic: modifica · ⌘-clic: scegli più canzoni · tasto destro: esporta e altro</source>
+        <translation>Arrastra al orden del servicio · doble clic: editar · ⌘-clic: elegir varias canciones · clic derecho: exportar y más</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide</source>
+        <translation>
+            <numerusform>%n diapositiva</numerusform>
+            <numerusform>%n diapositivas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
+        <translation>Añadir al orden del servicio, tras el bloque activo</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1137,52 @@
     <message>
         <source>in onda · 1 ricevitore</source>
         <translation>en el aire · 1 receptor</translation>
+    </message>
+</context>
+<context>
+    <name>PanelScaletta</name>
+    <message>
+        <source>Scalette di «%1»</source>
+        <translation>Órdenes de «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocchi</source>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rinomina o cambia giorno…</source>
+        <translation>Renombrar o cambiar de día…</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Eliminar orden</translation>
+    </message>
+    <message>
+        <source>Aggiungi scaletta</source>
+        <translation>Añadir orden</translation>
+    </message>
+    <message>
+        <source>Blocchi</source>
+        <translation>Bloques</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, testi)</source>
+        <translation>Bloque vacío (imágenes, vídeos, textos)</translation>
+    </message>
+    <message>
+        <source>Esporta le canzoni della scaletta…</source>
+        <translation>Exportar las canciones del orden…</translation>
+    </message>
+    <message>
+        <source>Scaletta %1</source>
+        <translation>Orden %1</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,46 @@
         <source>Annulla</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>PDF da stampare</source>
+        <translation>PDF à imprimer</translation>
+    </message>
+    <message>
+        <source>Una canzone per pagina, con l&apos;ordine delle strofe. Per musicisti e cantanti.</source>
+        <translation>Un chant par page, avec l&apos;ordre des couplets. Pour les musiciens et les chanteurs.</translation>
+    </message>
+    <message>
+        <source>OpenLyrics (.xml)</source>
+        <translation>OpenLyrics (.xml)</translation>
+    </message>
+    <message>
+        <source>Per altri programmi (OpenLP, FreeWorship…) e altre Brevano: strofe e ordine restano.</source>
+        <translation>Pour d&apos;autres logiciels (OpenLP, FreeWorship…) et d&apos;autres Brevano : couplets et ordre sont conservés.</translation>
+    </message>
+    <message>
+        <source>Testo (.txt)</source>
+        <translation>Texte (.txt)</translation>
+    </message>
+    <message>
+        <source>Leggibile ovunque; Brevano lo reimporta senza perdite.</source>
+        <translation>Lisible partout ; Brevano le réimporte sans pertes.</translation>
+    </message>
+    <message>
+        <source>Salva il PDF…</source>
+        <translation>Enregistrer le PDF…</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella…</source>
+        <translation>Choisir le dossier…</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>Cartella in cui esportare (un file per canzone)</source>
+        <translation>Dossier où exporter (un fichier par chant)</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -639,6 +679,152 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Sortie %1 : l’écran choisi est introuvable (ou n’est pas reconnaissable avec certitude), elle est maintenant dans une fenêtre. Choisis-le dans Réglages → Sorties et écrans.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelBibbia</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>Le presse-papiers ne contient pas de texte</translation>
+    </message>
+    <message>
+        <source>pubblico dominio</source>
+        <translation>domaine public</translation>
+    </message>
+    <message>
+        <source>Scrivi il passo: Gv 3,16-18 · Sal 23</source>
+        <translation>Tapez le passage : Jn 3,16-18 · Ps 23</translation>
+    </message>
+    <message>
+        <source>Incolla passo da un&apos;altra Bibbia</source>
+        <translation>Coller un passage d&apos;une autre Bible</translation>
+    </message>
+    <message>
+        <source>Per NR06, CEI, TILC…: copia il brano dalla tua fonte e incollalo qui (anche con ⌘V)</source>
+        <translation>Pour NR06, CEI, TILC… : copiez le passage depuis votre source et collez-le ici (aussi avec ⌘V)</translation>
+    </message>
+    <message>
+        <source>Libri</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Antico Testamento</source>
+        <translation>Ancien Testament</translation>
+    </message>
+    <message>
+        <source>Nuovo Testamento</source>
+        <translation>Nouveau Testament</translation>
+    </message>
+    <message>
+        <source>⇧-clic su un altro versetto per scegliere fino a lì</source>
+        <translation>⇧-clic sur un autre verset pour choisir jusque-là</translation>
+    </message>
+    <message>
+        <source>Clic sul primo versetto, oppure aggiungi il capitolo intero</source>
+        <translation>Cliquez sur le premier verset, ou ajoutez le chapitre entier</translation>
+    </message>
+    <message>
+        <source>Aggiungi %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelLibreria</name>
+    <message>
+        <source>Aggiunta: %1</source>
+        <translation>Ajouté : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filtra le %n canzoni…</source>
+        <translation>
+            <numerusform>Filtrer le %n chant…</numerusform>
+            <numerusform>Filtrer les %n chants…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Nuova canzone (incolla o scrivi il testo)…</source>
+        <translation>Nouveau chant (collez ou tapez le texte)…</translation>
+    </message>
+    <message>
+        <source>Importa (ProPresenter, OpenLyrics, testo)…</source>
+        <translation>Importer (ProPresenter, OpenLyrics, texte)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n canzoni scelte…</source>
+        <translation>
+            <numerusform>Exporter le %n chant choisi…</numerusform>
+            <numerusform>Exporter les %n chants choisis…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta tutte le canzoni…</source>
+        <translation>Exporter tous les chants…</translation>
+    </message>
+    <message>
+        <source>Canzoni scelte</source>
+        <translation>Chants choisis</translation>
+    </message>
+    <message>
+        <source>Tutta la libreria</source>
+        <translation>Toute la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Ajouter au déroulé</translation>
+    </message>
+    <message>
+        <source>Modifica testo…</source>
+        <translation>Modifier le texte…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n scelte…</source>
+        <translation>
+            <numerusform>Exporter le %n choisi…</numerusform>
+            <numerusform>Exporter les %n choisis…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Elimina dalla libreria</source>
+        <translation>Supprimer de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Sì, elimina (toglie anche %1 blocchi dalle scalette)</source>
+        <translation>Oui, supprimer (retire aussi %1 blocs des déroulés)</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1»</source>
+        <translation>Oui, supprimer «%1»</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone: usa «Aggiungi»</source>
+        <translation>Aucun chant : utilisez «Ajouter»</translation>
+    </message>
+    <message>
+        <source>Trascina nella scaletta · doppio clic: modifica · ⌘-clic: scegli più canzoni · tasto destro: esporta e altro</source>
+        <translation>Glisser dans le déroulé · double clic : modifier · ⌘-clic : choisir plusieurs chants · clic droit : exporter et plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide</source>
+        <translation>
+            <numerusform>%n diapositive</numerusform>
+            <numerusform>%n diapositives</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
+        <translation>Ajouter au déroulé, après le bloc actif</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1137,52 @@
     <message>
         <source>in onda · 1 ricevitore</source>
         <translation>à l&apos;antenne · 1 récepteur</translation>
+    </message>
+</context>
+<context>
+    <name>PanelScaletta</name>
+    <message>
+        <source>Scalette di «%1»</source>
+        <translation>Déroulés de «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocchi</source>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rinomina o cambia giorno…</source>
+        <translation>Renommer ou changer de jour…</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Supprimer le déroulé</translation>
+    </message>
+    <message>
+        <source>Aggiungi scaletta</source>
+        <translation>Ajouter un déroulé</translation>
+    </message>
+    <message>
+        <source>Blocchi</source>
+        <translation>Blocs</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, testi)</source>
+        <translation>Bloc vide (images, vidéos, textes)</translation>
+    </message>
+    <message>
+        <source>Esporta le canzoni della scaletta…</source>
+        <translation>Exporter les chants du déroulé…</translation>
+    </message>
+    <message>
+        <source>Scaletta %1</source>
+        <translation>Déroulé %1</translation>
     </message>
 </context>
 <context>

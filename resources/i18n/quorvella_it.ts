@@ -36,12 +36,53 @@
     </message>
 </context>
 <context>
+    <name>PanelLibreria</name>
+    <message numerus="yes">
+        <source>Filtra le %n canzoni…</source>
+        <translation>
+            <numerusform>Filtra %n canzone…</numerusform>
+            <numerusform>Filtra le %n canzoni…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n canzoni scelte…</source>
+        <translation>
+            <numerusform>Esporta %n canzone scelta…</numerusform>
+            <numerusform>Esporta le %n canzoni scelte…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n scelte…</source>
+        <translation>
+            <numerusform>Esporta %n scelta…</numerusform>
+            <numerusform>Esporta le %n scelte…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide</source>
+        <translation>
+            <numerusform>%n slide</numerusform>
+            <numerusform>%n slide</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PanelRegia</name>
     <message numerus="yes">
         <source>in onda · %n ricevitori</source>
         <translation>
             <numerusform>in onda · %n ricevitore</numerusform>
             <numerusform>in onda · %n ricevitori</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PanelScaletta</name>
+    <message numerus="yes">
+        <source>%n blocchi</source>
+        <translation>
+            <numerusform>%n blocco</numerusform>
+            <numerusform>%n blocchi</numerusform>
         </translation>
     </message>
 </context>

@@ -502,6 +502,46 @@
         <source>Annulla</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>PDF da stampare</source>
+        <translation>PDF para imprimir</translation>
+    </message>
+    <message>
+        <source>Una canzone per pagina, con l&apos;ordine delle strofe. Per musicisti e cantanti.</source>
+        <translation>Uma canção por página, com a ordem das estrofes. Para músicos e cantores.</translation>
+    </message>
+    <message>
+        <source>OpenLyrics (.xml)</source>
+        <translation>OpenLyrics (.xml)</translation>
+    </message>
+    <message>
+        <source>Per altri programmi (OpenLP, FreeWorship…) e altre Brevano: strofe e ordine restano.</source>
+        <translation>Para outros programas (OpenLP, FreeWorship…) e outros Brevano: estrofes e ordem mantêm-se.</translation>
+    </message>
+    <message>
+        <source>Testo (.txt)</source>
+        <translation>Texto (.txt)</translation>
+    </message>
+    <message>
+        <source>Leggibile ovunque; Brevano lo reimporta senza perdite.</source>
+        <translation>Legível em qualquer lado; o Brevano volta a importá-lo sem perdas.</translation>
+    </message>
+    <message>
+        <source>Salva il PDF…</source>
+        <translation>Guardar o PDF…</translation>
+    </message>
+    <message>
+        <source>Scegli la cartella…</source>
+        <translation>Escolher a pasta…</translation>
+    </message>
+    <message>
+        <source>Salva il PDF</source>
+        <translation>Guardar o PDF</translation>
+    </message>
+    <message>
+        <source>Cartella in cui esportare (un file per canzone)</source>
+        <translation>Pasta para onde exportar (um ficheiro por canção)</translation>
+    </message>
 </context>
 <context>
     <name>FileChooser</name>
@@ -639,6 +679,152 @@
     <message>
         <source>Uscita %1: lo schermo scelto non è stato trovato (o non è riconoscibile con certezza), ora è in una finestra. Sceglilo in Impostazioni → Uscite e schermi.</source>
         <translation>Saída %1: o ecrã escolhido não foi encontrado (ou não é reconhecível com certeza), agora está numa janela. Escolhe-o em Definições → Saídas e ecrãs.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelBibbia</name>
+    <message>
+        <source>Aggiunto: %1</source>
+        <translation>Adicionado: %1</translation>
+    </message>
+    <message>
+        <source>Negli appunti non c&apos;è testo</source>
+        <translation>Não há texto na área de transferência</translation>
+    </message>
+    <message>
+        <source>pubblico dominio</source>
+        <translation>domínio público</translation>
+    </message>
+    <message>
+        <source>Scrivi il passo: Gv 3,16-18 · Sal 23</source>
+        <translation>Escreva a passagem: Jo 3,16-18 · Sl 23</translation>
+    </message>
+    <message>
+        <source>Incolla passo da un&apos;altra Bibbia</source>
+        <translation>Colar uma passagem de outra Bíblia</translation>
+    </message>
+    <message>
+        <source>Per NR06, CEI, TILC…: copia il brano dalla tua fonte e incollalo qui (anche con ⌘V)</source>
+        <translation>Para NR06, CEI, TILC…: copie a passagem da sua fonte e cole-a aqui (também com ⌘V)</translation>
+    </message>
+    <message>
+        <source>Libri</source>
+        <translation>Livros</translation>
+    </message>
+    <message>
+        <source>Antico Testamento</source>
+        <translation>Antigo Testamento</translation>
+    </message>
+    <message>
+        <source>Nuovo Testamento</source>
+        <translation>Novo Testamento</translation>
+    </message>
+    <message>
+        <source>⇧-clic su un altro versetto per scegliere fino a lì</source>
+        <translation>⇧-clique noutro versículo para escolher até lá</translation>
+    </message>
+    <message>
+        <source>Clic sul primo versetto, oppure aggiungi il capitolo intero</source>
+        <translation>Clique no primeiro versículo, ou adicione o capítulo inteiro</translation>
+    </message>
+    <message>
+        <source>Aggiungi %1</source>
+        <translation>Adicionar %1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelLibreria</name>
+    <message>
+        <source>Aggiunta: %1</source>
+        <translation>Adicionada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filtra le %n canzoni…</source>
+        <translation>
+            <numerusform>Filtrar a %n canção…</numerusform>
+            <numerusform>Filtrar as %n canções…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Nuova canzone (incolla o scrivi il testo)…</source>
+        <translation>Nova canção (cole ou escreva a letra)…</translation>
+    </message>
+    <message>
+        <source>Importa (ProPresenter, OpenLyrics, testo)…</source>
+        <translation>Importar (ProPresenter, OpenLyrics, texto)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n canzoni scelte…</source>
+        <translation>
+            <numerusform>Exportar a %n canção escolhida…</numerusform>
+            <numerusform>Exportar as %n canções escolhidas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta tutte le canzoni…</source>
+        <translation>Exportar todas as canções…</translation>
+    </message>
+    <message>
+        <source>Canzoni scelte</source>
+        <translation>Canções escolhidas</translation>
+    </message>
+    <message>
+        <source>Tutta la libreria</source>
+        <translation>Toda a biblioteca</translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta</source>
+        <translation>Adicionar ao alinhamento</translation>
+    </message>
+    <message>
+        <source>Modifica testo…</source>
+        <translation>Editar letra…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Esporta le %n scelte…</source>
+        <translation>
+            <numerusform>Exportar a %n escolhida…</numerusform>
+            <numerusform>Exportar as %n escolhidas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Elimina dalla libreria</source>
+        <translation>Eliminar da biblioteca</translation>
+    </message>
+    <message>
+        <source>Sì, elimina (toglie anche %1 blocchi dalle scalette)</source>
+        <translation>Sim, eliminar (tira também %1 blocos dos alinhamentos)</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1»</source>
+        <translation>Sim, eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>Nessuna canzone: usa «Aggiungi»</source>
+        <translation>Nenhuma canção: use «Adicionar»</translation>
+    </message>
+    <message>
+        <source>Trascina nella scaletta · doppio clic: modifica · ⌘-clic: scegli più canzoni · tasto destro: esporta e altro</source>
+        <translation>Arraste para o alinhamento · duplo clique: editar · ⌘-clique: escolher várias canções · botão direito: exportar e mais</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide</source>
+        <translation>
+            <numerusform>%n diapositivo</numerusform>
+            <numerusform>%n diapositivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
+        <translation>Adicionar ao alinhamento, depois do bloco ativo</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1137,52 @@
     <message>
         <source>in onda · 1 ricevitore</source>
         <translation>no ar · 1 recetor</translation>
+    </message>
+</context>
+<context>
+    <name>PanelScaletta</name>
+    <message>
+        <source>Scalette di «%1»</source>
+        <translation>Alinhamentos de «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocchi</source>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rinomina o cambia giorno…</source>
+        <translation>Mudar o nome ou o dia…</translation>
+    </message>
+    <message>
+        <source>Duplica</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Elimina scaletta</source>
+        <translation>Eliminar alinhamento</translation>
+    </message>
+    <message>
+        <source>Aggiungi scaletta</source>
+        <translation>Adicionar alinhamento</translation>
+    </message>
+    <message>
+        <source>Blocchi</source>
+        <translation>Blocos</translation>
+    </message>
+    <message>
+        <source>Blocco vuoto (immagini, video, testi)</source>
+        <translation>Bloco vazio (imagens, vídeos, textos)</translation>
+    </message>
+    <message>
+        <source>Esporta le canzoni della scaletta…</source>
+        <translation>Exportar as canções do alinhamento…</translation>
+    </message>
+    <message>
+        <source>Scaletta %1</source>
+        <translation>Alinhamento %1</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "common/filesizelimit.h"
+#include "common/pdftext.h"
 #include "common/songsamples.h"
 #include "common/testsupport.h"
 #include "content/songexport.h"
@@ -31,20 +32,6 @@ int pageCount(const QByteArray &pdf)
 {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
     return int(QString::fromLatin1(pdf).count(page));
-}
-
-// The text of a PDF as pdftotext reads it; empty when the tool is not installed.
-QString pdfText(const QString &path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool,
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace

@@ -10,3 +10,16 @@ function reveal(test, flick, item) {
     flick.contentY = Math.max(0, Math.min(y - 40, flick.contentHeight - flick.height))
     test.wait(0)
 }
+
+// Closes the director window's sheets that a panel's requests opened, and waits until they are
+// gone, so that no modal shade takes the next test's clicks.
+function closeSheets(test, window) {
+    const names = ["scalettaDialog", "songDialog", "exportDialog", "importDialog", "inputDialog"]
+    const sheets = names.map(n => test.findChild(window, n)).filter(s => s !== null)
+    for (const sheet of sheets) {
+        if (sheet.visible)
+            sheet.close()
+    }
+    test.tryVerify(() => sheets.every(s => !s.visible), 3000,
+                   sheets.filter(s => s.visible).map(s => s.objectName).join(" "))
+}

@@ -11,6 +11,7 @@
 #include "common/editrig.h"
 #include "common/fakecameradevices.h"
 #include "common/offscreenscreens.h"
+#include "common/pdftext.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
 #include "common/translations.h"
@@ -266,6 +267,29 @@ public:
         const QString path = m_rig.dir.filePath(name);
         TestSupport::writeAll(path, text.toUtf8());
         return QUrl::fromLocalFile(path).toString();
+    }
+
+    // Exported files: a fresh folder of the library's temporary folder (its URL), the names in
+    // a folder, a file's bytes as text, and what pdftotext reads in a PDF.
+    Q_INVOKABLE QString makeFolder(const QString &name)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        return QUrl::fromLocalFile(path).toString();
+    }
+    Q_INVOKABLE QStringList fileNames(const QString &url) const
+    {
+        return QDir(QUrl(url).toLocalFile()).entryList(QDir::Files, QDir::Name);
+    }
+    Q_INVOKABLE QString readFile(const QString &url) const
+    {
+        QFile file(QUrl(url).toLocalFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    Q_INVOKABLE QString pdfText(const QString &url) const
+    {
+        return TestSupport::pdfText(QUrl(url).toLocalFile());
     }
 
     // A picture whose reading waits until the test releases it: a named pipe nobody writes yet.

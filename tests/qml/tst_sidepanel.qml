@@ -71,6 +71,12 @@ TestCase {
         ComboBox { model: ["Uno", "Due", "Tre"] }
     }
 
+    // The Bible panel lists the current translation's books: its first parse is the core's work,
+    // done here once so that the motions are timed without it.
+    function initTestCase() {
+        verify(Show.bibleBooks().length > 0)
+    }
+
     function init() {
         UiState.panel = ""
         UiState.dragPayload = null

@@ -1,0 +1,218 @@
+// Side panels: the program's own entry function (--finestra) on the library given, offscreen with
+// the software renderer. The song library panel opened and a six-letter filter typed one key a
+// frame; then the Bible panel with Psalm 119 opened.
+// bench_panels --library DIR [--filter grazia]
+#include "app/shell.h"
+#include "bench/benchsupport.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(QuorvellaPlugin)
+Q_IMPORT_QML_PLUGIN(QuorvellaStylePlugin)
+
+namespace {
+
+QElapsedTimer benchClock;
+QString filterWord;
+QQuickWindow *director = nullptr;
+
+// The frame's own work, from its start to the picture: the render loop's wait for the next
+// frame tick is not the panel's time.
+struct FrameClock
+{
+    qint64 beginNs = 0;
+    qint64 swappedNs = 0;
+    int swaps = 0;
+} frames;
+
+QVariant evaluate(QObject *scope, const QString &script)
+{
+    QQmlExpression expression(qmlContext(scope), scope, script);
+    const QVariant value = expression.evaluate();
+    if (expression.hasError())
+        Bench::fail(expression.error().toString());
+    return value;
+}
+
+// Spins until the next picture is out; false after a second without one.
+bool nextFrame()
+{
+    const int before = frames.swaps;
+    QElapsedTimer waited;
+    waited.start();
+    director->update();
+    while (frames.swaps == before && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return frames.swaps != before;
+}
+
+void settle(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QQuickItem *panelDocument()
+{
+    auto *body = director->findChild<QQuickItem *>(QStringLiteral("panelBody"));
+    return body ? body->property("item").value<QQuickItem *>() : nullptr;
+}
+
+// The time of a change made by `change` until its frame is out: the change itself plus the
+// work of the frame that shows it.
+double changeToFrameMs(const std::function<void()> &change)
+{
+    QElapsedTimer clock;
+    clock.start();
+    change();
+    const double changeMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!nextFrame())
+        return -1.0;
+    return changeMs + double(frames.swappedNs - frames.beginNs) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values[values.size() / 2];
+}
+
+void finish(int status)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        window->setProperty("quitConfirmed", true);
+    QCoreApplication::exit(status);
+}
+
+void measure()
+{
+    QObject::connect(director, &QQuickWindow::beforeFrameBegin, director,
+                     [] { frames.beginNs = benchClock.nsecsElapsed(); }, Qt::DirectConnection);
+    QObject::connect(director, &QQuickWindow::frameSwapped, director, [] {
+        frames.swappedNs = benchClock.nsecsElapsed();
+        ++frames.swaps;
+    }, Qt::DirectConnection);
+    settle(1000);
+
+    // The library panel: from the request to its first picture, as the operator waits for it.
+    const int songs = evaluate(director, QStringLiteral("Show.songs.count")).toInt();
+    QElapsedTimer clock;
+    clock.start();
+    evaluate(director, QStringLiteral("UiState.panel = 'libreria'"));
+    QQuickItem *library = panelDocument();
+    const bool shown = library && nextFrame();
+    const double readyMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!shown) {
+        Bench::fail(QStringLiteral("the library panel did not open"));
+        finish(1);
+        return;
+    }
+    settle(800);
+
+    auto *field = library->findChild<QQuickItem *>(QStringLiteral("filterField"));
+    auto *list = library->findChild<QQuickItem *>(QStringLiteral("songList"));
+    QList<double> keyMs;
+    QJsonArray rows;
+    for (int typed = 1; typed <= filterWord.size(); ++typed) {
+        const QString text = filterWord.left(typed);
+        keyMs << changeToFrameMs([&] { field->setProperty("text", text); });
+        rows.append(list->property("count").toInt());
+    }
+
+    // The Bible panel: Psalm 119 opened from its chapter grid.
+    evaluate(director, QStringLiteral("UiState.panel = 'bibbia'"));
+    settle(800);
+    QQuickItem *bible = panelDocument();
+    if (!bible || evaluate(bible, QStringLiteral("books.length")).toInt() == 0) {
+        Bench::fail(QStringLiteral("the Bible panel has no books (is a Bible embedded?)"));
+        finish(1);
+        return;
+    }
+    evaluate(bible, QStringLiteral("openBook(books.find(b => b.osis === 'Ps'))"));
+    settle(300);
+    const double psalmMs
+        = changeToFrameMs([&] { evaluate(bible, QStringLiteral("openChapter(119)")); });
+    const int verses = evaluate(bible, QStringLiteral("verses.length")).toInt();
+    auto *verseList = bible->findChild<QQuickItem *>(QStringLiteral("verseList"));
+    const bool drawn = verseList && verseList->isVisible()
+                       && verseList->property("count").toInt() == verses;
+
+    Bench::print({{QStringLiteral("bench"), QStringLiteral("panels")},
+                  {QStringLiteral("songs"), songs},
+                  {QStringLiteral("libraryReadyMs"), Bench::rounded(readyMs)},
+                  {QStringLiteral("filter"), filterWord},
+                  {QStringLiteral("filterRows"), rows},
+                  {QStringLiteral("keyFrameLongestMs"),
+                   Bench::rounded(*std::max_element(keyMs.begin(), keyMs.end()))},
+                  {QStringLiteral("keyFrameMedianMs"), Bench::rounded(median(keyMs))},
+                  {QStringLiteral("psalm119Verses"), verses},
+                  {QStringLiteral("psalm119ShownInFirstFrame"), drawn},
+                  {QStringLiteral("psalm119FrameMs"), Bench::rounded(psalmMs)}});
+    finish(0);
+}
+
+void waitForTheDirectorWindow()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (quick && window->title() == QLatin1String("Brevano") && window->isExposed()) {
+            director = quick;
+            QTimer::singleShot(0, measure);
+            return;
+        }
+    }
+    if (benchClock.elapsed() > 120000) {
+        Bench::fail(QStringLiteral("the director window did not appear"));
+        finish(1);
+        return;
+    }
+    QTimer::singleShot(10, waitForTheDirectorWindow);
+}
+
+void whenTheApplicationExists()
+{
+    QTimer::singleShot(0, waitForTheDirectorWindow);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(whenTheApplicationExists)
+
+int main(int argc, char **argv)
+{
+    benchClock.start();
+    Bench::preparePlatform();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const Bench::Options options(arguments);
+    const QByteArray root = options.text(QStringLiteral("library")).toLocal8Bit();
+    filterWord = options.text(QStringLiteral("filter"), QStringLiteral("grazia"));
+    if (root.isEmpty()) {
+        std::fprintf(stderr, "bench_panels: --library DIR is missing\n");
+        return 2;
+    }
+    QByteArrayList programArguments{"brevano", "--finestra", "--libreria", root};
+    QList<char *> programArgv;
+    for (QByteArray &argument : programArguments)
+        programArgv << argument.data();
+    programArgv << nullptr;
+    int programArgc = int(programArguments.size());
+    return qMain(programArgc, programArgv.data());
+}
