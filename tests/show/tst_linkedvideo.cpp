@@ -9,11 +9,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaPlayer>
-#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QVideoSink>
 
+#include <atomic>
 #include <memory>
 
 using TestSupport::ScratchDir;
@@ -65,15 +65,19 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
     auto show = rig.make(root);
     // A slide's player plays the good clip through its device first; the media back end's own
     // start-up is no part of what is measured.
+    // Frames arrive on the back end's render thread, up to the player's end: the flag outlives
+    // the player (a signal spy would be gone while the thread still writes to it).
+    std::atomic<bool> gotFrame{false};
     QMediaPlayer player;
     QVideoSink sink;
     player.setVideoSink(&sink);
-    QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &sink,
+                     [&gotFrame](const QVideoFrame &) { gotFrame = true; }, Qt::DirectConnection);
     show->setVideoSource(&player, QUrl::fromLocalFile(clip).toString());
     QVERIFY(player.findChild<LinkedReader *>());
     player.play();
-    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty() || player.error() != QMediaPlayer::NoError, 15000);
-    const bool clipPlays = !frames.isEmpty();
+    QTRY_VERIFY_WITH_TIMEOUT(gotFrame || player.error() != QMediaPlayer::NoError, 15000);
+    const bool clipPlays = gotFrame;
 
     qint64 worst = 0;
     {

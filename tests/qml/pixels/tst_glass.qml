@@ -216,8 +216,14 @@ Rectangle {
         function test_blurShowsThroughTheVeil(data) {
             Settings.uiTheme = data.theme
             openSettled("bibbia")
+            grabImage(desk).save(fixture.pngPath("sidepanel-" + data.theme))
+            // The glass alone: the panel's own controls have sharp edges of their own.
+            const body = findChild(panel, "panelBody")
+            verify(body, "panel body")
+            body.opacity = 0
+            waitForRendering(desk)
             const image = grabImage(desk)
-            image.save(fixture.pngPath("sidepanel-" + data.theme))
+            body.opacity = 1
             const middle = image.pixel(76 + 220, 64 + panel.height / 2)
             verify(middle.r - middle.g > 0.1 && middle.r - middle.b > 0.1, "reddish " + middle)
             // The bars are blurred: along a row the glass changes gently, while the work area
