@@ -39,8 +39,12 @@ TestCase {
     function clickBook(nome) {
         const name = "book_" + bookNamed(nome).osis
         // The book list is made over the panel's first frames.
-        tryVerify(() => findChild(part("bookList"), name) !== null, 3000, nome)
+        tryVerify(() => part("booksLoader").status === Loader.Ready
+                  && findChild(part("bookList"), name) !== null, 3000, nome)
         const button = findChild(part("bookList"), name)
+        // Both sections placed: a section that arrives later moves the other one.
+        waitForItemPolished(part("booksLoader").item)
+        waitForItemPolished(button.parent.parent)
         waitForItemPolished(button.parent)
         const flick = part("bookList")
         flick.contentY = Math.max(0, Math.min(button.mapToItem(flick.contentItem, 0, 0).y - 40,

@@ -114,8 +114,9 @@ TestCase {
     function test_secondKeyMovesTheLight() {
         key(Qt.Key_L)
         wait(150)
-        key(Qt.Key_B)
+        // Taken before the key: the light starts while the key is handled.
         const second = Date.now()
+        key(Qt.Key_B)
         verify(!lit("F12"))
         verify(lit("B"))
         wait(180)

@@ -323,17 +323,22 @@ TestCase {
         const panel = window.panel
         Settings.panelPinned = data.pinned
         openSettled(window, "libreria")
-        const start = Date.now()
+        // Every value the fade takes: the animation clock can run ahead of the wall clock when
+        // frames come fast, so the fade is told by its steps, not by the time it took.
+        const seen = []
+        const record = () => seen.push(panel.opacity)
+        panel.opacityChanged.connect(record)
         UiState.dragPayload = data.payload
         if (data.fade === 1) {
+            panel.opacityChanged.disconnect(record)
             wait(250)
             compare(panel.opacity, 1)
             return
         }
         verify(panel.opacity > 0.5, "fades, not at once")
         tryVerify(() => Math.abs(panel.opacity - 0.18) < 0.001, 1000)
-        // Within 0.001 of the end only after about 152 of the 170 ms.
-        verify(Date.now() - start >= 145, "faded over 170 ms")
+        panel.opacityChanged.disconnect(record)
+        verify(seen.some(v => v > 0.2 && v < 0.95), "faded through values between " + seen)
         verify(panel.visible)
         UiState.dragPayload = null
         tryCompare(panel, "opacity", 1, 1000)
