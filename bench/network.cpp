@@ -288,10 +288,5 @@ int main(int argc, char **argv)
     QByteArrayList programArguments{"brevano",    "--finestra",
                                     "--libreria", library.toLocal8Bit(),
                                     "--sfondi",   backgrounds.toLocal8Bit()};
-    QList<char *> programArgv;
-    for (QByteArray &argument : programArguments)
-        programArgv << argument.data();
-    programArgv << nullptr;
-    int programArgc = int(programArguments.size());
-    return qMain(programArgc, programArgv.data());
+    return qMain(programArguments);
 }

@@ -209,10 +209,5 @@ int main(int argc, char **argv)
         return 2;
     }
     QByteArrayList programArguments{"brevano", "--finestra", "--libreria", root};
-    QList<char *> programArgv;
-    for (QByteArray &argument : programArguments)
-        programArgv << argument.data();
-    programArgv << nullptr;
-    int programArgc = int(programArguments.size());
-    return qMain(programArgc, programArgv.data());
+    return qMain(programArguments);
 }

@@ -67,13 +67,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QByteArrayList arguments{"brevano", "--finestra", "--libreria", root};
-    QList<char *> programArgv;
-    for (QByteArray &argument : arguments)
-        programArgv << argument.data();
-    programArgv << nullptr;
-    int programArgc = int(arguments.size());
-
-    const int status = qMain(programArgc, programArgv.data());
+    const int status = qMain(arguments);
     if (status != 0 || exposedMs < 0) {
         std::fprintf(stderr, "bench_startup: the director window did not appear (status %d)\n",
                      status);

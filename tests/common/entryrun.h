@@ -9,17 +9,14 @@
 #include <QList>
 #include <QWindow>
 
+#include <utility>
+
 namespace TestSupport {
 
 // Runs the entry function with these arguments (the program name first) and returns its status.
 inline int runEntryFunction(QByteArrayList arguments)
 {
-    QList<char *> argv;
-    for (QByteArray &argument : arguments)
-        argv << argument.data();
-    argv << nullptr;
-    int argc = int(arguments.size());
-    return qMain(argc, argv.data());
+    return qMain(std::move(arguments));
 }
 
 // The top-level window with exactly this title, or null.
