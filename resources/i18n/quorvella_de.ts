@@ -1522,6 +1522,210 @@
         <source>Chiudi</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Fenster (zum Ausprobieren)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>Hauptbildschirm</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Collega il proiettore o il LED: Brevano rileva da solo risoluzione e frequenza. Le uscite si spostano da sole se colleghi o scolleghi uno schermo.</source>
+        <translation>Schließe den Projektor oder die LED-Wand an: Brevano erkennt Auflösung und Bildfrequenz selbst. Die Ausgaben wandern von selbst, wenn du einen Bildschirm anschließt oder trennst.</translation>
+    </message>
+    <message>
+        <source>SCHERMI COLLEGATI</source>
+        <translation>ANGESCHLOSSENE BILDSCHIRME</translation>
+    </message>
+    <message>
+        <source>non 16:9: i template avranno bande ai lati o sopra</source>
+        <translation>nicht 16:9: Vorlagen bekommen Balken an den Seiten oder oben</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Publikum</translation>
+    </message>
+    <message>
+        <source>Automatico: secondo schermo se c&apos;è, altrimenti finestra</source>
+        <translation>Automatisch: zweiter Bildschirm, falls vorhanden, sonst Fenster</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Bühne</translation>
+    </message>
+    <message>
+        <source>Spenta</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Bildmischer</translation>
+    </message>
+    <message>
+        <source>Template del Palco</source>
+        <translation>Bühnenvorlage</translation>
+    </message>
+    <message>
+        <source>Modifica…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Il Palco si disegna con un template come le slide: ora, timer, testo in onda, testo successivo e messaggio al palco sono segnaposto che si spostano e si colorano nell&apos;editor.</source>
+        <translation>Die Bühne wird wie die Folien mit einer Vorlage gezeichnet: Uhrzeit, Timer, Text auf Sendung, nächster Text und Bühnennachricht sind Platzhalter, die du im Editor verschiebst und einfärbst.</translation>
+    </message>
+    <message>
+        <source>Telecamere e schede di acquisizione viste dal sistema (le Blackmagic DeckLink e UltraStudio compaiono qui con il driver Desktop Video). Quelle scelte diventano Ingresso 1, 2, 3 e 4, nell&apos;ordine in cui le scegli: vanno in onda dalla fascia Sfondi o in una composizione (Composizione → Con gli ingressi video). Arrivano solo al Pubblico, non al Palco né alla Regia.</source>
+        <translation>Kameras und Capture-Karten, die das System sieht (Blackmagic DeckLink und UltraStudio erscheinen hier mit dem Treiber Desktop Video). Die gewählten werden Eingang 1, 2, 3 und 4, in der Reihenfolge, in der du sie wählst: Sie gehen über die Hintergrundleiste oder in einer Komposition auf Sendung (Komposition → Mit den Videoeingängen). Sie erreichen nur das Publikum, nicht die Bühne oder die Regie.</translation>
+    </message>
+    <message>
+        <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Con un Mac Apple Silicon 4 ingressi Full HD vanno bene, con un Mac Intel meglio 1 o 2. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+        <translation>Höchstens 4 Eingänge; jeder bleibt an, solange er gewählt ist, damit er beim Klick schon bereit ist. Mit einem Mac mit Apple Silicon gehen 4 Full-HD-Eingänge gut, mit einem Intel-Mac besser 1 oder 2. Mehrere USB-Kameras am selben Anschluss teilen sich die Bandbreite: nutze verschiedene Anschlüsse oder Capture-Karten.</translation>
+    </message>
+    <message>
+        <source>Il sistema non permette a Brevano di usare le telecamere.</source>
+        <translation>Das System erlaubt Brevano nicht, die Kameras zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Nessuna sorgente video trovata.</source>
+        <translation>Keine Videoquelle gefunden.</translation>
+    </message>
+    <message>
+        <source>predefinita</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+    <message>
+        <source>si accende…</source>
+        <translation>startet…</translation>
+    </message>
+    <message>
+        <source>manca il permesso</source>
+        <translation>Berechtigung fehlt</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Ingresso %1: telecamera non collegata</source>
+        <translation>Eingang %1: Kamera nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Dissolvenza del testo</source>
+        <translation>Textüberblendung</translation>
+    </message>
+    <message>
+        <source>Dissolvenza dello sfondo</source>
+        <translation>Hintergrundüberblendung</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Logo-Taste (F12)</translation>
+    </message>
+    <message>
+        <source>Mostra il logo dell&apos;evento</source>
+        <translation>Logo der Veranstaltung zeigen</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Nur Schwarz</translation>
+    </message>
+    <message>
+        <source>Il logo dell&apos;evento si sceglie dal menu dell&apos;evento, in alto a sinistra.</source>
+        <translation>Das Logo der Veranstaltung wählst du im Veranstaltungsmenü oben links.</translation>
+    </message>
+    <message>
+        <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o sincronizzare con iCloud o Drive.</source>
+        <translation>Lieder, Vorlagen, Veranstaltungen und Hintergründe sind Dateien in diesem Ordner: Du kannst sie kopieren, sichern oder mit iCloud oder Drive synchronisieren.</translation>
+    </message>
+    <message>
+        <source>Mostra %1</source>
+        <translation>%1 zeigen</translation>
+    </message>
+    <message>
+        <source>Aggiungi sfondi…</source>
+        <translation>Hintergründe hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>Vale per la regia. Le uscite (Pubblico e Palco) restano sempre su nero.</source>
+        <translation>Gilt für das Regiefenster. Die Ausgaben (Publikum und Bühne) bleiben immer schwarz.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>La lingua cambia subito. Canzoni, Bibbie e nomi scritti da te restano come sono.</source>
+        <translation>Die Sprache wechselt sofort. Lieder, Bibeln und von dir geschriebene Namen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1.</source>
+        <translation>Brevano %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>È l&apos;ultima versione.</source>
+        <translation>Das ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal sito.</source>
+        <translation>Keine Antwort von der Website.</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Controlla aggiornamenti</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Controlla gli aggiornamenti da solo (al massimo una volta al giorno)</source>
+        <translation>Automatisch nach Updates suchen (höchstens einmal am Tag)</translation>
+    </message>
+    <message>
+        <source>Bibbia inclusa: %1 (pubblico dominio)</source>
+        <translation>Enthaltene Bibel: %1 (gemeinfrei)</translation>
+    </message>
 </context>
 <context>
     <name>ShowController</name>

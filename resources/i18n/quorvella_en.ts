@@ -1522,6 +1522,210 @@
         <source>Chiudi</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Window (for testing)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Collega il proiettore o il LED: Brevano rileva da solo risoluzione e frequenza. Le uscite si spostano da sole se colleghi o scolleghi uno schermo.</source>
+        <translation>Connect the projector or the LED wall: Brevano detects resolution and refresh rate by itself. The outputs move by themselves when you connect or disconnect a screen.</translation>
+    </message>
+    <message>
+        <source>SCHERMI COLLEGATI</source>
+        <translation>CONNECTED SCREENS</translation>
+    </message>
+    <message>
+        <source>non 16:9: i template avranno bande ai lati o sopra</source>
+        <translation>not 16:9: templates will have bars at the sides or above</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Audience</translation>
+    </message>
+    <message>
+        <source>Automatico: secondo schermo se c&apos;è, altrimenti finestra</source>
+        <translation>Automatic: second screen if there is one, otherwise a window</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Spenta</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Video mixer</translation>
+    </message>
+    <message>
+        <source>Template del Palco</source>
+        <translation>Stage template</translation>
+    </message>
+    <message>
+        <source>Modifica…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>Il Palco si disegna con un template come le slide: ora, timer, testo in onda, testo successivo e messaggio al palco sono segnaposto che si spostano e si colorano nell&apos;editor.</source>
+        <translation>The stage display is drawn with a template like the slides: time, timer, on-air text, next text and stage message are placeholders you move and colour in the editor.</translation>
+    </message>
+    <message>
+        <source>Telecamere e schede di acquisizione viste dal sistema (le Blackmagic DeckLink e UltraStudio compaiono qui con il driver Desktop Video). Quelle scelte diventano Ingresso 1, 2, 3 e 4, nell&apos;ordine in cui le scegli: vanno in onda dalla fascia Sfondi o in una composizione (Composizione → Con gli ingressi video). Arrivano solo al Pubblico, non al Palco né alla Regia.</source>
+        <translation>Cameras and capture cards the system sees (Blackmagic DeckLink and UltraStudio appear here with the Desktop Video driver). The ones you choose become Input 1, 2, 3 and 4, in the order you choose them: they go on air from the Backgrounds bar or in a composition (Composition → With the video inputs). They reach only the Audience, not the Stage or the Video mixer.</translation>
+    </message>
+    <message>
+        <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Con un Mac Apple Silicon 4 ingressi Full HD vanno bene, con un Mac Intel meglio 1 o 2. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+        <translation>At most 4 inputs; each stays on while it is chosen, so it is ready when clicked. With an Apple Silicon Mac 4 Full HD inputs are fine, with an Intel Mac 1 or 2 are better. Several USB cameras on the same port share its bandwidth: use different ports or capture cards.</translation>
+    </message>
+    <message>
+        <source>Il sistema non permette a Brevano di usare le telecamere.</source>
+        <translation>The system does not allow Brevano to use the cameras.</translation>
+    </message>
+    <message>
+        <source>Nessuna sorgente video trovata.</source>
+        <translation>No video source found.</translation>
+    </message>
+    <message>
+        <source>predefinita</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>si accende…</source>
+        <translation>starting…</translation>
+    </message>
+    <message>
+        <source>manca il permesso</source>
+        <translation>permission missing</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>Ingresso %1: telecamera non collegata</source>
+        <translation>Input %1: camera not connected</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Dissolvenza del testo</source>
+        <translation>Text fade</translation>
+    </message>
+    <message>
+        <source>Dissolvenza dello sfondo</source>
+        <translation>Background fade</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Logo key (F12)</translation>
+    </message>
+    <message>
+        <source>Mostra il logo dell&apos;evento</source>
+        <translation>Show the event logo</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Black only</translation>
+    </message>
+    <message>
+        <source>Il logo dell&apos;evento si sceglie dal menu dell&apos;evento, in alto a sinistra.</source>
+        <translation>The event logo is chosen from the event menu, at the top left.</translation>
+    </message>
+    <message>
+        <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o sincronizzare con iCloud o Drive.</source>
+        <translation>Songs, templates, events and backgrounds are files in this folder: they can be copied, backed up or synced with iCloud or Drive.</translation>
+    </message>
+    <message>
+        <source>Mostra %1</source>
+        <translation>Show %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi sfondi…</source>
+        <translation>Add backgrounds…</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Like the system</translation>
+    </message>
+    <message>
+        <source>Vale per la regia. Le uscite (Pubblico e Palco) restano sempre su nero.</source>
+        <translation>Applies to the operator window. The outputs (Audience and Stage) always stay on black.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>La lingua cambia subito. Canzoni, Bibbie e nomi scritti da te restano come sono.</source>
+        <translation>The language changes at once. Songs, Bibles and names you wrote stay as they are.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1.</source>
+        <translation>Brevano %1 is available.</translation>
+    </message>
+    <message>
+        <source>È l&apos;ultima versione.</source>
+        <translation>This is the latest version.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal sito.</source>
+        <translation>No answer from the website.</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Controlla aggiornamenti</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Controlla gli aggiornamenti da solo (al massimo una volta al giorno)</source>
+        <translation>Check for updates automatically (at most once a day)</translation>
+    </message>
+    <message>
+        <source>Bibbia inclusa: %1 (pubblico dominio)</source>
+        <translation>Included Bible: %1 (public domain)</translation>
+    </message>
 </context>
 <context>
     <name>ShowController</name>

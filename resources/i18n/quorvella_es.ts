@@ -1522,6 +1522,210 @@
         <source>Chiudi</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Ventana (para probar)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>principal</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Collega il proiettore o il LED: Brevano rileva da solo risoluzione e frequenza. Le uscite si spostano da sole se colleghi o scolleghi uno schermo.</source>
+        <translation>Conecta el proyector o la pantalla LED: Brevano detecta por sí solo la resolución y la frecuencia. Las salidas se mueven solas si conectas o desconectas una pantalla.</translation>
+    </message>
+    <message>
+        <source>SCHERMI COLLEGATI</source>
+        <translation>PANTALLAS CONECTADAS</translation>
+    </message>
+    <message>
+        <source>non 16:9: i template avranno bande ai lati o sopra</source>
+        <translation>no es 16:9: las plantillas tendrán bandas a los lados o arriba</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Automatico: secondo schermo se c&apos;è, altrimenti finestra</source>
+        <translation>Automático: segunda pantalla si la hay, si no ventana</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Escenario</translation>
+    </message>
+    <message>
+        <source>Spenta</source>
+        <translation>Apagada</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mezclador de vídeo</translation>
+    </message>
+    <message>
+        <source>Template del Palco</source>
+        <translation>Plantilla del escenario</translation>
+    </message>
+    <message>
+        <source>Modifica…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Il Palco si disegna con un template come le slide: ora, timer, testo in onda, testo successivo e messaggio al palco sono segnaposto che si spostano e si colorano nell&apos;editor.</source>
+        <translation>El escenario se dibuja con una plantilla como las diapositivas: hora, temporizador, texto en el aire, texto siguiente y mensaje al escenario son marcadores que se mueven y se colorean en el editor.</translation>
+    </message>
+    <message>
+        <source>Telecamere e schede di acquisizione viste dal sistema (le Blackmagic DeckLink e UltraStudio compaiono qui con il driver Desktop Video). Quelle scelte diventano Ingresso 1, 2, 3 e 4, nell&apos;ordine in cui le scegli: vanno in onda dalla fascia Sfondi o in una composizione (Composizione → Con gli ingressi video). Arrivano solo al Pubblico, non al Palco né alla Regia.</source>
+        <translation>Cámaras y capturadoras que ve el sistema (las Blackmagic DeckLink y UltraStudio aparecen aquí con el controlador Desktop Video). Las elegidas se convierten en Entrada 1, 2, 3 y 4, en el orden en que las eliges: salen al aire desde la barra Fondos o en una composición (Composición → Con las entradas de vídeo). Llegan solo al Público, no al Escenario ni a Realización.</translation>
+    </message>
+    <message>
+        <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Con un Mac Apple Silicon 4 ingressi Full HD vanno bene, con un Mac Intel meglio 1 o 2. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+        <translation>Como máximo 4 entradas; cada una sigue encendida mientras está elegida, así al hacer clic ya está lista. Con un Mac Apple Silicon 4 entradas Full HD van bien, con un Mac Intel mejor 1 o 2. Varias cámaras USB en el mismo puerto se reparten el ancho de banda: usa puertos distintos o capturadoras.</translation>
+    </message>
+    <message>
+        <source>Il sistema non permette a Brevano di usare le telecamere.</source>
+        <translation>El sistema no permite a Brevano usar las cámaras.</translation>
+    </message>
+    <message>
+        <source>Nessuna sorgente video trovata.</source>
+        <translation>No se ha encontrado ninguna fuente de vídeo.</translation>
+    </message>
+    <message>
+        <source>predefinita</source>
+        <translation>predeterminada</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>si accende…</source>
+        <translation>encendiendo…</translation>
+    </message>
+    <message>
+        <source>manca il permesso</source>
+        <translation>falta el permiso</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>Ingresso %1: telecamera non collegata</source>
+        <translation>Entrada %1: cámara no conectada</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Dissolvenza del testo</source>
+        <translation>Fundido del texto</translation>
+    </message>
+    <message>
+        <source>Dissolvenza dello sfondo</source>
+        <translation>Fundido del fondo</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Tecla Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Mostra il logo dell&apos;evento</source>
+        <translation>Mostrar el logo del evento</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Solo negro</translation>
+    </message>
+    <message>
+        <source>Il logo dell&apos;evento si sceglie dal menu dell&apos;evento, in alto a sinistra.</source>
+        <translation>El logo del evento se elige en el menú del evento, arriba a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o sincronizzare con iCloud o Drive.</source>
+        <translation>Canciones, plantillas, eventos y fondos son archivos de esta carpeta: se pueden copiar, guardar o sincronizar con iCloud o Drive.</translation>
+    </message>
+    <message>
+        <source>Mostra %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi sfondi…</source>
+        <translation>Añadir fondos…</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Como el sistema</translation>
+    </message>
+    <message>
+        <source>Vale per la regia. Le uscite (Pubblico e Palco) restano sempre su nero.</source>
+        <translation>Vale para la ventana de control. Las salidas (Público y Escenario) siempre quedan en negro.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>La lingua cambia subito. Canzoni, Bibbie e nomi scritti da te restano come sono.</source>
+        <translation>El idioma cambia enseguida. Canciones, Biblias y nombres escritos por ti quedan como están.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1.</source>
+        <translation>Brevano %1 está disponible.</translation>
+    </message>
+    <message>
+        <source>È l&apos;ultima versione.</source>
+        <translation>Es la última versión.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal sito.</source>
+        <translation>Sin respuesta del sitio.</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Controlla aggiornamenti</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Controlla gli aggiornamenti da solo (al massimo una volta al giorno)</source>
+        <translation>Buscar actualizaciones automáticamente (como máximo una vez al día)</translation>
+    </message>
+    <message>
+        <source>Bibbia inclusa: %1 (pubblico dominio)</source>
+        <translation>Biblia incluida: %1 (dominio público)</translation>
+    </message>
 </context>
 <context>
     <name>ShowController</name>

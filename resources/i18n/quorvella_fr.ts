@@ -1522,6 +1522,210 @@
         <source>Chiudi</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Fenêtre (pour essayer)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>principal</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Collega il proiettore o il LED: Brevano rileva da solo risoluzione e frequenza. Le uscite si spostano da sole se colleghi o scolleghi uno schermo.</source>
+        <translation>Branchez le projecteur ou l&apos;écran LED : Brevano détecte seul la résolution et la fréquence. Les sorties se déplacent seules si vous branchez ou débranchez un écran.</translation>
+    </message>
+    <message>
+        <source>SCHERMI COLLEGATI</source>
+        <translation>ÉCRANS CONNECTÉS</translation>
+    </message>
+    <message>
+        <source>non 16:9: i template avranno bande ai lati o sopra</source>
+        <translation>pas en 16:9 : les modèles auront des bandes sur les côtés ou en haut</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Automatico: secondo schermo se c&apos;è, altrimenti finestra</source>
+        <translation>Automatique : second écran s&apos;il existe, sinon fenêtre</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Scène</translation>
+    </message>
+    <message>
+        <source>Spenta</source>
+        <translation>Éteinte</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Régie vidéo</translation>
+    </message>
+    <message>
+        <source>Template del Palco</source>
+        <translation>Modèle de la scène</translation>
+    </message>
+    <message>
+        <source>Modifica…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Il Palco si disegna con un template come le slide: ora, timer, testo in onda, testo successivo e messaggio al palco sono segnaposto che si spostano e si colorano nell&apos;editor.</source>
+        <translation>La scène se dessine avec un modèle comme les diapositives : heure, minuteur, texte à l'antenne, texte suivant et message à la scène sont des emplacements qui se déplacent et se colorent dans l'éditeur.</translation>
+    </message>
+    <message>
+        <source>Telecamere e schede di acquisizione viste dal sistema (le Blackmagic DeckLink e UltraStudio compaiono qui con il driver Desktop Video). Quelle scelte diventano Ingresso 1, 2, 3 e 4, nell&apos;ordine in cui le scegli: vanno in onda dalla fascia Sfondi o in una composizione (Composizione → Con gli ingressi video). Arrivano solo al Pubblico, non al Palco né alla Regia.</source>
+        <translation>Caméras et cartes d'acquisition vues par le système (les Blackmagic DeckLink et UltraStudio apparaissent ici avec le pilote Desktop Video). Celles choisies deviennent Entrée 1, 2, 3 et 4, dans l'ordre où vous les choisissez : elles passent à l'antenne depuis la barre Fonds ou dans une composition (Composition → Avec les entrées vidéo). Elles n'arrivent qu'au Public, ni à la Scène ni à la Régie.</translation>
+    </message>
+    <message>
+        <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Con un Mac Apple Silicon 4 ingressi Full HD vanno bene, con un Mac Intel meglio 1 o 2. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+        <translation>4 entrées au maximum ; chacune reste allumée tant qu'elle est choisie, ainsi elle est prête au clic. Avec un Mac Apple Silicon 4 entrées Full HD passent bien, avec un Mac Intel mieux vaut 1 ou 2. Plusieurs caméras USB sur le même port se partagent la bande passante : utilisez des ports différents ou des cartes d'acquisition.</translation>
+    </message>
+    <message>
+        <source>Il sistema non permette a Brevano di usare le telecamere.</source>
+        <translation>Le système n'autorise pas Brevano à utiliser les caméras.</translation>
+    </message>
+    <message>
+        <source>Nessuna sorgente video trovata.</source>
+        <translation>Aucune source vidéo trouvée.</translation>
+    </message>
+    <message>
+        <source>predefinita</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+    <message>
+        <source>si accende…</source>
+        <translation>démarrage…</translation>
+    </message>
+    <message>
+        <source>manca il permesso</source>
+        <translation>autorisation manquante</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message>
+        <source>Ingresso %1: telecamera non collegata</source>
+        <translation>Entrée %1 : caméra non connectée</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Dissolvenza del testo</source>
+        <translation>Fondu du texte</translation>
+    </message>
+    <message>
+        <source>Dissolvenza dello sfondo</source>
+        <translation>Fondu de l'arrière-plan</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Touche Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Mostra il logo dell&apos;evento</source>
+        <translation>Afficher le logo de l'événement</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Noir seulement</translation>
+    </message>
+    <message>
+        <source>Il logo dell&apos;evento si sceglie dal menu dell&apos;evento, in alto a sinistra.</source>
+        <translation>Le logo de l'événement se choisit dans le menu de l'événement, en haut à gauche.</translation>
+    </message>
+    <message>
+        <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o sincronizzare con iCloud o Drive.</source>
+        <translation>Chants, modèles, événements et fonds sont des fichiers de ce dossier : on peut les copier, les sauvegarder ou les synchroniser avec iCloud ou Drive.</translation>
+    </message>
+    <message>
+        <source>Mostra %1</source>
+        <translation>Afficher %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi sfondi…</source>
+        <translation>Ajouter des fonds…</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Comme le système</translation>
+    </message>
+    <message>
+        <source>Vale per la regia. Le uscite (Pubblico e Palco) restano sempre su nero.</source>
+        <translation>S'applique à la fenêtre de régie. Les sorties (Public et Scène) restent toujours sur noir.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia</source>
+        <translation>Langue de l'interface</translation>
+    </message>
+    <message>
+        <source>La lingua cambia subito. Canzoni, Bibbie e nomi scritti da te restano come sono.</source>
+        <translation>La langue change tout de suite. Les chants, les Bibles et les noms que vous avez écrits restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1.</source>
+        <translation>Brevano %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>È l&apos;ultima versione.</source>
+        <translation>C'est la dernière version.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal sito.</source>
+        <translation>Aucune réponse du site.</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Controlla aggiornamenti</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Controlla gli aggiornamenti da solo (al massimo una volta al giorno)</source>
+        <translation>Rechercher les mises à jour automatiquement (au plus une fois par jour)</translation>
+    </message>
+    <message>
+        <source>Bibbia inclusa: %1 (pubblico dominio)</source>
+        <translation>Bible incluse : %1 (domaine public)</translation>
+    </message>
 </context>
 <context>
     <name>ShowController</name>

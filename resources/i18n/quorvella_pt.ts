@@ -1522,6 +1522,210 @@
         <source>Chiudi</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Finestra (per provare)</source>
+        <translation>Janela (para testar)</translation>
+    </message>
+    <message>
+        <source>principale</source>
+        <translation>principal</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Collega il proiettore o il LED: Brevano rileva da solo risoluzione e frequenza. Le uscite si spostano da sole se colleghi o scolleghi uno schermo.</source>
+        <translation>Conecte o projetor ou o painel de LED: o Brevano detecta sozinho a resolução e a frequência. As saídas mudam sozinhas se você conectar ou desconectar uma tela.</translation>
+    </message>
+    <message>
+        <source>SCHERMI COLLEGATI</source>
+        <translation>TELAS CONECTADAS</translation>
+    </message>
+    <message>
+        <source>non 16:9: i template avranno bande ai lati o sopra</source>
+        <translation>não é 16:9: os modelos terão barras nas laterais ou em cima</translation>
+    </message>
+    <message>
+        <source>Pubblico</source>
+        <translation>Público</translation>
+    </message>
+    <message>
+        <source>Automatico: secondo schermo se c&apos;è, altrimenti finestra</source>
+        <translation>Automático: segunda tela, se houver, senão janela</translation>
+    </message>
+    <message>
+        <source>Palco</source>
+        <translation>Palco</translation>
+    </message>
+    <message>
+        <source>Spenta</source>
+        <translation>Desligada</translation>
+    </message>
+    <message>
+        <source>Regia</source>
+        <translation>Mesa de vídeo</translation>
+    </message>
+    <message>
+        <source>Template del Palco</source>
+        <translation>Modelo do palco</translation>
+    </message>
+    <message>
+        <source>Modifica…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Il Palco si disegna con un template come le slide: ora, timer, testo in onda, testo successivo e messaggio al palco sono segnaposto che si spostano e si colorano nell&apos;editor.</source>
+        <translation>O palco é desenhado com um modelo como os slides: hora, timer, texto no ar, próximo texto e mensagem ao palco são marcadores que você move e colore no editor.</translation>
+    </message>
+    <message>
+        <source>Telecamere e schede di acquisizione viste dal sistema (le Blackmagic DeckLink e UltraStudio compaiono qui con il driver Desktop Video). Quelle scelte diventano Ingresso 1, 2, 3 e 4, nell&apos;ordine in cui le scegli: vanno in onda dalla fascia Sfondi o in una composizione (Composizione → Con gli ingressi video). Arrivano solo al Pubblico, non al Palco né alla Regia.</source>
+        <translation>Câmeras e placas de captura vistas pelo sistema (as Blackmagic DeckLink e UltraStudio aparecem aqui com o controlador Desktop Video). As escolhidas tornam-se Entrada 1, 2, 3 e 4, na ordem em que você as escolhe: vão para o ar a partir da faixa Fundos ou numa composição (Composição → Com as entradas de vídeo). Chegam só ao Público, não ao Palco nem à Realização.</translation>
+    </message>
+    <message>
+        <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Con un Mac Apple Silicon 4 ingressi Full HD vanno bene, con un Mac Intel meglio 1 o 2. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+        <translation>No máximo 4 entradas; cada uma fica ligada enquanto estiver escolhida, assim no clique já está pronta. Com um Mac Apple Silicon 4 entradas Full HD funcionam bem, com um Mac Intel é melhor 1 ou 2. Várias câmeras USB na mesma porta dividem a banda: use portas diferentes ou placas de captura.</translation>
+    </message>
+    <message>
+        <source>Il sistema non permette a Brevano di usare le telecamere.</source>
+        <translation>O sistema não permite que o Brevano use as câmeras.</translation>
+    </message>
+    <message>
+        <source>Nessuna sorgente video trovata.</source>
+        <translation>Nenhuma fonte de vídeo encontrada.</translation>
+    </message>
+    <message>
+        <source>predefinita</source>
+        <translation>predefinida</translation>
+    </message>
+    <message>
+        <source>Ingresso %1</source>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>si accende…</source>
+        <translation>ligando…</translation>
+    </message>
+    <message>
+        <source>manca il permesso</source>
+        <translation>falta a permissão</translation>
+    </message>
+    <message>
+        <source>errore: %1</source>
+        <translation>erro: %1</translation>
+    </message>
+    <message>
+        <source>Ingresso %1: telecamera non collegata</source>
+        <translation>Entrada %1: câmera não conectada</translation>
+    </message>
+    <message>
+        <source>Togli</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Dissolvenza del testo</source>
+        <translation>Transição do texto</translation>
+    </message>
+    <message>
+        <source>Dissolvenza dello sfondo</source>
+        <translation>Transição do fundo</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Tecla Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Mostra il logo dell&apos;evento</source>
+        <translation>Mostrar o logotipo do evento</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Só preto</translation>
+    </message>
+    <message>
+        <source>Il logo dell&apos;evento si sceglie dal menu dell&apos;evento, in alto a sinistra.</source>
+        <translation>O logotipo do evento é escolhido no menu do evento, no canto superior esquerdo.</translation>
+    </message>
+    <message>
+        <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o sincronizzare con iCloud o Drive.</source>
+        <translation>Músicas, modelos, eventos e fundos são arquivos nesta pasta: podem ser copiados, salvos ou sincronizados com o iCloud ou o Drive.</translation>
+    </message>
+    <message>
+        <source>Mostra %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Aggiungi sfondi…</source>
+        <translation>Adicionar fundos…</translation>
+    </message>
+    <message>
+        <source>Tema</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Scuro</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Come il sistema</source>
+        <translation>Como o sistema</translation>
+    </message>
+    <message>
+        <source>Vale per la regia. Le uscite (Pubblico e Palco) restano sempre su nero.</source>
+        <translation>Vale para a janela de controle. As saídas (Público e Palco) ficam sempre em preto.</translation>
+    </message>
+    <message>
+        <source>Lingua dell&apos;interfaccia</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>La lingua cambia subito. Canzoni, Bibbie e nomi scritti da te restano come sono.</source>
+        <translation>O idioma muda na hora. Músicas, Bíblias e nomes escritos por você ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>È disponibile Brevano %1.</source>
+        <translation>O Brevano %1 está disponível.</translation>
+    </message>
+    <message>
+        <source>È l&apos;ultima versione.</source>
+        <translation>É a versão mais recente.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal sito.</source>
+        <translation>Sem resposta do site.</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Controlla aggiornamenti</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Controlla gli aggiornamenti da solo (al massimo una volta al giorno)</source>
+        <translation>Verificar atualizações automaticamente (no máximo uma vez por dia)</translation>
+    </message>
+    <message>
+        <source>Bibbia inclusa: %1 (pubblico dominio)</source>
+        <translation>Bíblia incluída: %1 (domínio público)</translation>
+    </message>
 </context>
 <context>
     <name>ShowController</name>

@@ -3,6 +3,7 @@
 // throw-away settings store and library, as the shell does, sets their s_instance and selects the
 // style "QuorvellaStyle"; every engine sees the program's modules and the `fixture` object below.
 
+#include "app/language.h"
 #include "app/mediabackend.h"
 #include "app/quitguard.h"
 #include "app/settingswiring.h"
@@ -10,6 +11,8 @@
 #include "audio/timerservice.h"
 #include "common/editrig.h"
 #include "common/fakecameradevices.h"
+#include "common/fakecamerapermission.h"
+#include "common/feedserver.h"
 #include "common/offscreenscreens.h"
 #include "common/pdftext.h"
 #include "common/settingsstore.h"
@@ -41,6 +44,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJSValue>
 #include <QMimeData>
 #include <QPointer>
 #include <QQmlComponent>
@@ -50,6 +54,7 @@
 #include <QQuickItemGrabResult>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -644,6 +649,88 @@ public:
     void setOffscreenEngine(QQmlEngine *engine) { m_offscreenEngine = engine; }
     // ---- end of the off-screen views
 
+    // ---- Settings dialog: cameras and their permission, the version feed, the raw store and
+    // the language as the shell follows it.
+    void setSettingsServices(LiveInputs *inputs, TestSupport::FeedServer *feed,
+                             const QString &updateState)
+    {
+        m_inputs = inputs;
+        m_feed = feed;
+        m_updateState = updateState;
+    }
+    Q_INVOKABLE void removeCameras() { m_cameras.setDevices({}); }
+    // The system's default camera, as the camera list marks it.
+    Q_INVOKABLE void addDefaultCamera(const QString &id, const QString &name)
+    {
+        QList<CameraDevice> devices = m_cameras.devices();
+        devices.append({id.toUtf8(), name, true, {{64, 36, 30, false}}});
+        m_cameras.setDevices(devices);
+    }
+    Q_INVOKABLE bool failCamera(const QString &id, const QString &text)
+    {
+        TestSupport::FakeCamera *camera = m_cameras.camera(id.toUtf8());
+        if (!camera)
+            return false;
+        camera->fail(text);
+        return true;
+    }
+    // "granted", "denied" or "undetermined" (asked, never answered); the inputs ask again at once.
+    Q_INVOKABLE void setCameraPermission(const QString &status)
+    {
+        using Status = CameraPermission::Status;
+        const Status answer = status == QLatin1String("denied") ? Status::Denied
+                              : status == QLatin1String("undetermined") ? Status::Undetermined
+                                                                         : Status::Granted;
+        m_inputs->setCameraPermission(std::make_unique<TestSupport::FakeCameraPermission>(answer));
+        m_inputs->reload();
+    }
+    // The feed answers with a valid document offering that version, or with nothing at all
+    // (empty version); with `hold` every request waits for releaseFeed().
+    Q_INVOKABLE void setFeed(const QString &version, bool hold)
+    {
+        m_feed->document
+            = version.isEmpty() ? QByteArray() : TestSupport::FeedServer::feedOf(version);
+        m_feed->hold = hold;
+    }
+    // Answers what waits, and every later request at once.
+    Q_INVOKABLE void releaseFeed()
+    {
+        m_feed->hold = false;
+        m_feed->release();
+    }
+    // The settings store as a hand or another program edits it, bypassing the store's rules.
+    Q_INVOKABLE void storeRaw(const QString &key, const QJSValue &value)
+    {
+        QSettings().setValue(key, value.toVariant());
+    }
+    Q_INVOKABLE QVariant storedRaw(const QString &key) const { return QSettings().value(key); }
+    Q_INVOKABLE void clearStore() { QSettings().clear(); }
+    // What a new settings controller and update service read on the same store.
+    Q_INVOKABLE QVariantMap readBack() const
+    {
+        SettingsController settings(m_outputSettings->libraryDir(), nullptr);
+        UpdateService updates(m_updateState, QUrl(), QStringLiteral("1.0.0"), nullptr, nullptr);
+        QVariantMap values;
+        for (const char *name :
+             {"outputPublic", "outputStage", "outputRegia", "stageTemplate", "activeInputs",
+              "textFadeMs", "backgroundFadeMs", "logoMode", "uiTheme", "language"})
+            values.insert(QLatin1String(name), settings.property(name));
+        values.insert(QStringLiteral("controlla"), updates.enabled());
+        return values;
+    }
+    // The shell's reaction to a new language: the catalogue and a retranslation of the engine.
+    Q_INVOKABLE void followLanguage()
+    {
+        if (!m_outputSettings || !m_outputEngine || m_followsLanguage)
+            return;
+        m_followsLanguage = true;
+        SettingsController *settings = m_outputSettings;
+        QQmlEngine *engine = m_outputEngine;
+        connect(settings, &SettingsController::languageChanged, engine,
+                [settings, engine] { followLanguageSetting(*settings, *engine); });
+    }
+    // ---- end of the settings dialog
+
 private:
     // Drags and drops: the hot spot of an in-window drag onto a point of `over`, and the file drag
     // under way.
@@ -671,6 +758,10 @@ private:
     std::unique_ptr<OutputManager> m_outputs;
     std::unique_ptr<TestSupport::InstalledTranslator> m_language;
     std::unique_ptr<QuitGuard> m_quitGuard;
+    LiveInputs *m_inputs = nullptr;
+    TestSupport::FeedServer *m_feed = nullptr;
+    QString m_updateState;
+    bool m_followsLanguage = false;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -705,7 +796,15 @@ public Q_SLOTS:
         SaveWatch::s_instance = m_saves.get();
         ShowController &show = m_rig->controller();
         ShowController::s_instance = &show;
-        m_settings = std::make_unique<SettingsController>(m_rig->dir.path(), nullptr);
+        // BREVANO_TEST_SYNCED_LIBRARY names a cloud folder ("OneDrive") the settings see the
+        // library in; the library itself stays where it is.
+        QString libraryDir = m_rig->dir.path();
+        const QString synced = qEnvironmentVariable("BREVANO_TEST_SYNCED_LIBRARY");
+        if (!synced.isEmpty()) {
+            libraryDir = m_rig->dir.filePath(synced + QStringLiteral("/Brevano"));
+            QDir().mkpath(libraryDir);
+        }
+        m_settings = std::make_unique<SettingsController>(libraryDir, nullptr);
         SettingsController::s_instance = m_settings.get();
         auto *cameras = new TestSupport::FakeCameraDevices;
         m_settings->setCameraDevices(cameras);
@@ -728,12 +827,17 @@ public Q_SLOTS:
                 [this, &live] { SettingsWiring::applyLiveOptions(live, *m_settings); });
         m_perf = std::make_unique<PerfMeter>(nullptr);
         PerfMeter::s_instance = m_perf.get();
-        // Never started: no test reaches the network.
+        // Never started, and its feed is a server of this process: no test reaches the network.
+        // Until a test sets a document the feed answers with nothing valid.
+        m_feed = std::make_unique<TestSupport::FeedServer>();
         m_updates
-            = std::make_unique<UpdateService>(m_rig->dir.filePath(QStringLiteral("stato")), QUrl(),
-                                              QStringLiteral("1.0.0"), m_settings.get(), nullptr);
+            = std::make_unique<UpdateService>(m_rig->dir.filePath(QStringLiteral("stato")),
+                                              m_feed->url(), QStringLiteral("1.0.0"),
+                                              m_settings.get(), nullptr);
         UpdateService::s_instance = m_updates.get();
         m_fixture = std::make_unique<Fixture>(*m_rig, *cameras);
+        m_fixture->setSettingsServices(m_inputs.get(), m_feed.get(),
+                                       m_rig->dir.filePath(QStringLiteral("stato")));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -755,6 +859,7 @@ public Q_SLOTS:
         m_fixture.reset();
         m_network.reset();
         m_updates.reset();
+        m_feed.reset();
         m_perf.reset();
         m_remote.reset();
         m_audio.reset();
@@ -782,6 +887,7 @@ private:
     std::unique_ptr<AudioService> m_audio;
     std::unique_ptr<RemoteServer> m_remote;
     std::unique_ptr<PerfMeter> m_perf;
+    std::unique_ptr<TestSupport::FeedServer> m_feed;
     std::unique_ptr<UpdateService> m_updates;
     std::unique_ptr<SettableNetwork> m_network;
     std::unique_ptr<Fixture> m_fixture;
