@@ -119,8 +119,10 @@ Popup {
         font.pixelSize: 12
     }
 
+    // A longer translation wraps rather than run under the control beside it.
     component Label2: Text {
         Layout.preferredWidth: 150
+        wrapMode: Text.WordWrap
         color: Tema.mut
         font.family: Tema.font
         font.pixelSize: 12

@@ -23,6 +23,7 @@ TestCase {
         window.requestActivate()
         tryCompare(window, "active", true)
         dialog = findChild(window, "settingsDialog")
+        compare(Settings.screens.length, 2)
         fixture.addCamera("usb", "Telecamera USB")
         Settings.activeInputs = ["sparita", "usb"]
         fixture.setFeed("", false)
@@ -37,7 +38,7 @@ TestCase {
     }
 
     function shot(name) {
-        wait(700)
+        wait(400)
         window.update()
         waitForRendering(window.contentItem)
         const picture = grabImage(window.contentItem.parent)
@@ -47,32 +48,34 @@ TestCase {
     }
 
     function test_sections_data() {
-        let rows = []
-        for (const theme of ["scuro", "chiaro"]) {
-            for (const section of ["uscite", "sorgenti", "diretta", "libreria", "interfaccia", "info"])
-                rows.push({ tag: section + "-" + theme, theme: theme, section: section })
-        }
-        return rows
+        return [
+            { tag: "scuro", theme: "scuro", suffix: "" },
+            { tag: "chiaro", theme: "chiaro", suffix: "-chiaro" }
+        ]
     }
 
+    // One opening per look: switching sections draws far fewer frames than opening again.
     function test_sections(row) {
         Settings.uiTheme = row.theme
         UiState.openSettings()
         tryCompare(dialog, "opened", true)
         compare(UiState.dialogs, 1)
-        dialog.section = row.section
-        if (row.section === "sorgenti") {
-            tryVerify(() => fixture.sendCameraFrame("usb", "teal"))
-            tryCompare(findChild(dialog.contentItem, "camera-usb").stateText, "text", "64×36 · 30 fps")
-        }
-        const picture = shot("settings-" + row.section + (row.theme === "scuro" ? "" : "-chiaro"))
+        for (const section of ["uscite", "sorgenti", "diretta", "libreria", "interfaccia", "info"]) {
+            dialog.section = section
+            if (section === "sorgenti") {
+                tryVerify(() => fixture.sendCameraFrame("usb", "teal"))
+                tryCompare(findChild(dialog.contentItem, "camera-usb").stateText, "text",
+                           "64×36 · 30 fps")
+            }
+            const picture = shot("settings-" + section + row.suffix)
 
-        // The chosen look's card is ringed in the selection colour.
-        if (row.section === "interfaccia") {
-            const card = findChild(dialog.contentItem, "theme-" + row.theme)
-            const edge = card.mapToItem(null, Math.round(card.width / 2), 1)
-            verify(Qt.colorEqual(picture.pixel(Math.round(edge.x), Math.round(edge.y)), Tema.sel),
-                   "" + picture.pixel(Math.round(edge.x), Math.round(edge.y)))
+            // The chosen look's card is ringed in the selection colour.
+            if (section === "interfaccia") {
+                const card = findChild(dialog.contentItem, "theme-" + row.theme)
+                const edge = card.mapToItem(null, Math.round(card.width / 2), 1)
+                const seen = picture.pixel(Math.round(edge.x), Math.round(edge.y))
+                verify(Qt.colorEqual(seen, Tema.sel), "" + seen)
+            }
         }
         dialog.close()
         tryCompare(dialog, "visible", false)
