@@ -10,6 +10,7 @@
 #include "audio/timerservice.h"
 #include "common/editrig.h"
 #include "common/fakecameradevices.h"
+#include "common/filesizelimit.h"
 #include "common/offscreenscreens.h"
 #include "common/pdftext.h"
 #include "common/settingsstore.h"
@@ -474,6 +475,17 @@ public:
     }
     // ---- end of the library file
 
+    // ---- Writes cut short as on a full disk, until the test lifts the cap; a failed test's cap
+    // goes with the fixture.
+    Q_INVOKABLE bool capFileSize(int bytes)
+    {
+        m_fileCap.reset();
+        m_fileCap = std::make_unique<TestSupport::FileSizeLimit>(rlim_t(bytes));
+        return m_fileCap->active;
+    }
+    Q_INVOKABLE void uncapFileSize() { m_fileCap.reset(); }
+    // ---- end of the full disk
+
     Q_INVOKABLE bool templateFileExists(const QString &id) const
     {
         return QFile::exists(templateFile(id));
@@ -671,6 +683,7 @@ private:
     std::unique_ptr<OutputManager> m_outputs;
     std::unique_ptr<TestSupport::InstalledTranslator> m_language;
     std::unique_ptr<QuitGuard> m_quitGuard;
+    std::unique_ptr<TestSupport::FileSizeLimit> m_fileCap;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
