@@ -184,6 +184,8 @@ ColumnLayout {
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             smooth: true
+            // A file that is no picture leaves the preview empty, not showing the logo before.
+            visible: status !== Image.Error
         }
 
         MouseArea {

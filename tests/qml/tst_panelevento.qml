@@ -138,9 +138,10 @@ TestCase {
         Salvataggi.retry()
         Panels.closeSheets(testCase, window)
         Show.openEvent("convegno")
-        for (const e of Show.events) {
-            if (e.id !== "convegno")
-                Show.deleteEvent(e.id)
+        // A copy: the list read from Show follows the deletions.
+        for (const id of Show.events.map(e => e.id)) {
+            if (id !== "convegno")
+                Show.deleteEvent(id)
         }
         if (Show.eventName !== "Convegno")
             Show.renameEvent("Convegno")
@@ -325,6 +326,7 @@ TestCase {
     }
 
     function test_deleteTheOpenEvent() {
+        const trashed = libraryHas("cestino/evento-seconda-prova-").length
         Show.newEvent("Seconda prova")
         tryCompare(eventList(), "count", 2)
         mouseClick(findChild(row(0), "altro"))
@@ -343,7 +345,7 @@ TestCase {
         tryCompare(eventList(), "count", 1)
         expectTitles(["Convegno"])
         verify(row(0).on)
-        compare(libraryHas("cestino/evento-seconda-prova-").length, 1)
+        compare(libraryHas("cestino/evento-seconda-prova-").length, trashed + 1)
         compare(libraryHas("eventi/seconda-prova").length, 0)
         mouseClick(findChild(row(0), "altro"))
         tryCompare(menu(), "opened", true)
@@ -375,7 +377,7 @@ TestCase {
             Show.newEvent("Evento " + i)
         const list = eventList()
         tryCompare(list, "count", 8)
-        compare(list.height, 220)
+        tryCompare(list, "height", 220)
         verify(list.clip)
         verify(list.contentHeight > 220)
         verify(list.ScrollBar.vertical.size < 1)
@@ -396,7 +398,8 @@ TestCase {
         verify(Live.logoUrl.endsWith("/template/media/logo.png"))
         compare(String(image.source), Live.logoUrl)
         tryCompare(image, "status", Image.Ready)
-        compare(image.implicitWidth, 64)
+        compare(image.implicitWidth, 640)
+        compare(image.implicitHeight, 320)
         compare(lastMessage(), "Logo dell'evento impostato: si vede con il tasto Logo (F12)")
         tryCompare(findChild(window, "toastText"), "text",
                    "Logo dell'evento impostato: si vede con il tasto Logo (F12)")
@@ -409,14 +412,19 @@ TestCase {
                 ["template/media/logo-2.png", "template/media/logo.png"])
         compare(fixture.libraryFileText("template/media/logo.png"), first)
         verify(Live.logoUrl.endsWith("/template/media/logo-2.png"))
-        tryCompare(image, "implicitWidth", 40)
+        tryCompare(image, "implicitHeight", 640)
 
-        // A file that cannot be copied leaves the logo as it was.
+        // A file that cannot be copied (a file stands where the folder belongs) leaves the logo
+        // as it was.
         const before = Live.logoUrl
-        dialog.selectedFile = fixture.makeFolder("vuota") + "/logo.png"
+        verify(fixture.breakTemplateFolder())
+        dialog.selectedFile = fixture.writePicture("altro.png", 20, 20)
         dialog.accepted()
+        verify(fixture.restoreTemplateFolder())
         compare(lastMessage(), "Logo non copiato")
         compare(Live.logoUrl, before)
+        compare(String(image.source), before)
+        verify(image.visible)
 
         const count = messages.count
         mouseClick(part("builtInLogo"))
@@ -452,7 +460,7 @@ TestCase {
         const image = part("logoImage")
         verify(String(image.source).endsWith("/template/media/" + data.name))
         tryCompare(image, "status", Image.Error)
-        compare(image.paintedWidth, 0)
+        verify(!image.visible)
     }
 
     // Drawn from the vector at the decoding width, not a small bitmap blown up.

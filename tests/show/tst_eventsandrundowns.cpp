@@ -342,7 +342,6 @@ void TestEventsAndRundowns::openingAgainKeepsEditsNotYetOnDisk()
     const auto slideText = [&f] {
         return f.document().event().giorni.at(0).scalette.at(0).elementi.at(0).slide.at(0).testo;
     };
-    show.selectScaletta(2);
     {
         std::optional<FileSizeLimit> capped;
         if (diskFull) {
@@ -352,6 +351,7 @@ void TestEventsAndRundowns::openingAgainKeepsEditsNotYetOnDisk()
         show.editSlide(QStringLiteral("L1"), key, QStringLiteral("Cambiata"), {},
                        deferred ? QStringLiteral("modifica:") + key : QString());
         QCOMPARE(slideText(), QStringLiteral("Cambiata"));
+        show.selectScaletta(2);
 
         show.openEvent(QStringLiteral("convegno"));
         QCOMPARE(slideText(), QStringLiteral("Cambiata"));
