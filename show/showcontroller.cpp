@@ -834,6 +834,8 @@ void ShowController::newEvent(const QString &name)
 
 void ShowController::openEvent(const QString &id)
 {
+    // Typing still waiting to be written belongs to what is read now.
+    flushSaves();
     m_events->openEvent(id);
 }
 

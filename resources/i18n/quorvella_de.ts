@@ -733,6 +733,73 @@
     </message>
 </context>
 <context>
+    <name>PanelEvento</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Neue Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Veranstaltung umbenennen</translation>
+    </message>
+    <message>
+        <source>Eventi</source>
+        <translation>Veranstaltungen</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (va nel cestino)</source>
+        <translation>Ja, «%1» löschen (kommt in den Papierkorb)</translation>
+    </message>
+    <message>
+        <source>Azioni</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento…</source>
+        <translation>Veranstaltungslogo…</translation>
+    </message>
+    <message>
+        <source>Usa il logo di Brevano</source>
+        <translation>Brevano-Logo verwenden</translation>
+    </message>
+    <message>
+        <source>Logo in uscita</source>
+        <translation>Logo auf Sendung</translation>
+    </message>
+    <message>
+        <source>Va in onda con il tasto Logo (F12 o L). Clic sull&apos;immagine per cambiarla.</source>
+        <translation>Geht mit der Logo-Taste (F12 oder L) auf Sendung. Zum Ändern auf das Bild klicken.</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento (tasto Logo)</source>
+        <translation>Veranstaltungslogo (Logo-Taste)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Bilder (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

@@ -733,6 +733,73 @@
     </message>
 </context>
 <context>
+    <name>PanelEvento</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>New event</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Rename event</translation>
+    </message>
+    <message>
+        <source>Eventi</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (va nel cestino)</source>
+        <translation>Yes, delete «%1» (it goes to the trash)</translation>
+    </message>
+    <message>
+        <source>Azioni</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento…</source>
+        <translation>Event logo…</translation>
+    </message>
+    <message>
+        <source>Usa il logo di Brevano</source>
+        <translation>Use the Brevano logo</translation>
+    </message>
+    <message>
+        <source>Logo in uscita</source>
+        <translation>Logo on air</translation>
+    </message>
+    <message>
+        <source>Va in onda con il tasto Logo (F12 o L). Clic sull&apos;immagine per cambiarla.</source>
+        <translation>Goes on air with the Logo key (F12 or L). Click the picture to change it.</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento (tasto Logo)</source>
+        <translation>Event logo (Logo key)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Pictures (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

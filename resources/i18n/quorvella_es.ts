@@ -733,6 +733,73 @@
     </message>
 </context>
 <context>
+    <name>PanelEvento</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nuevo evento</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Cambiar nombre del evento</translation>
+    </message>
+    <message>
+        <source>Eventi</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (va nel cestino)</source>
+        <translation>Sí, eliminar «%1» (va a la papelera)</translation>
+    </message>
+    <message>
+        <source>Azioni</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento…</source>
+        <translation>Logo del evento…</translation>
+    </message>
+    <message>
+        <source>Usa il logo di Brevano</source>
+        <translation>Usar el logo de Brevano</translation>
+    </message>
+    <message>
+        <source>Logo in uscita</source>
+        <translation>Logo en salida</translation>
+    </message>
+    <message>
+        <source>Va in onda con il tasto Logo (F12 o L). Clic sull&apos;immagine per cambiarla.</source>
+        <translation>Sale al aire con la tecla Logo (F12 o L). Haz clic en la imagen para cambiarla.</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento (tasto Logo)</source>
+        <translation>Logo del evento (tecla Logo)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Imágenes (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

@@ -733,6 +733,73 @@
     </message>
 </context>
 <context>
+    <name>PanelEvento</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Nouvel événement</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Renommer l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Eventi</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (va nel cestino)</source>
+        <translation>Oui, supprimer «%1» (va dans la corbeille)</translation>
+    </message>
+    <message>
+        <source>Azioni</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento…</source>
+        <translation>Logo de l&apos;événement…</translation>
+    </message>
+    <message>
+        <source>Usa il logo di Brevano</source>
+        <translation>Utiliser le logo de Brevano</translation>
+    </message>
+    <message>
+        <source>Logo in uscita</source>
+        <translation>Logo à l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>Va in onda con il tasto Logo (F12 o L). Clic sull&apos;immagine per cambiarla.</source>
+        <translation>Passe à l&apos;antenne avec la touche Logo (F12 ou L). Cliquez sur l&apos;image pour la changer.</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento (tasto Logo)</source>
+        <translation>Logo de l&apos;événement (touche Logo)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Images (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

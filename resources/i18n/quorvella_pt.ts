@@ -733,6 +733,73 @@
     </message>
 </context>
 <context>
+    <name>PanelEvento</name>
+    <message>
+        <source>Nuovo evento</source>
+        <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Rinomina evento</source>
+        <translation>Renomear evento</translation>
+    </message>
+    <message>
+        <source>Eventi</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Rinomina…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Sì, elimina «%1» (va nel cestino)</source>
+        <translation>Sim, excluir «%1» (vai para a lixeira)</translation>
+    </message>
+    <message>
+        <source>Azioni</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Rinomina</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento…</source>
+        <translation>Logo do evento…</translation>
+    </message>
+    <message>
+        <source>Usa il logo di Brevano</source>
+        <translation>Usar o logo do Brevano</translation>
+    </message>
+    <message>
+        <source>Logo in uscita</source>
+        <translation>Logo na saída</translation>
+    </message>
+    <message>
+        <source>Va in onda con il tasto Logo (F12 o L). Clic sull&apos;immagine per cambiarla.</source>
+        <translation>Vai ao ar com a tecla Logo (F12 ou L). Clique na imagem para trocá-la.</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento (tasto Logo)</source>
+        <translation>Logo do evento (tecla Logo)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Imagens (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

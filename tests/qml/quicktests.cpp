@@ -13,6 +13,7 @@
 #include "common/fakecameradevices.h"
 #include "common/fakecamerapermission.h"
 #include "common/feedserver.h"
+#include "common/filesizelimit.h"
 #include "common/offscreenscreens.h"
 #include "common/pdftext.h"
 #include "common/settingsstore.h"
@@ -479,6 +480,17 @@ public:
     }
     // ---- end of the library file
 
+    // ---- Writes cut short as on a full disk, until the test lifts the cap; a failed test's cap
+    // goes with the fixture.
+    Q_INVOKABLE bool capFileSize(int bytes)
+    {
+        m_fileCap.reset();
+        m_fileCap = std::make_unique<TestSupport::FileSizeLimit>(rlim_t(bytes));
+        return m_fileCap->active;
+    }
+    Q_INVOKABLE void uncapFileSize() { m_fileCap.reset(); }
+    // ---- end of the full disk
+
     Q_INVOKABLE bool templateFileExists(const QString &id) const
     {
         return QFile::exists(templateFile(id));
@@ -762,6 +774,7 @@ private:
     TestSupport::FeedServer *m_feed = nullptr;
     QString m_updateState;
     bool m_followsLanguage = false;
+    std::unique_ptr<TestSupport::FileSizeLimit> m_fileCap;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
