@@ -733,6 +733,227 @@
     </message>
 </context>
 <context>
+    <name>PanelImpostazioni</name>
+    <message>
+        <source>Scuro</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Indirizzo copiato</source>
+        <translation>Adresse kopiert</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Tema della regia</source>
+        <translation>Design des Regiefensters</translation>
+    </message>
+    <message>
+        <source>Telecomando</source>
+        <translation>Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Spento</source>
+        <translation>Aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegati</source>
+        <translation>
+            <numerusform>%n verbunden</numerusform>
+            <numerusform>%n verbunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nessun telefono collegato</source>
+        <translation>kein Telefon verbunden</translation>
+    </message>
+    <message>
+        <source>telefono o tablet nella stessa rete Wi-Fi</source>
+        <translation>Telefon oder Tablet im selben WLAN</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Inquadra con la fotocamera del telefono:</source>
+        <translation>Mit der Kamera des Telefons scannen:</translation>
+    </message>
+    <message>
+        <source>Oppure apri nel browser del telefono:</source>
+        <translation>Oder im Browser des Telefons öffnen:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Nuovo accesso</source>
+        <translation>Neuer Zugang</translation>
+    </message>
+    <message>
+        <source>PIN e QR nuovi: tutti i telefoni vengono scollegati e devono rientrare</source>
+        <translation>Neue PIN und neuer QR-Code: Alle Telefone werden getrennt und müssen sich neu anmelden</translation>
+    </message>
+    <message>
+        <source>Troppi PIN sbagliati: nessun telefono nuovo può entrare. Quelli già entrati funzionano.</source>
+        <translation>Zu viele falsche PINs: Kein neues Telefon kann sich anmelden. Bereits angemeldete funktionieren weiter.</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Reaktivieren</translation>
+    </message>
+    <message>
+        <source>Telefoni entrati</source>
+        <translation>Angemeldete Telefone</translation>
+    </message>
+    <message>
+        <source>Scollega</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Scollega tutti</source>
+        <translation>Alle trennen</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Dissolvenze</source>
+        <translation>Überblendungen</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Logo-Taste (F12)</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Nur Schwarz</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Mostra la libreria %1</source>
+        <translation>Bibliothek %1 zeigen</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>File non usati…</source>
+        <translation>Unbenutzte Dateien…</translation>
+    </message>
+    <message>
+        <source>I file collegati non si cancellano mai: si tolgono solo dall&apos;elenco</source>
+        <translation>Verknüpfte Dateien werden nie gelöscht, nur aus der Liste entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</source>
+        <translation>
+            <numerusform>Ja, %n Element entfernen, das keine Veranstaltung nutzt (%1 MB in den Papierkorb)</numerusform>
+            <numerusform>Ja, %n Elemente entfernen, die keine Veranstaltung nutzt (%1 MB in den Papierkorb)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Keine unbenutzten Dateien</translation>
+    </message>
+    <message>
+        <source>Svuota il cestino (%1 MB)…</source>
+        <translation>Papierkorb leeren (%1 MB)…</translation>
+    </message>
+    <message>
+        <source>Sì, elimina definitivamente %1 MB</source>
+        <translation>Ja, %1 MB endgültig löschen</translation>
+    </message>
+    <message>
+        <source>Il cestino si svuota da solo dopo 30 giorni.</source>
+        <translation>Der Papierkorb leert sich nach 30 Tagen von selbst.</translation>
+    </message>
+    <message>
+        <source>Aggiornamenti</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 verfügbar</translation>
+    </message>
+    <message>
+        <source>Brevano %1</source>
+        <translation>Brevano %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>è l&apos;ultima versione</source>
+        <translation>ist die neueste Version</translation>
+    </message>
+    <message>
+        <source>nessuna risposta dal sito</source>
+        <translation>keine Antwort von der Website</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Per installarla chiudi Brevano e avvia il programma di installazione della nuova versione: la libreria e le impostazioni restano come sono.</source>
+        <translation>Zum Installieren Brevano schließen und das Installationsprogramm der neuen Version starten: Bibliothek und Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Non segnalare più questa versione</source>
+        <translation>Diese Version nicht mehr melden</translation>
+    </message>
+    <message>
+        <source>Controlla da solo (al massimo una volta al giorno)</source>
+        <translation>Selbst prüfen (höchstens einmal am Tag)</translation>
+    </message>
+    <message>
+        <source>Tutte le impostazioni (uscite, sorgenti video…)</source>
+        <translation>Alle Einstellungen (Ausgänge, Videoquellen…)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

@@ -733,6 +733,227 @@
     </message>
 </context>
 <context>
+    <name>PanelImpostazioni</name>
+    <message>
+        <source>Scuro</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Indirizzo copiato</source>
+        <translation>Address copied</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Tema della regia</source>
+        <translation>Director window theme</translation>
+    </message>
+    <message>
+        <source>Telecomando</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Spento</source>
+        <translation>Off</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegati</source>
+        <translation>
+            <numerusform>%n connected</numerusform>
+            <numerusform>%n connected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nessun telefono collegato</source>
+        <translation>no phone connected</translation>
+    </message>
+    <message>
+        <source>telefono o tablet nella stessa rete Wi-Fi</source>
+        <translation>phone or tablet on the same Wi-Fi network</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>Inquadra con la fotocamera del telefono:</source>
+        <translation>Scan with the phone&apos;s camera:</translation>
+    </message>
+    <message>
+        <source>Oppure apri nel browser del telefono:</source>
+        <translation>Or open in the phone&apos;s browser:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Nuovo accesso</source>
+        <translation>New access</translation>
+    </message>
+    <message>
+        <source>PIN e QR nuovi: tutti i telefoni vengono scollegati e devono rientrare</source>
+        <translation>New PIN and QR code: every phone is disconnected and must sign in again</translation>
+    </message>
+    <message>
+        <source>Troppi PIN sbagliati: nessun telefono nuovo può entrare. Quelli già entrati funzionano.</source>
+        <translation>Too many wrong PINs: no new phone can sign in. Phones already signed in keep working.</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Reactivate</translation>
+    </message>
+    <message>
+        <source>Telefoni entrati</source>
+        <translation>Signed-in phones</translation>
+    </message>
+    <message>
+        <source>Scollega</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Scollega tutti</source>
+        <translation>Disconnect all</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Dissolvenze</source>
+        <translation>Cross-fades</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Logo key (F12)</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Event logo</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Black only</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Mostra la libreria %1</source>
+        <translation>Show the library %1</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>File non usati…</source>
+        <translation>Unused files…</translation>
+    </message>
+    <message>
+        <source>I file collegati non si cancellano mai: si tolgono solo dall&apos;elenco</source>
+        <translation>Linked files are never deleted: they are only taken off the list</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</source>
+        <translation>
+            <numerusform>Yes, remove %n item no event uses (%1 MB to the trash)</numerusform>
+            <numerusform>Yes, remove %n items no event uses (%1 MB to the trash)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>No unused files</translation>
+    </message>
+    <message>
+        <source>Svuota il cestino (%1 MB)…</source>
+        <translation>Empty the trash (%1 MB)…</translation>
+    </message>
+    <message>
+        <source>Sì, elimina definitivamente %1 MB</source>
+        <translation>Yes, delete %1 MB for good</translation>
+    </message>
+    <message>
+        <source>Il cestino si svuota da solo dopo 30 giorni.</source>
+        <translation>The trash empties itself after 30 days.</translation>
+    </message>
+    <message>
+        <source>Aggiornamenti</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 available</translation>
+    </message>
+    <message>
+        <source>Brevano %1</source>
+        <translation>Brevano %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>è l&apos;ultima versione</source>
+        <translation>this is the latest version</translation>
+    </message>
+    <message>
+        <source>nessuna risposta dal sito</source>
+        <translation>no answer from the website</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Per installarla chiudi Brevano e avvia il programma di installazione della nuova versione: la libreria e le impostazioni restano come sono.</source>
+        <translation>To install it, close Brevano and start the installer of the new version: the library and the settings stay as they are.</translation>
+    </message>
+    <message>
+        <source>Non segnalare più questa versione</source>
+        <translation>Don&apos;t announce this version again</translation>
+    </message>
+    <message>
+        <source>Controlla da solo (al massimo una volta al giorno)</source>
+        <translation>Check by itself (at most once a day)</translation>
+    </message>
+    <message>
+        <source>Tutte le impostazioni (uscite, sorgenti video…)</source>
+        <translation>All settings (outputs, video sources…)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

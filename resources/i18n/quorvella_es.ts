@@ -733,6 +733,227 @@
     </message>
 </context>
 <context>
+    <name>PanelImpostazioni</name>
+    <message>
+        <source>Scuro</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Indirizzo copiato</source>
+        <translation>Dirección copiada</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Tema della regia</source>
+        <translation>Tema de la ventana de dirección</translation>
+    </message>
+    <message>
+        <source>Telecomando</source>
+        <translation>Control remoto</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Spento</source>
+        <translation>Apagado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegati</source>
+        <translation>
+            <numerusform>%n conectado</numerusform>
+            <numerusform>%n conectados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nessun telefono collegato</source>
+        <translation>ningún teléfono conectado</translation>
+    </message>
+    <message>
+        <source>telefono o tablet nella stessa rete Wi-Fi</source>
+        <translation>teléfono o tableta en la misma red Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Inquadra con la fotocamera del telefono:</source>
+        <translation>Escanea con la cámara del teléfono:</translation>
+    </message>
+    <message>
+        <source>Oppure apri nel browser del telefono:</source>
+        <translation>O abre en el navegador del teléfono:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Nuovo accesso</source>
+        <translation>Nuevo acceso</translation>
+    </message>
+    <message>
+        <source>PIN e QR nuovi: tutti i telefoni vengono scollegati e devono rientrare</source>
+        <translation>PIN y QR nuevos: todos los teléfonos se desconectan y deben volver a entrar</translation>
+    </message>
+    <message>
+        <source>Troppi PIN sbagliati: nessun telefono nuovo può entrare. Quelli già entrati funzionano.</source>
+        <translation>Demasiados PIN incorrectos: ningún teléfono nuevo puede entrar. Los que ya entraron siguen funcionando.</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Reactivar</translation>
+    </message>
+    <message>
+        <source>Telefoni entrati</source>
+        <translation>Teléfonos que han entrado</translation>
+    </message>
+    <message>
+        <source>Scollega</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Scollega tutti</source>
+        <translation>Desconectar todos</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Dissolvenze</source>
+        <translation>Fundidos</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Tecla Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo del evento</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Solo negro</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Mostra la libreria %1</source>
+        <translation>Mostrar la biblioteca %1</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>File non usati…</source>
+        <translation>Archivos sin usar…</translation>
+    </message>
+    <message>
+        <source>I file collegati non si cancellano mai: si tolgono solo dall&apos;elenco</source>
+        <translation>Los archivos vinculados nunca se borran: solo se quitan de la lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</source>
+        <translation>
+            <numerusform>Sí, quitar %n elemento que ningún evento usa (%1 MB a la papelera)</numerusform>
+            <numerusform>Sí, quitar %n elementos que ningún evento usa (%1 MB a la papelera)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Ningún archivo sin usar</translation>
+    </message>
+    <message>
+        <source>Svuota il cestino (%1 MB)…</source>
+        <translation>Vaciar la papelera (%1 MB)…</translation>
+    </message>
+    <message>
+        <source>Sì, elimina definitivamente %1 MB</source>
+        <translation>Sí, eliminar definitivamente %1 MB</translation>
+    </message>
+    <message>
+        <source>Il cestino si svuota da solo dopo 30 giorni.</source>
+        <translation>La papelera se vacía sola después de 30 días.</translation>
+    </message>
+    <message>
+        <source>Aggiornamenti</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 disponible</translation>
+    </message>
+    <message>
+        <source>Brevano %1</source>
+        <translation>Brevano %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>è l&apos;ultima versione</source>
+        <translation>es la última versión</translation>
+    </message>
+    <message>
+        <source>nessuna risposta dal sito</source>
+        <translation>el sitio no responde</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Per installarla chiudi Brevano e avvia il programma di installazione della nuova versione: la libreria e le impostazioni restano come sono.</source>
+        <translation>Para instalarla, cierra Brevano e inicia el instalador de la nueva versión: la biblioteca y los ajustes quedan como están.</translation>
+    </message>
+    <message>
+        <source>Non segnalare più questa versione</source>
+        <translation>No avisar más de esta versión</translation>
+    </message>
+    <message>
+        <source>Controlla da solo (al massimo una volta al giorno)</source>
+        <translation>Comprobar solo (como máximo una vez al día)</translation>
+    </message>
+    <message>
+        <source>Tutte le impostazioni (uscite, sorgenti video…)</source>
+        <translation>Todos los ajustes (salidas, fuentes de vídeo…)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

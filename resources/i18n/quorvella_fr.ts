@@ -733,6 +733,227 @@
     </message>
 </context>
 <context>
+    <name>PanelImpostazioni</name>
+    <message>
+        <source>Scuro</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Indirizzo copiato</source>
+        <translation>Adresse copiée</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Tema della regia</source>
+        <translation>Thème de la régie</translation>
+    </message>
+    <message>
+        <source>Telecomando</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Spento</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegati</source>
+        <translation>
+            <numerusform>%n connecté</numerusform>
+            <numerusform>%n connectés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nessun telefono collegato</source>
+        <translation>aucun téléphone connecté</translation>
+    </message>
+    <message>
+        <source>telefono o tablet nella stessa rete Wi-Fi</source>
+        <translation>téléphone ou tablette sur le même réseau Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Inquadra con la fotocamera del telefono:</source>
+        <translation>Scannez avec l&apos;appareil photo du téléphone :</translation>
+    </message>
+    <message>
+        <source>Oppure apri nel browser del telefono:</source>
+        <translation>Ou ouvrez dans le navigateur du téléphone :</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Nuovo accesso</source>
+        <translation>Nouvel accès</translation>
+    </message>
+    <message>
+        <source>PIN e QR nuovi: tutti i telefoni vengono scollegati e devono rientrare</source>
+        <translation>Nouveaux PIN et QR : tous les téléphones sont déconnectés et doivent se reconnecter</translation>
+    </message>
+    <message>
+        <source>Troppi PIN sbagliati: nessun telefono nuovo può entrare. Quelli già entrati funzionano.</source>
+        <translation>Trop de PIN erronés : aucun nouveau téléphone ne peut entrer. Ceux déjà connectés fonctionnent toujours.</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Réactiver</translation>
+    </message>
+    <message>
+        <source>Telefoni entrati</source>
+        <translation>Téléphones connectés</translation>
+    </message>
+    <message>
+        <source>Scollega</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Scollega tutti</source>
+        <translation>Tout déconnecter</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Dissolvenze</source>
+        <translation>Fondus</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Touche Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Noir seul</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Mostra la libreria %1</source>
+        <translation>Afficher la bibliothèque %1</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>File non usati…</source>
+        <translation>Fichiers inutilisés…</translation>
+    </message>
+    <message>
+        <source>I file collegati non si cancellano mai: si tolgono solo dall&apos;elenco</source>
+        <translation>Les fichiers liés ne sont jamais supprimés : ils sont seulement retirés de la liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</source>
+        <translation>
+            <numerusform>Oui, retirer %n élément qu&apos;aucun événement n&apos;utilise (%1 Mo dans la corbeille)</numerusform>
+            <numerusform>Oui, retirer %n éléments qu&apos;aucun événement n&apos;utilise (%1 Mo dans la corbeille)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Aucun fichier inutilisé</translation>
+    </message>
+    <message>
+        <source>Svuota il cestino (%1 MB)…</source>
+        <translation>Vider la corbeille (%1 Mo)…</translation>
+    </message>
+    <message>
+        <source>Sì, elimina definitivamente %1 MB</source>
+        <translation>Oui, supprimer définitivement %1 Mo</translation>
+    </message>
+    <message>
+        <source>Il cestino si svuota da solo dopo 30 giorni.</source>
+        <translation>La corbeille se vide d&apos;elle-même après 30 jours.</translation>
+    </message>
+    <message>
+        <source>Aggiornamenti</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 disponible</translation>
+    </message>
+    <message>
+        <source>Brevano %1</source>
+        <translation>Brevano %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>è l&apos;ultima versione</source>
+        <translation>c&apos;est la dernière version</translation>
+    </message>
+    <message>
+        <source>nessuna risposta dal sito</source>
+        <translation>aucune réponse du site</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Per installarla chiudi Brevano e avvia il programma di installazione della nuova versione: la libreria e le impostazioni restano come sono.</source>
+        <translation>Pour l&apos;installer, fermez Brevano et lancez le programme d&apos;installation de la nouvelle version : la bibliothèque et les réglages restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Non segnalare più questa versione</source>
+        <translation>Ne plus signaler cette version</translation>
+    </message>
+    <message>
+        <source>Controlla da solo (al massimo una volta al giorno)</source>
+        <translation>Vérifier tout seul (au plus une fois par jour)</translation>
+    </message>
+    <message>
+        <source>Tutte le impostazioni (uscite, sorgenti video…)</source>
+        <translation>Tous les réglages (sorties, sources vidéo…)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>

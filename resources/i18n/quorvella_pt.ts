@@ -733,6 +733,227 @@
     </message>
 </context>
 <context>
+    <name>PanelImpostazioni</name>
+    <message>
+        <source>Scuro</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Chiaro</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Indirizzo copiato</source>
+        <translation>Endereço copiado</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Tema della regia</source>
+        <translation>Tema da janela de direção</translation>
+    </message>
+    <message>
+        <source>Telecomando</source>
+        <translation>Controle remoto</translation>
+    </message>
+    <message>
+        <source>Acceso</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Spento</source>
+        <translation>Desligado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n collegati</source>
+        <translation>
+            <numerusform>%n conectado</numerusform>
+            <numerusform>%n conectados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nessun telefono collegato</source>
+        <translation>nenhum telefone conectado</translation>
+    </message>
+    <message>
+        <source>telefono o tablet nella stessa rete Wi-Fi</source>
+        <translation>telefone ou tablet na mesma rede Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Spegni</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Accendi</source>
+        <translation>Ligar</translation>
+    </message>
+    <message>
+        <source>Inquadra con la fotocamera del telefono:</source>
+        <translation>Aponte a câmera do telefone:</translation>
+    </message>
+    <message>
+        <source>Oppure apri nel browser del telefono:</source>
+        <translation>Ou abra no navegador do telefone:</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Nuovo accesso</source>
+        <translation>Novo acesso</translation>
+    </message>
+    <message>
+        <source>PIN e QR nuovi: tutti i telefoni vengono scollegati e devono rientrare</source>
+        <translation>PIN e QR novos: todos os telefones são desconectados e precisam entrar de novo</translation>
+    </message>
+    <message>
+        <source>Troppi PIN sbagliati: nessun telefono nuovo può entrare. Quelli già entrati funzionano.</source>
+        <translation>PINs errados demais: nenhum telefone novo pode entrar. Os que já entraram continuam funcionando.</translation>
+    </message>
+    <message>
+        <source>Riattiva</source>
+        <translation>Reativar</translation>
+    </message>
+    <message>
+        <source>Telefoni entrati</source>
+        <translation>Telefones conectados</translation>
+    </message>
+    <message>
+        <source>Scollega</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Scollega tutti</source>
+        <translation>Desconectar todos</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Dissolvenze</source>
+        <translation>Transições</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Tasto Logo (F12)</source>
+        <translation>Tecla Logo (F12)</translation>
+    </message>
+    <message>
+        <source>Logo dell&apos;evento</source>
+        <translation>Logo do evento</translation>
+    </message>
+    <message>
+        <source>Solo nero</source>
+        <translation>Só preto</translation>
+    </message>
+    <message>
+        <source>Libreria</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Mostra la libreria %1</source>
+        <translation>Mostrar a biblioteca %1</translation>
+    </message>
+    <message>
+        <source>Importa…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>File non usati…</source>
+        <translation>Arquivos não usados…</translation>
+    </message>
+    <message>
+        <source>I file collegati non si cancellano mai: si tolgono solo dall&apos;elenco</source>
+        <translation>Os arquivos vinculados nunca são apagados: só saem da lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</source>
+        <translation>
+            <numerusform>Sim, remover %n item que nenhum evento usa (%1 MB para a lixeira)</numerusform>
+            <numerusform>Sim, remover %n itens que nenhum evento usa (%1 MB para a lixeira)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nessun file inutilizzato</source>
+        <translation>Nenhum arquivo não usado</translation>
+    </message>
+    <message>
+        <source>Svuota il cestino (%1 MB)…</source>
+        <translation>Esvaziar a lixeira (%1 MB)…</translation>
+    </message>
+    <message>
+        <source>Sì, elimina definitivamente %1 MB</source>
+        <translation>Sim, apagar definitivamente %1 MB</translation>
+    </message>
+    <message>
+        <source>Il cestino si svuota da solo dopo 30 giorni.</source>
+        <translation>A lixeira se esvazia sozinha depois de 30 dias.</translation>
+    </message>
+    <message>
+        <source>Aggiornamenti</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Brevano %1 disponibile</source>
+        <translation>Brevano %1 disponível</translation>
+    </message>
+    <message>
+        <source>Brevano %1</source>
+        <translation>Brevano %1</translation>
+    </message>
+    <message>
+        <source>Controllo…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>è l&apos;ultima versione</source>
+        <translation>é a versão mais recente</translation>
+    </message>
+    <message>
+        <source>nessuna risposta dal sito</source>
+        <translation>o site não respondeu</translation>
+    </message>
+    <message>
+        <source>Scarica</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Per installarla chiudi Brevano e avvia il programma di installazione della nuova versione: la libreria e le impostazioni restano come sono.</source>
+        <translation>Para instalá-la, feche o Brevano e inicie o instalador da nova versão: a biblioteca e as configurações ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Non segnalare più questa versione</source>
+        <translation>Não avisar mais sobre esta versão</translation>
+    </message>
+    <message>
+        <source>Controlla da solo (al massimo una volta al giorno)</source>
+        <translation>Verificar sozinho (no máximo uma vez por dia)</translation>
+    </message>
+    <message>
+        <source>Tutte le impostazioni (uscite, sorgenti video…)</source>
+        <translation>Todas as configurações (saídas, fontes de vídeo…)</translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message>
         <source>Aggiunta: %1</source>
