@@ -26,10 +26,6 @@ TestCase {
         fixture.setRemotePort(0)
         fixture.forgetSetting("interfaccia/lingua")
         fixture.setRemoteAddresses(["192.168.1.20"])
-        window = controlComponent.createObject(testCase)
-        window.requestActivate()
-        tryCompare(window, "active", true)
-        Show.selectScaletta(0)
         Settings.remoteOn = true
         tryCompare(Telecomando, "attivo", true)
         const phone = fixture.remoteSignIn(Telecomando.pin, "127.0.0.2",
@@ -41,6 +37,10 @@ TestCase {
                           + "telecomando più veloce sui telefoni lenti.")
         Aggiornamenti.checkNow()
         tryVerify(() => Aggiornamenti.disponibile && !Aggiornamenti.occupato, 5000)
+        window = controlComponent.createObject(testCase)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        Show.selectScaletta(0)
     }
 
     function cleanupTestCase() {
