@@ -36,6 +36,23 @@
     </message>
 </context>
 <context>
+    <name>PanelImpostazioni</name>
+    <message numerus="yes">
+        <source>%n collegati</source>
+        <translation>
+            <numerusform>%n collegato</numerusform>
+            <numerusform>%n collegati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</source>
+        <translation>
+            <numerusform>Sì, togli %n elemento che nessun evento usa (%1 MB nel cestino)</numerusform>
+            <numerusform>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PanelLibreria</name>
     <message numerus="yes">
         <source>Filtra le %n canzoni…</source>

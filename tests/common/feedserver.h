@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -12,11 +14,27 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <utility>
+
 namespace TestSupport {
 
+// A valid feed offering that version, with its notes in Italian and its addresses on the
+// publisher's site.
+inline QByteArray feedOf(const QString &version, const QString &notes = QStringLiteral("Note"))
+{
+    const QString site = QStringLiteral("https://%1").arg(UpdateCheck::publisherHost());
+    QJsonObject feed{{QStringLiteral("formato"), QStringLiteral("quorvella-versione/1")},
+                     {QStringLiteral("versione"), version},
+                     {QStringLiteral("data"), QStringLiteral("2025-03-14")},
+                     {QStringLiteral("download"), site + QStringLiteral("/mac.dmg")},
+                     {QStringLiteral("download_windows"), site + QStringLiteral("/win.exe")},
+                     {QStringLiteral("novita"), QJsonObject{{QStringLiteral("it"), notes}}}};
+    return QJsonDocument(feed).toJson(QJsonDocument::Compact);
+}
+
 // The publisher's version feed on this machine: answers every request with the document set
-// last and keeps the request heads it received. While `hold` is set it keeps each request
-// unanswered until release().
+// last and keeps the request heads it received. While `hold` is set it keeps the requests
+// unanswered, until release() answers them or dropHeld() closes them without a word.
 class FeedServer : public QObject
 {
 public:
@@ -40,10 +58,9 @@ public:
         });
     }
 
-    QUrl url() const
+    QUrl url(const QString &path = QStringLiteral("/download/versione.json")) const
     {
-        return QUrl(
-            QStringLiteral("http://127.0.0.1:%1/download/versione.json").arg(m_server.serverPort()));
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
 
     // Answers the requests held so far with the document set now.
@@ -56,17 +73,17 @@ public:
         }
     }
 
-    // A valid feed offering that version, with its addresses on the publisher's site.
-    static QByteArray feedOf(const QString &version)
+    // Ends the requests held so far with no answer at all.
+    void dropHeld()
     {
-        const QString site = QStringLiteral("https://%1").arg(UpdateCheck::publisherHost());
-        return QStringLiteral(
-                   R"({"formato":"quorvella-versione/1","versione":"%1","data":"2025-03-14",)"
-                   R"("download":"%2/mac.dmg","download_windows":"%2/win.exe",)"
-                   R"("novita":{"it":"Note"}})")
-            .arg(version, site)
-            .toUtf8();
+        const QList<QPointer<QTcpSocket>> held = std::exchange(m_held, {});
+        for (const QPointer<QTcpSocket> &socket : held) {
+            if (socket)
+                socket->abort();
+        }
     }
+
+    static QByteArray feedOf(const QString &version) { return TestSupport::feedOf(version); }
 
     QByteArray status = "200 OK";
     QByteArray document;

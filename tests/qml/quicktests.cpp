@@ -16,6 +16,8 @@
 #include "common/filesizelimit.h"
 #include "common/offscreenscreens.h"
 #include "common/pdftext.h"
+#include "common/qrreader.h"
+#include "common/remotepeer.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
 #include "common/translations.h"
@@ -32,6 +34,7 @@
 #include "output/perfmeter.h"
 #include "output/settingscontroller.h"
 #include "qml/Quorvella/uiplatform.h"
+#include "remote/qrimageprovider.h"
 #include "remote/remoteserver.h"
 #include "remote/updateservice.h"
 #include "show/livestate.h"
@@ -47,6 +50,7 @@
 #include <QImage>
 #include <QJSValue>
 #include <QMimeData>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -56,7 +60,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtQuickTest>
@@ -548,14 +554,8 @@ public:
     // (the grab result does not reach the test's JavaScript on this Qt release); null on failure.
     Q_INVOKABLE QVariant grabOffScreen(QQuickItem *item)
     {
-        const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
-        if (!result)
-            return {};
-        QEventLoop loop;
-        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
-        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return result->image();
+        const QImage picture = grab(item);
+        return picture.isNull() ? QVariant() : QVariant(picture);
     }
     Q_INVOKABLE QColor pixelOf(const QVariant &image, int x, int y) const
     {
@@ -743,7 +743,176 @@ public:
     }
     // ---- end of the settings dialog
 
+    // ---- Quick settings: the remote control as phones reach it over loopback, the version feed
+    // of this machine, the library's unused files and what a restart would read back.
+
+    // A setting as if never stored; the area's signal tells the program, as a change would.
+    Q_INVOKABLE void forgetSetting(const QString &key)
+    {
+        QSettings().remove(key);
+        SettingsController *settings = SettingsController::s_instance;
+        if (key.startsWith(QLatin1String("interfaccia/tema")))
+            Q_EMIT settings->uiThemeChanged();
+        else if (key.startsWith(QLatin1String("interfaccia/lingua")))
+            Q_EMIT settings->languageChanged();
+        else if (key.startsWith(QLatin1String("diretta/")))
+            Q_EMIT settings->liveChanged();
+    }
+    // The port the remote control listens on from its next start (0: one the system chooses).
+    Q_INVOKABLE void setRemotePort(int port) { QSettings().setValue(QStringLiteral("telecomando/porta"), port); }
+    // Holds `count` ports in a row, as other programs would; gives the first.
+    Q_INVOKABLE int takePorts(int count)
+    {
+        releasePorts();
+        for (int first = 20000; first < 60000; first += count) {
+            for (int i = 0; i < count; ++i) {
+                auto server = std::make_unique<QTcpServer>();
+                if (!server->listen(QHostAddress::Any, quint16(first + i)))
+                    break;
+                m_takenPorts.push_back(std::move(server));
+            }
+            if (int(m_takenPorts.size()) == count)
+                return first;
+            m_takenPorts.clear();
+        }
+        return 0;
+    }
+    Q_INVOKABLE void releasePorts() { m_takenPorts.clear(); }
+    // The machine's addresses as the remote control lists them; an empty list gives back the
+    // real network interfaces.
+    Q_INVOKABLE void setRemoteAddresses(const QStringList &addresses)
+    {
+        RemoteServer *server = RemoteServer::s_instance;
+        if (addresses.isEmpty()) {
+            server->setAddressSource([] { return QNetworkInterface::allAddresses(); });
+            return;
+        }
+        QList<QHostAddress> list;
+        for (const QString &address : addresses)
+            list.append(QHostAddress(address));
+        server->setAddressSource([list] { return list; });
+    }
+    // A phone's sign-in through the server's own route, from a loopback address of its own
+    // (127.0.0.x): the answer's status and the cookie line a signed-in phone sends back.
+    Q_INVOKABLE QVariantMap remoteSignIn(const QString &pin, const QString &from,
+                                         const QString &agent)
+    {
+        const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("pin"), pin}})
+                                    .toJson(QJsonDocument::Compact);
+        const QByteArray answer = RemotePeer::exchange(
+            RemoteServer::s_instance->port(),
+            RemotePeer::post("/accesso", body, "User-Agent: " + agent.toUtf8() + "\r\n"), 5000,
+            QHostAddress(from));
+        return {{QStringLiteral("status"),
+                 RemotePeer::statusLineOf(answer).split(' ').value(1).toInt()},
+                {QStringLiteral("cookie"), QString::fromLatin1(RemotePeer::cookieFrom(answer))}};
+    }
+    // A phone's open page: its event stream, kept until closed; gives its number.
+    Q_INVOKABLE int remoteOpenPage(const QString &cookie)
+    {
+        auto peer = std::make_unique<RemotePeer::Peer>();
+        if (!peer->connectTo(RemoteServer::s_instance->port()))
+            return -1;
+        peer->socket.write(RemotePeer::get("/eventi", cookie.toLatin1()));
+        m_pages.push_back(std::move(peer));
+        return int(m_pages.size()) - 1;
+    }
+    Q_INVOKABLE void remoteClosePage(int page)
+    {
+        if (page >= 0 && page < int(m_pages.size()) && m_pages[page])
+            m_pages[page]->socket.abort();
+    }
+    Q_INVOKABLE void remoteCloseAllPages() { m_pages.clear(); }
+
+    // The one QR code in the item as drawn, read back by zbarimg; empty when none reads.
+    Q_INVOKABLE QString readQr(QQuickItem *item)
+    {
+        QString error;
+        const QString text = TestSupport::readQr(grab(item), &error);
+        if (!error.isEmpty())
+            qWarning() << error;
+        return text;
+    }
+
+    // The version feed: the next answers offer this version with these notes (Italian), or,
+    // while held, none comes until dropHeldFeed ends the requests without a word.
+    Q_INVOKABLE void serveFeed(const QString &version, const QString &notes)
+    {
+        m_feed->document = TestSupport::feedOf(version, notes);
+    }
+    Q_INVOKABLE void holdFeed(bool hold) { m_feed->hold = hold; }
+    Q_INVOKABLE void dropHeldFeed() { m_feed->dropHeld(); }
+    Q_INVOKABLE QString feedAddress(const QString &path) const { return m_feed->url(path).toString(); }
+    // The first line of every request the feed's server received.
+    Q_INVOKABLE QStringList feedRequests() const
+    {
+        QStringList lines;
+        for (const QByteArray &request : std::as_const(m_feed->requests))
+            lines.append(QString::fromLatin1(request.left(request.indexOf("\r\n"))));
+        return lines;
+    }
+
+    // A file outside the library listed as linked media, as a drop of it would have.
+    Q_INVOKABLE void linkFile(const QString &url)
+    {
+        m_rig.controller().library().addLinked(QUrl(url).toLocalFile());
+    }
+    Q_INVOKABLE bool fileExists(const QString &url) const
+    {
+        return QFileInfo::exists(QUrl(url).toLocalFile());
+    }
+    Q_INVOKABLE bool removeLibraryEntry(const QString &path)
+    {
+        const QFileInfo entry(m_rig.dir.filePath(path));
+        return entry.isDir() ? QDir(entry.filePath()).removeRecursively()
+                             : QFile::remove(entry.filePath());
+    }
+
+    // What the program would read at its next start: the settings store's values under these
+    // keys, and the update check's own file under its keys, read from copies of the files on
+    // disk (the store's cache of this process does not take part).
+    Q_INVOKABLE QVariantMap storedAfterRestart(const QStringList &settingsKeys,
+                                               const QStringList &updateKeys) const
+    {
+        const auto read = [](const QString &path, const QStringList &keys) {
+            QTemporaryDir dir;
+            const QString copy = dir.filePath(QStringLiteral("copia.ini"));
+            QVariantMap values;
+            if (!QFile::copy(path, copy))
+                return values;
+            QSettings store(copy, QSettings::IniFormat);
+            for (const QString &key : keys) {
+                if (store.contains(key))
+                    values.insert(key, store.value(key));
+            }
+            return values;
+        };
+        {
+            QSettings store;
+            store.sync();
+        }
+        QVariantMap result = read(QSettings().fileName(), settingsKeys);
+        const QVariantMap updates
+            = read(m_rig.dir.filePath(QStringLiteral("stato/aggiornamenti.ini")), updateKeys);
+        for (auto it = updates.cbegin(); it != updates.cend(); ++it)
+            result.insert(QStringLiteral("aggiornamenti/") + it.key(), it.value());
+        return result;
+    }
+    // ---- end of the quick settings
+
 private:
+    static QImage grab(QQuickItem *item)
+    {
+        const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
+        if (!result)
+            return {};
+        QEventLoop loop;
+        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return result->image();
+    }
+
     // Drags and drops: the hot spot of an in-window drag onto a point of `over`, and the file drag
     // under way.
     static void placeDrag(QQuickItem *probe, QQuickItem *over, qreal x, qreal y)
@@ -775,6 +944,8 @@ private:
     QString m_updateState;
     bool m_followsLanguage = false;
     std::unique_ptr<TestSupport::FileSizeLimit> m_fileCap;
+    std::vector<std::unique_ptr<QTcpServer>> m_takenPorts;
+    std::vector<std::unique_ptr<RemotePeer::Peer>> m_pages;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -856,6 +1027,10 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         addProgramImports(*engine);
+        engine->addImageProvider(QStringLiteral("qr"), new QrImageProvider);
+        // As the shell does: a new language retranslates every document of the engine.
+        connect(m_settings.get(), &SettingsController::languageChanged, engine,
+                [this, engine] { followLanguageSetting(*m_settings, *engine); });
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
         // The network outputs render with the engine of the document that uses them.
         m_network.reset();

@@ -14,16 +14,8 @@
 
 static_assert(!std::is_default_constructible_v<UpdateService>);
 
-namespace {
-
 using TestSupport::FeedServer;
-
-QByteArray feedOf(const QString &version)
-{
-    return FeedServer::feedOf(version);
-}
-
-} // namespace
+using TestSupport::feedOf;
 
 class TestUpdateService : public QObject
 {
