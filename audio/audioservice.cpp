@@ -256,12 +256,18 @@ QVariantList AudioService::tracks(const QString &playlistId)
 
 QString AudioService::addPlaylist(const QString &name, const QStringList &files)
 {
+    const QString id = appendPlaylist(name, files);
+    save();
+    Q_EMIT playlistsChanged();
+    return id;
+}
+
+QString AudioService::appendPlaylist(const QString &name, const QStringList &files)
+{
     Playlist playlist{newId(), name, kOnce, {}};
     for (const QString &file : files)
         playlist.tracks.append(trackOf(file));
     m_playlists.append(playlist);
-    save();
-    Q_EMIT playlistsChanged();
     return playlist.id;
 }
 
@@ -470,9 +476,14 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
             }
             if (paths.isEmpty() && !m3u)
                 continue;
-            const QString id = addPlaylist(list.name, paths);
+            const QString id = appendPlaylist(list.name, paths);
             if (made++ == 0)
                 firstId = id;
+        }
+        // One save for the whole library: each one writes every playlist.
+        if (made > 0) {
+            save();
+            Q_EMIT playlistsChanged();
         }
         if (made == 0) {
             tell(tr("Nessun brano trovato sul disco (i brani in streaming non si possono "
@@ -485,7 +496,8 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
             text = joined(text, tr("%n non trovati o in streaming", nullptr, missing));
         if (unchecked > 0)
             text = joined(text, tr("%n non controllati: il disco non risponde", nullptr, unchecked));
-        tell(text, unchecked > 0);
+        // Entries left out or not checked are worth the operator's attention.
+        tell(text, missing > 0 || unchecked > 0);
         Q_EMIT playlistImported(firstId);
     });
 }

@@ -154,6 +154,8 @@ Q_SIGNALS:
     void importingChanged();
 
 private:
+    // addPlaylist without the save and the signal.
+    QString appendPlaylist(const QString &name, const QStringList &files);
     // Emits message; failure marks the text as a failure notice.
     void tell(const QString &text, bool failure);
     void load();

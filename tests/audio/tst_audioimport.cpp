@@ -97,6 +97,7 @@ private Q_SLOTS:
     void insertionIndex();
     void addingRefusals();
     void playlistGoneDuringTheWalk();
+    void serviceGoneDropsTheCompletion();
     void folderBecomesAPlaylist();
     void heldWalkAddsWhatItFound_data();
     void heldWalkAddsWhatItFound();
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void m3uWithNothingThereMakesAnEmptyPlaylist();
     void musicLibraryImport();
     void musicLibraryOfBuiltInListsOnly();
+    void musicLibraryListsAreSavedOnce();
     void malformedLibraryGivesWhatCameBefore();
     void unreadablePlaylistFile();
     void stuckPlaylistFile();
@@ -282,10 +284,13 @@ void TestAudioImport::insertionIndex()
     const QString id = playlistOf({tone(QStringLiteral("x.wav")), tone(QStringLiteral("y.wav"))});
     const QVariantList urls{QUrl::fromLocalFile(tone(QStringLiteral("nuovi/n1.mp3"))),
                             QUrl::fromLocalFile(tone(QStringLiteral("nuovi/n2.ogg")))};
+    // As the UI calls them, through the meta-object.
     if (at == -1)
-        service().addFiles(id, urls);
+        QVERIFY(QMetaObject::invokeMethod(&service(), "addFiles", Q_ARG(QString, id),
+                                          Q_ARG(QVariant, urls)));
     else
-        service().addFiles(id, urls, at);
+        QVERIFY(QMetaObject::invokeMethod(&service(), "addFiles", Q_ARG(QString, id),
+                                          Q_ARG(QVariant, urls), Q_ARG(int, at)));
     QVERIFY(settled());
     QCOMPARE(titles(service(), id), expected);
 }
@@ -330,6 +335,19 @@ void TestAudioImport::playlistGoneDuringTheWalk()
     QVERIFY(settled());
     QCOMPARE(m_told.texts, QStringList{"La playlist non c'è più: brani non aggiunti"});
     QVERIFY(service().playlists().isEmpty());
+}
+
+void TestAudioImport::serviceGoneDropsTheCompletion()
+{
+    const QString folder = QFileInfo(tone(QStringLiteral("cartella/a.mp3"))).absolutePath();
+    const auto hold = holdAt(folder);
+    service().addFiles(playlistOf({}), QUrl::fromLocalFile(folder));
+    QVERIFY(runUntil([&] { return hold->reached(); }, 5000));
+    m_audio.reset();
+    hold->let();
+    // The walk ends with nobody to hear it.
+    QTest::qWait(200);
+    QCOMPARE(m_told.texts, QStringList());
 }
 
 void TestAudioImport::folderBecomesAPlaylist()
@@ -506,6 +524,7 @@ void TestAudioImport::m3uImportCountsTheMissing()
     QVERIFY(settled());
     QCOMPARE(m_told.texts,
              QStringList{"Importate 1 playlist, 3 brani · 2 non trovati o in streaming"});
+    QCOMPARE(m_told.failed, QList<bool>{true});
     QCOMPARE(service().playlists().size(), 1);
     const QString id = lastId(service());
     QCOMPARE(service().playlists().first().toMap().value("nome").toString(), QStringLiteral("Sera.live"));
@@ -566,6 +585,35 @@ void TestAudioImport::musicLibraryOfBuiltInListsOnly()
     QCOMPARE(imported.count(), 0);
 }
 
+void TestAudioImport::musicLibraryListsAreSavedOnce()
+{
+    const QString track = tone(QStringLiteral("uno.mp3"));
+    const QString location = QUrl::fromLocalFile(track).toString();
+    const QString list = QStringLiteral("<dict><key>Name</key><string>Sera</string>"
+                                        "<key>Playlist Items</key><array><dict><key>Track ID"
+                                        "</key><integer>5</integer></dict></array></dict>");
+    const QString xml = QStringLiteral("<plist><dict><key>Tracks</key><dict><key>5</key><dict>"
+                                       "<key>Location</key><string>%1</string></dict></dict>"
+                                       "<key>Playlists</key><array>%2%2</array></dict></plist>")
+                            .arg(location, list);
+    const QString file = m_dir->filePath(QStringLiteral("Libreria.xml"));
+    QVERIFY(writeAll(file, xml.toUtf8()));
+    QSignalSpy lists(&service(), &AudioService::playlistsChanged);
+    QSignalSpy imported(&service(), &AudioService::playlistImported);
+
+    service().importPlaylistFile(QUrl::fromLocalFile(file));
+    QVERIFY(settled());
+    QCOMPARE(m_told.texts, QStringList{"Importate 2 playlist, 2 brani"});
+    QCOMPARE(m_told.failed, QList<bool>{false});
+    // Two lists of one name stay two playlists, written and announced once.
+    QCOMPARE(service().playlists().size(), 2);
+    QCOMPARE(lists.count(), 1);
+    QCOMPARE(imported.first().first().toString(),
+             service().playlists().first().toMap().value("id").toString());
+    AudioService again(m_dir->path(), nullptr, nullptr);
+    QCOMPARE(again.playlists().size(), 2);
+}
+
 void TestAudioImport::malformedLibraryGivesWhatCameBefore()
 {
     const QByteArray whole =
@@ -609,6 +657,8 @@ void TestAudioImport::stuckPlaylistFile()
     const QString fifo = makeStalledFile(m_dir->filePath(QStringLiteral("ferma.m3u")));
     QVERIFY(!fifo.isEmpty());
     m_fifos << fifo;
+    // Made first: making the player is no part of the wait.
+    service();
 
     TickWatch ticks;
     QElapsedTimer clock;
