@@ -44,9 +44,10 @@ seeds references tests/fixtures/riferimenti
 seeds passages tests/fixtures/passi
 seeds propresenter tests/fixtures/propresenter -name '*.pro'
 seeds zip tests/fixtures/zip
+seeds playlists tests/fixtures/playlists
 targets=(songtext openlyrics documents osis references passages
     propresenter
-    zip)
+    zip playlists)
 
 # Options of single targets. The ZIP reader bounds every allocation by what the file holds.
 declare -A options=(

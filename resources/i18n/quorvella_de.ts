@@ -11,6 +11,85 @@
             <source>Brano non leggibile: %1</source>
             <translation>Titel nicht lesbar: %1</translation>
         </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>La playlist non c'è più: brani non aggiunti</source>
+            <translation>Die Playlist gibt es nicht mehr: Titel nicht hinzugefügt</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano aggiunto</source>
+            <translation>Der Ordner antwortet nicht: keine Titel hinzugefügt</translation>
+        </message>
+        <message>
+            <source>Nessun file audio (mp3, m4a, wav, aiff, flac…)</source>
+            <translation>Keine Audiodateien (mp3, m4a, wav, aiff, flac…)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Aggiunti %n brani</source>
+            <translation>
+                <numerusform>%n Titel hinzugefügt</numerusform>
+                <numerusform>%n Titel hinzugefügt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i brani trovati fin lì</source>
+            <translation>der Ordner antwortet nicht: nur die bis dahin gefundenen Titel</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano trovato</source>
+            <translation>Der Ordner antwortet nicht: keine Titel gefunden</translation>
+        </message>
+        <message>
+            <source>Nella cartella non ci sono brani audio</source>
+            <translation>Der Ordner enthält keine Audiotitel</translation>
+        </message>
+        <message numerus="yes">
+            <source>Playlist «%1»: %n brani</source>
+            <translation>
+                <numerusform>Playlist „%1“: %n Titel</numerusform>
+                <numerusform>Playlist „%1“: %n Titel</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Formato non riconosciuto: usa .m3u, .m3u8 o la playlist XML dell'app Musica</source>
+            <translation>Format nicht erkannt: .m3u, .m3u8 oder die XML-Playlist der Musik-App verwenden</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1: il disco non risponde</source>
+            <translation>%1 kann nicht gelesen werden: der Datenträger antwortet nicht</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1</source>
+            <translation>%1 kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Nessun brano trovato sul disco (i brani in streaming non si possono importare)</source>
+            <translation>Keine Titel auf dem Datenträger gefunden (gestreamte Titel lassen sich nicht importieren)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n playlist, %1 brani</source>
+            <translation>
+                <numerusform>%n Playlist importiert, %1 Titel</numerusform>
+                <numerusform>%n Playlists importiert, %1 Titel</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non trovati o in streaming</source>
+            <translation>
+                <numerusform>%n nicht gefunden oder gestreamt</numerusform>
+                <numerusform>%n nicht gefunden oder gestreamt</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non controllati: il disco non risponde</source>
+            <translation>
+                <numerusform>%n nicht geprüft: der Datenträger antwortet nicht</numerusform>
+                <numerusform>%n nicht geprüft: der Datenträger antwortet nicht</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>

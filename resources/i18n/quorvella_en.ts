@@ -11,6 +11,85 @@
             <source>Brano non leggibile: %1</source>
             <translation>Track can't be read: %1</translation>
         </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>La playlist non c'è più: brani non aggiunti</source>
+            <translation>The playlist is gone: tracks not added</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano aggiunto</source>
+            <translation>The folder isn't responding: no tracks added</translation>
+        </message>
+        <message>
+            <source>Nessun file audio (mp3, m4a, wav, aiff, flac…)</source>
+            <translation>No audio files (mp3, m4a, wav, aiff, flac…)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Aggiunti %n brani</source>
+            <translation>
+                <numerusform>Added %n track</numerusform>
+                <numerusform>Added %n tracks</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i brani trovati fin lì</source>
+            <translation>the folder isn't responding: only the tracks found until then</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano trovato</source>
+            <translation>The folder isn't responding: no tracks found</translation>
+        </message>
+        <message>
+            <source>Nella cartella non ci sono brani audio</source>
+            <translation>The folder holds no audio tracks</translation>
+        </message>
+        <message numerus="yes">
+            <source>Playlist «%1»: %n brani</source>
+            <translation>
+                <numerusform>Playlist “%1”: %n track</numerusform>
+                <numerusform>Playlist “%1”: %n tracks</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Formato non riconosciuto: usa .m3u, .m3u8 o la playlist XML dell'app Musica</source>
+            <translation>Format not recognised: use .m3u, .m3u8 or the Music app's XML playlist</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1: il disco non risponde</source>
+            <translation>Can't read %1: the disk isn't responding</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1</source>
+            <translation>Can't read %1</translation>
+        </message>
+        <message>
+            <source>Nessun brano trovato sul disco (i brani in streaming non si possono importare)</source>
+            <translation>No tracks found on disk (streamed tracks can't be imported)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n playlist, %1 brani</source>
+            <translation>
+                <numerusform>Imported %n playlist, %1 tracks</numerusform>
+                <numerusform>Imported %n playlists, %1 tracks</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non trovati o in streaming</source>
+            <translation>
+                <numerusform>%n not found or streamed</numerusform>
+                <numerusform>%n not found or streamed</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non controllati: il disco non risponde</source>
+            <translation>
+                <numerusform>%n not checked: the disk isn't responding</numerusform>
+                <numerusform>%n not checked: the disk isn't responding</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>

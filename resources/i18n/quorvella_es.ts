@@ -11,6 +11,85 @@
             <source>Brano non leggibile: %1</source>
             <translation>No se puede leer la pista: %1</translation>
         </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Lista</translation>
+        </message>
+        <message>
+            <source>La playlist non c'è più: brani non aggiunti</source>
+            <translation>La lista ya no existe: pistas no añadidas</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano aggiunto</source>
+            <translation>La carpeta no responde: no se añadió ninguna pista</translation>
+        </message>
+        <message>
+            <source>Nessun file audio (mp3, m4a, wav, aiff, flac…)</source>
+            <translation>Ningún archivo de audio (mp3, m4a, wav, aiff, flac…)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Aggiunti %n brani</source>
+            <translation>
+                <numerusform>Añadida %n pista</numerusform>
+                <numerusform>Añadidas %n pistas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i brani trovati fin lì</source>
+            <translation>la carpeta no responde: solo las pistas encontradas hasta entonces</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano trovato</source>
+            <translation>La carpeta no responde: no se encontró ninguna pista</translation>
+        </message>
+        <message>
+            <source>Nella cartella non ci sono brani audio</source>
+            <translation>La carpeta no contiene pistas de audio</translation>
+        </message>
+        <message numerus="yes">
+            <source>Playlist «%1»: %n brani</source>
+            <translation>
+                <numerusform>Lista «%1»: %n pista</numerusform>
+                <numerusform>Lista «%1»: %n pistas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Formato non riconosciuto: usa .m3u, .m3u8 o la playlist XML dell'app Musica</source>
+            <translation>Formato no reconocido: usa .m3u, .m3u8 o la lista XML de la app Música</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1: il disco non risponde</source>
+            <translation>No se puede leer %1: el disco no responde</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1</source>
+            <translation>No se puede leer %1</translation>
+        </message>
+        <message>
+            <source>Nessun brano trovato sul disco (i brani in streaming non si possono importare)</source>
+            <translation>No se encontró ninguna pista en el disco (las pistas en streaming no se pueden importar)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n playlist, %1 brani</source>
+            <translation>
+                <numerusform>Importada %n lista, %1 pistas</numerusform>
+                <numerusform>Importadas %n listas, %1 pistas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non trovati o in streaming</source>
+            <translation>
+                <numerusform>%n no encontrada o en streaming</numerusform>
+                <numerusform>%n no encontradas o en streaming</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non controllati: il disco non risponde</source>
+            <translation>
+                <numerusform>%n sin comprobar: el disco no responde</numerusform>
+                <numerusform>%n sin comprobar: el disco no responde</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>

@@ -11,6 +11,85 @@
             <source>Brano non leggibile: %1</source>
             <translation>Morceau illisible : %1</translation>
         </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>La playlist non c'è più: brani non aggiunti</source>
+            <translation>La playlist n'existe plus : morceaux non ajoutés</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano aggiunto</source>
+            <translation>Le dossier ne répond pas : aucun morceau ajouté</translation>
+        </message>
+        <message>
+            <source>Nessun file audio (mp3, m4a, wav, aiff, flac…)</source>
+            <translation>Aucun fichier audio (mp3, m4a, wav, aiff, flac…)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Aggiunti %n brani</source>
+            <translation>
+                <numerusform>%n morceau ajouté</numerusform>
+                <numerusform>%n morceaux ajoutés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i brani trovati fin lì</source>
+            <translation>le dossier ne répond pas : seulement les morceaux trouvés jusque-là</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano trovato</source>
+            <translation>Le dossier ne répond pas : aucun morceau trouvé</translation>
+        </message>
+        <message>
+            <source>Nella cartella non ci sono brani audio</source>
+            <translation>Le dossier ne contient aucun morceau audio</translation>
+        </message>
+        <message numerus="yes">
+            <source>Playlist «%1»: %n brani</source>
+            <translation>
+                <numerusform>Playlist « %1 » : %n morceau</numerusform>
+                <numerusform>Playlist « %1 » : %n morceaux</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Formato non riconosciuto: usa .m3u, .m3u8 o la playlist XML dell'app Musica</source>
+            <translation>Format non reconnu : utilisez .m3u, .m3u8 ou la playlist XML de l'app Musique</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1: il disco non risponde</source>
+            <translation>Impossible de lire %1 : le disque ne répond pas</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1</source>
+            <translation>Impossible de lire %1</translation>
+        </message>
+        <message>
+            <source>Nessun brano trovato sul disco (i brani in streaming non si possono importare)</source>
+            <translation>Aucun morceau trouvé sur le disque (les morceaux en streaming ne peuvent pas être importés)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n playlist, %1 brani</source>
+            <translation>
+                <numerusform>%n playlist importée, %1 morceaux</numerusform>
+                <numerusform>%n playlists importées, %1 morceaux</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non trovati o in streaming</source>
+            <translation>
+                <numerusform>%n introuvable ou en streaming</numerusform>
+                <numerusform>%n introuvables ou en streaming</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non controllati: il disco non risponde</source>
+            <translation>
+                <numerusform>%n non vérifié : le disque ne répond pas</numerusform>
+                <numerusform>%n non vérifiés : le disque ne répond pas</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="it">
 <context>
+    <name>AudioService</name>
+    <message numerus="yes">
+        <source>Aggiunti %n brani</source>
+        <translation>
+            <numerusform>Aggiunto %n brano</numerusform>
+            <numerusform>Aggiunti %n brani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist «%1»: %n brani</source>
+        <translation>
+            <numerusform>Playlist «%1»: %n brano</numerusform>
+            <numerusform>Playlist «%1»: %n brani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importate %n playlist, %1 brani</source>
+        <translation>
+            <numerusform>Importate %n playlist, %1 brani</numerusform>
+            <numerusform>Importate %n playlist, %1 brani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n non trovati o in streaming</source>
+        <translation>
+            <numerusform>%n non trovati o in streaming</numerusform>
+            <numerusform>%n non trovati o in streaming</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n non controllati: il disco non risponde</source>
+        <translation>
+            <numerusform>%n non controllati: il disco non risponde</numerusform>
+            <numerusform>%n non controllati: il disco non risponde</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message numerus="yes">
         <source>%n scelte · ⌘C copia</source>

@@ -11,6 +11,85 @@
             <source>Brano non leggibile: %1</source>
             <translation>Não é possível ler a faixa: %1</translation>
         </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>La playlist non c'è più: brani non aggiunti</source>
+            <translation>A playlist não existe mais: faixas não adicionadas</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano aggiunto</source>
+            <translation>A pasta não responde: nenhuma faixa adicionada</translation>
+        </message>
+        <message>
+            <source>Nessun file audio (mp3, m4a, wav, aiff, flac…)</source>
+            <translation>Nenhum arquivo de áudio (mp3, m4a, wav, aiff, flac…)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Aggiunti %n brani</source>
+            <translation>
+                <numerusform>Adicionada %n faixa</numerusform>
+                <numerusform>Adicionadas %n faixas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i brani trovati fin lì</source>
+            <translation>a pasta não responde: só as faixas encontradas até então</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun brano trovato</source>
+            <translation>A pasta não responde: nenhuma faixa encontrada</translation>
+        </message>
+        <message>
+            <source>Nella cartella non ci sono brani audio</source>
+            <translation>A pasta não contém faixas de áudio</translation>
+        </message>
+        <message numerus="yes">
+            <source>Playlist «%1»: %n brani</source>
+            <translation>
+                <numerusform>Playlist “%1”: %n faixa</numerusform>
+                <numerusform>Playlist “%1”: %n faixas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Formato non riconosciuto: usa .m3u, .m3u8 o la playlist XML dell'app Musica</source>
+            <translation>Formato não reconhecido: use .m3u, .m3u8 ou a playlist XML do app Música</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1: il disco non risponde</source>
+            <translation>Não é possível ler %1: o disco não responde</translation>
+        </message>
+        <message>
+            <source>Non riesco a leggere %1</source>
+            <translation>Não é possível ler %1</translation>
+        </message>
+        <message>
+            <source>Nessun brano trovato sul disco (i brani in streaming non si possono importare)</source>
+            <translation>Nenhuma faixa encontrada no disco (faixas em streaming não podem ser importadas)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n playlist, %1 brani</source>
+            <translation>
+                <numerusform>Importada %n playlist, %1 faixas</numerusform>
+                <numerusform>Importadas %n playlists, %1 faixas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non trovati o in streaming</source>
+            <translation>
+                <numerusform>%n não encontrada ou em streaming</numerusform>
+                <numerusform>%n não encontradas ou em streaming</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non controllati: il disco non risponde</source>
+            <translation>
+                <numerusform>%n não verificada: o disco não responde</numerusform>
+                <numerusform>%n não verificadas: o disco não responde</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>
