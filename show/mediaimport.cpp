@@ -189,7 +189,7 @@ EventElement MediaImport::proPresentationBlock(const QString &path, QString *war
     }
 
     if (!block.slide.isEmpty() && missing > 0)
-        *warning = tr("%1: %2 file non trovati").arg(block.titolo).arg(missing);
+        *warning = tr("%1: %2 file non trovati").arg(block.titolo, QString::number(missing));
     else if (block.slide.isEmpty())
         *warning = missing > 0 ? tr("immagini e video non trovati sul disco (%1)").arg(missing)
                                : tr("nessuna slide con testo o media");

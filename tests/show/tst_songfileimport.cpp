@@ -66,6 +66,16 @@ QByteArray proSong(const QString &title)
                           {QStringLiteral("a"), QStringLiteral("b")})});
 }
 
+// The library's song imported from a source, or null.
+const SongData *songFrom(ShowController &show, const QString &source)
+{
+    for (const SongData *song : show.library().songs()) {
+        if (song->fonte == source)
+            return song;
+    }
+    return nullptr;
+}
+
 bool touch(const QString &path)
 {
     return writeAll(path, "x");
@@ -119,9 +129,7 @@ void TestSongFileImport::initTestCase()
 void TestSongFileImport::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    QCOMPARE(QDir::homePath(), QDir::cleanPath(m_home->path()));
+    QVERIFY(m_home->isValid() && useHome(m_home->path()));
 }
 
 void TestSongFileImport::localPathsOfInterfaceArguments_data()
@@ -179,11 +187,7 @@ void TestSongFileImport::textSongIntoTheLibraryOnce()
 
     QCOMPARE(show.importFiles(url(path)), QStringLiteral("Importate 1 canzoni"));
     QCOMPARE(show.library().songs().size(), songs + 1);
-    const SongData *song = nullptr;
-    for (const SongData *stored : show.library().songs()) {
-        if (stored->fonte == QLatin1String("testo: Salmo 23.txt"))
-            song = stored;
-    }
+    const SongData *song = songFrom(show, QStringLiteral("testo: Salmo 23.txt"));
     QVERIFY(song);
     QCOMPARE(song->titolo, QStringLiteral("Salmo 23"));
     QCOMPARE(song->templ, QStringLiteral("vesk"));
@@ -323,13 +327,9 @@ void TestSongFileImport::proPresenterSongAndDamagedDocument()
              QStringLiteral("Importate 1 canzoni · non importate: rotto.pro (nessuna slide con "
                             "testo o media)"));
     QCOMPARE(f.uids(0), blocks);
-    const SongData *stored = nullptr;
-    for (const SongData *s : show.library().songs()) {
-        if (s->titolo == QLatin1String("Santo"))
-            stored = s;
-    }
+    const SongData *stored = songFrom(show, QStringLiteral("ProPresenter: santo.pro"));
     QVERIFY(stored);
-    QCOMPARE(stored->fonte, QStringLiteral("ProPresenter: santo.pro"));
+    QCOMPARE(stored->titolo, QStringLiteral("Santo"));
     QCOMPARE(stored->templ, QStringLiteral("vesk"));
     QCOMPARE(stored->gruppi.size(), 1);
     QCOMPARE(stored->gruppi.first().slide.size(), 2);
@@ -482,9 +482,9 @@ void TestSongFileImport::proPresenterLibrariesCountTheirDocuments()
     QCOMPARE(show.proPresenterLibraries(), QVariantList());
 
     const QString folder = home(QStringLiteral("Documents/ProPresenter/Libraries/Domenica"));
-    for (const QString &name : {"uno.pro", "due.pro", "SONG.PRO", "note.txt", "Vecchi/tre.pro",
+    for (const char *name : {"uno.pro", "due.pro", "SONG.PRO", "note.txt", "Vecchi/tre.pro",
                                 "Vecchi/quattro.pro"})
-        QVERIFY(touch(folder + QLatin1Char('/') + name));
+        QVERIFY(touch(folder + QLatin1Char('/') + QLatin1String(name)));
 
     const QVariantMap row{{"nome", "Domenica"}, {"percorso", folder}, {"file", 3}};
     QCOMPARE(show.proPresenterLibraries(), QVariantList{row});
