@@ -6,6 +6,7 @@
 #include "media/linkedfiles.h"
 #include "media/linkedreader.h"
 #include "media/localpaths.h"
+#include "media/mediafiles.h"
 #include "media/videoposters.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
@@ -683,6 +684,31 @@ QString ShowController::dropOnBlock(const QString &uid, const QVariant &urls)
 QString ShowController::importBackgrounds(const QVariant &urls, const QString &category)
 {
     return m_mediaImport->importBackgrounds(localPaths(urls), category);
+}
+
+QString ShowController::importFiles(const QVariant &urls)
+{
+    return m_mediaImport->importFiles(localPaths(urls), -1, false);
+}
+
+QString ShowController::importFilesAt(const QVariant &urls, int index)
+{
+    return m_mediaImport->importFiles(localPaths(urls), index, true);
+}
+
+QVariantList ShowController::proPresenterLibraries() const
+{
+    return m_mediaImport->proPresenterLibraries();
+}
+
+EventElement ShowController::proPresentationBlock(const QString &path, QString *warning)
+{
+    return m_mediaImport->proPresentationBlock(path, warning);
+}
+
+bool ShowController::isMediaFile(const QString &path)
+{
+    return MediaFiles::isMedia(path);
 }
 
 void ShowController::insertAfterCurrent(const EventElement &element)

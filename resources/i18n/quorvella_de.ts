@@ -2429,6 +2429,48 @@
                 <numerusform>Papierkorb geleert: %n Einträge, %1 MB frei</numerusform>
             </translation>
         </message>
+        <message>
+            <source>%1: %2 file non trovati</source>
+            <translation>%1: %2 Dateien nicht gefunden</translation>
+        </message>
+        <message>
+            <source>immagini e video non trovati sul disco (%1)</source>
+            <translation>Bilder und Videos nicht auf dem Datenträger gefunden (%1)</translation>
+        </message>
+        <message>
+            <source>nessuna slide con testo o media</source>
+            <translation>keine Folie mit Text oder Medien</translation>
+        </message>
+        <message>
+            <source>già in scaletta</source>
+            <translation>bereits im Ablaufplan</translation>
+        </message>
+        <message>
+            <source>nessuna scaletta</source>
+            <translation>kein Ablaufplan</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n canzoni</source>
+            <translation>
+                <numerusform>%n Lied importiert</numerusform>
+                <numerusform>%n Lieder importiert</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 presentazione con immagini aggiunta come blocco</source>
+            <translation>1 Präsentation mit Bildern als Block hinzugefügt</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n presentazioni con immagini aggiunte come blocchi</source>
+            <translation>
+                <numerusform>%n Präsentation mit Bildern als Block hinzugefügt</numerusform>
+                <numerusform>%n Präsentationen mit Bildern als Blöcke hinzugefügt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source> · %1 immagini o video ritrovati in un'altra cartella</source>
+            <translation> · %1 Bilder oder Videos in einem anderen Ordner gefunden</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -2429,6 +2429,48 @@
                 <numerusform>Trash emptied: %n items, %1 MB freed</numerusform>
             </translation>
         </message>
+        <message>
+            <source>%1: %2 file non trovati</source>
+            <translation>%1: %2 files not found</translation>
+        </message>
+        <message>
+            <source>immagini e video non trovati sul disco (%1)</source>
+            <translation>pictures and videos not found on disk (%1)</translation>
+        </message>
+        <message>
+            <source>nessuna slide con testo o media</source>
+            <translation>no slide with text or media</translation>
+        </message>
+        <message>
+            <source>già in scaletta</source>
+            <translation>already in the rundown</translation>
+        </message>
+        <message>
+            <source>nessuna scaletta</source>
+            <translation>no rundown</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n canzoni</source>
+            <translation>
+                <numerusform>Imported %n song</numerusform>
+                <numerusform>Imported %n songs</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 presentazione con immagini aggiunta come blocco</source>
+            <translation>1 presentation with pictures added as a block</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n presentazioni con immagini aggiunte come blocchi</source>
+            <translation>
+                <numerusform>%n presentation with pictures added as a block</numerusform>
+                <numerusform>%n presentations with pictures added as blocks</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source> · %1 immagini o video ritrovati in un'altra cartella</source>
+            <translation> · %1 pictures or videos found in another folder</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -2429,6 +2429,48 @@
                 <numerusform>Papelera vaciada: %n elementos, %1 MB liberados</numerusform>
             </translation>
         </message>
+        <message>
+            <source>%1: %2 file non trovati</source>
+            <translation>%1: %2 archivos no encontrados</translation>
+        </message>
+        <message>
+            <source>immagini e video non trovati sul disco (%1)</source>
+            <translation>imágenes y vídeos no encontrados en el disco (%1)</translation>
+        </message>
+        <message>
+            <source>nessuna slide con testo o media</source>
+            <translation>ninguna diapositiva con texto o medios</translation>
+        </message>
+        <message>
+            <source>già in scaletta</source>
+            <translation>ya en el orden del servicio</translation>
+        </message>
+        <message>
+            <source>nessuna scaletta</source>
+            <translation>ningún orden del servicio</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n canzoni</source>
+            <translation>
+                <numerusform>Importada %n canción</numerusform>
+                <numerusform>Importadas %n canciones</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 presentazione con immagini aggiunta come blocco</source>
+            <translation>1 presentación con imágenes añadida como bloque</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n presentazioni con immagini aggiunte come blocchi</source>
+            <translation>
+                <numerusform>%n presentación con imágenes añadida como bloque</numerusform>
+                <numerusform>%n presentaciones con imágenes añadidas como bloques</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source> · %1 immagini o video ritrovati in un'altra cartella</source>
+            <translation> · %1 imágenes o vídeos encontrados en otra carpeta</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -2429,6 +2429,48 @@
                 <numerusform>Corbeille vidée : %n éléments, %1 Mo libérés</numerusform>
             </translation>
         </message>
+        <message>
+            <source>%1: %2 file non trovati</source>
+            <translation>%1 : %2 fichiers introuvables</translation>
+        </message>
+        <message>
+            <source>immagini e video non trovati sul disco (%1)</source>
+            <translation>images et vidéos introuvables sur le disque (%1)</translation>
+        </message>
+        <message>
+            <source>nessuna slide con testo o media</source>
+            <translation>aucune diapositive avec texte ou média</translation>
+        </message>
+        <message>
+            <source>già in scaletta</source>
+            <translation>déjà dans le conducteur</translation>
+        </message>
+        <message>
+            <source>nessuna scaletta</source>
+            <translation>aucun conducteur</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n canzoni</source>
+            <translation>
+                <numerusform>%n chant importé</numerusform>
+                <numerusform>%n chants importés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 presentazione con immagini aggiunta come blocco</source>
+            <translation>1 présentation avec images ajoutée comme bloc</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n presentazioni con immagini aggiunte come blocchi</source>
+            <translation>
+                <numerusform>%n présentation avec images ajoutée comme bloc</numerusform>
+                <numerusform>%n présentations avec images ajoutées comme blocs</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source> · %1 immagini o video ritrovati in un'altra cartella</source>
+            <translation> · %1 images ou vidéos retrouvées dans un autre dossier</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

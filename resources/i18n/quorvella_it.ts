@@ -248,6 +248,20 @@
             <numerusform>Esportate %n canzoni in %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Importate %n canzoni</source>
+        <translation>
+            <numerusform>Importata %n canzone</numerusform>
+            <numerusform>Importate %n canzoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentazioni con immagini aggiunte come blocchi</source>
+        <translation>
+            <numerusform>%n presentazione con immagini aggiunta come blocco</numerusform>
+            <numerusform>%n presentazioni con immagini aggiunte come blocchi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SlideBuilder</name>

@@ -2429,6 +2429,48 @@
                 <numerusform>Lixeira esvaziada: %n itens, %1 MB liberados</numerusform>
             </translation>
         </message>
+        <message>
+            <source>%1: %2 file non trovati</source>
+            <translation>%1: %2 arquivos não encontrados</translation>
+        </message>
+        <message>
+            <source>immagini e video non trovati sul disco (%1)</source>
+            <translation>imagens e vídeos não encontrados no disco (%1)</translation>
+        </message>
+        <message>
+            <source>nessuna slide con testo o media</source>
+            <translation>nenhum slide com texto ou mídia</translation>
+        </message>
+        <message>
+            <source>già in scaletta</source>
+            <translation>já no roteiro</translation>
+        </message>
+        <message>
+            <source>nessuna scaletta</source>
+            <translation>nenhum roteiro</translation>
+        </message>
+        <message numerus="yes">
+            <source>Importate %n canzoni</source>
+            <translation>
+                <numerusform>Importada %n música</numerusform>
+                <numerusform>Importadas %n músicas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 presentazione con immagini aggiunta come blocco</source>
+            <translation>1 apresentação com imagens adicionada como bloco</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n presentazioni con immagini aggiunte come blocchi</source>
+            <translation>
+                <numerusform>%n apresentação com imagens adicionada como bloco</numerusform>
+                <numerusform>%n apresentações com imagens adicionadas como blocos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source> · %1 immagini o video ritrovati in un'altra cartella</source>
+            <translation> · %1 imagens ou vídeos encontrados em outra pasta</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
