@@ -66,7 +66,7 @@ Window {
 }
 )";
 
-// 100 elements, every other one a text of two lines; the dragged rectangle is the last.
+// 100 elements, 50 of them texts of two lines; the dragged rectangle is the last.
 const char *const elementsScript = R"(
 (function () {
     const list = []
@@ -79,8 +79,8 @@ const char *const elementsScript = R"(
             list.push({ tipo: i % 3 === 0 ? "ellisse" : "rettangolo", x: x, y: y, w: 170, h: 90,
                         colore: "#0C4A5E", opacita: 0.8, raggio: 12 })
     }
-    list.push({ tipo: "testo", nome: "Trascinato", contenuto: "Trascinami", x: 200, y: 400,
-                w: 400, h: 200, colore: "#F2C14E" })
+    list.push({ tipo: "rettangolo", nome: "Trascinato", x: 200, y: 400, w: 400, h: 200,
+                colore: "#F2C14E" })
     editor.elements = list
     editor.sel = [99]
     editor.resetHistory()
@@ -161,7 +161,7 @@ void measure()
     const int texts = evaluate(editor, QString::fromUtf8(elementsScript)).toInt();
     settle(1500);
 
-    // From the middle of the dragged text, in window pixels.
+    // From the middle of the dragged rectangle, in window pixels.
     auto *cv = editor->findChild<QQuickItem *>(QStringLiteral("cv"));
     const QPointF start = cv->mapToScene(QPointF(400, 500));
     const double scale = cv->scale();

@@ -1634,6 +1634,8 @@ Item {
             color: Tema.panel
             border.color: Tema.sel
             border.width: 1
+            // A narrow window cuts the row off rather than spill it over the inspector.
+            clip: true
 
             RowLayout {
                 id: formatRow

@@ -8,15 +8,15 @@ import Quorvella
 Rectangle {
     id: root
 
-    width: 1400
+    width: 1600
     height: 760
-    color: "#808080"
+    color: Tema.bg
 
     CanvasEditor {
         id: editor
         x: 0
         y: 0
-        width: 1400
+        width: 1600
         height: 760
         onEdited: list => { editor.elements = list }
     }
@@ -28,13 +28,12 @@ Rectangle {
         readonly property var elements: [
             { tipo: "rettangolo", nome: "Fondo", x: 160, y: 760, w: 1600, h: 200, raggio: 24,
               colore: "#0C4A5E", opacita: 0.7, bloccato: true },
-            { tipo: "ellisse", nome: "Sole", x: 1500, y: 120, w: 260, h: 260, colore: "#F2C14E",
-              gruppo: "gA" },
+            { tipo: "ellisse", nome: "Sole", x: 1500, y: 120, w: 260, h: 260, colore: "#F2C14E" },
             { tipo: "poligono", nome: "Banda", punti: [[0, 820], [1920, 700], [1920, 1080],
                                                       [0, 1080]], colore: "#79BBBE",
               opacita: 0.5, gruppo: "gA" },
             { tipo: "testo", nome: "Nascosto", contenuto: "Non si vede", x: 100, y: 100, w: 600,
-              h: 100, nascosto: true },
+              h: 100, nascosto: true, gruppo: "gA" },
             { tipo: "testo", nome: "Titolo", contenuto: "Grazia infinita", x: 460, y: 340,
               w: 1000, h: 260, max: 110, colore: "#FFFFFF", coloreSuChiaro: "#0C4A5E",
               rotazione: -12 }
@@ -96,6 +95,7 @@ Rectangle {
             field.select(0, 6)
             mouseClick(find("weight700"))
             verify(find("weight700").on)
+            compare(find("doneWriting").textColor, Tema.dark ? Qt.color("#0B0B0D") : Qt.color("#FFFFFF"))
             shot("canvas-scrittura", data.theme)
             fixture.keyClick(root.Window.window, Qt.Key_Escape, 0)
             compare(editor.editing, -1)
