@@ -48,6 +48,14 @@ TestCase {
         CanvasEditor.Toggle {}
     }
 
+    Component {
+        id: fieldComponent
+        CanvasEditor.Field {
+            label: "X"
+            CanvasEditor.Num { field: "x" }
+        }
+    }
+
     SignalSpy {
         id: toasts
         target: UiState
@@ -396,5 +404,17 @@ TestCase {
         toggle.activated(1)
         compare(editor.elements[0].ombra, true)
         compare(editor.undoStack.length, 2)
+    }
+
+    function test_fieldIsReadOnlyOnALockedLayer() {
+        start([rect(10, { bloccato: true }), rect(20)], [1])
+        const row = createTemporaryObject(fieldComponent, editor)
+        verify(row.enabled)
+        compare(row.children[1].value, 20)
+        editor.sel = [0]
+        verify(!row.enabled)
+        compare(row.children[1].value, 10)
+        editor.toggleLocked()
+        verify(row.enabled)
     }
 }

@@ -106,9 +106,10 @@ Rectangle {
 
             const pad = findChild(find("layerRow0"), "padlock")
             compare(pad.children[0].color, Tema.warn)
+            // The column lies at the window's corner, where grabImage cuts it out.
             const column = find("layersColumn")
             waitForRendering(editor)
-            grabImage(editor).save(fixture.pngPath("canvas-livelli-" + data.theme))
+            grabImage(column).save(fixture.pngPath("canvas-livelli-" + data.theme))
             editor.undo()
         }
     }
