@@ -1036,7 +1036,11 @@ Item {
                     id: row
                     required property int index
                     readonly property int real: root.list().length - 1 - index
-                    readonly property var el: root.list()[real] || ({})
+                    // As with the drawn elements: the row follows only a map that changed.
+                    readonly property var source: root.list()[real] || ({})
+                    property var el: source
+                    onSourceChanged: if (el !== source) el = source
+                    Component.onCompleted: el = source
                     readonly property bool chosen: root.sel.indexOf(real) >= 0
                     readonly property bool locked: Geo.isLocked(el)
                     readonly property string kind: Geo.asText(el.tipo)
@@ -1347,7 +1351,13 @@ Item {
                     TemplateElement {
                         id: drawnElement
                         required property int index
-                        element: root.list()[index] || ({})
+                        // Each pointer movement brings a new list holding the same maps but the
+                        // moved ones: only a map that changed is handed on, since handing on the
+                        // same map redraws the element all the same.
+                        readonly property var source: root.list()[index] || ({})
+                        element: source
+                        onSourceChanged: if (element !== source) element = source
+                        Component.onCompleted: element = source
                         content: root.content
                         onLight: root.previewLight
                         // Only the field shows while the text is written.

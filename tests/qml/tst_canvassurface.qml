@@ -212,11 +212,22 @@ TestCase {
         compare(drawn.count, 2)
         compare(drawn.itemAt(0).opacity, 0.6)
         compare(drawn.itemAt(1).opacity, 1)
-        // A new list re-binds the items already made.
+        // A new list re-binds the items already made, and only where a map changed.
         const before = drawn.itemAt(0)
+        untouched.target = drawn.itemAt(1)
+        untouched.clear()
         editor.setEl(0, "x", 120)
         compare(drawn.itemAt(0), before)
         compare(before.x, 120)
+        compare(untouched.count, 0)
+        editor.setEl(1, "x", 10)
+        compare(untouched.count, 1)
+        compare(drawn.itemAt(1).x, 10)
+    }
+
+    SignalSpy {
+        id: untouched
+        signalName: "elementChanged"
     }
 
     // ---- clicks and areas
