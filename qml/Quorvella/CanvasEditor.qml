@@ -1534,8 +1534,9 @@ Item {
                 // The field a text is written in, over its element's unrotated box.
                 Rectangle {
                     id: inlineBox
-                    readonly property var el: root.editing >= 0 && root.valid(root.editing)
-                                              ? root.list()[root.editing] : ({})
+                    // Read only while writing, so drags never touch the field.
+                    readonly property var el: root.editing >= 0
+                                              ? root.list()[root.editing] || ({}) : ({})
                     readonly property var box: Geo.bbox(el)
                     visible: root.editing >= 0
                     x: box.x
