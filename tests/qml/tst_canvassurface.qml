@@ -417,6 +417,17 @@ TestCase {
         compare(editor.elements[0].rotazione, 45)
     }
 
+    // At the top edge the handle lies outside the frame, which clips the pointer too.
+    function test_rotationHandleClippedAtTheTop() {
+        start([rect(800, 10, 200, 200)], [0])
+        const h = rotHandle()
+        verify(h.y < 0)
+        drag(h, Qt.point(600, h.y))
+        verify(!("rotazione" in editor.elements[0]))
+        compare(editor.undoStack.length, 0)
+        compare(editor.sel, [], "the press fell on the area round the canvas")
+    }
+
     function test_rotationHandleAbsent_data() {
         return [
             { tag: "polygon", elements: [{ tipo: "poligono", punti: [[0, 0], [300, 0], [150, 200]] }],
