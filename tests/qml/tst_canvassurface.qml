@@ -285,8 +285,10 @@ TestCase {
     function test_dragSnapsToTheCentre() {
         start([rect(700, 100, 200, 100), rect(100, 700, 100, 100)], [])
         let guides = 0
-        // Centre from 800 to about 955: it snaps to 960 and the guide shows.
-        drag(Qt.point(800, 150), Qt.point(955, 400), () => {
+        // Centre from 800 to about 948: at half a pixel a unit the 8-pixel tolerance is 16 units,
+        // so it snaps to 960 and the guide shows.
+        compare(editor.canvasScale, 0.5)
+        drag(Qt.point(800, 150), Qt.point(948, 400), () => {
             guides = visibleChildren("guideX").length
             compare(editor.guides.x, [960])
         })
