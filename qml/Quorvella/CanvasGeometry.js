@@ -29,6 +29,26 @@ function clone(x) {
     return x === undefined ? undefined : JSON.parse(JSON.stringify(x))
 }
 
+// A number above 0 within the limit, else the fallback: a stored text or 0 never reaches a
+// font size or weight.
+function positive(value, fallback, limit) {
+    var n = Number(value)
+    return isFinite(n) && n > 0 ? Math.min(n, limit || 1000) : fallback
+}
+
+function trueLike(value) {
+    return value === true || value === 1 || value === "true"
+}
+
+// The canvas editor an item sits in: the nearest ancestor that says it is one.
+function editorOf(item) {
+    for (var p = item; p; p = p.parent) {
+        if (p.isCanvasEditor === true)
+            return p
+    }
+    return null
+}
+
 function isPolygon(e) {
     return has(e, "tipo") && e.tipo === "poligono"
 }

@@ -23,7 +23,13 @@ QtObject {
 
     // Action and state.
     readonly property color acc: dark ? Qt.rgba(1, 1, 1, 0.8) : Qt.rgba(0.09, 0.09, 0.11, 0.8)
-    readonly property color onAcc: dark ? "#0B0B0D" : "#FFFFFF"
+    // A declaration named "on" and a capital keeps no binding (the engine reads it as a signal
+    // handler; a plain value is kept), so the text colour on accents is bound inside and aliased.
+    readonly property alias onAcc: accentText.colour
+    readonly property QtObject accentText: QtObject {
+        id: accentText
+        readonly property color colour: dark ? "#0B0B0D" : "#FFFFFF"
+    }
     readonly property color brand: dark ? "#F2A04A" : "#D9822B"
     readonly property color live: dark ? "#FF5C61" : "#E5484D"
     readonly property color sel: dark ? "#4EA1FF" : "#2F7BEA"

@@ -83,8 +83,35 @@ function effective(element, content, onLight) {
     return el
 }
 
+// Keys drawn as numbers: a number stored as text counts as that number, and a value that is no
+// number at all as the key's default, so a hand-edited file never feeds text to a size.
+var numeric = ["x", "y", "w", "h", "rotazione", "peso", "max", "min", "interlinea", "opacita",
+               "spaziatura", "raggio", "bordo", "ingresso"]
+
+function isNumber(value) {
+    return value !== null && value !== "" && typeof value !== "boolean" && isFinite(Number(value))
+}
+
+function isPoint(p) {
+    return Array.isArray(p) && p.length >= 2 && isNumber(p[0]) && isNumber(p[1])
+}
+
+function drawnNumber(el, key) {
+    // The smaller of the two, so a text never grows when it shrinks to fit.
+    if (key === "min")
+        return Math.min(drawnNumber(el, "max"),
+                        isNumber(el.min) && Number(el.min) !== 0 ? Number(el.min) : defaults.min)
+    if (has(defaults, key))
+        return isNumber(el[key]) && Number(el[key]) !== 0 ? Number(el[key]) : defaults[key]
+    if (has(absentDefaults, key))
+        return has(el, key) && isNumber(el[key]) ? Number(el[key]) : absentDefaults[key]
+    return isNumber(el[key]) ? Number(el[key]) : 0
+}
+
 // The value the drawing uses for a key of the effective map.
 function drawn(el, key) {
+    if (numeric.indexOf(key) >= 0)
+        return drawnNumber(el, key)
     // Only the boolean true: a text "true" draws no shadow and still crops.
     if (key === "ombra" || key === "adatta")
         return el[key] === true
@@ -93,9 +120,6 @@ function drawn(el, key) {
             return el.colore
         return el.tipo === "testo" ? "white" : "black"
     }
-    // The smaller of the two, so a text never grows when it shrinks to fit.
-    if (key === "min")
-        return Math.min(drawn(el, "max"), el.min || defaults.min)
     if (has(defaults, key))
         return el[key] || defaults[key]
     if (has(absentDefaults, key))

@@ -247,10 +247,11 @@ Item {
 
             SmoothShape {
                 id: polygon
-                // Without points a lone origin; an empty list builds no path.
+                // Without points a lone origin; an empty list builds no path, and a point that
+                // is no pair of numbers is left out.
                 readonly property var points: Array.isArray(root.el.punti)
-                                              ? root.el.punti.map(p => Qt.point(Number(p[0]),
-                                                                                Number(p[1])))
+                                              ? root.el.punti.filter(TemplateContent.isPoint)
+                                                    .map(p => Qt.point(Number(p[0]), Number(p[1])))
                                               : [Qt.point(0, 0)]
                 readonly property var xs: points.map(p => p.x)
                 readonly property var ys: points.map(p => p.y)

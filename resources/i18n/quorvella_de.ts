@@ -485,6 +485,187 @@
             <source>copia</source>
             <translation>Kopie</translation>
         </message>
+        <message>
+            <source>Testo</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Riquadro</source>
+            <translation>Kasten</translation>
+        </message>
+        <message>
+            <source>Ellisse</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
+            <source>Banda diagonale</source>
+            <translation>Diagonales Band</translation>
+        </message>
+        <message>
+            <source>Triangolo</source>
+            <translation>Dreieck</translation>
+        </message>
+        <message>
+            <source>Ingresso %1</source>
+            <translation>Eingang %1</translation>
+        </message>
+        <message>
+            <source>Immagine non copiata</source>
+            <translation>Bild nicht kopiert</translation>
+        </message>
+        <message>
+            <source>Immagine</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Immagine o SVG</source>
+            <translation>Bild oder SVG</translation>
+        </message>
+        <message>
+            <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+            <translation>Bilder (*.svg *.png *.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Più davanti</source>
+            <translation>Nach vorne</translation>
+        </message>
+        <message>
+            <source>Più dietro</source>
+            <translation>Nach hinten</translation>
+        </message>
+        <message>
+            <source>Mostra / nascondi</source>
+            <translation>Einblenden / ausblenden</translation>
+        </message>
+        <message>
+            <source>Raggruppa</source>
+            <translation>Gruppieren</translation>
+        </message>
+        <message>
+            <source>Separa il gruppo</source>
+            <translation>Gruppierung aufheben</translation>
+        </message>
+        <message>
+            <source>Duplica (⌘D)</source>
+            <translation>Duplizieren (⌘D)</translation>
+        </message>
+        <message>
+            <source>Elimina (⌫)</source>
+            <translation>Löschen (⌫)</translation>
+        </message>
+        <message>
+            <source>in gruppo · </source>
+            <translation>gruppiert · </translation>
+        </message>
+        <message>
+            <source>Sblocca</source>
+            <translation>Entsperren</translation>
+        </message>
+        <message>
+            <source>Blocca</source>
+            <translation>Sperren</translation>
+        </message>
+        <message>
+            <source>AGGIUNGI</source>
+            <translation>HINZUFÜGEN</translation>
+        </message>
+        <message>
+            <source>Banda</source>
+            <translation>Band</translation>
+        </message>
+        <message>
+            <source>Ingresso</source>
+            <translation>Eingang</translation>
+        </message>
+        <message>
+            <source>⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare</source>
+            <translation>⇧ Klick oder Ziehen ins Leere wählt mehrere · Schloss an der Ebene sperrt sie · Rechtsklick zum Duplizieren, Gruppieren, Löschen</translation>
+        </message>
+        <message>
+            <source>Annulla (⌘Z)</source>
+            <translation>Rückgängig (⌘Z)</translation>
+        </message>
+        <message>
+            <source>Ripeti (⇧⌘Z)</source>
+            <translation>Wiederholen (⇧⌘Z)</translation>
+        </message>
+        <message>
+            <source>Fondo dell'anteprima</source>
+            <translation>Vorschau-Hintergrund</translation>
+        </message>
+        <message>
+            <source>Nessuno</source>
+            <translation>Keiner</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <comment>colore di fondo, non il peso del font</comment>
+            <translation>Schwarz</translation>
+        </message>
+        <message>
+            <source>Chiaro</source>
+            <translation>Hell</translation>
+        </message>
+        <message>
+            <source>Sfondo in onda</source>
+            <translation>Hintergrund auf Sendung</translation>
+        </message>
+        <message>
+            <source>Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu</source>
+            <translation>Klick wählt · Ziehen ins Leere = Bereichsauswahl · Ziehen verschiebt (Hilfslinien, ⌥ = frei) · Ecken ändern die Größe (⇧ = Proportionen) · runder Griff dreht (⇧ = 15°) · Rechtsklick = Menü</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA</source>
+            <translation>GEWÄHLTER TEIL</translation>
+        </message>
+        <message>
+            <source>SELEZIONA UNA PARTE</source>
+            <translation>TEIL AUSWÄHLEN</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Fett</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Formatierung des gewählten Teils entfernen</translation>
+        </message>
+        <message>
+            <source>Fatto</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Conferma il testo (anche clic fuori, Esc o ⌘Invio)</source>
+            <translation>Text bestätigen (auch Klick daneben, Esc oder ⌘Eingabe)</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Ja</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

@@ -485,6 +485,187 @@
             <source>copia</source>
             <translation>copy</translation>
         </message>
+        <message>
+            <source>Testo</source>
+            <translation>Text</translation>
+        </message>
+        <message>
+            <source>Riquadro</source>
+            <translation>Box</translation>
+        </message>
+        <message>
+            <source>Ellisse</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
+            <source>Banda diagonale</source>
+            <translation>Diagonal band</translation>
+        </message>
+        <message>
+            <source>Triangolo</source>
+            <translation>Triangle</translation>
+        </message>
+        <message>
+            <source>Ingresso %1</source>
+            <translation>Input %1</translation>
+        </message>
+        <message>
+            <source>Immagine non copiata</source>
+            <translation>Picture not copied</translation>
+        </message>
+        <message>
+            <source>Immagine</source>
+            <translation>Picture</translation>
+        </message>
+        <message>
+            <source>Immagine o SVG</source>
+            <translation>Picture or SVG</translation>
+        </message>
+        <message>
+            <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+            <translation>Pictures (*.svg *.png *.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Più davanti</source>
+            <translation>Bring forward</translation>
+        </message>
+        <message>
+            <source>Più dietro</source>
+            <translation>Send backward</translation>
+        </message>
+        <message>
+            <source>Mostra / nascondi</source>
+            <translation>Show / hide</translation>
+        </message>
+        <message>
+            <source>Raggruppa</source>
+            <translation>Group</translation>
+        </message>
+        <message>
+            <source>Separa il gruppo</source>
+            <translation>Ungroup</translation>
+        </message>
+        <message>
+            <source>Duplica (⌘D)</source>
+            <translation>Duplicate (⌘D)</translation>
+        </message>
+        <message>
+            <source>Elimina (⌫)</source>
+            <translation>Delete (⌫)</translation>
+        </message>
+        <message>
+            <source>in gruppo · </source>
+            <translation>grouped · </translation>
+        </message>
+        <message>
+            <source>Sblocca</source>
+            <translation>Unlock</translation>
+        </message>
+        <message>
+            <source>Blocca</source>
+            <translation>Lock</translation>
+        </message>
+        <message>
+            <source>AGGIUNGI</source>
+            <translation>ADD</translation>
+        </message>
+        <message>
+            <source>Banda</source>
+            <translation>Band</translation>
+        </message>
+        <message>
+            <source>Ingresso</source>
+            <translation>Input</translation>
+        </message>
+        <message>
+            <source>⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare</source>
+            <translation>⇧ click or drag on empty space to choose several · padlock on the layer to lock it · right click to duplicate, group, delete</translation>
+        </message>
+        <message>
+            <source>Annulla (⌘Z)</source>
+            <translation>Undo (⌘Z)</translation>
+        </message>
+        <message>
+            <source>Ripeti (⇧⌘Z)</source>
+            <translation>Redo (⇧⌘Z)</translation>
+        </message>
+        <message>
+            <source>Fondo dell'anteprima</source>
+            <translation>Preview background</translation>
+        </message>
+        <message>
+            <source>Nessuno</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <comment>colore di fondo, non il peso del font</comment>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>Chiaro</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>Sfondo in onda</source>
+            <translation>Background on air</translation>
+        </message>
+        <message>
+            <source>Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu</source>
+            <translation>Click chooses · drag on empty space = area choice · drag moves (guides, ⌥ = free) · corners resize (⇧ = proportions) · round handle rotates (⇧ = 15°) · right click = menu</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA</source>
+            <translation>CHOSEN PART</translation>
+        </message>
+        <message>
+            <source>SELEZIONA UNA PARTE</source>
+            <translation>SELECT A PART</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Regular</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Bold</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Italic</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Clear the formatting of the chosen part</translation>
+        </message>
+        <message>
+            <source>Fatto</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>Conferma il testo (anche clic fuori, Esc o ⌘Invio)</source>
+            <translation>Confirm the text (also click outside, Esc or ⌘Enter)</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Yes</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

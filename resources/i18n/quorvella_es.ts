@@ -485,6 +485,187 @@
             <source>copia</source>
             <translation>copia</translation>
         </message>
+        <message>
+            <source>Testo</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Riquadro</source>
+            <translation>Recuadro</translation>
+        </message>
+        <message>
+            <source>Ellisse</source>
+            <translation>Elipse</translation>
+        </message>
+        <message>
+            <source>Banda diagonale</source>
+            <translation>Banda diagonal</translation>
+        </message>
+        <message>
+            <source>Triangolo</source>
+            <translation>Triángulo</translation>
+        </message>
+        <message>
+            <source>Ingresso %1</source>
+            <translation>Entrada %1</translation>
+        </message>
+        <message>
+            <source>Immagine non copiata</source>
+            <translation>Imagen no copiada</translation>
+        </message>
+        <message>
+            <source>Immagine</source>
+            <translation>Imagen</translation>
+        </message>
+        <message>
+            <source>Immagine o SVG</source>
+            <translation>Imagen o SVG</translation>
+        </message>
+        <message>
+            <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+            <translation>Imágenes (*.svg *.png *.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Più davanti</source>
+            <translation>Traer adelante</translation>
+        </message>
+        <message>
+            <source>Più dietro</source>
+            <translation>Enviar atrás</translation>
+        </message>
+        <message>
+            <source>Mostra / nascondi</source>
+            <translation>Mostrar / ocultar</translation>
+        </message>
+        <message>
+            <source>Raggruppa</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Separa il gruppo</source>
+            <translation>Desagrupar</translation>
+        </message>
+        <message>
+            <source>Duplica (⌘D)</source>
+            <translation>Duplicar (⌘D)</translation>
+        </message>
+        <message>
+            <source>Elimina (⌫)</source>
+            <translation>Eliminar (⌫)</translation>
+        </message>
+        <message>
+            <source>in gruppo · </source>
+            <translation>en grupo · </translation>
+        </message>
+        <message>
+            <source>Sblocca</source>
+            <translation>Desbloquear</translation>
+        </message>
+        <message>
+            <source>Blocca</source>
+            <translation>Bloquear</translation>
+        </message>
+        <message>
+            <source>AGGIUNGI</source>
+            <translation>AÑADIR</translation>
+        </message>
+        <message>
+            <source>Banda</source>
+            <translation>Banda</translation>
+        </message>
+        <message>
+            <source>Ingresso</source>
+            <translation>Entrada</translation>
+        </message>
+        <message>
+            <source>⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare</source>
+            <translation>⇧ clic o arrastrar en el vacío para elegir varios · candado en la capa para bloquearla · botón derecho para duplicar, agrupar, eliminar</translation>
+        </message>
+        <message>
+            <source>Annulla (⌘Z)</source>
+            <translation>Deshacer (⌘Z)</translation>
+        </message>
+        <message>
+            <source>Ripeti (⇧⌘Z)</source>
+            <translation>Rehacer (⇧⌘Z)</translation>
+        </message>
+        <message>
+            <source>Fondo dell'anteprima</source>
+            <translation>Fondo de la vista previa</translation>
+        </message>
+        <message>
+            <source>Nessuno</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <comment>colore di fondo, non il peso del font</comment>
+            <translation>Negro</translation>
+        </message>
+        <message>
+            <source>Chiaro</source>
+            <translation>Claro</translation>
+        </message>
+        <message>
+            <source>Sfondo in onda</source>
+            <translation>Fondo en el aire</translation>
+        </message>
+        <message>
+            <source>Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu</source>
+            <translation>Clic elige · arrastrar en el vacío = selección por área · arrastrar mueve (guías, ⌥ = libre) · las esquinas redimensionan (⇧ = proporciones) · el tirador redondo gira (⇧ = 15°) · botón derecho = menú</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA</source>
+            <translation>PARTE ELEGIDA</translation>
+        </message>
+        <message>
+            <source>SELEZIONA UNA PARTE</source>
+            <translation>SELECCIONA UNA PARTE</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Ligera</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Quitar</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Quitar el formato de la parte elegida</translation>
+        </message>
+        <message>
+            <source>Fatto</source>
+            <translation>Hecho</translation>
+        </message>
+        <message>
+            <source>Conferma il testo (anche clic fuori, Esc o ⌘Invio)</source>
+            <translation>Confirmar el texto (también clic fuera, Esc o ⌘Intro)</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Sí</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

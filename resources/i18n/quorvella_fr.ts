@@ -485,6 +485,187 @@
             <source>copia</source>
             <translation>copie</translation>
         </message>
+        <message>
+            <source>Testo</source>
+            <translation>Texte</translation>
+        </message>
+        <message>
+            <source>Riquadro</source>
+            <translation>Cadre</translation>
+        </message>
+        <message>
+            <source>Ellisse</source>
+            <translation>Ellipse</translation>
+        </message>
+        <message>
+            <source>Banda diagonale</source>
+            <translation>Bande diagonale</translation>
+        </message>
+        <message>
+            <source>Triangolo</source>
+            <translation>Triangle</translation>
+        </message>
+        <message>
+            <source>Ingresso %1</source>
+            <translation>Entrée %1</translation>
+        </message>
+        <message>
+            <source>Immagine non copiata</source>
+            <translation>Image non copiée</translation>
+        </message>
+        <message>
+            <source>Immagine</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Immagine o SVG</source>
+            <translation>Image ou SVG</translation>
+        </message>
+        <message>
+            <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+            <translation>Images (*.svg *.png *.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Più davanti</source>
+            <translation>Avancer</translation>
+        </message>
+        <message>
+            <source>Più dietro</source>
+            <translation>Reculer</translation>
+        </message>
+        <message>
+            <source>Mostra / nascondi</source>
+            <translation>Afficher / masquer</translation>
+        </message>
+        <message>
+            <source>Raggruppa</source>
+            <translation>Grouper</translation>
+        </message>
+        <message>
+            <source>Separa il gruppo</source>
+            <translation>Dissocier le groupe</translation>
+        </message>
+        <message>
+            <source>Duplica (⌘D)</source>
+            <translation>Dupliquer (⌘D)</translation>
+        </message>
+        <message>
+            <source>Elimina (⌫)</source>
+            <translation>Supprimer (⌫)</translation>
+        </message>
+        <message>
+            <source>in gruppo · </source>
+            <translation>groupé · </translation>
+        </message>
+        <message>
+            <source>Sblocca</source>
+            <translation>Déverrouiller</translation>
+        </message>
+        <message>
+            <source>Blocca</source>
+            <translation>Verrouiller</translation>
+        </message>
+        <message>
+            <source>AGGIUNGI</source>
+            <translation>AJOUTER</translation>
+        </message>
+        <message>
+            <source>Banda</source>
+            <translation>Bande</translation>
+        </message>
+        <message>
+            <source>Ingresso</source>
+            <translation>Entrée</translation>
+        </message>
+        <message>
+            <source>⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare</source>
+            <translation>⇧ clic ou glisser dans le vide pour en choisir plusieurs · cadenas sur le calque pour le verrouiller · clic droit pour dupliquer, grouper, supprimer</translation>
+        </message>
+        <message>
+            <source>Annulla (⌘Z)</source>
+            <translation>Annuler (⌘Z)</translation>
+        </message>
+        <message>
+            <source>Ripeti (⇧⌘Z)</source>
+            <translation>Rétablir (⇧⌘Z)</translation>
+        </message>
+        <message>
+            <source>Fondo dell'anteprima</source>
+            <translation>Fond de l'aperçu</translation>
+        </message>
+        <message>
+            <source>Nessuno</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <comment>colore di fondo, non il peso del font</comment>
+            <translation>Noir</translation>
+        </message>
+        <message>
+            <source>Chiaro</source>
+            <translation>Clair</translation>
+        </message>
+        <message>
+            <source>Sfondo in onda</source>
+            <translation>Fond à l'antenne</translation>
+        </message>
+        <message>
+            <source>Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu</source>
+            <translation>Clic choisit · glisser dans le vide = sélection par zone · glisser déplace (repères, ⌥ = libre) · les coins redimensionnent (⇧ = proportions) · la poignée ronde fait pivoter (⇧ = 15°) · clic droit = menu</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA</source>
+            <translation>PARTIE CHOISIE</translation>
+        </message>
+        <message>
+            <source>SELEZIONA UNA PARTE</source>
+            <translation>SÉLECTIONNEZ UNE PARTIE</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Léger</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Retirer la mise en forme de la partie choisie</translation>
+        </message>
+        <message>
+            <source>Fatto</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Conferma il testo (anche clic fuori, Esc o ⌘Invio)</source>
+            <translation>Confirmer le texte (aussi clic à l'extérieur, Échap ou ⌘Entrée)</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Oui</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

@@ -485,6 +485,187 @@
             <source>copia</source>
             <translation>cópia</translation>
         </message>
+        <message>
+            <source>Testo</source>
+            <translation>Texto</translation>
+        </message>
+        <message>
+            <source>Riquadro</source>
+            <translation>Caixa</translation>
+        </message>
+        <message>
+            <source>Ellisse</source>
+            <translation>Elipse</translation>
+        </message>
+        <message>
+            <source>Banda diagonale</source>
+            <translation>Faixa diagonal</translation>
+        </message>
+        <message>
+            <source>Triangolo</source>
+            <translation>Triângulo</translation>
+        </message>
+        <message>
+            <source>Ingresso %1</source>
+            <translation>Entrada %1</translation>
+        </message>
+        <message>
+            <source>Immagine non copiata</source>
+            <translation>Imagem não copiada</translation>
+        </message>
+        <message>
+            <source>Immagine</source>
+            <translation>Imagem</translation>
+        </message>
+        <message>
+            <source>Immagine o SVG</source>
+            <translation>Imagem ou SVG</translation>
+        </message>
+        <message>
+            <source>Immagini (*.svg *.png *.jpg *.jpeg)</source>
+            <translation>Imagens (*.svg *.png *.jpg *.jpeg)</translation>
+        </message>
+        <message>
+            <source>Più davanti</source>
+            <translation>Trazer para a frente</translation>
+        </message>
+        <message>
+            <source>Più dietro</source>
+            <translation>Enviar para trás</translation>
+        </message>
+        <message>
+            <source>Mostra / nascondi</source>
+            <translation>Mostrar / ocultar</translation>
+        </message>
+        <message>
+            <source>Raggruppa</source>
+            <translation>Agrupar</translation>
+        </message>
+        <message>
+            <source>Separa il gruppo</source>
+            <translation>Desagrupar</translation>
+        </message>
+        <message>
+            <source>Duplica (⌘D)</source>
+            <translation>Duplicar (⌘D)</translation>
+        </message>
+        <message>
+            <source>Elimina (⌫)</source>
+            <translation>Excluir (⌫)</translation>
+        </message>
+        <message>
+            <source>in gruppo · </source>
+            <translation>em grupo · </translation>
+        </message>
+        <message>
+            <source>Sblocca</source>
+            <translation>Desbloquear</translation>
+        </message>
+        <message>
+            <source>Blocca</source>
+            <translation>Bloquear</translation>
+        </message>
+        <message>
+            <source>AGGIUNGI</source>
+            <translation>ADICIONAR</translation>
+        </message>
+        <message>
+            <source>Banda</source>
+            <translation>Faixa</translation>
+        </message>
+        <message>
+            <source>Ingresso</source>
+            <translation>Entrada</translation>
+        </message>
+        <message>
+            <source>⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare</source>
+            <translation>⇧ clique ou arraste no vazio para escolher vários · cadeado na camada para bloqueá-la · botão direito para duplicar, agrupar, excluir</translation>
+        </message>
+        <message>
+            <source>Annulla (⌘Z)</source>
+            <translation>Desfazer (⌘Z)</translation>
+        </message>
+        <message>
+            <source>Ripeti (⇧⌘Z)</source>
+            <translation>Refazer (⇧⌘Z)</translation>
+        </message>
+        <message>
+            <source>Fondo dell'anteprima</source>
+            <translation>Fundo da pré-visualização</translation>
+        </message>
+        <message>
+            <source>Nessuno</source>
+            <translation>Nenhum</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <comment>colore di fondo, non il peso del font</comment>
+            <translation>Preto</translation>
+        </message>
+        <message>
+            <source>Chiaro</source>
+            <translation>Claro</translation>
+        </message>
+        <message>
+            <source>Sfondo in onda</source>
+            <translation>Fundo no ar</translation>
+        </message>
+        <message>
+            <source>Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu</source>
+            <translation>Clique escolhe · arrastar no vazio = seleção por área · arrastar move (guias, ⌥ = livre) · os cantos redimensionam (⇧ = proporções) · a alça redonda gira (⇧ = 15°) · botão direito = menu</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA</source>
+            <translation>PARTE ESCOLHIDA</translation>
+        </message>
+        <message>
+            <source>SELEZIONA UNA PARTE</source>
+            <translation>SELECIONE UMA PARTE</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Leve</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Negrito</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Itálico</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Remover a formatação da parte escolhida</translation>
+        </message>
+        <message>
+            <source>Fatto</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Conferma il testo (anche clic fuori, Esc o ⌘Invio)</source>
+            <translation>Confirmar o texto (também clique fora, Esc ou ⌘Enter)</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Sim</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

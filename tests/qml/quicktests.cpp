@@ -199,6 +199,16 @@ public:
             QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     }
 
+    // A TestCase moves the mouse without modifiers: a drag with Alt or Shift held goes through
+    // here, press, moves and release alike (action: QTest::MouseAction; x, y in the window).
+    Q_INVOKABLE void mouseEvent(QObject *window, int action, int button, int modifiers, qreal x,
+                                qreal y) const
+    {
+        if (auto *target = qobject_cast<QWindow *>(window))
+            QTest::mouseEvent(QTest::MouseAction(action), target, Qt::MouseButton(button),
+                              Qt::KeyboardModifiers(modifiers), QPointF(x, y).toPoint());
+    }
+
     // The style the runner selected before any engine existed.
     Q_INVOKABLE QString styleName() const { return QQuickStyle::name(); }
 

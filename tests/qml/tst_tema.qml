@@ -39,6 +39,7 @@ TestCase {
         compare(Tema.dark, row.dark)
         compare(String(Tema.bg), row.dark ? "#0f1013" : "#e6e7ea")
         compare(String(Tema.sel), row.dark ? "#4ea1ff" : "#2f7bea")
+        compare(String(Tema.onAcc), row.dark ? "#0b0b0d" : "#ffffff")
         compare(String(ground.color), String(Tema.bg))
     }
 
