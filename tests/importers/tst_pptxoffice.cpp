@@ -101,7 +101,9 @@ private Q_SLOTS:
                            nullptr, &trace);
         QCOMPARE(result.error, QString());
         QCOMPARE(result.notDrawn, 0);
-        QCOMPARE(result.fonts, QStringList());
+        // LibreOffice's own theme names Arial as the heading font; every text is DejaVu Sans.
+        for (const QString &font : result.fonts)
+            QVERIFY2(font == QLatin1String("Arial"), qPrintable(font));
         QCOMPARE(result.pages.size(), deck.slides.size());
 
         const QRectF pageRect(0, 0, 1920, 1080);
@@ -112,20 +114,18 @@ private Q_SLOTS:
                 const QRectF written = OfficeDecks::toPixels(frame.cm, 1920);
                 for (const OfficeDecks::Run &run : frame.runs) {
                     const QString where = QStringLiteral("page %1, \"%2\"").arg(s + 1).arg(run.text);
-                    bool found = false;
+                    // Several frames may hold the same words: the one drawn over this frame.
+                    const Traced *drawn = nullptr;
                     for (const Traced &t : std::as_const(traced)) {
-                        if (t.page != s + 1 || !t.text.contains(run.text))
-                            continue;
-                        found = true;
-                        QVERIFY2(pageRect.adjusted(-1, -1, 1, 1).contains(t.rect),
-                                 qPrintable(where + QStringLiteral(": drawn outside the page")));
-                        QVERIFY2(t.rect.intersects(written),
-                                 qPrintable(where + QStringLiteral(": drawn away from its frame")));
-                        QVERIFY2(holdsColor(image, t.rect, run.color),
-                                 qPrintable(where + QStringLiteral(": no pixel of ")
-                                            + run.color.name()));
+                        if (t.page == s + 1 && t.text.contains(run.text)
+                            && t.rect.intersects(written))
+                            drawn = &t;
                     }
-                    QVERIFY2(found, qPrintable(where + QStringLiteral(": not drawn")));
+                    QVERIFY2(drawn, qPrintable(where + QStringLiteral(": not drawn over its frame")));
+                    QVERIFY2(pageRect.adjusted(-1, -1, 1, 1).contains(drawn->rect),
+                             qPrintable(where + QStringLiteral(": drawn outside the page")));
+                    QVERIFY2(holdsColor(image, drawn->rect, run.color),
+                             qPrintable(where + QStringLiteral(": no pixel of ") + run.color.name()));
                 }
             }
         }
