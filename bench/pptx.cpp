@@ -100,22 +100,30 @@ QJsonObject compare(const QString &name, const QStringList &ours, const QStringL
 
 struct Speed
 {
-    double renderMs = 0, pngMs = 0;
+    double renderMs = 0, drawMs = 0, pngMs = 0;
     Pptx::Result result;
 };
 
-// Our render, median of `runs`, pages written as PNG; the PNG writing measured apart by saving
-// the same pictures again.
+// Our render, median of `runs`, pages written as PNG. Apart: the drawing alone (the same
+// render into a folder that cannot be made, so that every save fails at once) and the PNG
+// writing alone (the same pictures saved again).
 Speed speedOf(const QString &pptx, const QString &folder, int runs)
 {
     Speed speed;
-    QList<double> times;
+    QList<double> times, draws;
+    const QString blocked = folder + QStringLiteral("-file");
+    QFile block(blocked);
+    block.open(QIODevice::WriteOnly);
+    block.close();
     for (int i = 0; i < runs; ++i) {
         QDir(folder).removeRecursively();
         times.append(Bench::timeMs(
             [&] { speed.result = Pptx::render(pptx, folder, 1920, nullptr); }));
+        draws.append(Bench::timeMs(
+            [&] { Pptx::render(pptx, blocked + QStringLiteral("/pagine"), 1920, nullptr); }));
     }
     speed.renderMs = median(times);
+    speed.drawMs = median(draws);
     QList<QImage> images;
     for (const QString &page : std::as_const(speed.result.pages))
         images.append(QImage(page));
@@ -137,7 +145,7 @@ QJsonObject speedJson(const Speed &ours, const Reference &fresh, double warmConv
     const double warmWay = warmConvertMs + warmPagesMs;
     o[QStringLiteral("slides")] = slides;
     o[QStringLiteral("oursMs")] = Bench::rounded(ours.renderMs);
-    o[QStringLiteral("oursDrawMs")] = Bench::rounded(ours.renderMs - ours.pngMs);
+    o[QStringLiteral("oursDrawMs")] = Bench::rounded(ours.drawMs);
     o[QStringLiteral("oursPngMs")] = Bench::rounded(ours.pngMs);
     o[QStringLiteral("oursMsPerPage")] = Bench::rounded(ours.renderMs / std::max(1, slides));
     o[QStringLiteral("officeFreshConvertMs")] = Bench::rounded(fresh.convertMs);
