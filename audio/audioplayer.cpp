@@ -40,9 +40,23 @@ public:
                 &AudioPlayer::playbackStateChanged);
         connect(m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
         connect(m_player, &QMediaPlayer::durationChanged, this, &AudioPlayer::durationChanged);
-        connect(
-            m_player, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) { Q_EMIT statusChanged(statusOf(status)); });
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus status) {
+                    if (status == QMediaPlayer::InvalidMedia) {
+                        failed();
+                        return;
+                    }
+                    // A medium that failed is not ready, whatever the back end says after.
+                    if (!m_failed)
+                        Q_EMIT statusChanged(statusOf(status));
+                });
+        // The FFmpeg back end of Qt 6.4 tells a file it cannot open only through an error and
+        // then reports the medium loaded.
+        connect(m_player, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error error) {
+                    if (error != QMediaPlayer::NoError)
+                        failed();
+                });
     }
 
     bool playing() const override
@@ -51,7 +65,11 @@ public:
     }
     bool paused() const override { return m_player->playbackState() == QMediaPlayer::PausedState; }
     void setVolume(float volume) override { m_output->setVolume(volume); }
-    void setSource(const QString &path) override { m_player->setSource(QUrl::fromLocalFile(path)); }
+    void setSource(const QString &path) override
+    {
+        m_failed = false;
+        m_player->setSource(QUrl::fromLocalFile(path));
+    }
     void play() override { m_player->play(); }
     void pause() override { m_player->pause(); }
     void stop() override { m_player->stop(); }
@@ -60,8 +78,18 @@ public:
     void setPosition(qint64 ms) override { m_player->setPosition(ms); }
 
 private:
+    // Once per medium, whether the status or an error tells it first.
+    void failed()
+    {
+        if (m_failed)
+            return;
+        m_failed = true;
+        Q_EMIT statusChanged(Status::Invalid);
+    }
+
     QMediaPlayer *m_player;
     QAudioOutput *m_output;
+    bool m_failed = false;
 };
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "audio/audioservice.h"
 
+#include "audio/filesjob.h"
+#include "audio/playlistjob.h"
 #include "media/linkedfiles.h"
+#include "media/localpaths.h"
 #include "model/formats.h"
+#include "model/records.h"
 #include "output/settingscontroller.h"
 
 #include <QDir>
@@ -9,6 +13,7 @@
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QJsonArray>
+#include <QMutexLocker>
 #include <QSet>
 #include <QVariantAnimation>
 #include <QVariantMap>
@@ -40,6 +45,19 @@ AudioService::Track trackFrom(const QJsonObject &object)
     const QJsonValue durata = object.value(QStringLiteral("durata"));
     track.durata = durata.isDouble() ? qint64(std::trunc(durata.toDouble())) : 0;
     return track;
+}
+
+// A new track for a file, its path absolute and cleaned, its length not known yet.
+AudioService::Track trackOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return AudioService::Track{newId(), QDir::cleanPath(info.absoluteFilePath()),
+                               info.completeBaseName(), 0};
+}
+
+QString joined(const QString &first, const QString &second)
+{
+    return first + QStringLiteral(" · ") + second;
 }
 
 } // namespace
@@ -234,6 +252,254 @@ QVariantList AudioService::tracks(const QString &playlistId)
                                 {QStringLiteral("cartella"), QFileInfo(track.file).absolutePath()}});
     }
     return rows;
+}
+
+QString AudioService::addPlaylist(const QString &name, const QStringList &files)
+{
+    const QString id = appendPlaylist(name, files);
+    save();
+    Q_EMIT playlistsChanged();
+    return id;
+}
+
+QString AudioService::appendPlaylist(const QString &name, const QStringList &files)
+{
+    Playlist playlist{newId(), name, kOnce, {}};
+    for (const QString &file : files)
+        playlist.tracks.append(trackOf(file));
+    m_playlists.append(playlist);
+    return playlist.id;
+}
+
+QString AudioService::newPlaylist(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return addPlaylist(trimmed.isEmpty() ? tr("Playlist") : trimmed, {});
+}
+
+void AudioService::renamePlaylist(const QString &id, const QString &name)
+{
+    const int p = find(id);
+    const QString trimmed = name.trimmed();
+    if (p < 0 || trimmed.isEmpty())
+        return;
+    m_playlists[p].nome = trimmed;
+    save();
+    Q_EMIT playlistsChanged();
+    Q_EMIT trackChanged();
+}
+
+void AudioService::deletePlaylist(const QString &id)
+{
+    const int p = find(id);
+    if (p < 0)
+        return;
+    if (id == m_playlistId) {
+        // The sound goes with its playlist; a fade-out already running ends on its own.
+        m_startPending = false;
+        m_player->stop();
+        m_playlistId.clear();
+        m_trackId.clear();
+        Q_EMIT trackChanged();
+    }
+    m_playlists.removeAt(p);
+    save();
+    Q_EMIT playlistsChanged();
+}
+
+void AudioService::setRepeat(const QString &id, const QString &mode)
+{
+    const int p = find(id);
+    if (p < 0 || m_playlists.at(p).ripeti == mode)
+        return;
+    m_playlists[p].ripeti = mode == kRepeatPlaylist || mode == kRepeatTrack ? mode : kOnce;
+    save();
+    Q_EMIT playlistsChanged();
+}
+
+void AudioService::removeTrack(const QString &id, const QString &trackId)
+{
+    const int p = find(id);
+    const int t = trackIndex(p, trackId);
+    if (t < 0)
+        return;
+    if (id == m_playlistId && trackId == m_trackId) {
+        m_startPending = false;
+        m_player->stop();
+        m_trackId.clear();
+        Q_EMIT trackChanged();
+    }
+    m_playlists[p].tracks.removeAt(t);
+    save();
+    Q_EMIT playlistsChanged();
+    Q_EMIT tracksChanged(id);
+}
+
+void AudioService::moveTrack(const QString &id, const QString &trackId, int newIndex)
+{
+    const int p = find(id);
+    const int t = trackIndex(p, trackId);
+    if (t < 0)
+        return;
+    QList<Track> &tracks = m_playlists[p].tracks;
+    tracks.move(t, qBound(0, newIndex, int(tracks.size()) - 1));
+    save();
+    Q_EMIT tracksChanged(id);
+}
+
+void AudioService::beginImport()
+{
+    if (++m_importCount == 1)
+        Q_EMIT importingChanged();
+}
+
+void AudioService::endImport()
+{
+    if (--m_importCount == 0)
+        Q_EMIT importingChanged();
+}
+
+void AudioService::addFiles(const QString &id, const QVariant &urls)
+{
+    addFiles(id, urls, -1);
+}
+
+void AudioService::addFiles(const QString &id, const QVariant &urls, int at)
+{
+    if (find(id) < 0)
+        return;
+    beginImport();
+    startFiles(this, m_stallMs, LocalPaths::of(urls),
+               [this, id, at](const QStringList &files, bool stalled) {
+                   endImport();
+                   const int p = find(id);
+                   if (p < 0) {
+                       if (!files.isEmpty())
+                           tell(tr("La playlist non c'è più: brani non aggiunti"), true);
+                       return;
+                   }
+                   if (files.isEmpty()) {
+                       tell(stalled ? tr("La cartella non risponde: nessun brano aggiunto")
+                                    : tr("Nessun file audio (mp3, m4a, wav, aiff, flac…)"),
+                            true);
+                       return;
+                   }
+                   QList<Track> &tracks = m_playlists[p].tracks;
+                   qsizetype index = at >= 0 && at <= tracks.size() ? at : tracks.size();
+                   for (const QString &file : files)
+                       tracks.insert(index++, trackOf(file));
+                   save();
+                   Q_EMIT playlistsChanged();
+                   Q_EMIT tracksChanged(id);
+                   if (stalled)
+                       tell(joined(tr("Aggiunti %n brani", nullptr, int(files.size())),
+                                   tr("la cartella non risponde: solo i brani trovati fin lì")),
+                            true);
+               });
+}
+
+void AudioService::addFolderAsPlaylist(const QVariant &folderUrl)
+{
+    const QString folder = LocalPaths::of(folderUrl).value(0);
+    if (folder.isEmpty())
+        return;
+    beginImport();
+    startFiles(this, m_stallMs, {folder}, [this, folder](const QStringList &files, bool stalled) {
+        endImport();
+        const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+        if (files.isEmpty()) {
+            tell(stalled ? tr("La cartella non risponde: nessun brano trovato")
+                         : tr("Nella cartella non ci sono brani audio"),
+                 true);
+            return;
+        }
+        const QString id = addPlaylist(name, files);
+        QString text = tr("Playlist «%1»: %n brani", nullptr, int(files.size())).arg(name);
+        if (stalled)
+            text = joined(text, tr("la cartella non risponde: solo i brani trovati fin lì"));
+        tell(text, stalled);
+        Q_EMIT playlistImported(id);
+    });
+}
+
+void AudioService::importPlaylistFile(const QVariant &fileUrl)
+{
+    const QString file = LocalPaths::of(fileUrl).value(0);
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix != u"m3u" && suffix != u"m3u8" && suffix != u"xml") {
+        tell(tr("Formato non riconosciuto: usa .m3u, .m3u8 o la playlist XML dell'app Musica"),
+             true);
+        return;
+    }
+    auto job = std::make_shared<PlaylistJob>();
+    job->file = file;
+    job->suffix = suffix;
+    beginImport();
+    DiskScan::start(this, m_stallMs, job, [job] { job->run(); }, [this, job](bool stalled) {
+        endImport();
+        QList<PlaylistJob::List> lists;
+        bool read = false;
+        int missing = 0;
+        {
+            QMutexLocker lock(&job->mutex);
+            lists = job->lists;
+            read = job->read;
+            missing = job->missing;
+        }
+        const QString name = QFileInfo(job->file).fileName();
+        if (!read) {
+            tell(stalled ? tr("Non riesco a leggere %1: il disco non risponde").arg(name)
+                         : tr("Non riesco a leggere %1").arg(name),
+                 true);
+            return;
+        }
+        const bool m3u = job->suffix != u"xml";
+        int made = 0;
+        int found = 0;
+        int unchecked = 0;
+        QString firstId;
+        for (const PlaylistJob::List &list : std::as_const(lists)) {
+            QStringList paths;
+            for (qsizetype i = 0; i < list.paths.size(); ++i) {
+                switch (list.statuses.value(i, PlaylistJob::Seen::NotChecked)) {
+                case PlaylistJob::Seen::Missing:
+                    ++missing;
+                    continue;
+                case PlaylistJob::Seen::Found:
+                    ++found;
+                    break;
+                case PlaylistJob::Seen::NotChecked:
+                    ++unchecked;
+                    break;
+                }
+                paths.append(list.paths.at(i));
+            }
+            if (paths.isEmpty() && !m3u)
+                continue;
+            const QString id = appendPlaylist(list.name, paths);
+            if (made++ == 0)
+                firstId = id;
+        }
+        // One save for the whole library: each one writes every playlist.
+        if (made > 0) {
+            save();
+            Q_EMIT playlistsChanged();
+        }
+        if (made == 0) {
+            tell(tr("Nessun brano trovato sul disco (i brani in streaming non si possono "
+                    "importare)"),
+                 true);
+            return;
+        }
+        QString text = tr("Importate %n playlist, %1 brani", nullptr, made).arg(found + unchecked);
+        if (missing > 0)
+            text = joined(text, tr("%n non trovati o in streaming", nullptr, missing));
+        if (unchecked > 0)
+            text = joined(text, tr("%n non controllati: il disco non risponde", nullptr, unchecked));
+        // Entries left out or not checked are worth the operator's attention.
+        tell(text, missing > 0 || unchecked > 0);
+        Q_EMIT playlistImported(firstId);
+    });
 }
 
 QString AudioService::title() const

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <type_traits>
@@ -34,6 +36,8 @@ class AudioService : public QObject
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY positionChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
+    // Background adds and imports are running.
+    Q_PROPERTY(bool importing READ importing NOTIFY importingChanged)
     // The message being delivered tells of a failure; read it while handling that message.
     Q_PROPERTY(bool messageFailed READ messageFailed NOTIFY message)
 
@@ -81,11 +85,40 @@ public:
     int trackIndex(int playlist, const QString &trackId) const;
     // Writes the file; whether the write was committed.
     bool save();
+    // Appends a playlist named exactly so, repeat "no", one track per file (made absolute and
+    // cleaned, titled by its name without the last suffix); saved. Gives the new id.
+    QString addPlaylist(const QString &name, const QStringList &files);
+    // Count background work; importing follows the count.
+    void beginImport();
+    void endImport();
+    bool importing() const { return m_importCount > 0; }
 
     QVariantList playlists() const;
     // One row per track of the playlist: "id", "titolo", "file", "durata", "mancante",
     // "cartella"; empty for an unknown id.
     Q_INVOKABLE QVariantList tracks(const QString &playlistId);
+
+    // A blank name gives "Playlist"; the new id.
+    Q_INVOKABLE QString newPlaylist(const QString &name);
+    // A blank name changes nothing.
+    Q_INVOKABLE void renamePlaylist(const QString &id, const QString &name);
+    // The playing playlist stops at once.
+    Q_INVOKABLE void deletePlaylist(const QString &id);
+    // "playlist" or "brano"; any other word stores "no".
+    Q_INVOKABLE void setRepeat(const QString &id, const QString &mode);
+    // The playing track stops at once; its playlist stays the current one.
+    Q_INVOKABLE void removeTrack(const QString &id, const QString &trackId);
+    // The index is clamped into the playlist.
+    Q_INVOKABLE void moveTrack(const QString &id, const QString &trackId, int newIndex);
+
+    // The audio files among the URLs, and under the folders among them, inserted at the index
+    // (out of range: at the end), walked in the background.
+    Q_INVOKABLE void addFiles(const QString &id, const QVariant &urls, int at);
+    Q_INVOKABLE void addFiles(const QString &id, const QVariant &urls);
+    // A new playlist named after the folder, of the audio files under it.
+    Q_INVOKABLE void addFolderAsPlaylist(const QVariant &folderUrl);
+    // Playlists from an ".m3u", ".m3u8" or the music application's XML library.
+    Q_INVOKABLE void importPlaylistFile(const QVariant &fileUrl);
 
     QString playlistId() const { return m_playlistId; }
     QString trackId() const { return m_trackId; }
@@ -117,8 +150,12 @@ Q_SIGNALS:
     void stateChanged();
     void positionChanged();
     void message(const QString &text);
+    void playlistImported(const QString &playlistId);
+    void importingChanged();
 
 private:
+    // addPlaylist without the save and the signal.
+    QString appendPlaylist(const QString &name, const QStringList &files);
     // Emits message; failure marks the text as a failure notice.
     void tell(const QString &text, bool failure);
     void load();
@@ -146,6 +183,9 @@ private:
     // A track was handed to the player and its medium has not loaded yet.
     bool m_startPending = false;
     bool m_messageFailed = false;
+    int m_importCount = 0;
+    // How long a background walk or read may show no progress before it is given up.
+    const int m_stallMs = 5000;
 };
 
 static_assert(!std::is_default_constructible_v<AudioService>);

@@ -44,10 +44,11 @@ seeds references tests/fixtures/riferimenti
 seeds passages tests/fixtures/passi
 seeds propresenter tests/fixtures/propresenter -name '*.pro'
 seeds zip tests/fixtures/zip
+seeds playlists tests/fixtures/playlists
 seeds pptx tests/fixtures/pptx -name '*.txt'
 targets=(songtext openlyrics documents osis references passages
     propresenter
-    zip pptx)
+    zip playlists pptx)
 
 # Options of single targets. The ZIP reader bounds every allocation by what the file holds.
 declare -A options=(

@@ -315,8 +315,18 @@ bool Library::saveEvent(const EventData &event, bool deferred)
 
 EventData Library::loadEvent(const QString &id)
 {
+    if (id.isEmpty())
+        return {};
+    const QString path = eventFile(id);
+    // A deferred write goes to disk first. If that write, or an earlier one, failed and waits
+    // for its retry, the file is older than the event last saved: reading it would bring the
+    // old event back, and the next edit would write the old text over the newer one.
+    if (m_files.hasDeferredWrite(path))
+        m_files.flush();
     QJsonObject object;
-    if (id.isEmpty() || !readJson(eventFile(id), Formats::event, &object))
+    if (m_files.hasFailedWrite(path))
+        object = m_files.failedWrite(path);
+    else if (!readJson(path, Formats::event, &object))
         return {};
     EventData event = eventFromJson(object);
     event.id = id;

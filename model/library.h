@@ -68,6 +68,7 @@ public:
     QString uniqueId(const QString &title, const QString &folder) const;
     QString saveSong(SongData song, bool deferred);
     bool saveEvent(const EventData &event, bool deferred);
+    // The event as last saved: from its file, or from its write still waiting for a retry.
     EventData loadEvent(const QString &id);
     bool removeSong(const QString &id);
     bool removeEvent(const QString &id);

@@ -55,6 +55,16 @@ const QString defaultOmtName = QStringLiteral("Brevano");
 constexpr int maxRecentMessages = 8;
 constexpr int maxTextFadeMs = 3000;
 constexpr int maxBackgroundFadeMs = 5000;
+constexpr int defaultTextFadeMs = 300;
+constexpr int defaultBackgroundFadeMs = 900;
+
+// A hand-edited or damaged value that is no number reads as the default, not as an instant cut.
+int storedMs(const QSettings &store, const QString &key, int fallback)
+{
+    bool ok = false;
+    const int ms = store.value(key, fallback).toInt(&ok);
+    return ok ? ms : fallback;
+}
 
 // Present when the iCloud Drive keeps the home folder's Desktop and Documents.
 const QString syncedDocumentsFolder
@@ -379,7 +389,7 @@ void SettingsController::keepStorePrivate()
 
 int SettingsController::textFadeMs() const
 {
-    return m_store.value(Key::textFade, 300).toInt();
+    return storedMs(m_store, Key::textFade, defaultTextFadeMs);
 }
 
 void SettingsController::setTextFadeMs(int ms)
@@ -389,7 +399,7 @@ void SettingsController::setTextFadeMs(int ms)
 
 int SettingsController::backgroundFadeMs() const
 {
-    return m_store.value(Key::backgroundFade, 900).toInt();
+    return storedMs(m_store, Key::backgroundFade, defaultBackgroundFadeMs);
 }
 
 void SettingsController::setBackgroundFadeMs(int ms)

@@ -95,6 +95,7 @@ RemoteServer::RemoteServer(ShowController *show, LiveState *live, SettingsContro
     s_instance = this;
     m_clock.start();
     m_now = [this] { return m_clock.elapsed(); };
+    m_addressSource = [] { return QNetworkInterface::allAddresses(); };
 
     m_broadcastTimer.setSingleShot(true);
     m_broadcastTimer.setInterval(BroadcastDelayMs);
@@ -221,7 +222,7 @@ QStringList RemoteServer::addresses() const
     const QString host = QHostInfo::localHostName().section(QLatin1Char('.'), 0, 0);
     QStringList result{QStringLiteral("http://%1.local:%2").arg(host, port)};
     static const auto linkLocal = QHostAddress::parseSubnet(QStringLiteral("169.254.0.0/16"));
-    const QList<QHostAddress> all = QNetworkInterface::allAddresses();
+    const QList<QHostAddress> all = m_addressSource();
     for (const QHostAddress &address : all) {
         if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback()
             || address.isInSubnet(linkLocal))
@@ -612,6 +613,12 @@ qint64 RemoteServer::now() const
 void RemoteServer::setClock(ElapsedClock clock)
 {
     m_now = std::move(clock);
+}
+
+void RemoteServer::setAddressSource(AddressSource source)
+{
+    m_addressSource = std::move(source);
+    Q_EMIT statusChanged();
 }
 
 void RemoteServer::setKeepAliveInterval(int ms)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -71,6 +72,8 @@ public:
 
     // Milliseconds on a monotonic clock; every guard of the server is measured on it.
     using ElapsedClock = std::function<qint64()>;
+    // The machine's own addresses, from which the phones' addresses are made.
+    using AddressSource = std::function<QList<QHostAddress>()>;
 
     // No default arguments: a default-constructible singleton makes the UI engine build a
     // second, empty instance instead of calling create().
@@ -95,6 +98,8 @@ public:
 
     // Replaces the server's clock (tests); the guards read it from then on.
     void setClock(ElapsedClock clock);
+    // Replaces where the machine's addresses come from (tests); announced with the status.
+    void setAddressSource(AddressSource source);
     // Changes how often the streams get a ping and the failure records are pruned (tests).
     void setKeepAliveInterval(int ms);
 
@@ -167,6 +172,7 @@ private:
     QSet<QTcpSocket *> m_open;
     QElapsedTimer m_clock;
     ElapsedClock m_now;
+    AddressSource m_addressSource;
     QHash<QString, Fail> m_fails;
     QList<qint64> m_failStamps;
     bool m_locked = false;

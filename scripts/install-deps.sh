@@ -13,6 +13,7 @@ packages=(
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qt5compat-graphicaleffects
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-tools gstreamer1.0-plugins-ugly
   zlib1g-dev libqrcodegencpp-dev
   fonts-dejavu-core poppler-utils
   libreoffice-impress

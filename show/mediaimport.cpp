@@ -3,6 +3,7 @@
 #include "content/showcontext.h"
 #include "content/slidebuilder.h"
 #include "content/songimport.h"
+#include "importers/propresenter.h"
 #include "media/backgroundservice.h"
 #include "media/mediafiles.h"
 #include "media/presentations.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -32,11 +34,16 @@ MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks)
 { }
 
-QString MediaImport::importFilesAt(const QStringList &paths, int index)
+QString MediaImport::importFiles(const QStringList &paths, int index, bool addToRundown)
 {
-    const QString report
-        = importSongFiles(paths, m_context.currentScaletta(), index < 0 ? afterCurrent() : index);
-    m_context.post(report);
+    bool failed = false;
+    const QString report = importSongFiles(paths, m_context.currentScaletta(),
+                                           index < 0 ? afterCurrent() : index, addToRundown,
+                                           &failed);
+    if (failed)
+        m_context.postFailure(report);
+    else
+        m_context.post(report);
     return report;
 }
 
@@ -76,7 +83,7 @@ QString MediaImport::dropFiles(const QStringList &paths, int index)
         (MediaFiles::isMedia(path) ? media : others) << path;
     QStringList parts;
     if (!others.isEmpty())
-        parts << importFilesAt(others, index);
+        parts << importFiles(others, index, true);
     if (!media.isEmpty())
         parts << importBackgrounds(media, QString());
     const QString report = joined(parts);
@@ -101,7 +108,7 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     QString target = item && item->tipo == BlockKinds::free ? uid : QString();
     QStringList parts;
     if (!others.isEmpty())
-        parts << importFilesAt(others, -1);
+        parts << importFiles(others, -1, true);
     if (!media.isEmpty()) {
         if (target.isEmpty())
             target = m_blocks.addFreeBlock(tr("Media"));
@@ -120,7 +127,77 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     return report;
 }
 
-QString MediaImport::importOne(const QString &path, QString *error)
+QVariantList MediaImport::proPresenterLibraries() const
+{
+    QVariantList rows;
+    const QList<QString> folders = ProPresenter::libraryFolders();
+    for (const QString &folder : folders) {
+        // QDir name filters ignore case: "SONG.PRO" counts.
+        const qsizetype documents
+            = QDir(folder).entryList({QStringLiteral("*.pro")}, QDir::Files, QDir::Unsorted).size();
+        rows.append(QVariantMap{{QStringLiteral("nome"), QFileInfo(folder).fileName()},
+                                {QStringLiteral("percorso"), folder},
+                                {QStringLiteral("file"), int(documents)}});
+    }
+    return rows;
+}
+
+EventElement MediaImport::proPresentationBlock(const QString &path, QString *warning)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *warning = tr("non leggibile");
+        return {};
+    }
+    EventElement block;
+    block.tipo = BlockKinds::free;
+    block.titolo = QFileInfo(path).completeBaseName();
+    const QList<ProPresenter::Slide> cues = ProPresenter::presentationSlides(file.readAll());
+
+    // A file several cues show is used where it was found; one not found is looked for again.
+    QHash<QString, QString> found;
+    int missing = 0;
+    int relocated = 0;
+    for (const ProPresenter::Slide &cue : cues) {
+        FreeSlide slide;
+        if (cue.mediaPath.isEmpty()) {
+            slide.id = newId();
+            slide.tipo = SlideKinds::text;
+            slide.testo = cue.text;
+            block.slide.append(slide);
+            continue;
+        }
+        QString where = found.value(cue.mediaPath);
+        if (where.isEmpty()) {
+            const QString answer = ProPresenter::locateMedia(cue.mediaPath, {});
+            if (!answer.isEmpty()) {
+                if (answer != cue.mediaPath)
+                    ++relocated;
+                where = QDir::cleanPath(answer);
+            }
+        }
+        if (where.isEmpty()) {
+            ++missing;
+            continue;
+        }
+        found.insert(cue.mediaPath, where);
+        slide.id = newId();
+        // The kind goes by the name the document gave the file.
+        slide.tipo = MediaFiles::isVideo(cue.mediaPath) ? SlideKinds::video : SlideKinds::picture;
+        slide.media = where;
+        block.slide.append(slide);
+    }
+
+    if (!block.slide.isEmpty() && missing > 0)
+        *warning = tr("%1: %2 file non trovati").arg(block.titolo, QString::number(missing));
+    else if (block.slide.isEmpty())
+        *warning = missing > 0 ? tr("immagini e video non trovati sul disco (%1)").arg(missing)
+                               : tr("nessuna slide con testo o media");
+    m_relocatedMedia += relocated;
+    return block;
+}
+
+QString MediaImport::importOne(const QString &path, QString *error, QString *stored)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -133,7 +210,10 @@ QString MediaImport::importOne(const QString &path, QString *error)
     Song song;
     QString source;
     QString readerError;
-    if (suffix == QStringLiteral("xml")) {
+    if (suffix == QStringLiteral("pro")) {
+        song = ProPresenter::parse(bytes, &readerError);
+        source = QStringLiteral("ProPresenter: ") + info.fileName();
+    } else if (suffix == QStringLiteral("xml")) {
         song = SongImport::parseOpenLyrics(bytes, &readerError);
         source = QStringLiteral("OpenLyrics: ") + info.fileName();
     } else if (suffix == QStringLiteral("txt")) {
@@ -145,13 +225,13 @@ QString MediaImport::importOne(const QString &path, QString *error)
     }
     if (song.title.isEmpty())
         song.title = info.completeBaseName();
-    const QString id = importSong(song, source, error);
+    const QString id = importSong(song, source, error, stored);
     if (id.isEmpty() && error->isEmpty())
         *error = readerError;
     return id;
 }
 
-QString MediaImport::importSong(Song song, const QString &source, QString *error)
+QString MediaImport::importSong(Song song, const QString &source, QString *error, QString *stored)
 {
     if (song.groups.isEmpty()) {
         *error = tr("senza testo");
@@ -160,9 +240,11 @@ QString MediaImport::importSong(Song song, const QString &source, QString *error
     // Compared as it is stored: on one line, quotes straightened.
     const QString title = fold(SongText::oneLine(song.title));
     const QList<const SongData *> songs = m_context.library().songs();
-    for (const SongData *stored : songs) {
-        if (stored->fonte == source && fold(stored->titolo) == title) {
+    for (const SongData *known : songs) {
+        if (known->fonte == source && fold(known->titolo) == title) {
             *error = tr("già in libreria");
+            if (stored)
+                *stored = known->id;
             return {};
         }
     }
@@ -171,37 +253,83 @@ QString MediaImport::importSong(Song song, const QString &source, QString *error
     return m_context.document().createSong(data);
 }
 
-QString MediaImport::importSongFiles(const QStringList &paths, int scaletta, int position)
+QString MediaImport::importSongFiles(const QStringList &paths, int scaletta, int position,
+                                     bool addToRundown, bool *failed)
 {
+    m_relocatedMedia = 0;
+    // Taken once: blocks this call adds do not count as already there.
+    QStringList titles;
+    if (const Scaletta *rundown = m_context.document().scaletta(scaletta)) {
+        for (const EventElement &block : rundown->elementi)
+            titles << block.titolo;
+    }
+
     int songs = 0;
+    int presentations = 0;
     QStringList failures;
+    QStringList notes;
     const QString known = tr("già in libreria");
     for (const QString &path : paths) {
         QString error;
-        QString id = importOne(path, &error);
-        const QString fileName = QFileInfo(path).fileName();
-        // Dropped again: the song stored from this file goes into the rundown once more.
-        if (id.isEmpty() && error == known) {
-            const QList<const SongData *> stored = m_context.library().songs();
-            for (const SongData *song : stored) {
-                if (song->fonte.endsWith(fileName))
-                    id = song->id;
-            }
-        }
+        QString stored;
+        QString id = importOne(path, &error, &stored);
+        const QFileInfo info(path);
+        const QString fileName = info.fileName();
+        // Brought in again for the rundown: the very song stored from this file goes in once more.
+        if (id.isEmpty() && addToRundown && error == known)
+            id = stored;
         if (id.isEmpty()) {
+            if (info.suffix().toLower() == QStringLiteral("pro") && error == tr("senza testo")) {
+                if (titles.contains(info.completeBaseName())) {
+                    failures << QStringLiteral("%1 (%2)").arg(fileName, tr("già in scaletta"));
+                    continue;
+                }
+                QString warning;
+                const EventElement block = proPresentationBlock(path, &warning);
+                if (!block.slide.isEmpty()) {
+                    // Without an open event the block has nowhere to go: not brought in.
+                    if (m_context.document().insertElement(scaletta, position, block).isEmpty()) {
+                        failures << QStringLiteral("%1 (%2)").arg(fileName, tr("nessuna scaletta"));
+                        continue;
+                    }
+                    ++position;
+                    ++presentations;
+                    if (!warning.isEmpty())
+                        notes << warning;
+                    continue;
+                }
+                error = warning;
+            }
             failures << QStringLiteral("%1 (%2)").arg(fileName, error);
             continue;
         }
         ++songs;
+        if (!addToRundown)
+            continue;
         EventElement element;
         element.tipo = BlockKinds::song;
         element.canzone = id;
         if (!m_context.document().insertElement(scaletta, position, element).isEmpty())
             ++position;
     }
-    QString report = tr("Aggiunte alla scaletta %n canzoni", nullptr, songs);
+
+    QStringList parts;
+    if (songs > 0 || presentations == 0) {
+        parts << (addToRundown ? tr("Aggiunte alla scaletta %n canzoni", nullptr, songs)
+                               : tr("Importate %n canzoni", nullptr, songs));
+    }
+    if (presentations == 1)
+        parts << tr("1 presentazione con immagini aggiunta come blocco");
+    else if (presentations > 1)
+        parts << tr("%n presentazioni con immagini aggiunte come blocchi", nullptr, presentations);
+    QString report = joined(parts);
+    if (m_relocatedMedia > 0)
+        report += tr(" · %1 immagini o video ritrovati in un'altra cartella").arg(m_relocatedMedia);
+    if (!notes.isEmpty())
+        report += QStringLiteral(" · ") + notes.join(QStringLiteral(", "));
     if (!failures.isEmpty())
         report += tr(" · non importate: %1").arg(failures.join(QStringLiteral(", ")));
+    *failed = !failures.isEmpty() || songs + presentations == 0;
     return report;
 }
 

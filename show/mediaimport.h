@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class BackgroundService;
 class BlockEditing;
@@ -24,9 +25,11 @@ class MediaImport
 public:
     MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks);
 
-    // Song files into the library and, as blocks, into the current rundown at index (negative:
-    // after the current block).
-    QString importFilesAt(const QStringList &paths, int index);
+    // Song files into the library and, with addToRundown, as song blocks into the current
+    // rundown at index (negative: after the current block). ProPresenter presentations without
+    // lyrics become free blocks there either way. A report that refuses files or brought nothing
+    // in is posted as a failure.
+    QString importFiles(const QStringList &paths, int index, bool addToRundown);
     // Pictures and videos copied into the backgrounds; a category, when given, becomes theirs.
     QString importBackgrounds(const QStringList &paths, const QString &category);
     // Files dropped on the rundown: media become backgrounds, the rest songs at index.
@@ -36,15 +39,28 @@ public:
     // mediaAdded tells whether linked media were registered.
     QString dropOnBlock(const QString &uid, const QStringList &paths, bool *mediaAdded);
 
+    // The user's ProPresenter libraries: "nome", "percorso" and "file" (its documents).
+    QVariantList proPresenterLibraries() const;
+    // A ProPresenter document without lyrics as a free block of its pictures, videos and texts,
+    // the media used where they are now. A block without slides comes with the reason in
+    // *warning; one whose media are partly missing with a note.
+    EventElement proPresentationBlock(const QString &path, QString *warning);
+
 private:
-    QString importOne(const QString &path, QString *error);
-    QString importSong(Song song, const QString &source, QString *error);
-    // Song blocks go into the rundown from position on, in the order of the paths.
-    QString importSongFiles(const QStringList &paths, int scaletta, int position);
+    // The id of the stored song, or empty with the reason in *error. When the song is already in
+    // the library, *stored (if given) gets that song's id.
+    QString importOne(const QString &path, QString *error, QString *stored = nullptr);
+    QString importSong(Song song, const QString &source, QString *error, QString *stored = nullptr);
+    // Song blocks (with addToRundown) and presentation blocks go into the rundown from position
+    // on, in the order of the paths. *failed tells whether a file was refused or nothing came in.
+    QString importSongFiles(const QStringList &paths, int scaletta, int position,
+                            bool addToRundown, bool *failed);
     // The row after the current block's; 0 when no block is current.
     int afterCurrent() const;
 
     ShowContext &m_context;
     BackgroundService &m_backgrounds;
     BlockEditing &m_blocks;
+    // Pictures and videos of presentations found at another path during one import.
+    int m_relocatedMedia = 0;
 };

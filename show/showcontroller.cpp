@@ -5,6 +5,8 @@
 #include "media/backgroundservice.h"
 #include "media/linkedfiles.h"
 #include "media/linkedreader.h"
+#include "media/localpaths.h"
+#include "media/mediafiles.h"
 #include "media/videoposters.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
@@ -25,7 +27,6 @@
 
 #include <QFileInfo>
 #include <QJSEngine>
-#include <QJSValue>
 #include <QLocale>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -239,45 +240,9 @@ QString ShowController::chooseBible(const QString &setting, const QString &langu
     return QStringLiteral("riveduta");
 }
 
-namespace {
-
-// A URL's local file path when it is a local-file URL, else its text.
-QString localPath(const QUrl &url)
-{
-    return url.isLocalFile() ? url.toLocalFile() : url.toString();
-}
-
-} // namespace
-
 QStringList ShowController::localPaths(const QVariant &files)
 {
-    QStringList paths;
-    if (files.canConvert<QJSValue>() && files.metaType() == QMetaType::fromType<QJSValue>()) {
-        const QJSValue value = files.value<QJSValue>();
-        if (value.isArray()) {
-            const int length = value.property(QStringLiteral("length")).toInt();
-            for (int i = 0; i < length; ++i)
-                paths << localPaths(value.property(quint32(i)).toVariant());
-        } else {
-            paths << localPaths(value.toVariant());
-        }
-    } else if (files.metaType() == QMetaType::fromType<QList<QUrl>>()) {
-        for (const QUrl &url : files.value<QList<QUrl>>())
-            paths << localPath(url);
-    } else if (files.metaType() == QMetaType::fromType<QUrl>()) {
-        const QUrl url = files.toUrl();
-        paths << (url.isLocalFile() ? url.toLocalFile() : files.toString());
-    } else if (files.metaType() == QMetaType::fromType<QVariantList>()
-               || files.metaType() == QMetaType::fromType<QStringList>()) {
-        for (const QVariant &file : files.toList())
-            paths << localPaths(file);
-    } else if (files.canConvert<QString>()) {
-        const QString text = files.toString();
-        if (!text.isEmpty())
-            paths << localPath(QUrl(text));
-    }
-    paths.removeAll(QString());
-    return paths;
+    return LocalPaths::of(files);
 }
 
 void ShowController::setMode(const QString &mode)
@@ -721,6 +686,31 @@ QString ShowController::importBackgrounds(const QVariant &urls, const QString &c
     return m_mediaImport->importBackgrounds(localPaths(urls), category);
 }
 
+QString ShowController::importFiles(const QVariant &urls)
+{
+    return m_mediaImport->importFiles(localPaths(urls), -1, false);
+}
+
+QString ShowController::importFilesAt(const QVariant &urls, int index)
+{
+    return m_mediaImport->importFiles(localPaths(urls), index, true);
+}
+
+QVariantList ShowController::proPresenterLibraries() const
+{
+    return m_mediaImport->proPresenterLibraries();
+}
+
+EventElement ShowController::proPresentationBlock(const QString &path, QString *warning)
+{
+    return m_mediaImport->proPresentationBlock(path, warning);
+}
+
+bool ShowController::isMediaFile(const QString &path)
+{
+    return MediaFiles::isMedia(path);
+}
+
 void ShowController::insertAfterCurrent(const EventElement &element)
 {
     m_blockEditing->insertAfterCurrent(element);
@@ -834,6 +824,8 @@ void ShowController::newEvent(const QString &name)
 
 void ShowController::openEvent(const QString &id)
 {
+    // Typing still waiting to be written belongs to what is read now.
+    flushSaves();
     m_events->openEvent(id);
 }
 

@@ -105,6 +105,8 @@ public:
     // The local paths of whatever the user interface passed for a set of files: URLs, texts,
     // lists and script arrays, flattened in order; a URL that is no local file stays as text.
     static QStringList localPaths(const QVariant &files);
+    // A picture or video file, by its suffix in any case.
+    static bool isMediaFile(const QString &path);
 
     // Properties.
     QString mode() const { return m_mode; }
@@ -220,6 +222,14 @@ public:
     Q_INVOKABLE QString dropFiles(const QVariant &urls, int index);
     Q_INVOKABLE QString dropOnBlock(const QString &uid, const QVariant &urls);
     Q_INVOKABLE QString importBackgrounds(const QVariant &urls, const QString &category = QString());
+    // Song files into the library; with importFilesAt also as song blocks of the current rundown
+    // at index (negative: after the current block).
+    Q_INVOKABLE QString importFiles(const QVariant &urls);
+    Q_INVOKABLE QString importFilesAt(const QVariant &urls, int index);
+    // The ProPresenter libraries of this computer, for the import dialog.
+    Q_INVOKABLE QVariantList proPresenterLibraries() const;
+    // A ProPresenter document without lyrics as a free block; see MediaImport.
+    EventElement proPresentationBlock(const QString &path, QString *warning);
     // For the media drop: the block after the current one, and linked slides of files.
     void insertAfterCurrent(const EventElement &element);
     QList<FreeSlide> mediaSlides(const QStringList &paths);
@@ -366,7 +376,6 @@ private:
     int m_pendingImports = 0;
     VideoPosters *m_posters = nullptr;
     LinkedFiles *m_linkedFiles = nullptr;
-    int m_relocatedMedia = 0;
     std::shared_ptr<CollectJob> m_collectJob;
     QTimer m_saveTimer;
     QTimer m_collectPoll;

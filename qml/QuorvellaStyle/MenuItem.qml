@@ -31,8 +31,10 @@ T.MenuItem {
         font.pixelSize: 15
     }
 
+    // Entries may carry names from the library's files: never read as markup.
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.palette.text
         opacity: control.enabled ? 1 : 0.4

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="it">
 <context>
+    <name>AudioService</name>
+    <message numerus="yes">
+        <source>Aggiunti %n brani</source>
+        <translation>
+            <numerusform>Aggiunto %n brano</numerusform>
+            <numerusform>Aggiunti %n brani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist «%1»: %n brani</source>
+        <translation>
+            <numerusform>Playlist «%1»: %n brano</numerusform>
+            <numerusform>Playlist «%1»: %n brani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importate %n playlist, %1 brani</source>
+        <translation>
+            <numerusform>Importate %n playlist, %1 brani</numerusform>
+            <numerusform>Importate %n playlist, %1 brani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n non trovati o in streaming</source>
+        <translation>
+            <numerusform>%n non trovati o in streaming</numerusform>
+            <numerusform>%n non trovati o in streaming</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n non controllati: il disco non risponde</source>
+        <translation>
+            <numerusform>%n non controllati: il disco non risponde</numerusform>
+            <numerusform>%n non controllati: il disco non risponde</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message numerus="yes">
         <source>%n scelte · ⌘C copia</source>
@@ -32,6 +70,23 @@
         <translation>
             <numerusform>%1 · %n canzone</numerusform>
             <numerusform>%1 · %n canzoni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PanelImpostazioni</name>
+    <message numerus="yes">
+        <source>%n collegati</source>
+        <translation>
+            <numerusform>%n collegato</numerusform>
+            <numerusform>%n collegati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</source>
+        <translation>
+            <numerusform>Sì, togli %n elemento che nessun evento usa (%1 MB nel cestino)</numerusform>
+            <numerusform>Sì, togli %n elementi che nessun evento usa (%1 MB nel cestino)</numerusform>
         </translation>
     </message>
 </context>
@@ -191,6 +246,20 @@
         <translation>
             <numerusform>Esportata %n canzone in %1</numerusform>
             <numerusform>Esportate %n canzoni in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importate %n canzoni</source>
+        <translation>
+            <numerusform>Importata %n canzone</numerusform>
+            <numerusform>Importate %n canzoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentazioni con immagini aggiunte come blocchi</source>
+        <translation>
+            <numerusform>%n presentazione con immagini aggiunta come blocco</numerusform>
+            <numerusform>%n presentazioni con immagini aggiunte come blocchi</numerusform>
         </translation>
     </message>
 </context>

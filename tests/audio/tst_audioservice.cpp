@@ -38,6 +38,36 @@ QVariantMap row(const QVariantList &rows, int i)
     return rows.at(i).toMap();
 }
 
+// The playlists as "nome|ripeti|track ids", one after another.
+QString describe(AudioService &audio)
+{
+    QStringList parts;
+    for (const QVariant &playlist : audio.playlists()) {
+        const QVariantMap map = playlist.toMap();
+        QStringList ids;
+        for (const QVariant &track : audio.tracks(map.value(QStringLiteral("id")).toString()))
+            ids << track.toMap().value(QStringLiteral("id")).toString();
+        parts << map.value(QStringLiteral("nome")).toString() + QLatin1Char('|')
+                     + map.value(QStringLiteral("ripeti")).toString() + QLatin1Char('|')
+                     + ids.join(QLatin1Char(','));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+// The service's list signals in the order they came.
+QStringList *logSignals(AudioService *audio, QObject *owner)
+{
+    auto *log = new QStringList;
+    QObject::connect(owner, &QObject::destroyed, [log] { delete log; });
+    QObject::connect(audio, &AudioService::playlistsChanged, owner,
+                     [log] { log->append(QStringLiteral("playlists")); });
+    QObject::connect(audio, &AudioService::trackChanged, owner,
+                     [log] { log->append(QStringLiteral("track")); });
+    QObject::connect(audio, &AudioService::tracksChanged, owner,
+                     [log](const QString &id) { log->append(QStringLiteral("tracks ") + id); });
+    return log;
+}
+
 } // namespace
 
 class TestAudioService : public QObject
@@ -72,6 +102,12 @@ private Q_SLOTS:
     void learntLengthIsSavedOnce();
     void invalidMediumIsReportedOnly();
     void volumeIsClamped();
+
+    void editsAreSavedAndSignalled_data();
+    void editsAreSavedAndSignalled();
+    void deletingThePlayingPlaylistStopsAtOnce();
+    void removingThePlayingTrackStopsIt();
+    void newTracksAreAbsoluteAndCleaned();
 
 private:
     // A service on the fake player, playing or not, with the settings' fade time.
@@ -540,6 +576,154 @@ void TestAudioService::volumeIsClamped()
     QCOMPARE(state.count(), 1);
     audio->setVolume(0.0);
     QCOMPARE(state.count(), 1);
+}
+
+void TestAudioService::editsAreSavedAndSignalled_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("signalsSeen");
+    QTest::addColumn<QString>("after");
+
+    const QString unchanged = QStringLiteral("Lista|brano|t0,t1,t2");
+    const QStringList none;
+    const QStringList lists{QStringLiteral("playlists")};
+    const QStringList tracks{QStringLiteral("tracks p")};
+    QTest::newRow("new, blank name") << "new:   " << lists << unchanged + "; Playlist|no|";
+    QTest::newRow("new, trimmed") << "new:  Coro " << lists << unchanged + "; Coro|no|";
+    QTest::newRow("rename") << "rename: Sera " << QStringList{"playlists", "track"}
+                            << "Sera|brano|t0,t1,t2";
+    QTest::newRow("rename, blanks") << "rename:   " << none << unchanged;
+    QTest::newRow("rename, a path is only a name")
+        << "rename:../../x" << QStringList{"playlists", "track"} << "../../x|brano|t0,t1,t2";
+    QTest::newRow("delete") << "delete" << lists << "";
+    QTest::newRow("repeat playlist") << "repeat:playlist" << lists << "Lista|playlist|t0,t1,t2";
+    QTest::newRow("repeat, unknown word") << "repeat:x" << lists << "Lista|no|t0,t1,t2";
+    QTest::newRow("repeat, same word") << "repeat:brano" << none << unchanged;
+    QTest::newRow("move to 99") << "move:t0:99" << tracks << "Lista|brano|t1,t2,t0";
+    QTest::newRow("move to -5") << "move:t2:-5" << tracks << "Lista|brano|t2,t0,t1";
+    QTest::newRow("move in place") << "move:t1:1" << tracks << unchanged;
+    QTest::newRow("remove") << "remove:t1" << QStringList{"playlists", "tracks p"}
+                            << "Lista|brano|t0,t2";
+    QTest::newRow("unknown playlist") << "unknown playlist" << none << unchanged;
+    QTest::newRow("unknown track") << "unknown track" << none << unchanged;
+}
+
+void TestAudioService::editsAreSavedAndSignalled()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, signalsSeen);
+    QFETCH(QString, after);
+
+    AudioService *audio = withTracks(3, QStringLiteral("brano"));
+    QObject owner;
+    const QStringList *log = logSignals(audio, &owner);
+    const QString p = QStringLiteral("p");
+    const QStringList parts = edit.split(QLatin1Char(':'));
+    const QString argument = parts.value(1);
+    if (parts.first() == u"new")
+        QVERIFY(!audio->newPlaylist(argument).isEmpty());
+    else if (parts.first() == u"rename")
+        audio->renamePlaylist(p, argument);
+    else if (parts.first() == u"delete")
+        audio->deletePlaylist(p);
+    else if (parts.first() == u"repeat")
+        audio->setRepeat(p, argument);
+    else if (parts.first() == u"move")
+        audio->moveTrack(p, argument, parts.value(2).toInt());
+    else if (parts.first() == u"remove")
+        audio->removeTrack(p, argument);
+    else if (edit == u"unknown playlist") {
+        const QString zz = QStringLiteral("zz");
+        audio->renamePlaylist(zz, QStringLiteral("Altro"));
+        audio->deletePlaylist(zz);
+        audio->setRepeat(zz, QStringLiteral("playlist"));
+        audio->removeTrack(zz, QStringLiteral("t0"));
+        audio->moveTrack(zz, QStringLiteral("t0"), 2);
+        // Ids are compared exactly.
+        audio->deletePlaylist(QStringLiteral("P"));
+    } else if (edit == u"unknown track") {
+        audio->removeTrack(p, QStringLiteral("zz"));
+        audio->moveTrack(p, QStringLiteral("T0"), 2);
+    }
+
+    QCOMPARE(*log, signalsSeen);
+    QCOMPARE(describe(*audio), after);
+    // Saved: a new service on the folder reads the same rows.
+    m_audio.reset();
+    AudioService again(m_dir->path(), nullptr, nullptr);
+    QCOMPARE(describe(again), after);
+    // A name is never a path: nothing but the playlist file and the tracks' folder appears.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("brani"), QStringLiteral("playlist.json")}));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("../../x"))));
+}
+
+void TestAudioService::deletingThePlayingPlaylistStopsAtOnce()
+{
+    AudioService *audio = withTracks(2, QStringLiteral("no"));
+    m_settings->setBackgroundFadeMs(900);
+    audio->play(QStringLiteral("p"), QStringLiteral("t1"));
+    QVERIFY(audio->playing());
+    QObject owner;
+    const QStringList *log = logSignals(audio, &owner);
+
+    audio->deletePlaylist(QStringLiteral("p"));
+    QVERIFY(!audio->playing());
+    QVERIFY(!audio->fading());
+    QCOMPARE(m_player->stops, 1);
+    QCOMPARE(audio->playlistId(), QString());
+    QCOMPARE(audio->trackId(), QString());
+    QCOMPARE(*log, QStringList({QStringLiteral("track"), QStringLiteral("playlists")}));
+}
+
+void TestAudioService::removingThePlayingTrackStopsIt()
+{
+    AudioService *audio = withTracks(3, QStringLiteral("no"));
+    m_settings->setBackgroundFadeMs(900);
+    audio->play(QStringLiteral("p"), QStringLiteral("t1"));
+    QObject owner;
+    QStringList *log = logSignals(audio, &owner);
+
+    // Another track of the playing playlist: the sound goes on.
+    audio->removeTrack(QStringLiteral("p"), QStringLiteral("t0"));
+    QVERIFY(audio->playing());
+    QCOMPARE(audio->trackId(), QStringLiteral("t1"));
+    QCOMPARE(m_player->stops, 0);
+
+    log->clear();
+    audio->removeTrack(QStringLiteral("p"), QStringLiteral("t1"));
+    QVERIFY(!audio->playing());
+    QVERIFY(!audio->fading());
+    QCOMPARE(m_player->stops, 1);
+    QCOMPARE(audio->trackId(), QString());
+    QCOMPARE(audio->playlistId(), QStringLiteral("p"));
+    QCOMPARE(*log, QStringList({QStringLiteral("track"), QStringLiteral("playlists"),
+                                QStringLiteral("tracks p")}));
+}
+
+void TestAudioService::newTracksAreAbsoluteAndCleaned()
+{
+    AudioService *audio = make(false, 0);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const QString id = audio->addPlaylist(
+        QStringLiteral("  Nome intatto "),
+        {QStringLiteral("cartella/./sotto/../Canto.live.mp3"), QStringLiteral("//a//b.ogg")});
+    QDir::setCurrent(before);
+    QCOMPARE(id.size(), 10);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{10}$")).match(id).hasMatch());
+    QCOMPARE(row(audio->playlists(), 0).value(QStringLiteral("nome")).toString(),
+             QStringLiteral("  Nome intatto "));
+    QCOMPARE(row(audio->playlists(), 0).value(QStringLiteral("ripeti")).toString(),
+             QStringLiteral("no"));
+    const QVariantList tracks = audio->tracks(id);
+    QCOMPARE(row(tracks, 0).value(QStringLiteral("file")).toString(),
+             QDir(m_dir->path()).canonicalPath() + QStringLiteral("/cartella/Canto.live.mp3"));
+    QCOMPARE(row(tracks, 0).value(QStringLiteral("titolo")).toString(),
+             QStringLiteral("Canto.live"));
+    QCOMPARE(row(tracks, 1).value(QStringLiteral("file")).toString(), QStringLiteral("/a/b.ogg"));
+    QVERIFY(row(tracks, 0).value(QStringLiteral("id")).toString()
+            != row(tracks, 1).value(QStringLiteral("id")).toString());
 }
 
 QTEST_MAIN(TestAudioService)

@@ -7,7 +7,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brevano-x.XXXXXX")
 fifo="$scratch/display"
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" 2>"$scratch/xvfb.log" &
+# A test may ask for further screens: BREVANO_XVFB_SCREENS lists their sizes ("1920x1200x24"),
+# each one more X screen of the display, which the toolkit lists as one more screen.
+extra=()
+for size in ${BREVANO_XVFB_SCREENS:-}; do
+    extra+=(-screen "$((${#extra[@]} / 2 + 1))" "$size")
+done
+Xvfb -displayfd 3 -screen 0 1920x1080x24 "${extra[@]}" -nolisten tcp 3>"$fifo" 2>"$scratch/xvfb.log" &
 server=$!
 cleanup() {
     kill "$server" 2>/dev/null

@@ -28,6 +28,12 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.write(bytes) == bytes.size();
 }
 
+bool useHome(const QString &folder)
+{
+    qputenv("HOME", QFile::encodeName(folder));
+    return QDir::homePath() == QDir::cleanPath(folder);
+}
+
 QJsonObject readJsonObject(const QString &path)
 {
     return QJsonDocument::fromJson(readAll(path)).object();

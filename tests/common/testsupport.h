@@ -34,6 +34,10 @@ bool copyTestBibles(const QString &folder);
 // Sets a file's modification time, so a test decides what is newer instead of waiting.
 bool setModified(const QString &path, const QDateTime &time);
 
+// Points HOME at the folder, for code that looks under the user's home; true when
+// QDir::homePath follows it, as it does on this platform.
+bool useHome(const QString &folder);
+
 // The local time of a library whose clock a test sets, and that time's file-name stamp.
 extern const QDateTime fixedNow;
 extern const QString fixedStamp;

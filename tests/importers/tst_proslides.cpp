@@ -69,9 +69,7 @@ private:
 void TestProSlides::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_home->isValid());
-    qputenv("HOME", QFile::encodeName(m_home->path()));
-    QCOMPARE(QDir::homePath(), QDir::cleanPath(m_home->path()));
+    QVERIFY(m_home->isValid() && TestSupport::useHome(m_home->path()));
 }
 
 void TestProSlides::readsCues_data()

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void emptyStoreGivesTheDefaults();
     void remoteStoreDefaultsAndPort();
     void readsGoToTheStore();
+    void storedFadeReadsAsANumberOrTheDefault_data();
+    void storedFadeReadsAsANumberOrTheDefault();
     void setterRules_data();
     void setterRules();
     void firstPinReadStoresASixDigitPin();
@@ -218,12 +220,48 @@ void TestSettingsController::readsGoToTheStore()
     QCOMPARE(settings.outputPublic(), QStringLiteral("finestra"));
     // A stored empty text is a value, not the default.
     QCOMPARE(settings.regiaTemplate(), QString());
-    QCOMPARE(settings.textFadeMs(), 0);
+    // A word is no fade: it reads as the default rather than as a cut.
+    QCOMPARE(settings.textFadeMs(), 300);
     // The getter does not clamp what came from outside.
     QCOMPARE(settings.backgroundFadeMs(), 7000);
     QCOMPARE(settings.activeInputs(), QStringList{QStringLiteral("cam-1")});
     QCOMPARE(settings.panelPinned(), true);
     QCOMPARE(log.take(), QStringList());
+}
+
+void TestSettingsController::storedFadeReadsAsANumberOrTheDefault_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("read");
+    const QString text = QStringLiteral("diretta/dissolvenzaTesto");
+    const QString background = QStringLiteral("diretta/dissolvenzaSfondo");
+    QTest::newRow("text word") << QByteArray("textFadeMs") << text << QVariant("abc") << 300;
+    QTest::newRow("text empty") << QByteArray("textFadeMs") << text << QVariant("") << 300;
+    QTest::newRow("text fraction") << QByteArray("textFadeMs") << text << QVariant("2.5") << 300;
+    QTest::newRow("text number as text") << QByteArray("textFadeMs") << text << QVariant("450")
+                                         << 450;
+    QTest::newRow("text negative, not clamped")
+        << QByteArray("textFadeMs") << text << QVariant("-50") << -50;
+    QTest::newRow("background word")
+        << QByteArray("backgroundFadeMs") << background << QVariant("lento") << 900;
+    QTest::newRow("background zero") << QByteArray("backgroundFadeMs") << background << QVariant(0)
+                                     << 0;
+}
+
+void TestSettingsController::storedFadeReadsAsANumberOrTheDefault()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, read);
+
+    SettingsController settings(libraryRoot);
+    QSettings().setValue(key, stored);
+    QCOMPARE(settings.property(property.constData()).toInt(), read);
+    // Reading repairs nothing: the stored text stays until a fade is chosen.
+    QCOMPARE(QSettings().value(key), stored);
 }
 
 void TestSettingsController::setterRules_data()

@@ -3,6 +3,7 @@
 // throw-away settings store and library, as the shell does, sets their s_instance and selects the
 // style "QuorvellaStyle"; every engine sees the program's modules and the `fixture` object below.
 
+#include "app/language.h"
 #include "app/mediabackend.h"
 #include "app/quitguard.h"
 #include "app/settingswiring.h"
@@ -10,8 +11,13 @@
 #include "audio/timerservice.h"
 #include "common/editrig.h"
 #include "common/fakecameradevices.h"
+#include "common/fakecamerapermission.h"
+#include "common/feedserver.h"
+#include "common/filesizelimit.h"
 #include "common/offscreenscreens.h"
 #include "common/pdftext.h"
+#include "common/qrreader.h"
+#include "common/remotepeer.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
 #include "common/translations.h"
@@ -28,6 +34,7 @@
 #include "output/perfmeter.h"
 #include "output/settingscontroller.h"
 #include "qml/Quorvella/uiplatform.h"
+#include "remote/qrimageprovider.h"
 #include "remote/remoteserver.h"
 #include "remote/updateservice.h"
 #include "show/livestate.h"
@@ -41,7 +48,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJSValue>
 #include <QMimeData>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -50,7 +59,10 @@
 #include <QQuickItemGrabResult>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtQuickTest>
@@ -474,6 +486,17 @@ public:
     }
     // ---- end of the library file
 
+    // ---- Writes cut short as on a full disk, until the test lifts the cap; a failed test's cap
+    // goes with the fixture.
+    Q_INVOKABLE bool capFileSize(int bytes)
+    {
+        m_fileCap.reset();
+        m_fileCap = std::make_unique<TestSupport::FileSizeLimit>(rlim_t(bytes));
+        return m_fileCap->active;
+    }
+    Q_INVOKABLE void uncapFileSize() { m_fileCap.reset(); }
+    // ---- end of the full disk
+
     Q_INVOKABLE bool templateFileExists(const QString &id) const
     {
         return QFile::exists(templateFile(id));
@@ -531,14 +554,8 @@ public:
     // (the grab result does not reach the test's JavaScript on this Qt release); null on failure.
     Q_INVOKABLE QVariant grabOffScreen(QQuickItem *item)
     {
-        const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
-        if (!result)
-            return {};
-        QEventLoop loop;
-        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
-        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return result->image();
+        const QImage picture = grab(item);
+        return picture.isNull() ? QVariant() : QVariant(picture);
     }
     Q_INVOKABLE QColor pixelOf(const QVariant &image, int x, int y) const
     {
@@ -644,7 +661,258 @@ public:
     void setOffscreenEngine(QQmlEngine *engine) { m_offscreenEngine = engine; }
     // ---- end of the off-screen views
 
+    // ---- Settings dialog: cameras and their permission, the version feed, the raw store and
+    // the language as the shell follows it.
+    void setSettingsServices(LiveInputs *inputs, TestSupport::FeedServer *feed,
+                             const QString &updateState)
+    {
+        m_inputs = inputs;
+        m_feed = feed;
+        m_updateState = updateState;
+    }
+    Q_INVOKABLE void removeCameras() { m_cameras.setDevices({}); }
+    // The system's default camera, as the camera list marks it.
+    Q_INVOKABLE void addDefaultCamera(const QString &id, const QString &name)
+    {
+        QList<CameraDevice> devices = m_cameras.devices();
+        devices.append({id.toUtf8(), name, true, {{64, 36, 30, false}}});
+        m_cameras.setDevices(devices);
+    }
+    Q_INVOKABLE bool failCamera(const QString &id, const QString &text)
+    {
+        TestSupport::FakeCamera *camera = m_cameras.camera(id.toUtf8());
+        if (!camera)
+            return false;
+        camera->fail(text);
+        return true;
+    }
+    // "granted", "denied" or "undetermined" (asked, never answered); the inputs ask again at once.
+    Q_INVOKABLE void setCameraPermission(const QString &status)
+    {
+        using Status = CameraPermission::Status;
+        const Status answer = status == QLatin1String("denied") ? Status::Denied
+                              : status == QLatin1String("undetermined") ? Status::Undetermined
+                                                                         : Status::Granted;
+        m_inputs->setCameraPermission(std::make_unique<TestSupport::FakeCameraPermission>(answer));
+        m_inputs->reload();
+    }
+    // The feed answers with a valid document offering that version, or with nothing at all
+    // (empty version); with `hold` every request waits for releaseFeed().
+    Q_INVOKABLE void setFeed(const QString &version, bool hold)
+    {
+        m_feed->document
+            = version.isEmpty() ? QByteArray() : TestSupport::FeedServer::feedOf(version);
+        m_feed->hold = hold;
+    }
+    // Answers what waits, and every later request at once.
+    Q_INVOKABLE void releaseFeed()
+    {
+        m_feed->hold = false;
+        m_feed->release();
+    }
+    // The settings store as a hand or another program edits it, bypassing the store's rules.
+    Q_INVOKABLE void storeRaw(const QString &key, const QJSValue &value)
+    {
+        QSettings().setValue(key, value.toVariant());
+    }
+    Q_INVOKABLE QVariant storedRaw(const QString &key) const { return QSettings().value(key); }
+    Q_INVOKABLE void clearStore() { QSettings().clear(); }
+    // What a new settings controller and update service read on the same store.
+    Q_INVOKABLE QVariantMap readBack() const
+    {
+        SettingsController settings(m_outputSettings->libraryDir(), nullptr);
+        UpdateService updates(m_updateState, QUrl(), QStringLiteral("1.0.0"), nullptr, nullptr);
+        QVariantMap values;
+        for (const char *name :
+             {"outputPublic", "outputStage", "outputRegia", "stageTemplate", "activeInputs",
+              "textFadeMs", "backgroundFadeMs", "logoMode", "uiTheme", "language"})
+            values.insert(QLatin1String(name), settings.property(name));
+        values.insert(QStringLiteral("controlla"), updates.enabled());
+        return values;
+    }
+    // The shell's reaction to a new language: the catalogue and a retranslation of the engine.
+    Q_INVOKABLE void followLanguage()
+    {
+        if (!m_outputSettings || !m_outputEngine || m_followsLanguage)
+            return;
+        m_followsLanguage = true;
+        SettingsController *settings = m_outputSettings;
+        QQmlEngine *engine = m_outputEngine;
+        connect(settings, &SettingsController::languageChanged, engine,
+                [settings, engine] { followLanguageSetting(*settings, *engine); });
+    }
+    // ---- end of the settings dialog
+
+    // ---- Quick settings: the remote control as phones reach it over loopback, the version feed
+    // of this machine, the library's unused files and what a restart would read back.
+
+    // A setting as if never stored; the area's signal tells the program, as a change would.
+    Q_INVOKABLE void forgetSetting(const QString &key)
+    {
+        QSettings().remove(key);
+        SettingsController *settings = SettingsController::s_instance;
+        if (key.startsWith(QLatin1String("interfaccia/tema")))
+            Q_EMIT settings->uiThemeChanged();
+        else if (key.startsWith(QLatin1String("interfaccia/lingua")))
+            Q_EMIT settings->languageChanged();
+        else if (key.startsWith(QLatin1String("diretta/")))
+            Q_EMIT settings->liveChanged();
+    }
+    // The port the remote control listens on from its next start (0: one the system chooses).
+    Q_INVOKABLE void setRemotePort(int port) { QSettings().setValue(QStringLiteral("telecomando/porta"), port); }
+    // Holds `count` ports in a row, as other programs would; gives the first.
+    Q_INVOKABLE int takePorts(int count)
+    {
+        releasePorts();
+        for (int first = 20000; first < 60000; first += count) {
+            for (int i = 0; i < count; ++i) {
+                auto server = std::make_unique<QTcpServer>();
+                if (!server->listen(QHostAddress::Any, quint16(first + i)))
+                    break;
+                m_takenPorts.push_back(std::move(server));
+            }
+            if (int(m_takenPorts.size()) == count)
+                return first;
+            m_takenPorts.clear();
+        }
+        return 0;
+    }
+    Q_INVOKABLE void releasePorts() { m_takenPorts.clear(); }
+    // The machine's addresses as the remote control lists them; an empty list gives back the
+    // real network interfaces.
+    Q_INVOKABLE void setRemoteAddresses(const QStringList &addresses)
+    {
+        RemoteServer *server = RemoteServer::s_instance;
+        if (addresses.isEmpty()) {
+            server->setAddressSource([] { return QNetworkInterface::allAddresses(); });
+            return;
+        }
+        QList<QHostAddress> list;
+        for (const QString &address : addresses)
+            list.append(QHostAddress(address));
+        server->setAddressSource([list] { return list; });
+    }
+    // A phone's sign-in through the server's own route, from a loopback address of its own
+    // (127.0.0.x): the answer's status and the cookie line a signed-in phone sends back.
+    Q_INVOKABLE QVariantMap remoteSignIn(const QString &pin, const QString &from,
+                                         const QString &agent)
+    {
+        const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("pin"), pin}})
+                                    .toJson(QJsonDocument::Compact);
+        const QByteArray answer = RemotePeer::exchange(
+            RemoteServer::s_instance->port(),
+            RemotePeer::post("/accesso", body, "User-Agent: " + agent.toUtf8() + "\r\n"), 5000,
+            QHostAddress(from));
+        return {{QStringLiteral("status"),
+                 RemotePeer::statusLineOf(answer).split(' ').value(1).toInt()},
+                {QStringLiteral("cookie"), QString::fromLatin1(RemotePeer::cookieFrom(answer))}};
+    }
+    // A phone's open page: its event stream, kept until closed; gives its number.
+    Q_INVOKABLE int remoteOpenPage(const QString &cookie)
+    {
+        auto peer = std::make_unique<RemotePeer::Peer>();
+        if (!peer->connectTo(RemoteServer::s_instance->port()))
+            return -1;
+        peer->socket.write(RemotePeer::get("/eventi", cookie.toLatin1()));
+        m_pages.push_back(std::move(peer));
+        return int(m_pages.size()) - 1;
+    }
+    Q_INVOKABLE void remoteClosePage(int page)
+    {
+        if (page >= 0 && page < int(m_pages.size()) && m_pages[page])
+            m_pages[page]->socket.abort();
+    }
+    Q_INVOKABLE void remoteCloseAllPages() { m_pages.clear(); }
+
+    // The one QR code in the item as drawn, read back by zbarimg; empty when none reads.
+    Q_INVOKABLE QString readQr(QQuickItem *item)
+    {
+        QString error;
+        const QString text = TestSupport::readQr(grab(item), &error);
+        if (!error.isEmpty())
+            qWarning() << error;
+        return text;
+    }
+
+    // The version feed: the next answers offer this version with these notes (Italian), or,
+    // while held, none comes until dropHeldFeed ends the requests without a word.
+    Q_INVOKABLE void serveFeed(const QString &version, const QString &notes)
+    {
+        m_feed->document = TestSupport::feedOf(version, notes);
+    }
+    Q_INVOKABLE void holdFeed(bool hold) { m_feed->hold = hold; }
+    Q_INVOKABLE void dropHeldFeed() { m_feed->dropHeld(); }
+    Q_INVOKABLE QString feedAddress(const QString &path) const { return m_feed->url(path).toString(); }
+    // The first line of every request the feed's server received.
+    Q_INVOKABLE QStringList feedRequests() const
+    {
+        QStringList lines;
+        for (const QByteArray &request : std::as_const(m_feed->requests))
+            lines.append(QString::fromLatin1(request.left(request.indexOf("\r\n"))));
+        return lines;
+    }
+
+    // A file outside the library listed as linked media, as a drop of it would have.
+    Q_INVOKABLE void linkFile(const QString &url)
+    {
+        m_rig.controller().library().addLinked(QUrl(url).toLocalFile());
+    }
+    Q_INVOKABLE bool fileExists(const QString &url) const
+    {
+        return QFileInfo::exists(QUrl(url).toLocalFile());
+    }
+    Q_INVOKABLE bool removeLibraryEntry(const QString &path)
+    {
+        const QFileInfo entry(m_rig.dir.filePath(path));
+        return entry.isDir() ? QDir(entry.filePath()).removeRecursively()
+                             : QFile::remove(entry.filePath());
+    }
+
+    // What the program would read at its next start: the settings store's values under these
+    // keys, and the update check's own file under its keys, read from copies of the files on
+    // disk (the store's cache of this process does not take part).
+    Q_INVOKABLE QVariantMap storedAfterRestart(const QStringList &settingsKeys,
+                                               const QStringList &updateKeys) const
+    {
+        const auto read = [](const QString &path, const QStringList &keys) {
+            QTemporaryDir dir;
+            const QString copy = dir.filePath(QStringLiteral("copia.ini"));
+            QVariantMap values;
+            if (!QFile::copy(path, copy))
+                return values;
+            QSettings store(copy, QSettings::IniFormat);
+            for (const QString &key : keys) {
+                if (store.contains(key))
+                    values.insert(key, store.value(key));
+            }
+            return values;
+        };
+        {
+            QSettings store;
+            store.sync();
+        }
+        QVariantMap result = read(QSettings().fileName(), settingsKeys);
+        const QVariantMap updates
+            = read(m_rig.dir.filePath(QStringLiteral("stato/aggiornamenti.ini")), updateKeys);
+        for (auto it = updates.cbegin(); it != updates.cend(); ++it)
+            result.insert(QStringLiteral("aggiornamenti/") + it.key(), it.value());
+        return result;
+    }
+    // ---- end of the quick settings
+
 private:
+    static QImage grab(QQuickItem *item)
+    {
+        const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
+        if (!result)
+            return {};
+        QEventLoop loop;
+        connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return result->image();
+    }
+
     // Drags and drops: the hot spot of an in-window drag onto a point of `over`, and the file drag
     // under way.
     static void placeDrag(QQuickItem *probe, QQuickItem *over, qreal x, qreal y)
@@ -671,6 +939,13 @@ private:
     std::unique_ptr<OutputManager> m_outputs;
     std::unique_ptr<TestSupport::InstalledTranslator> m_language;
     std::unique_ptr<QuitGuard> m_quitGuard;
+    LiveInputs *m_inputs = nullptr;
+    TestSupport::FeedServer *m_feed = nullptr;
+    QString m_updateState;
+    bool m_followsLanguage = false;
+    std::unique_ptr<TestSupport::FileSizeLimit> m_fileCap;
+    std::vector<std::unique_ptr<QTcpServer>> m_takenPorts;
+    std::vector<std::unique_ptr<RemotePeer::Peer>> m_pages;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
@@ -705,7 +980,15 @@ public Q_SLOTS:
         SaveWatch::s_instance = m_saves.get();
         ShowController &show = m_rig->controller();
         ShowController::s_instance = &show;
-        m_settings = std::make_unique<SettingsController>(m_rig->dir.path(), nullptr);
+        // BREVANO_TEST_SYNCED_LIBRARY names a cloud folder ("OneDrive") the settings see the
+        // library in; the library itself stays where it is.
+        QString libraryDir = m_rig->dir.path();
+        const QString synced = qEnvironmentVariable("BREVANO_TEST_SYNCED_LIBRARY");
+        if (!synced.isEmpty()) {
+            libraryDir = m_rig->dir.filePath(synced + QStringLiteral("/Brevano"));
+            QDir().mkpath(libraryDir);
+        }
+        m_settings = std::make_unique<SettingsController>(libraryDir, nullptr);
         SettingsController::s_instance = m_settings.get();
         auto *cameras = new TestSupport::FakeCameraDevices;
         m_settings->setCameraDevices(cameras);
@@ -728,17 +1011,26 @@ public Q_SLOTS:
                 [this, &live] { SettingsWiring::applyLiveOptions(live, *m_settings); });
         m_perf = std::make_unique<PerfMeter>(nullptr);
         PerfMeter::s_instance = m_perf.get();
-        // Never started: no test reaches the network.
+        // Never started, and its feed is a server of this process: no test reaches the network.
+        // Until a test sets a document the feed answers with nothing valid.
+        m_feed = std::make_unique<TestSupport::FeedServer>();
         m_updates
-            = std::make_unique<UpdateService>(m_rig->dir.filePath(QStringLiteral("stato")), QUrl(),
-                                              QStringLiteral("1.0.0"), m_settings.get(), nullptr);
+            = std::make_unique<UpdateService>(m_rig->dir.filePath(QStringLiteral("stato")),
+                                              m_feed->url(), QStringLiteral("1.0.0"),
+                                              m_settings.get(), nullptr);
         UpdateService::s_instance = m_updates.get();
         m_fixture = std::make_unique<Fixture>(*m_rig, *cameras);
+        m_fixture->setSettingsServices(m_inputs.get(), m_feed.get(),
+                                       m_rig->dir.filePath(QStringLiteral("stato")));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         addProgramImports(*engine);
+        engine->addImageProvider(QStringLiteral("qr"), new QrImageProvider);
+        // As the shell does: a new language retranslates every document of the engine.
+        connect(m_settings.get(), &SettingsController::languageChanged, engine,
+                [this, engine] { followLanguageSetting(*m_settings, *engine); });
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
         // The network outputs render with the engine of the document that uses them.
         m_network.reset();
@@ -755,6 +1047,7 @@ public Q_SLOTS:
         m_fixture.reset();
         m_network.reset();
         m_updates.reset();
+        m_feed.reset();
         m_perf.reset();
         m_remote.reset();
         m_audio.reset();
@@ -782,6 +1075,7 @@ private:
     std::unique_ptr<AudioService> m_audio;
     std::unique_ptr<RemoteServer> m_remote;
     std::unique_ptr<PerfMeter> m_perf;
+    std::unique_ptr<TestSupport::FeedServer> m_feed;
     std::unique_ptr<UpdateService> m_updates;
     std::unique_ptr<SettableNetwork> m_network;
     std::unique_ptr<Fixture> m_fixture;

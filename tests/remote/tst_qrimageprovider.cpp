@@ -1,8 +1,7 @@
 #include "remote/qrimageprovider.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include "common/qrreader.h"
+
 #include <QUrl>
 #include <QtTest>
 
@@ -113,26 +112,15 @@ private Q_SLOTS:
     void decodesBackToTheLink()
     {
         QFETCH(QString, link);
-        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-        if (zbarimg.isEmpty())
+        if (!TestSupport::hasQrReader())
             QSKIP("zbarimg is not installed (scripts/install-deps.sh installs zbar-tools)");
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("qr.png"));
         // The image the panel asks for: the link percent-encoded as the image id.
         QrImageProvider provider;
         const QString id = QString::fromLatin1(QUrl::toPercentEncoding(link));
-        QVERIFY(provider.requestImage(id, nullptr, QSize(168, 168)).save(file));
-
-        QProcess reader;
-        // Binary output: the symbol's bytes as they are, with no guess at their character set.
-        reader.start(zbarimg, {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                               QStringLiteral("-Sbinary"), file});
-        QVERIFY(reader.waitForFinished(20000));
-        QCOMPARE(reader.exitCode(), 0);
-        QByteArray decoded = reader.readAllStandardOutput();
-        if (decoded.endsWith('\n'))
-            decoded.chop(1);
-        QCOMPARE(QString::fromUtf8(decoded), link);
+        QString error;
+        QCOMPARE(TestSupport::readQr(provider.requestImage(id, nullptr, QSize(168, 168)), &error),
+                 link);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void nullForNoText()

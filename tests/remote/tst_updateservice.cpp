@@ -1,5 +1,6 @@
 #include "remote/updateservice.h"
 
+#include "common/feedserver.h"
 #include "common/testsupport.h"
 
 #include <QDateTime>
@@ -13,61 +14,8 @@
 
 static_assert(!std::is_default_constructible_v<UpdateService>);
 
-namespace {
-
-// The publisher's feed on this machine: answers every request with the document set last and
-// keeps the request heads it received.
-class FeedServer : public QObject
-{
-public:
-    FeedServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_pending[socket] += socket->readAll();
-                    if (!m_pending[socket].contains("\r\n\r\n"))
-                        return;
-                    requests.append(m_pending.take(socket));
-                    socket->write("HTTP/1.1 " + status
-                                  + "\r\nContent-Type: application/json"
-                                    "\r\nContent-Length: "
-                                  + QByteArray::number(document.size())
-                                  + "\r\nConnection: close\r\n\r\n" + document);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    QUrl url() const
-    {
-        return QUrl(
-            QStringLiteral("http://127.0.0.1:%1/download/versione.json").arg(m_server.serverPort()));
-    }
-
-    QByteArray status = "200 OK";
-    QByteArray document;
-    QList<QByteArray> requests;
-
-private:
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_pending;
-};
-
-QByteArray feedOf(const QString &version)
-{
-    const QString site = QStringLiteral("https://%1").arg(UpdateCheck::publisherHost());
-    return QStringLiteral(R"({"formato":"quorvella-versione/1","versione":"%1","data":"2025-03-14",)"
-                          R"("download":"%2/mac.dmg","download_windows":"%2/win.exe",)"
-                          R"("novita":{"it":"Note"}})")
-        .arg(version, site)
-        .toUtf8();
-}
-
-} // namespace
+using TestSupport::FeedServer;
+using TestSupport::feedOf;
 
 class TestUpdateService : public QObject
 {

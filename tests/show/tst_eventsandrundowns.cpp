@@ -4,6 +4,7 @@
 #include "show/showcontroller.h"
 
 #include "common/editrig.h"
+#include "common/filesizelimit.h"
 #include "common/modelrows.h"
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using namespace TestSupport;
 
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void eventLogo();
     void undoAndRedoWithNothingSayNothing();
     void eventListFollowsNewAndRenamedEvents();
+    void openingAgainKeepsEditsNotYetOnDisk_data();
+    void openingAgainKeepsEditsNotYetOnDisk();
 };
 
 void TestEventsAndRundowns::initTestCase()
@@ -312,6 +316,59 @@ void TestEventsAndRundowns::eventListFollowsNewAndRenamedEvents()
     show.openEvent(QStringLiteral("convegno"));
     QCOMPARE(show.eventName(), QStringLiteral("Convegno"));
     QCOMPARE(messages.count(), 0);
+}
+
+void TestEventsAndRundowns::openingAgainKeepsEditsNotYetOnDisk_data()
+{
+    QTest::addColumn<bool>("deferred");
+    QTest::addColumn<bool>("diskFull");
+
+    QTest::newRow("typing still deferred") << true << false;
+    QTest::newRow("write failed, waiting for its retry") << false << true;
+    QTest::newRow("deferred write that fails when flushed") << true << true;
+}
+
+// Opening the open event again reads it anew, but never from a file older than what the
+// operator sees: the retry would write the newer text, and the next edit the older one over it.
+void TestEventsAndRundowns::openingAgainKeepsEditsNotYetOnDisk()
+{
+    QFETCH(bool, deferred);
+    QFETCH(bool, diskFull);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString file = f.eventFile();
+    const QString key = QStringLiteral("L1/L1-1");
+    const auto slideText = [&f] {
+        return f.document().event().giorni.at(0).scalette.at(0).elementi.at(0).slide.at(0).testo;
+    };
+    {
+        std::optional<FileSizeLimit> capped;
+        if (diskFull) {
+            capped.emplace(rlim_t(64));
+            QVERIFY(capped->active);
+        }
+        show.editSlide(QStringLiteral("L1"), key, QStringLiteral("Cambiata"), {},
+                       deferred ? QStringLiteral("modifica:") + key : QString());
+        QCOMPARE(slideText(), QStringLiteral("Cambiata"));
+        show.selectScaletta(2);
+
+        show.openEvent(QStringLiteral("convegno"));
+        QCOMPARE(slideText(), QStringLiteral("Cambiata"));
+        QVERIFY(!show.canUndo());
+        QCOMPARE(show.currentScaletta(), 0);
+        QCOMPARE(show.currentUid(), QStringLiteral("L1"));
+        QCOMPARE(readAll(file).contains("Cambiata"), !diskFull);
+        QCOMPARE(show.library().files().hasFailedWrite(file), diskFull);
+    }
+    if (diskFull) {
+        QVERIFY(show.library().retryPendingWrite(file));
+        QVERIFY(readAll(file).contains("Cambiata"));
+    }
+    show.renameEvent(QStringLiteral("Ritiro"));
+    const QByteArray stored = readAll(file);
+    QVERIFY(stored.contains("Cambiata"));
+    QVERIFY(stored.contains("Ritiro"));
 }
 
 QTEST_MAIN(TestEventsAndRundowns)

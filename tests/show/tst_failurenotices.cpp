@@ -17,6 +17,14 @@ namespace {
 
 using Operation = std::function<void(ShowController &)>;
 
+// A file written beside the library, as the URL the import dialog passes.
+QString songFile(ShowController &show, const char *name, const QByteArray &content)
+{
+    const QString path = show.libraryDir() + QStringLiteral("/fuori/") + QLatin1String(name);
+    writeAll(path, content);
+    return QUrl::fromLocalFile(path).toString();
+}
+
 struct Row
 {
     Operation run;
@@ -80,6 +88,19 @@ QHash<QString, Row> operations()
         {QStringLiteral("remove unused media when there are none"),
          {[](ShowController &s) { s.removeUnusedMedia(); }, false}},
         {QStringLiteral("empty the trash"), {[](ShowController &s) { s.emptyTrash(); }, false}},
+        {QStringLiteral("import a song file"),
+         {[](ShowController &s) { s.importFiles(songFile(s, "amen.txt", "Amen\n")); }, false}},
+        {QStringLiteral("add a song file to the rundown"),
+         {[](ShowController &s) { s.importFilesAt(songFile(s, "amen.txt", "Amen\n"), -1); },
+          false}},
+        {QStringLiteral("import no song file"),
+         {[](ShowController &s) { s.importFiles(QStringList()); }, true}},
+        {QStringLiteral("import a song file and a refused one"),
+         {[](ShowController &s) {
+              s.importFiles(QStringList{songFile(s, "amen.txt", "Amen\n"),
+                                        songFile(s, "note.doc", "x")});
+          },
+          true}},
     };
 }
 

@@ -1,5 +1,4 @@
 #include "media/backgroundservice.h"
-#include "media/mediafiles.h"
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "show/mediaimport.h"
@@ -68,13 +67,14 @@ void TestMediaImport::mediaFilesBySuffix_data()
     QTest::newRow("gif") << "/x/a.gif" << false;
     QTest::newRow("avi") << "/x/a.avi" << false;
     QTest::newRow("no dot") << "/x/png" << false;
+    QTest::newRow("no dot at all") << "senzapunto" << false;
 }
 
 void TestMediaImport::mediaFilesBySuffix()
 {
     QFETCH(QString, path);
     QFETCH(bool, media);
-    QCOMPARE(MediaFiles::isMedia(path), media);
+    QCOMPARE(ShowController::isMediaFile(path), media);
 }
 
 // A text song goes into the rundown at the row, a picture into the backgrounds; the two reports

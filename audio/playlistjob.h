@@ -1,0 +1,62 @@
+#pragma once
+
+#include "media/diskscan.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QXmlStreamReader;
+
+// One import of a playlist file (".m3u", ".m3u8" or the music application's XML library), shared
+// by its worker, the watch and the completion. The worker reads and parses the file, hands the
+// lists over once under the mutex, then asks whether each path exists; what it writes after the
+// watch has given it up is never read.
+struct PlaylistJob : DiskScan::State
+{
+    // Whether one path is there.
+    enum class Seen { NotChecked, Found, Missing };
+
+    struct List
+    {
+        QString name;
+        QStringList paths;
+        // One per path, in the same order.
+        QList<Seen> statuses;
+    };
+
+    // What a playlist file holds: its lists, and the entries that name no local file.
+    struct Parsed
+    {
+        QList<List> lists;
+        int missing = 0;
+    };
+
+    QString file;
+    // "m3u", "m3u8" or "xml".
+    QString suffix;
+    // The file was read and parsed; set with missing and lists in one step.
+    bool read = false;
+    int missing = 0;
+    QList<List> lists;
+
+    // The work of the detached thread.
+    void run();
+
+    // One list named after the file; relative lines resolve against the file's folder. An
+    // ".m3u8" is UTF-8, an ".m3u" the system's 8-bit encoding.
+    static Parsed readM3u(const QByteArray &bytes, bool utf8, const QString &file);
+    // Every list of the library but the master list and the built-in ones, even when empty; a
+    // track without a local file counts as missing. Malformed XML gives what came before the
+    // fault.
+    static Parsed readMusicLibrary(const QByteArray &bytes);
+    // The local path of a "file:" URL, also when it names the host "localhost" (as the music
+    // application writes every location); empty for any other URL.
+    static QString localFile(const QString &url);
+};
+
+// One value of a property-list XML document, read from the start element it stands on: a map for
+// "dict", a list for "array", a bool, a 64-bit integer or else the element's text.
+QVariant readPlistValue(QXmlStreamReader &reader);

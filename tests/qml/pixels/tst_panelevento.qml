@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import Quorvella
+
+// The event panel in the side panel as OpenGL draws it, in both themes: two events with the open
+// one chosen and the built-in logo, then an event logo of its own. Pictures for a person to look at.
+Rectangle {
+    id: root
+
+    width: 760
+    height: 900
+    color: "#808080"
+
+    Rectangle {
+        id: desk
+        width: 760
+        height: 900
+        color: Tema.bg
+
+        Rectangle {
+            id: work
+            x: 68
+            width: parent.width - 68
+            height: parent.height
+            color: Tema.dark ? "#23252C" : "#D2D4DA"
+
+            Repeater {
+                model: 8
+                Rectangle { x: 30 + index * 90; width: 40; height: work.height; color: "#5A7FA8" }
+            }
+        }
+
+        SidePanel {
+            id: panel
+            x: 76
+            y: 10
+            z: 60
+            height: desk.height - 20
+            blurSource: work
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "PanelEventoPixels"
+        when: windowShown
+
+        function initTestCase() {
+            Show.newEvent("Veglia di Pentecoste")
+            Show.openEvent("convegno")
+        }
+
+        function cleanupTestCase() {
+            UiState.panel = ""
+            Show.setEventLogo("")
+            Show.deleteEvent("veglia-di-pentecoste")
+            Settings.uiTheme = "scuro"
+        }
+
+        function open(theme) {
+            Settings.uiTheme = theme
+            UiState.panel = "evento"
+            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
+                      && panel.bodyShift === 0, 2000)
+            const body = findChild(panel, "panelBody")
+            tryVerify(() => body.item !== null && body.opacity === 1, 2000)
+            tryCompare(findChild(body.item, "logoImage"), "status", Image.Ready)
+            wait(300)
+            return body.item
+        }
+
+        function close() {
+            UiState.panel = ""
+            tryVerify(() => !panel.visible, 2000)
+        }
+
+        function save(name, theme) {
+            grabImage(desk).save(fixture.pngPath(name + "-" + theme))
+        }
+
+        function themes() {
+            return [{ tag: "scuro", theme: "scuro" }, { tag: "chiaro", theme: "chiaro" }]
+        }
+
+        function test_evento_data() { return themes() }
+
+        function test_evento(data) {
+            Show.setEventLogo("")
+            const doc = open(data.theme)
+            compare(findChild(doc, "eventList").count, 2)
+            compare(String(findChild(doc, "logoImage").source),
+                    "qrc:/qt/qml/Quorvella/risorse/logo.png")
+            save("panel-evento", data.theme)
+            close()
+        }
+
+        function test_eventoLogo_data() { return themes() }
+
+        function test_eventoLogo(data) {
+            const doc = open(data.theme)
+            const dialog = findChild(doc, "logoDialog")
+            dialog.selectedFile = fixture.writePicture("logo-" + data.theme + ".png", 1200, 400)
+            dialog.accepted()
+            const image = findChild(doc, "logoImage")
+            verify(String(image.source).indexOf("/template/media/logo-") >= 0)
+            tryCompare(image, "status", Image.Ready)
+            wait(300)
+            save("panel-evento-logo", data.theme)
+            close()
+        }
+    }
+}
