@@ -38,6 +38,7 @@ rm -rf "$scratch/nuova"
 "$bin/bench_bible" --bible web
 "$bin/bench_slides"
 "$bin/bench_presentations"
+"$bin/bench_pptx"
 "$bin/bench_media"
 "$bin/bench_audio"
 "$bin/bench_editors"

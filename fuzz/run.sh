@@ -45,9 +45,10 @@ seeds passages tests/fixtures/passi
 seeds propresenter tests/fixtures/propresenter -name '*.pro'
 seeds zip tests/fixtures/zip
 seeds playlists tests/fixtures/playlists
+seeds pptx tests/fixtures/pptx -name '*.txt'
 targets=(songtext openlyrics documents osis references passages
     propresenter
-    zip playlists)
+    zip playlists pptx)
 
 # Options of single targets. The ZIP reader bounds every allocation by what the file holds.
 declare -A options=(
@@ -56,6 +57,7 @@ declare -A options=(
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}"
 
 run() {
     local out="$work/$1"

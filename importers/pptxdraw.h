@@ -23,6 +23,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -96,7 +97,15 @@ struct Ctx
     QDomElement defaultTextStyle;
     QSet<QString> missingFonts;
     int notDrawn = 0;
+    // Diagram drawings being drawn inside each other at this moment.
+    int diagramDepth = 0;
+    // Told of every text body painted: its plain text and its rectangle in page pixels.
+    std::function<void(const QString &text, const QRectF &rect)> textTrace;
 };
+
+// A diagram drawing may hold diagrams of its own; a damaged file can make them lead back to
+// themselves, so nesting stops here.
+constexpr int maxDiagramDepth = 4;
 
 // The one parse function for every XML text of the package. Texts over maxXmlBytes or nested
 // deeper than maxXmlDepth give a document without a document element, like a broken part.
@@ -117,8 +126,10 @@ Theme readTheme(const Part &themePart);
 
 // Colours, fills and pictures. The choices are recognised by local name (any prefix).
 bool colorIn(const Ctx &ctx, const QDomElement &e, QColor &out);
+// The first fill child that resolves sets the brush (and the picture of a blip fill, which the
+// caller draws); its local name goes to `kind` when given.
 bool fillOf(const Ctx &ctx, const Part &part, const QDomElement &e, const QRectF &rect,
-            QBrush &brush, QImage *image);
+            QBrush &brush, QImage *image, QString *kind = nullptr);
 QImage imageOf(const Ctx &ctx, const Part &part, const QString &rId);
 void drawImage(QPainter &painter, const QImage &image, const QRectF &rect,
                const QDomElement &srcRect);
@@ -183,5 +194,13 @@ void enterGeo(QPainter &painter, const Geo &geo);
 QPainterPath shapePath(const QString &prst, const QRectF &rect, const QDomElement &prstGeom);
 void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &sp, const Map &map,
                const Layers &layers);
+
+// Shape trees: the children of `tree` in painting order; master and layout trees leave their
+// placeholders out.
+void drawTree(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &tree,
+              const Map &map, const Layers &layers, bool leaveOutPlaceholders);
+// A SmartArt frame, through the drawing its program stored beside it.
+void drawDiagram(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &frame,
+                 const QDomElement &relIds, const Map &map, const Layers &layers);
 
 } // namespace Pptx

@@ -112,10 +112,12 @@ bool colorIn(const Ctx &ctx, const QDomElement &e, QColor &out)
 }
 
 bool fillOf(const Ctx &ctx, const Part &part, const QDomElement &e, const QRectF &rect,
-            QBrush &brush, QImage *image)
+            QBrush &brush, QImage *image, QString *kindOut)
 {
     for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
         const QString kind = localName(f);
+        if (kindOut)
+            *kindOut = kind;
         if (kind == QLatin1String("noFill")) {
             brush = QBrush();
             return true;
@@ -141,6 +143,8 @@ bool fillOf(const Ctx &ctx, const Part &part, const QDomElement &e, const QRectF
             return true;
         }
     }
+    if (kindOut)
+        kindOut->clear();
     return false;
 }
 

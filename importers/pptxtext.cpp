@@ -390,6 +390,9 @@ void drawText(QPainter &painter, Ctx &ctx, const QDomElement &e, const Ph &ph, c
         return;
     painter.save();
     painter.translate(layout.pos);
+    if (ctx.textTrace)
+        ctx.textTrace(layout.doc->toPlainText(),
+                      painter.transform().mapRect(QRectF(QPointF(0, 0), layout.doc->size())));
     QAbstractTextDocumentLayout::PaintContext paint;
     paint.cursorPosition = -1;
     paint.palette.setColor(QPalette::Text, layout.color);

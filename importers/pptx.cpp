@@ -1,0 +1,221 @@
+#include "importers/pptx.h"
+
+#include "importers/pptxdraw.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Pptx {
+
+namespace {
+
+const QString tooLarge = QStringLiteral("il PowerPoint è troppo grande o rovinato");
+const QString notZip = QStringLiteral("il file non è un PowerPoint leggibile");
+const QString notPptx = QStringLiteral("il file non è un PowerPoint (.pptx) leggibile");
+const QString cancelled = QStringLiteral("importazione interrotta");
+const QString noSlides = QStringLiteral("nessuna slide nel file");
+
+constexpr double defaultWidthEmu = 12192000;
+constexpr double defaultHeightEmu = 6858000;
+// The tallest page drawn; the office converter's PDF pages keep to the same bound.
+constexpr double maxPageHeight = 32768;
+
+const QString bg1 = QStringLiteral("bg1");
+
+// The slide size from "p:sldSz"; a size that is not usable for a page of that width counts as
+// missing as a whole.
+QSizeF slideSize(const QDomElement &presentation, int width)
+{
+    const QDomElement sldSz = el(presentation, QStringLiteral("p:sldSz"));
+    const double cx = num(sldSz, QStringLiteral("cx"), defaultWidthEmu);
+    const double cy = num(sldSz, QStringLiteral("cy"), defaultHeightEmu);
+    const double height = std::round(cy * width / cx);
+    if (!(cx > 0) || !(cy > 0) || !(height >= 1) || height > maxPageHeight)
+        return {defaultWidthEmu, defaultHeightEmu};
+    return {cx, cy};
+}
+
+bool hidesMasterShapes(const QDomElement &root)
+{
+    return root.attribute(QStringLiteral("showMasterSp")) == QLatin1String("0");
+}
+
+void copyColorMap(Ctx &ctx, const QDomElement &mapping)
+{
+    if (mapping.isNull())
+        return;
+    for (const char *key : {"bg1", "tx1", "bg2", "tx2"}) {
+        const QString name = QString::fromLatin1(key);
+        if (mapping.hasAttribute(name))
+            ctx.clrMap.insert(name, mapping.attribute(name));
+    }
+}
+
+// The slide's, else the layout's, else the master's background; else the theme's "bg1".
+void paintBackground(QPainter &painter, Ctx &ctx, const QList<const Part *> &candidates,
+                     const QRectF &page)
+{
+    for (const Part *part : candidates) {
+        if (!part)
+            continue;
+        const QDomElement bg = el(part->doc.documentElement(), QStringLiteral("p:cSld/p:bg"));
+        if (bg.isNull())
+            continue;
+        const QDomElement bgPr = bg.firstChildElement(QStringLiteral("p:bgPr"));
+        QBrush brush;
+        QImage image;
+        QString kind;
+        // A background that says "no fill" lets the next level's show through.
+        if (!bgPr.isNull() && fillOf(ctx, *part, bgPr, page, brush, &image, &kind)
+            && kind != QLatin1String("noFill")) {
+            if (brush.style() != Qt::NoBrush)
+                painter.fillRect(page, brush);
+            if (!image.isNull())
+                drawImage(painter, image, page, el(bgPr, QStringLiteral("a:blipFill/a:srcRect")));
+            return;
+        }
+        QColor color;
+        const QDomElement bgRef = bg.firstChildElement(QStringLiteral("p:bgRef"));
+        if (!bgRef.isNull() && colorIn(ctx, bgRef, color)) {
+            painter.fillRect(page, color);
+            return;
+        }
+    }
+    painter.fillRect(page, ctx.theme.colors.value(ctx.clrMap.value(bg1, QStringLiteral("lt1")),
+                                                  QColor(Qt::white)));
+}
+
+QString pagePath(const QString &folder, int number)
+{
+    // One pass, so that a "%" in the folder's name stays as it is.
+    return QStringLiteral("%1/pagina-%2.png")
+        .arg(folder, QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+bool isPptx(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    static const QStringList suffixes{QStringLiteral("pptx"), QStringLiteral("ppsx"),
+                                      QStringLiteral("potx"), QStringLiteral("pptm"),
+                                      QStringLiteral("ppsm")};
+    return suffixes.contains(name.mid(dot + 1).toLower());
+}
+
+Result render(const QString &path, const QString &folder, int width,
+              const std::atomic<bool> *cancel, const TextTrace *trace)
+{
+    Result result;
+    ZipReader zip(path);
+    if (!zip.ok) {
+        result.error = zip.error.contains(QLatin1String("grande")) ? tooLarge : notZip;
+        return result;
+    }
+    Pkg pkg;
+    pkg.zip = &zip;
+    Ctx ctx;
+    ctx.pkg = &pkg;
+    const Part &presentation = pkg.part(QStringLiteral("ppt/presentation.xml"));
+    const QDomElement root = presentation.doc.documentElement();
+    if (root.isNull()) {
+        result.error = notPptx;
+        return result;
+    }
+
+    const QSizeF size = slideSize(root, width);
+    ctx.scale = width / size.width();
+    const int height = int(std::round(size.height() * width / size.width()));
+    ctx.defaultTextStyle = el(root, QStringLiteral("p:defaultTextStyle"));
+    QDir().mkpath(folder);
+
+    int pageNumber = 0;
+    if (trace) {
+        ctx.textTrace = [&](const QString &text, const QRectF &rect) {
+            (*trace)(pageNumber + 1, text, rect);
+        };
+    }
+    const QDomElement list = el(root, QStringLiteral("p:sldIdLst"));
+    for (QDomElement entry = list.firstChildElement(); !entry.isNull();
+         entry = entry.nextSiblingElement()) {
+        if (cancel && cancel->load()) {
+            result.error = cancelled;
+            break;
+        }
+        const QString slidePath = presentation.rels.value(entry.attribute(QStringLiteral("r:id")));
+        if (slidePath.isEmpty())
+            continue;
+        const Part &slide = pkg.part(slidePath);
+        const QDomElement slideRoot = slide.doc.documentElement();
+        if (slideRoot.isNull() || slideRoot.attribute(QStringLiteral("show")) == QLatin1String("0"))
+            continue;
+
+        Layers layers;
+        const QString layoutPath = pkg.relOfType(slide, QStringLiteral("/slideLayout"));
+        if (!layoutPath.isEmpty()) {
+            layers.layout = &pkg.part(layoutPath);
+            const QString masterPath = pkg.relOfType(*layers.layout, QStringLiteral("/slideMaster"));
+            if (!masterPath.isEmpty()) {
+                layers.master = &pkg.part(masterPath);
+                const QString themePath = pkg.relOfType(*layers.master, QStringLiteral("/theme"));
+                // The first theme that yields colours serves every page.
+                if (!themePath.isEmpty() && ctx.theme.colors.isEmpty())
+                    ctx.theme = readTheme(pkg.part(themePath));
+            }
+        }
+        const QDomElement layoutRoot
+            = layers.layout ? layers.layout->doc.documentElement() : QDomElement();
+        const QDomElement masterRoot
+            = layers.master ? layers.master->doc.documentElement() : QDomElement();
+
+        // Carried over from the slide before for every key nothing here sets.
+        if (layers.master) {
+            copyColorMap(ctx, masterRoot.firstChildElement(QStringLiteral("p:clrMap")));
+            const QString override = QStringLiteral("p:clrMapOvr/a:overrideClrMapping");
+            if (layers.layout)
+                copyColorMap(ctx, el(layoutRoot, override));
+            copyColorMap(ctx, el(slideRoot, override));
+        }
+
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                   | QPainter::SmoothPixmapTransform);
+            const QRectF page(0, 0, width, height);
+            paintBackground(painter, ctx, {&slide, layers.layout, layers.master}, page);
+
+            const QString treePath = QStringLiteral("p:cSld/p:spTree");
+            const bool slideHidesMaster = hidesMasterShapes(slideRoot);
+            if (layers.master && !slideHidesMaster && !hidesMasterShapes(layoutRoot))
+                drawTree(painter, ctx, *layers.master, el(masterRoot, treePath), Map(), layers,
+                         true);
+            if (layers.layout && !slideHidesMaster)
+                drawTree(painter, ctx, *layers.layout, el(layoutRoot, treePath), Map(), layers,
+                         true);
+            drawTree(painter, ctx, slide, el(slideRoot, treePath), Map(), layers, false);
+        }
+        ++pageNumber;
+        const QString file = pagePath(folder, pageNumber);
+        if (image.save(file, "PNG"))
+            result.pages.append(file);
+    }
+
+    if (result.pages.isEmpty() && result.error.isEmpty())
+        result.error = noSlides;
+    result.fonts = QStringList(ctx.missingFonts.cbegin(), ctx.missingFonts.cend());
+    std::sort(result.fonts.begin(), result.fonts.end());
+    result.notDrawn = ctx.notDrawn;
+    return result;
+}
+
+} // namespace Pptx
