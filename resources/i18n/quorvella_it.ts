@@ -193,6 +193,55 @@
             <numerusform>Esportate %n canzoni in %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Ricerca di %n file mancanti in corso…</source>
+        <translation>
+            <numerusform>Ricerca di %n file mancante in corso…</numerusform>
+            <numerusform>Ricerca di %n file mancanti in corso…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ritrovati tutti i %n file mancanti</source>
+        <translation>
+            <numerusform>Ritrovato %n file mancante</numerusform>
+            <numerusform>Ritrovati tutti i %n file mancanti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Raccolta di %n file in corso…</source>
+        <translation>
+            <numerusform>Raccolta di %n file in corso…</numerusform>
+            <numerusform>Raccolta di %n file in corso…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Raccolti %n file nella libreria (%1 MB)</source>
+        <translation>
+            <numerusform>Raccolto %n file nella libreria (%1 MB)</numerusform>
+            <numerusform>Raccolti %n file nella libreria (%1 MB)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n già presenti, riusati</source>
+        <translation>
+            <numerusform>%n già presente, riusato</numerusform>
+            <numerusform>%n già presenti, riusati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n non raccolti: il disco non risponde</source>
+        <translation>
+            <numerusform>%n non raccolto: il disco non risponde</numerusform>
+            <numerusform>%n non raccolti: il disco non risponde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n non leggibili</source>
+        <translation>
+            <numerusform>%n non leggibile</numerusform>
+            <numerusform>%n non leggibili</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SlideBuilder</name>
