@@ -19,8 +19,11 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <cerrno>
 #include <system_error>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -90,34 +93,31 @@ QByteArray replaceLiterals(const QByteArray &text, const QHash<QByteArray, QByte
     return out;
 }
 
-// Puts the new paths into one stored event where the old ones are whole string values.
-void rewriteEventFile(Library &library, const QString &id,
-                      const QHash<QByteArray, QByteArray> &literals)
+// One stored event with the new paths where the old ones are whole string values; false when
+// nothing changed, or when the file cannot be read or must stay as it is.
+bool rewrittenEvent(const QString &file, const QHash<QByteArray, QByteArray> &literals,
+                    QJsonObject *object)
 {
-    const QString file = library.eventFile(id);
     QByteArray bytes;
     {
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
-            return;
+            return false;
         bytes = in.readAll();
     }
     const QByteArray changed = replaceLiterals(bytes, literals);
     if (changed.constData() == bytes.constData() || changed == bytes)
-        return;
+        return false;
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(changed, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return;
-    const QJsonObject object = document.object();
+        return false;
+    *object = document.object();
     // A newer version's event is only read, as everywhere in the library.
-    const QString tag = object.value(Formats::key).toString();
-    if (Formats::kind(tag) == Formats::kind(Formats::event)
-        && Formats::version(tag) > Formats::version(Formats::event))
-        return;
-    // The library's own write: atomic, and a failure is shown and retried like every save.
-    library.writeJson(file, object, false);
+    const QString tag = object->value(Formats::key).toString();
+    return !(Formats::kind(tag) == Formats::kind(Formats::event)
+             && Formats::version(tag) > Formats::version(Formats::event));
 }
 
 // Starts a detached thread; false when none could be had.
@@ -297,7 +297,11 @@ bool MediaJobs::CollectJob::copy(Volume &volume, const QString &volumeKey, const
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
         || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    QByteArray buffer(kCopyBlock, Qt::Uninitialized);
+    QByteArray buffer;
+    // The kernel copies each block where it can, without taking it through this process; a
+    // source it cannot copy from (a pipe, another kind of file system) goes through the buffer.
+    bool inKernel = true;
+    qint64 copied = 0;
     for (;;) {
         // A long copy from a disk that answers keeps its volume alive block by block.
         beat(volume);
@@ -306,15 +310,29 @@ bool MediaJobs::CollectJob::copy(Volume &volume, const QString &volumeKey, const
             if (dead.contains(volumeKey))
                 return false;
         }
-        const qint64 read = in.read(buffer.data(), kCopyBlock);
-        if (read < 0)
-            return false;
-        if (read == 0) {
+        qint64 moved = -1;
+        if (inKernel) {
+            moved = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, kCopyBlock, 0);
+            if (moved < 0 && copied == 0
+                && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                buffer.resize(kCopyBlock);
+                continue;
+            }
+            if (moved < 0)
+                return false;
+        } else {
+            moved = in.read(buffer.data(), kCopyBlock);
+            if (moved < 0)
+                return false;
+            if (moved > 0 && out.write(buffer.constData(), moved) != moved)
+                return false;
+        }
+        if (moved == 0) {
             out.close();
             return out.error() == QFileDevice::NoError;
         }
-        if (out.write(buffer.constData(), read) != read)
-            return false;
+        copied += moved;
     }
 }
 
@@ -489,15 +507,23 @@ void MediaJobs::replaceInOtherEvents(const QHash<QString, QString> &paths)
     const QString open = m_context.document().event().id;
     const QStringList ids = m_context.library().eventIds();
     const QHash<QByteArray, QByteArray> literals = jsonLiterals(paths);
+    QList<std::pair<QString, QJsonObject>> changed;
     for (const QString &id : ids) {
-        if (id != open)
-            rewriteEventFile(m_context.library(), id, literals);
+        QJsonObject object;
+        const QString file = m_context.library().eventFile(id);
+        if (id != open && rewrittenEvent(file, literals, &object))
+            changed.append({file, object});
     }
+    // The library's own writes: atomic and synced, a failure shown and retried like every save.
+    m_context.library().writeJsonMany(changed);
 }
 
 void MediaJobs::replaceInEventFile(const QString &id, const QHash<QString, QString> &paths)
 {
-    rewriteEventFile(m_context.library(), id, jsonLiterals(paths));
+    QJsonObject object;
+    const QString file = m_context.library().eventFile(id);
+    if (rewrittenEvent(file, jsonLiterals(paths), &object))
+        m_context.library().writeJson(file, object, false);
 }
 
 
