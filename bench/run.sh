@@ -39,6 +39,7 @@ rm -rf "$scratch/nuova"
 "$bin/bench_slides"
 "$bin/bench_presentations"
 "$bin/bench_media"
+"$bin/bench_relink"
 for songs in "${sizes[@]}"; do
     library="$scratch/libreria-$songs"
     "$bin/bench_generate" --songs "$songs" --events "$events" --out "$library"
