@@ -9,11 +9,6 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 
-#include <atomic>
-#include <system_error>
-#include <thread>
-#include <vector>
-
 namespace {
 
 QDateTime modificationTime(const QString &path)
@@ -25,13 +20,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The file's error, never a null text: a null one means success.
-QString errorText(const QFileDevice &file)
-{
-    const QString text = file.errorString();
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 // A retry in the same second finds the copy it made before under the same name.
@@ -114,48 +102,6 @@ bool JsonFiles::write(const QString &path, const QJsonObject &object, bool defer
             m_onDeferredWrite();
         return true;
     }
-    if (!prepareWrite(path, object))
-        return false;
-    return recordWrite(path, object, commitBytes(path, QJsonDocument(object).toJson(QJsonDocument::Indented)));
-}
-
-int JsonFiles::writeMany(const QList<std::pair<QString, QJsonObject>> &documents)
-{
-    QList<std::pair<QString, QJsonObject>> ready;
-    for (const auto &[path, object] : documents) {
-        if (prepareWrite(path, object))
-            ready.append({path, object});
-    }
-    // Each commit waits for its file to reach the disk; side by side those waits overlap.
-    QList<QString> errors(ready.size());
-    std::atomic<qsizetype> next{0};
-    const auto commitNext = [&] {
-        for (qsizetype i = next++; i < ready.size(); i = next++) {
-            errors[i] = commitBytes(ready.at(i).first,
-                                    QJsonDocument(ready.at(i).second).toJson(QJsonDocument::Indented));
-        }
-    };
-    std::vector<std::thread> helpers;
-    const qsizetype wanted = qMin<qsizetype>(ready.size() - 1, 7);
-    for (qsizetype i = 0; i < wanted; ++i) {
-        try {
-            helpers.emplace_back(commitNext);
-        } catch (const std::system_error &) {
-            break;
-        }
-    }
-    commitNext();
-    for (std::thread &helper : helpers)
-        helper.join();
-
-    int written = 0;
-    for (qsizetype i = 0; i < ready.size(); ++i)
-        written += recordWrite(ready.at(i).first, ready.at(i).second, errors.at(i)) ? 1 : 0;
-    return written;
-}
-
-bool JsonFiles::prepareWrite(const QString &path, const QJsonObject &object)
-{
     m_deferredWrites.remove(path);
 
     const auto known = m_readTimes.constFind(path);
@@ -178,16 +124,13 @@ bool JsonFiles::prepareWrite(const QString &path, const QJsonObject &object)
             return fail(path, object,
                         tr("Copia di conflitto di «%1» non riuscita").arg(info.fileName()));
     }
-    return true;
-}
 
-QString JsonFiles::commitBytes(const QString &path, const QByteArray &bytes)
-{
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     // Unbuffered, so a short write shows in the count here instead of being lost in the flush
     // of the commit, which would then replace the file with a truncated one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return errorText(file);
+        return fail(path, object, file.errorString());
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
@@ -197,19 +140,13 @@ QString JsonFiles::commitBytes(const QString &path, const QByteArray &bytes)
     }
     if (written != bytes.size()) {
         // Taken before cancelling, which replaces it with a text of its own.
-        const QString error = errorText(file);
+        const QString error = file.errorString();
         file.cancelWriting();
-        return error;
+        return fail(path, object, error);
     }
     if (!file.commit())
-        return errorText(file);
-    return {};
-}
+        return fail(path, object, file.errorString());
 
-bool JsonFiles::recordWrite(const QString &path, const QJsonObject &object, const QString &error)
-{
-    if (!error.isNull())
-        return fail(path, object, error);
     m_readTimes.insert(path, modificationTime(path));
     clearFailed(path);
     return true;

@@ -7,10 +7,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QMap>
-#include <QList>
 #include <QString>
-
-#include <utility>
 
 #include <functional>
 
@@ -40,9 +37,6 @@ public:
     bool setAside(const QString &path) const;
     // Written (or handed over for flush() when deferred); false when refused or failed.
     bool write(const QString &path, const QJsonObject &object, bool deferred);
-    // Several documents written now, each as write() would, their files synced side by side;
-    // how many were written.
-    int writeMany(const QList<std::pair<QString, QJsonObject>> &documents);
     // Writes the path's failed JSON again; true when nothing is pending any more.
     bool retry(const QString &path);
     // Writes every deferred JSON now; how many were written, successfully or not.
@@ -69,13 +63,6 @@ public:
     QJsonObject failedWrite(const QString &path) const { return m_failedWrites.value(path); }
 
 private:
-    // The checks before a write: refused when read-only, the conflict copy when changed from
-    // outside; false when the write must not happen.
-    bool prepareWrite(const QString &path, const QJsonObject &object);
-    // The atomic write of the bytes; a null text on success, else the error. Safe on any thread.
-    static QString commitBytes(const QString &path, const QByteArray &bytes);
-    // What a write's outcome leaves: the read time, or the failure kept for its retry.
-    bool recordWrite(const QString &path, const QJsonObject &object, const QString &error);
     bool fail(const QString &path, const QJsonObject &object, const QString &error);
     void clearFailed(const QString &path);
 

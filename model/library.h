@@ -107,10 +107,6 @@ public:
     {
         return m_files.write(path, object, deferred);
     }
-    int writeJsonMany(const QList<std::pair<QString, QJsonObject>> &documents)
-    {
-        return m_files.writeMany(documents);
-    }
     void setWriteObserver(JsonFiles::FailedCallback failed, JsonFiles::PathCallback cleared)
     {
         m_files.setWriteObserver(std::move(failed), std::move(cleared));

@@ -19,9 +19,11 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -118,6 +120,31 @@ bool rewrittenEvent(const QString &file, const QHash<QByteArray, QByteArray> &li
     const QString tag = object->value(Formats::key).toString();
     return !(Formats::kind(tag) == Formats::kind(Formats::event)
              && Formats::version(tag) > Formats::version(Formats::event));
+}
+
+// Calls work(i) for every i below count on the calling thread and up to seven short-lived threads
+// beside it, and returns when all are done: many files read and parsed at once, their waits on
+// the disk overlapping. Each call must touch only what is its own.
+template<typename Work>
+void forEachAtOnce(qsizetype count, const Work &work)
+{
+    std::atomic<qsizetype> next{0};
+    const auto run = [&] {
+        for (qsizetype i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> threads;
+    for (qsizetype i = 0; i < qMin<qsizetype>(count - 1, 7); ++i) {
+        try {
+            threads.emplace_back(run);
+        } catch (const std::system_error &) {
+            // Fewer threads only means less overlap.
+            break;
+        }
+    }
+    run();
+    for (std::thread &thread : threads)
+        thread.join();
 }
 
 // Starts a detached thread; false when none could be had.
@@ -471,9 +498,13 @@ void MediaJobs::finishRelink(bool timedOut)
         Library &library = m_context.library();
         {
             const Library::LinkedBatch batch(library);
-            for (auto it = found.cbegin(); it != found.cend(); ++it) {
-                if (Library::isLinked(it.key()))
-                    library.replaceLinked(it.key(), it.value());
+            // In the order the paths were missing, so the list comes out the same every time.
+            for (const QString &path : std::as_const(job->missing)) {
+                const auto it = found.constFind(path);
+                if (it == found.cend())
+                    continue;
+                if (Library::isLinked(path))
+                    library.replaceLinked(path, it.value());
                 else
                     library.addLinked(it.value());
             }
@@ -507,15 +538,25 @@ void MediaJobs::replaceInOtherEvents(const QHash<QString, QString> &paths)
     const QString open = m_context.document().event().id;
     const QStringList ids = m_context.library().eventIds();
     const QHash<QByteArray, QByteArray> literals = jsonLiterals(paths);
-    QList<std::pair<QString, QJsonObject>> changed;
+    QStringList files;
     for (const QString &id : ids) {
-        QJsonObject object;
-        const QString file = m_context.library().eventFile(id);
-        if (id != open && rewrittenEvent(file, literals, &object))
-            changed.append({file, object});
+        if (id != open)
+            files.append(m_context.library().eventFile(id));
     }
+    // Read, rewritten and parsed side by side: each file is work of its own.
+    QList<QJsonObject> objects(files.size());
+    QList<bool> rewritten(files.size(), false);
+    // Detached before the threads start: each writes only its own element.
+    QJsonObject *object = objects.data();
+    bool *done = rewritten.data();
+    forEachAtOnce(files.size(), [&](qsizetype i) {
+        done[i] = rewrittenEvent(files.at(i), literals, &object[i]);
+    });
     // The library's own writes: atomic and synced, a failure shown and retried like every save.
-    m_context.library().writeJsonMany(changed);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (rewritten.at(i))
+            m_context.library().writeJson(files.at(i), objects.at(i), false);
+    }
 }
 
 void MediaJobs::replaceInEventFile(const QString &id, const QHash<QString, QString> &paths)

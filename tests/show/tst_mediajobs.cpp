@@ -311,9 +311,14 @@ void TestMediaJobs::eventFilesThatCannotBeRewrittenStayAsTheyAre()
     const QByteArray damaged = R"({"formato": "quorvella.evento/1", "media": "/d/a.png", )";
     QVERIFY(writeAll(f.eventFile(QStringLiteral("rotto")), damaged));
     const QByteArray newerBytes = readAll(f.eventFile(QStringLiteral("nuovo")));
+    // Older than "primo", which opens: an opened damaged file would be moved aside.
+    QVERIFY(setAge(f.eventFile(QStringLiteral("nuovo")), 5));
+    QVERIFY(setAge(f.eventFile(QStringLiteral("rotto")), 6));
     ShowController &show = f.open();
+    QCOMPARE(f.document().event().id, QStringLiteral("primo"));
 
-    ShowRig::mediaJobs(show).replaceInOtherEvents({{QStringLiteral("/d/a.png"), QStringLiteral("/n/a.png")}});
+    ShowRig::mediaJobs(show).replaceInOtherEvents(
+        {{QStringLiteral("/d/a.png"), QStringLiteral("/n/a.png")}});
     QCOMPARE(storedMedia(f.eventFile(QStringLiteral("secondo"))), QStringList{"/n/a.png"});
     QCOMPARE(readAll(f.eventFile(QStringLiteral("nuovo"))), newerBytes);
     QCOMPARE(readAll(f.eventFile(QStringLiteral("rotto"))), damaged);
