@@ -38,12 +38,14 @@ QJsonObject eventWith(const QString &id, const QStringList &media)
                                   {"tipo", "immagine"},
                                   {"media", path}});
     }
-    const QJsonObject block{{"uid", "b1"}, {"tipo", "libero"}, {"titolo", "Media"}, {"slide", slides}};
+    const QJsonObject block{
+        {"uid", "b1"}, {"tipo", "libero"}, {"titolo", "Media"}, {"slide", slides}};
     const QJsonObject rundown{{"id", "r1"}, {"nome", "Culto"}, {"elementi", QJsonArray{block}}};
     return {{"formato", "quorvella.evento/1"},
             {"id", id},
             {"nome", id},
-            {"giorni", QJsonArray{QJsonObject{{"nome", "Domenica"}, {"scalette", QJsonArray{rundown}}}}}};
+            {"giorni",
+             QJsonArray{QJsonObject{{"nome", "Domenica"}, {"scalette", QJsonArray{rundown}}}}}};
 }
 
 bool writeEvent(const QString &root, const QJsonObject &event)
@@ -201,12 +203,12 @@ int main(int argc, char **argv)
 
     const QString cpTarget = base + QStringLiteral("/cp");
     QDir().mkpath(cpTarget);
-    const double cpMs = Bench::timeMs([&] {
-        QProcess::execute(QStringLiteral("cp"), QStringList(linked) << cpTarget);
-    });
+    const double cpMs = Bench::timeMs(
+        [&] { QProcess::execute(QStringLiteral("cp"), QStringList(linked) << cpTarget); });
     QDir(cpTarget).removeRecursively();
 
-    show = std::make_unique<ShowController>(collectRoot, QString(), QString(), false, &live, nullptr);
+    show = std::make_unique<ShowController>(collectRoot, QString(), QString(), false, &live,
+                                            nullptr);
     bool collected = false;
     QString collectText;
     QObject::connect(show.get(), &ShowController::collectFinished, [&](const QString &text) {

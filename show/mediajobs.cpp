@@ -78,8 +78,8 @@ QByteArray replaceLiterals(const QByteArray &text, const QHash<QByteArray, QByte
             end += text.at(end) == '\\' ? 2 : 1;
         if (end >= size)
             break;
-        const auto found = literals.constFind(
-            QByteArray::fromRawData(text.constData() + i, end + 1 - i));
+        const auto found
+            = literals.constFind(QByteArray::fromRawData(text.constData() + i, end + 1 - i));
         if (found != literals.cend()) {
             if (out.isEmpty())
                 out.reserve(size + 256);
@@ -281,8 +281,8 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
         lock.unlock();
 
         const QString temporary
-            = mediaDir + QStringLiteral("/.raccogli-%1.part")
-                             .arg(QUuid::createUuid().toString(QUuid::Id128));
+            = mediaDir
+              + QStringLiteral("/.raccogli-%1.part").arg(QUuid::createUuid().toString(QUuid::Id128));
         if (!copy(volume, volumeKey, source, temporary)) {
             QFile::remove(temporary);
             lock.relock();
@@ -518,11 +518,11 @@ void MediaJobs::finishRelink(bool timedOut)
     const int missingCount = int(job->missing.size());
     const int foundCount = int(found.size());
     QString text = foundCount < missingCount
-        ? tr("Ritrovati %1 file su %2 (%3 ancora mancanti)")
-              .arg(foundCount)
-              .arg(missingCount)
-              .arg(missingCount - foundCount)
-        : tr("Ritrovati tutti i %n file mancanti", nullptr, foundCount);
+                       ? tr("Ritrovati %1 file su %2 (%3 ancora mancanti)")
+                             .arg(foundCount)
+                             .arg(missingCount)
+                             .arg(missingCount - foundCount)
+                       : tr("Ritrovati tutti i %n file mancanti", nullptr, foundCount);
     if (timedOut)
         text += QStringLiteral(" · ") + tr("la cartella non risponde: ricerca interrotta");
 
@@ -566,7 +566,6 @@ void MediaJobs::replaceInEventFile(const QString &id, const QHash<QString, QStri
     if (rewrittenEvent(file, jsonLiterals(paths), &object))
         m_context.library().writeJson(file, object, false);
 }
-
 
 QString MediaJobs::collectEventMedia()
 {
@@ -712,9 +711,9 @@ void MediaJobs::finishCollect()
     }
 
     QString text = results.isEmpty()
-        ? tr("Nessun file raccolto")
-        : tr("Raccolti %n file nella libreria (%1 MB)", nullptr, int(results.size()))
-              .arg(megabytes(bytes));
+                       ? tr("Nessun file raccolto")
+                       : tr("Raccolti %n file nella libreria (%1 MB)", nullptr, int(results.size()))
+                             .arg(megabytes(bytes));
     if (reused > 0)
         text += QStringLiteral(" · ") + tr("%n già presenti, riusati", nullptr, reused);
     if (notCollected > 0)

@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -82,8 +82,7 @@ struct JobSignals
           collecting(&show, &ShowController::collectingChanged),
           collected(&show, &ShowController::collectFinished),
           notices(show)
-    {
-    }
+    { }
     QSignalSpy relinking;
     QSignalSpy relinked;
     QSignalSpy collecting;
@@ -176,7 +175,8 @@ void TestMediaJobs::relinkFindsMissingFiles()
     ShowController &show = f.open();
     JobSignals spies(show);
 
-    QCOMPARE(show.relinkMissing(url(search)), QStringLiteral("Ricerca di 3 file mancanti in corso…"));
+    QCOMPARE(show.relinkMissing(url(search)),
+             QStringLiteral("Ricerca di 3 file mancanti in corso…"));
     QVERIFY(show.relinking());
     QCOMPARE(show.relinkMissing(url(search)),
              QStringLiteral("Ricerca dei file mancanti già in corso"));
@@ -255,12 +255,12 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
              QStringLiteral("Ritrovati 1 file su 2 (1 ancora mancanti) · la cartella non "
                             "risponde: ricerca interrotta"));
     QVERIFY(spies.notices.failures.last());
-    QVERIFY2(finishedAfter >= 5000 && finishedAfter <= 5400, qPrintable(QString::number(finishedAfter)));
+    QVERIFY2(finishedAfter >= 5000 && finishedAfter <= 5400,
+             qPrintable(QString::number(finishedAfter)));
     QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
     // What was found before the walk stood still is applied.
-    const QStringList expected = first.endsWith(QStringLiteral(".mp4"))
-                                     ? QStringList{first, b}
-                                     : QStringList{a, first};
+    const QStringList expected
+        = first.endsWith(QStringLiteral(".mp4")) ? QStringList{first, b} : QStringList{a, first};
     QCOMPARE(f.mediaOf(QStringLiteral("A")), expected);
     QVERIFY(!show.relinking());
 }
@@ -421,8 +421,9 @@ void TestMediaJobs::collectCopiesReusesAndNamesFreely()
     QCOMPARE(readAll(f.file(QStringLiteral("media/clip.mp4"))), pattern(500, 'c'));
     QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("media/due.png"))));
     QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("media/gemello.png"))));
-    QCOMPARE(QDir(f.file(QStringLiteral("media"))).entryList({".raccogli-*"}, QDir::Hidden | QDir::Files),
-             QStringList());
+    QCOMPARE(
+        QDir(f.file(QStringLiteral("media"))).entryList({".raccogli-*"}, QDir::Hidden | QDir::Files),
+        QStringList());
     // Copied, never moved: the sources stay where they were.
     QVERIFY(QFileInfo::exists(uno) && QFileInfo::exists(clip));
     QCOMPARE(show.library().linked(), QStringList{other});
@@ -469,8 +470,9 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
         const QStringList done{"media/a1.png", "media/b1.png", "media/b2.png"};
         QVERIFY(runUntil(
             [&] {
-                return std::all_of(done.cbegin(), done.cend(),
-                                   [&](const QString &path) { return QFileInfo::exists(f.file(path)); });
+                return std::all_of(done.cbegin(), done.cend(), [&](const QString &path) {
+                    return QFileInfo::exists(f.file(path));
+                });
             },
             4000));
         QVERIFY(show.collecting());
