@@ -26,7 +26,7 @@ void DiskScan::start(QObject *context, int stallMs, std::shared_ptr<State> state
 {
     state->clock.start();
     state->beat();
-    state->hook = s_hook;
+    state->hook = testHook();
 
     bool running = true;
     try {
@@ -110,4 +110,9 @@ QStringList DiskScan::ordered(QList<QStringList> lists)
 void DiskScan::setTestHook(PathHook hook)
 {
     s_hook = std::move(hook);
+}
+
+DiskScan::PathHook DiskScan::testHook()
+{
+    return s_hook;
 }

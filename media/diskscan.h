@@ -51,6 +51,8 @@ public:
     static QStringList ordered(QList<QStringList> lists);
     // Sees every path the walks started from now on take; for tests.
     static void setTestHook(PathHook hook);
+    // The observer installed now, for the other walks of the program that tests hang the same way.
+    static PathHook testHook();
 
     static constexpr int MaxEntries = 500000;
     static constexpr int TickMs = 50;

@@ -204,6 +204,29 @@ QString LinkedFiles::volumeOf(const QString &path)
         return slash < 0 ? path : path.left(slash);
     }
 
+    // The usual mount points of removable disks and shares on Linux: each a volume of its own,
+    // so one that hangs never holds back the others.
+    static const struct
+    {
+        QLatin1StringView prefix;
+        int depth;
+    } mounts[] = {{QLatin1StringView("/media/"), 2},
+                  {QLatin1StringView("/run/media/"), 2},
+                  {QLatin1StringView("/mnt/"), 1}};
+    for (const auto &mount : mounts) {
+        if (!path.startsWith(mount.prefix))
+            continue;
+        qsizetype from = mount.prefix.size();
+        for (int level = 1;; ++level) {
+            const qsizetype slash = path.indexOf(QLatin1Char('/'), from);
+            if (slash < 0)
+                return path;
+            if (level == mount.depth)
+                return path.left(slash);
+            from = slash + 1;
+        }
+    }
+
     QString normal = path;
     normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (normal.size() >= 2 && normal.at(1) == QLatin1Char(':')) {

@@ -54,12 +54,6 @@ QString mediaKind(const QString &path)
     return MediaFiles::isVideo(path) ? SlideKinds::video : SlideKinds::picture;
 }
 
-// Megabytes as the operator reads them: decimal, one decimal digit, a dot in every language.
-QString megabytes(qint64 bytes)
-{
-    return QString::number(double(bytes) / 1000000.0, 'f', 1);
-}
-
 int occurrences(const QByteArray &text, const QByteArrayMatcher &matcher)
 {
     int count = 0;
@@ -116,6 +110,11 @@ bool holdsTrack(const QString &entryPath, const QStringList &tracks)
 }
 
 } // namespace
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1000000.0, 'f', 1);
+}
 
 int countUses(const QList<QByteArray> &eventTexts, const QString &mediaPath)
 {
@@ -402,6 +401,9 @@ QVariantList MediaLibrary::unusedMedia() const
     const Library &library = m_context.library();
     const QList<QByteArray> texts = allEventsJson();
     const QStringList tracks = playlistTracks(library.root());
+    // Copies of a collect that the event points at only once the collect ends.
+    const QSet<QString> collecting
+        = m_hooks.collectedSoFar ? m_hooks.collectedSoFar() : QSet<QString>();
 
     QVariantList rows;
     const QFileInfoList entries
@@ -410,7 +412,8 @@ QVariantList MediaLibrary::unusedMedia() const
     for (const QFileInfo &entry : entries) {
         const QString path = kMediaPrefix + entry.fileName();
         // The audio playlists' music lives there too, and no event names it.
-        if (countUses(texts, path) > 0 || holdsTrack(entry.absoluteFilePath(), tracks))
+        if (collecting.contains(path) || countUses(texts, path) > 0
+            || holdsTrack(entry.absoluteFilePath(), tracks))
             continue;
         rows.append(QVariantMap{{kPath, path},
                                 {Keys::name, entry.fileName()},

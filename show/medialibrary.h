@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -19,6 +20,9 @@ class VideoPosters;
 // string, quotes and escapes included), plus every path inside it when it names a folder.
 int countUses(const QList<QByteArray> &eventTexts, const QString &mediaPath);
 
+// Megabytes as the operator reads them: decimal, one decimal digit, a dot in every language.
+QString megabytes(qint64 bytes);
+
 // The media the library holds or links, as the media panel sees them: its rows, the slides a row
 // gives, how much the events use each, and taking media, events and unused files out of the
 // library into its trash. Paths are "media/…" for library media and absolute for linked files.
@@ -28,12 +32,14 @@ class MediaLibrary
     Q_DECLARE_TR_FUNCTIONS(ShowController)
 
 public:
-    // What the controller does for the area: picture URLs of linked files, and its two signals.
+    // What the controller does for the area: picture URLs of linked files, its two signals, and
+    // the library files a running collect has filled but no event names yet.
     struct Hooks
     {
         std::function<QString(const QString &url)> imageSource;
         std::function<void()> mediaChanged;
         std::function<void()> eventsChanged;
+        std::function<QSet<QString>()> collectedSoFar;
     };
 
     MediaLibrary(ShowContext &context, BlockEditing &blocks, LinkedFiles &linkedFiles,
@@ -64,7 +70,8 @@ public:
     // Opens the folder that holds the media with the desktop's file browser.
     void revealMedia(const QString &mediaPath) const;
 
-    // Entries of the media folder and links that no event uses; audio tracks count as used.
+    // Entries of the media folder and links that no event uses; audio tracks and the files of a
+    // running collect count as used.
     QVariantList unusedMedia() const;
     QString removeUnusedMedia();
     qint64 trashBytes() const;

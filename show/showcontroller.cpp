@@ -16,6 +16,7 @@
 #include "show/eventsandrundowns.h"
 #include "show/livestate.h"
 #include "show/mediaimport.h"
+#include "show/mediajobs.h"
 #include "show/medialibrary.h"
 #include "show/onaircontrol.h"
 #include "show/rows.h"
@@ -182,7 +183,15 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
     m_mediaLibrary = std::make_unique<MediaLibrary>(
         *m_context, *m_blockEditing, *m_linkedFiles, *m_posters,
         MediaLibrary::Hooks{[this](const QString &url) { return imageSource(url); },
-                            [this] { Q_EMIT mediaChanged(); }, [this] { Q_EMIT eventsChanged(); }});
+                            [this] { Q_EMIT mediaChanged(); }, [this] { Q_EMIT eventsChanged(); },
+                            [this] { return m_mediaJobs->collectedSoFar(); }});
+    m_mediaJobs = std::make_unique<MediaJobs>(
+        *m_context, *m_linkedFiles,
+        MediaJobs::Hooks{[this] { Q_EMIT relinkingChanged(); },
+                         [this](const QString &text) { Q_EMIT relinkFinished(text); },
+                         [this] { Q_EMIT collectingChanged(); },
+                         [this](const QString &text) { Q_EMIT collectFinished(text); },
+                         [this] { Q_EMIT mediaChanged(); }, [this] { rebuildSlides(); }});
 
     m_onAir
         = std::make_unique<OnAirControl>(*m_context, m_itemsModel, *m_live, *m_backgroundService);
@@ -206,7 +215,8 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 
 ShowController::~ShowController()
 {
-    // The services go before the library they were given.
+    // The services go before the library they were given; the media jobs before the prober.
+    m_mediaJobs.reset();
     m_library.setLinkedExists(nullptr);
     delete m_posters;
     delete m_backgroundService;
@@ -956,6 +966,31 @@ qlonglong ShowController::trashBytes() const
 void ShowController::emptyTrash()
 {
     m_mediaLibrary->emptyTrash();
+}
+
+bool ShowController::relinking() const
+{
+    return m_mediaJobs->relinking();
+}
+
+bool ShowController::collecting() const
+{
+    return m_mediaJobs->collecting();
+}
+
+QString ShowController::relinkMissing(const QString &folderUrl)
+{
+    return m_mediaJobs->relinkMissing(folderUrl);
+}
+
+QString ShowController::collectEventMedia()
+{
+    return m_mediaJobs->collectEventMedia();
+}
+
+void ShowController::refreshMediaState()
+{
+    m_mediaJobs->refreshMediaState();
 }
 
 bool ShowController::isLinkedUrl(const QString &url, QString *path) const

@@ -26,6 +26,7 @@ class EventsAndRundowns;
 class LinkedFiles;
 class LiveState;
 class MediaImport;
+class MediaJobs;
 class MediaLibrary;
 class OnAirControl;
 class ShowContext;
@@ -143,8 +144,8 @@ public:
     // Emits message with the text; failure marks it as a failure notice.
     void tell(const QString &text, bool failure);
     int pendingImports() const { return m_pendingImports; }
-    bool collecting() const { return bool(m_collectJob); }
-    bool relinking() const { return bool(m_relinkJob); }
+    bool collecting() const;
+    bool relinking() const;
     bool importingMedia() const { return m_mediaScans > 0; }
 
     // The cached translation of a Bible id; an empty or unknown id gives the first one.
@@ -294,6 +295,11 @@ public:
     Q_INVOKABLE QString removeUnusedMedia();
     Q_INVOKABLE qlonglong trashBytes() const;
     Q_INVOKABLE void emptyTrash();
+    // Missing files searched for under a folder, linked files copied into the library, and the
+    // linked files asked for again; the searches and copies run in the background.
+    Q_INVOKABLE QString relinkMissing(const QString &folderUrl);
+    Q_INVOKABLE QString collectEventMedia();
+    Q_INVOKABLE void refreshMediaState();
 
     // Media of the slide views. A linked file (a local file outside the library) is a picture
     // URL of the image provider "collegati", which decodes it on a worker thread.
@@ -344,9 +350,6 @@ Q_SIGNALS:
     void mediaImported(const QString &text);
 
 private:
-    // Job states of the media work, shared with its worker threads.
-    struct CollectJob;
-    struct RelinkJob;
     // The ShowContext the areas get.
     class Context;
     // Tests reach the owned parts through their rig.
@@ -376,13 +379,8 @@ private:
     int m_pendingImports = 0;
     VideoPosters *m_posters = nullptr;
     LinkedFiles *m_linkedFiles = nullptr;
-    std::shared_ptr<CollectJob> m_collectJob;
     QTimer m_saveTimer;
-    QTimer m_collectPoll;
-    const int m_stallLimitMs = 5000;
-    std::shared_ptr<RelinkJob> m_relinkJob;
     int m_mediaScans = 0;
-    QTimer m_relinkPoll;
     std::unique_ptr<ShowContext> m_context;
     // The areas the invokables forward to.
     std::unique_ptr<OnAirControl> m_onAir;
@@ -395,6 +393,7 @@ private:
     std::unique_ptr<SongListsAndExport> m_songExport;
     std::unique_ptr<MediaImport> m_mediaImport;
     std::unique_ptr<MediaLibrary> m_mediaLibrary;
+    std::unique_ptr<MediaJobs> m_mediaJobs;
 };
 
 static_assert(!std::is_default_constructible_v<ShowController>);

@@ -2652,6 +2652,91 @@
             <source> · %1 immagini o video ritrovati in un'altra cartella</source>
             <translation> · %1 Bilder oder Videos in einem anderen Ordner gefunden</translation>
         </message>
+        <message>
+            <source>Ricerca dei file mancanti già in corso</source>
+            <translation>Die Suche nach fehlenden Dateien läuft bereits</translation>
+        </message>
+        <message>
+            <source>Nessun file mancante</source>
+            <translation>Keine fehlenden Dateien</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ricerca di %n file mancanti in corso…</source>
+            <translation>
+                <numerusform>Suche nach %n fehlenden Datei läuft…</numerusform>
+                <numerusform>Suche nach %n fehlenden Dateien läuft…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ritrova i file mancanti</source>
+            <translation>Fehlende Dateien wiederfinden</translation>
+        </message>
+        <message>
+            <source>Ritrovati %1 file su %2 (%3 ancora mancanti)</source>
+            <translation>%1 von %2 Dateien gefunden (%3 fehlen noch)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ritrovati tutti i %n file mancanti</source>
+            <translation>
+                <numerusform>%n fehlende Datei gefunden</numerusform>
+                <numerusform>Alle %n fehlenden Dateien gefunden</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: ricerca interrotta</source>
+            <translation>der Ordner antwortet nicht: Suche abgebrochen</translation>
+        </message>
+        <message>
+            <source>Raccolta dei file già in corso</source>
+            <translation>Die Dateien werden bereits gesammelt</translation>
+        </message>
+        <message>
+            <source>Tutti i file dell'evento sono già nella libreria</source>
+            <translation>Alle Dateien der Veranstaltung sind bereits in der Bibliothek</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolta di %n file in corso…</source>
+            <translation>
+                <numerusform>%n Datei wird gesammelt…</numerusform>
+                <numerusform>%n Dateien werden gesammelt…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccogli i file dell'evento</source>
+            <translation>Dateien der Veranstaltung sammeln</translation>
+        </message>
+        <message>
+            <source>Nessun file raccolto</source>
+            <translation>Keine Dateien gesammelt</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolti %n file nella libreria (%1 MB)</source>
+            <translation>
+                <numerusform>%n Datei in die Bibliothek gesammelt (%1 MB)</numerusform>
+                <numerusform>%n Dateien in die Bibliothek gesammelt (%1 MB)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n già presenti, riusati</source>
+            <translation>
+                <numerusform>%n bereits vorhanden, wiederverwendet</numerusform>
+                <numerusform>%n bereits vorhanden, wiederverwendet</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non raccolti: il disco non risponde</source>
+            <translation>
+                <numerusform>%n nicht gesammelt: der Datenträger antwortet nicht</numerusform>
+                <numerusform>%n nicht gesammelt: der Datenträger antwortet nicht</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non leggibili</source>
+            <translation>
+                <numerusform>%n nicht lesbar</numerusform>
+                <numerusform>%n nicht lesbar</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -2652,6 +2652,91 @@
             <source> · %1 immagini o video ritrovati in un'altra cartella</source>
             <translation> · %1 pictures or videos found in another folder</translation>
         </message>
+        <message>
+            <source>Ricerca dei file mancanti già in corso</source>
+            <translation>A search for missing files is already running</translation>
+        </message>
+        <message>
+            <source>Nessun file mancante</source>
+            <translation>No missing files</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ricerca di %n file mancanti in corso…</source>
+            <translation>
+                <numerusform>Searching for %n missing file…</numerusform>
+                <numerusform>Searching for %n missing files…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ritrova i file mancanti</source>
+            <translation>Find missing files</translation>
+        </message>
+        <message>
+            <source>Ritrovati %1 file su %2 (%3 ancora mancanti)</source>
+            <translation>Found %1 of %2 files (%3 still missing)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ritrovati tutti i %n file mancanti</source>
+            <translation>
+                <numerusform>Found %n missing file</numerusform>
+                <numerusform>Found all %n missing files</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: ricerca interrotta</source>
+            <translation>the folder does not respond: search stopped</translation>
+        </message>
+        <message>
+            <source>Raccolta dei file già in corso</source>
+            <translation>Files are already being collected</translation>
+        </message>
+        <message>
+            <source>Tutti i file dell'evento sono già nella libreria</source>
+            <translation>All the event's files are already in the library</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolta di %n file in corso…</source>
+            <translation>
+                <numerusform>Collecting %n file…</numerusform>
+                <numerusform>Collecting %n files…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccogli i file dell'evento</source>
+            <translation>Collect the event's files</translation>
+        </message>
+        <message>
+            <source>Nessun file raccolto</source>
+            <translation>No files collected</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolti %n file nella libreria (%1 MB)</source>
+            <translation>
+                <numerusform>Collected %n file into the library (%1 MB)</numerusform>
+                <numerusform>Collected %n files into the library (%1 MB)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n già presenti, riusati</source>
+            <translation>
+                <numerusform>%n already there, reused</numerusform>
+                <numerusform>%n already there, reused</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non raccolti: il disco non risponde</source>
+            <translation>
+                <numerusform>%n not collected: the disk does not respond</numerusform>
+                <numerusform>%n not collected: the disk does not respond</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non leggibili</source>
+            <translation>
+                <numerusform>%n unreadable</numerusform>
+                <numerusform>%n unreadable</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -2652,6 +2652,91 @@
             <source> · %1 immagini o video ritrovati in un'altra cartella</source>
             <translation> · %1 imágenes o vídeos encontrados en otra carpeta</translation>
         </message>
+        <message>
+            <source>Ricerca dei file mancanti già in corso</source>
+            <translation>Ya hay una búsqueda de archivos que faltan en curso</translation>
+        </message>
+        <message>
+            <source>Nessun file mancante</source>
+            <translation>No falta ningún archivo</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ricerca di %n file mancanti in corso…</source>
+            <translation>
+                <numerusform>Buscando %n archivo que falta…</numerusform>
+                <numerusform>Buscando %n archivos que faltan…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ritrova i file mancanti</source>
+            <translation>Encontrar los archivos que faltan</translation>
+        </message>
+        <message>
+            <source>Ritrovati %1 file su %2 (%3 ancora mancanti)</source>
+            <translation>Encontrados %1 de %2 archivos (%3 aún faltan)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ritrovati tutti i %n file mancanti</source>
+            <translation>
+                <numerusform>Encontrado %n archivo que faltaba</numerusform>
+                <numerusform>Encontrados los %n archivos que faltaban</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: ricerca interrotta</source>
+            <translation>la carpeta no responde: búsqueda interrumpida</translation>
+        </message>
+        <message>
+            <source>Raccolta dei file già in corso</source>
+            <translation>Ya se están recopilando los archivos</translation>
+        </message>
+        <message>
+            <source>Tutti i file dell'evento sono già nella libreria</source>
+            <translation>Todos los archivos del evento ya están en la biblioteca</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolta di %n file in corso…</source>
+            <translation>
+                <numerusform>Recopilando %n archivo…</numerusform>
+                <numerusform>Recopilando %n archivos…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccogli i file dell'evento</source>
+            <translation>Recopilar los archivos del evento</translation>
+        </message>
+        <message>
+            <source>Nessun file raccolto</source>
+            <translation>Ningún archivo recopilado</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolti %n file nella libreria (%1 MB)</source>
+            <translation>
+                <numerusform>%n archivo recopilado en la biblioteca (%1 MB)</numerusform>
+                <numerusform>%n archivos recopilados en la biblioteca (%1 MB)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n già presenti, riusati</source>
+            <translation>
+                <numerusform>%n ya presente, reutilizado</numerusform>
+                <numerusform>%n ya presentes, reutilizados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non raccolti: il disco non risponde</source>
+            <translation>
+                <numerusform>%n no recopilado: el disco no responde</numerusform>
+                <numerusform>%n no recopilados: el disco no responde</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non leggibili</source>
+            <translation>
+                <numerusform>%n ilegible</numerusform>
+                <numerusform>%n ilegibles</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

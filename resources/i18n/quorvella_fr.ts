@@ -2652,6 +2652,91 @@
             <source> · %1 immagini o video ritrovati in un'altra cartella</source>
             <translation> · %1 images ou vidéos retrouvées dans un autre dossier</translation>
         </message>
+        <message>
+            <source>Ricerca dei file mancanti già in corso</source>
+            <translation>Une recherche des fichiers manquants est déjà en cours</translation>
+        </message>
+        <message>
+            <source>Nessun file mancante</source>
+            <translation>Aucun fichier manquant</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ricerca di %n file mancanti in corso…</source>
+            <translation>
+                <numerusform>Recherche de %n fichier manquant en cours…</numerusform>
+                <numerusform>Recherche de %n fichiers manquants en cours…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ritrova i file mancanti</source>
+            <translation>Retrouver les fichiers manquants</translation>
+        </message>
+        <message>
+            <source>Ritrovati %1 file su %2 (%3 ancora mancanti)</source>
+            <translation>%1 fichiers sur %2 retrouvés (%3 encore manquants)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ritrovati tutti i %n file mancanti</source>
+            <translation>
+                <numerusform>%n fichier manquant retrouvé</numerusform>
+                <numerusform>Les %n fichiers manquants retrouvés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: ricerca interrotta</source>
+            <translation>le dossier ne répond pas : recherche interrompue</translation>
+        </message>
+        <message>
+            <source>Raccolta dei file già in corso</source>
+            <translation>La collecte des fichiers est déjà en cours</translation>
+        </message>
+        <message>
+            <source>Tutti i file dell'evento sono già nella libreria</source>
+            <translation>Tous les fichiers de l'événement sont déjà dans la bibliothèque</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolta di %n file in corso…</source>
+            <translation>
+                <numerusform>Collecte de %n fichier en cours…</numerusform>
+                <numerusform>Collecte de %n fichiers en cours…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccogli i file dell'evento</source>
+            <translation>Collecter les fichiers de l'événement</translation>
+        </message>
+        <message>
+            <source>Nessun file raccolto</source>
+            <translation>Aucun fichier collecté</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolti %n file nella libreria (%1 MB)</source>
+            <translation>
+                <numerusform>%n fichier collecté dans la bibliothèque (%1 Mo)</numerusform>
+                <numerusform>%n fichiers collectés dans la bibliothèque (%1 Mo)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n già presenti, riusati</source>
+            <translation>
+                <numerusform>%n déjà présent, réutilisé</numerusform>
+                <numerusform>%n déjà présents, réutilisés</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non raccolti: il disco non risponde</source>
+            <translation>
+                <numerusform>%n non collecté : le disque ne répond pas</numerusform>
+                <numerusform>%n non collectés : le disque ne répond pas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non leggibili</source>
+            <translation>
+                <numerusform>%n illisible</numerusform>
+                <numerusform>%n illisibles</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

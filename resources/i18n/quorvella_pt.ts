@@ -2652,6 +2652,91 @@
             <source> · %1 immagini o video ritrovati in un'altra cartella</source>
             <translation> · %1 imagens ou vídeos encontrados em outra pasta</translation>
         </message>
+        <message>
+            <source>Ricerca dei file mancanti già in corso</source>
+            <translation>Já há uma procura de ficheiros em falta em curso</translation>
+        </message>
+        <message>
+            <source>Nessun file mancante</source>
+            <translation>Nenhum ficheiro em falta</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ricerca di %n file mancanti in corso…</source>
+            <translation>
+                <numerusform>A procurar %n ficheiro em falta…</numerusform>
+                <numerusform>A procurar %n ficheiros em falta…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Ritrova i file mancanti</source>
+            <translation>Encontrar os ficheiros em falta</translation>
+        </message>
+        <message>
+            <source>Ritrovati %1 file su %2 (%3 ancora mancanti)</source>
+            <translation>Encontrados %1 de %2 ficheiros (%3 ainda em falta)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Ritrovati tutti i %n file mancanti</source>
+            <translation>
+                <numerusform>Encontrado %n ficheiro em falta</numerusform>
+                <numerusform>Encontrados todos os %n ficheiros em falta</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: ricerca interrotta</source>
+            <translation>a pasta não responde: procura interrompida</translation>
+        </message>
+        <message>
+            <source>Raccolta dei file già in corso</source>
+            <translation>Os ficheiros já estão a ser recolhidos</translation>
+        </message>
+        <message>
+            <source>Tutti i file dell'evento sono già nella libreria</source>
+            <translation>Todos os ficheiros do evento já estão na biblioteca</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolta di %n file in corso…</source>
+            <translation>
+                <numerusform>A recolher %n ficheiro…</numerusform>
+                <numerusform>A recolher %n ficheiros…</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccogli i file dell'evento</source>
+            <translation>Recolher os ficheiros do evento</translation>
+        </message>
+        <message>
+            <source>Nessun file raccolto</source>
+            <translation>Nenhum ficheiro recolhido</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccolti %n file nella libreria (%1 MB)</source>
+            <translation>
+                <numerusform>%n ficheiro recolhido na biblioteca (%1 MB)</numerusform>
+                <numerusform>%n ficheiros recolhidos na biblioteca (%1 MB)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n già presenti, riusati</source>
+            <translation>
+                <numerusform>%n já presente, reutilizado</numerusform>
+                <numerusform>%n já presentes, reutilizados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non raccolti: il disco non risponde</source>
+            <translation>
+                <numerusform>%n não recolhido: o disco não responde</numerusform>
+                <numerusform>%n não recolhidos: o disco não responde</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n non leggibili</source>
+            <translation>
+                <numerusform>%n ilegível</numerusform>
+                <numerusform>%n ilegíveis</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

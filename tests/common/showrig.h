@@ -3,6 +3,7 @@
 #include "content/biblecache.h"
 #include "content/showcontext.h"
 #include "show/livestate.h"
+#include "show/mediajobs.h"
 #include "show/showcontroller.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ struct ShowRig
 
     static ShowContext &context(ShowController &show) { return *show.m_context; }
     static ShowDocument &document(ShowController &show) { return context(show).document(); }
+    // The relink and collect jobs, for their seams.
+    static MediaJobs &mediaJobs(ShowController &show) { return *show.m_mediaJobs; }
     // The translations the controller has read so far.
     static const BibleCache &bibles(const ShowController &show) { return show.m_bibles; }
     // The translations from the OSIS files of a folder instead of the program's resources;

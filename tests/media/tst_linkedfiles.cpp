@@ -200,6 +200,21 @@ void TestLinkedFiles::volumeOf_data()
                               << "/";
     QTest::newRow("empty") << ""
                            << "/";
+    // Linux mount points of removable disks and shares.
+    QTest::newRow("usb stick") << "/media/anna/CHIAVETTA/Video/a.mp4"
+                               << "/media/anna/CHIAVETTA";
+    QTest::newRow("usb stick alone") << "/media/anna/CHIAVETTA"
+                                     << "/media/anna/CHIAVETTA";
+    QTest::newRow("another user's stick") << "/media/luca/CHIAVETTA/a.mp4"
+                                          << "/media/luca/CHIAVETTA";
+    QTest::newRow("run media") << "/run/media/anna/Disco 2/b.png"
+                               << "/run/media/anna/Disco 2";
+    QTest::newRow("mount") << "/mnt/rete/Culto/c.mov"
+                           << "/mnt/rete";
+    QTest::newRow("mount alone") << "/mnt/rete"
+                                 << "/mnt/rete";
+    QTest::newRow("mount point look-alike") << "/mediateca/a.png"
+                                            << "/";
 }
 
 void TestLinkedFiles::volumeOf()

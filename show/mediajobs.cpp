@@ -1,0 +1,749 @@
+#include "show/mediajobs.h"
+
+#include "content/showcontext.h"
+#include "media/linkedfiles.h"
+#include "model/formats.h"
+#include "model/library.h"
+#include "model/showdocument.h"
+#include "show/medialibrary.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QMutexLocker>
+#include <QUrl>
+#include <QUuid>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPollMs = 100;
+constexpr int kMaxEntries = DiskScan::MaxEntries;
+constexpr qint64 kCopyBlock = 1048576;
+constexpr int kMaxNameTries = 999;
+
+qint64 beatOf(const QElapsedTimer &clock)
+{
+    return qMax<qint64>(clock.elapsed(), 1);
+}
+
+// The name of the folder that holds a path, as the path writes it.
+QString parentName(const QString &path)
+{
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'));
+    return parts.size() >= 2 ? parts.at(parts.size() - 2) : QString();
+}
+
+// A path as an event file writes it: the quoted, escaped JSON string.
+QByteArray jsonLiteral(const QString &path)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{path}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// The old and new paths of a map as event files write them.
+QHash<QByteArray, QByteArray> jsonLiterals(const QHash<QString, QString> &paths)
+{
+    QHash<QByteArray, QByteArray> literals;
+    literals.reserve(paths.size());
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it)
+        literals.insert(jsonLiteral(it.key()), jsonLiteral(it.value()));
+    return literals;
+}
+
+// Every whole JSON string literal of the text that is a key of the map becomes its value; a
+// literal that only begins like one stays as it is.
+QByteArray replaceLiterals(const QByteArray &text, const QHash<QByteArray, QByteArray> &literals)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text.at(i) != '"')
+            continue;
+        qsizetype end = i + 1;
+        while (end < size && text.at(end) != '"')
+            end += text.at(end) == '\\' ? 2 : 1;
+        if (end >= size)
+            break;
+        const auto found
+            = literals.constFind(QByteArray::fromRawData(text.constData() + i, end + 1 - i));
+        if (found != literals.cend()) {
+            if (out.isEmpty())
+                out.reserve(size + 256);
+            out.append(text.constData() + copied, i - copied);
+            out.append(found.value());
+            copied = end + 1;
+        }
+        i = end;
+    }
+    if (copied == 0)
+        return text;
+    out.append(text.constData() + copied, size - copied);
+    return out;
+}
+
+// One stored event with the new paths where the old ones are whole string values; false when
+// nothing changed, or when the file cannot be read or must stay as it is.
+bool rewrittenEvent(const QString &file, const QHash<QByteArray, QByteArray> &literals,
+                    QJsonObject *object)
+{
+    QByteArray bytes;
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        bytes = in.readAll();
+    }
+    const QByteArray changed = replaceLiterals(bytes, literals);
+    if (changed.constData() == bytes.constData() || changed == bytes)
+        return false;
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(changed, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    *object = document.object();
+    // A newer version's event is only read, as everywhere in the library.
+    const QString tag = object->value(Formats::key).toString();
+    return !(Formats::kind(tag) == Formats::kind(Formats::event)
+             && Formats::version(tag) > Formats::version(Formats::event));
+}
+
+// Calls work(i) for every i below count on the calling thread and up to seven short-lived threads
+// beside it, and returns when all are done: many files read and parsed at once, their waits on
+// the disk overlapping. Each call must touch only what is its own.
+template<typename Work>
+void forEachAtOnce(qsizetype count, const Work &work)
+{
+    std::atomic<qsizetype> next{0};
+    const auto run = [&] {
+        for (qsizetype i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> threads;
+    for (qsizetype i = 0; i < qMin<qsizetype>(count - 1, 7); ++i) {
+        try {
+            threads.emplace_back(run);
+        } catch (const std::system_error &) {
+            // Fewer threads only means less overlap.
+            break;
+        }
+    }
+    run();
+    for (std::thread &thread : threads)
+        thread.join();
+}
+
+// Starts a detached thread; false when none could be had.
+template<typename Work>
+bool detach(Work work)
+{
+    try {
+        std::thread(std::move(work)).detach();
+        return true;
+    } catch (const std::system_error &) {
+        return false;
+    }
+}
+
+// The free names of a collected file in the order they are tried: its own, then "clip 2.mp4"
+// up to "clip 999.mp4".
+QString numberedName(const QFileInfo &source, int number)
+{
+    if (number < 2)
+        return source.fileName();
+    return QStringLiteral("%1 %2.%3").arg(source.completeBaseName()).arg(number).arg(source.suffix());
+}
+
+} // namespace
+
+void MediaJobs::RelinkJob::beat()
+{
+    heartbeat.store(beatOf(clock));
+}
+
+void MediaJobs::RelinkJob::work()
+{
+    // Files only; hidden entries and links to folders are left out by the iterator's defaults.
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    for (int taken = 0; !cancel.load() && taken < kMaxEntries && it.hasNext(); ++taken) {
+        const QString path = it.next();
+        beat();
+        if (hook)
+            hook(path);
+        const QString name = it.fileName();
+        QMutexLocker lock(&mutex);
+        const auto found = candidates.find(name);
+        if (found != candidates.end())
+            found->append(path);
+    }
+    done.store(true);
+}
+
+void MediaJobs::CollectJob::beat(Volume &volume) const
+{
+    volume.heartbeat.store(beatOf(clock));
+}
+
+void MediaJobs::CollectJob::work(const QString &volumeKey)
+{
+    // The map is complete before the first worker starts and never changes afterwards.
+    Volume &volume = *volumes.at(volumeKey);
+    const QDir rootDir(root);
+
+    // The library's own files: a source identical to one of them is not copied again. Their
+    // fingerprints are read only when a source of the same size comes.
+    struct Local
+    {
+        Known file;
+        bool printed = false;
+    };
+    QList<Local> local;
+    {
+        QDirIterator it(mediaDir, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            beat(volume);
+            local.append({Known{it.filePath(), it.fileInfo().size(), {}}, false});
+        }
+    }
+
+    const auto isDead = [this, &volumeKey] {
+        QMutexLocker lock(&mutex);
+        return dead.contains(volumeKey);
+    };
+
+    for (const QString &source : std::as_const(volume.files)) {
+        beat(volume);
+        if (isDead())
+            break;
+        const QFileInfo info(source);
+        if (!info.exists()) {
+            QMutexLocker lock(&mutex);
+            ++unreadable;
+            continue;
+        }
+        const qint64 size = info.size();
+        const QString print = Library::fingerprint(source);
+        beat(volume);
+        if (print.isEmpty()) {
+            QMutexLocker lock(&mutex);
+            if (dead.contains(volumeKey))
+                break;
+            ++unreadable;
+            continue;
+        }
+
+        QString same;
+        for (Local &entry : local) {
+            if (entry.file.size != size)
+                continue;
+            if (!entry.printed) {
+                entry.file.fingerprint = Library::fingerprint(entry.file.path);
+                entry.printed = true;
+                beat(volume);
+            }
+            if (entry.file.fingerprint == print) {
+                same = entry.file.path;
+                break;
+            }
+        }
+
+        QMutexLocker lock(&mutex);
+        if (same.isEmpty()) {
+            for (const Known &entry : std::as_const(known)) {
+                if (entry.size == size && entry.fingerprint == print) {
+                    same = entry.path;
+                    break;
+                }
+            }
+        }
+        if (!same.isEmpty()) {
+            if (dead.contains(volumeKey))
+                break;
+            results.insert(source, rootDir.relativeFilePath(same));
+            ++reused;
+            continue;
+        }
+        lock.unlock();
+
+        const QString temporary
+            = mediaDir
+              + QStringLiteral("/.raccogli-%1.part").arg(QUuid::createUuid().toString(QUuid::Id128));
+        if (!copy(volume, volumeKey, source, temporary)) {
+            QFile::remove(temporary);
+            lock.relock();
+            if (dead.contains(volumeKey))
+                break;
+            ++unreadable;
+            continue;
+        }
+
+        lock.relock();
+        if (dead.contains(volumeKey)) {
+            QFile::remove(temporary);
+            break;
+        }
+        // Chosen and taken under the lock: two volumes never get the same name.
+        QString stored;
+        for (int number = 1; number <= kMaxNameTries && stored.isEmpty(); ++number) {
+            const QString candidate = mediaDir + QLatin1Char('/') + numberedName(info, number);
+            if (!QFileInfo::exists(candidate) && QFile::rename(temporary, candidate))
+                stored = candidate;
+        }
+        if (stored.isEmpty()) {
+            QFile::remove(temporary);
+            ++unreadable;
+            continue;
+        }
+        results.insert(source, rootDir.relativeFilePath(stored));
+        known.append(Known{stored, size, print});
+        bytesCopied += size;
+    }
+    volume.done.store(true);
+}
+
+bool MediaJobs::CollectJob::copy(Volume &volume, const QString &volumeKey, const QString &source,
+                                 const QString &temporary)
+{
+    QFile in(source);
+    QFile out(temporary);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    QByteArray buffer;
+    // The kernel copies each block where it can, without taking it through this process; a
+    // source it cannot copy from (a pipe, another kind of file system) goes through the buffer.
+    bool inKernel = true;
+    qint64 copied = 0;
+    for (;;) {
+        // A long copy from a disk that answers keeps its volume alive block by block.
+        beat(volume);
+        {
+            QMutexLocker lock(&mutex);
+            if (dead.contains(volumeKey))
+                return false;
+        }
+        qint64 moved = -1;
+        if (inKernel) {
+            moved = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, kCopyBlock, 0);
+            if (moved < 0 && copied == 0
+                && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                inKernel = false;
+                buffer.resize(kCopyBlock);
+                continue;
+            }
+            if (moved < 0)
+                return false;
+        } else {
+            moved = in.read(buffer.data(), kCopyBlock);
+            if (moved < 0)
+                return false;
+            if (moved > 0 && out.write(buffer.constData(), moved) != moved)
+                return false;
+        }
+        if (moved == 0) {
+            out.close();
+            return out.error() == QFileDevice::NoError;
+        }
+        copied += moved;
+    }
+}
+
+MediaJobs::MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks)
+    : m_context(context), m_linkedFiles(linkedFiles), m_hooks(std::move(hooks))
+{
+    m_relinkPoll.setInterval(kPollMs);
+    QObject::connect(&m_relinkPoll, &QTimer::timeout, &m_relinkPoll, [this] { pollRelink(); });
+    m_collectPoll.setInterval(kPollMs);
+    QObject::connect(&m_collectPoll, &QTimer::timeout, &m_collectPoll, [this] { pollCollect(); });
+}
+
+MediaJobs::~MediaJobs()
+{
+    // The detached workers keep their jobs; told to stop, they end at their next check.
+    if (m_relinkJob)
+        m_relinkJob->cancel.store(true);
+    if (m_collectJob) {
+        QMutexLocker lock(&m_collectJob->mutex);
+        for (const auto &[key, volume] : m_collectJob->volumes)
+            m_collectJob->dead.insert(key);
+    }
+}
+
+void MediaJobs::tell(const QString &text, bool failure)
+{
+    if (failure)
+        m_context.postFailure(text);
+    else
+        m_context.post(text);
+}
+
+void MediaJobs::setVolumeKey(VolumeKey key)
+{
+    m_volumeKey = std::move(key);
+}
+
+QString MediaJobs::relinkMissing(const QString &folderUrl)
+{
+    if (m_relinkJob) {
+        const QString text = tr("Ricerca dei file mancanti già in corso");
+        tell(text, false);
+        return text;
+    }
+    const QUrl url(folderUrl, QUrl::TolerantMode);
+    const QString folder = url.isLocalFile() ? url.toLocalFile() : folderUrl;
+
+    // Fresh answers for the linked files, whose volumes may have come back.
+    m_linkedFiles.recheck();
+    Library &library = m_context.library();
+    QStringList missing;
+    const QStringList refs = m_context.document().mediaRefs();
+    for (const QString &path : refs) {
+        if (!library.mediaExists(path))
+            missing.append(path);
+    }
+    for (const QString &path : library.linked()) {
+        if (!m_linkedFiles.exists(path) && !missing.contains(path))
+            missing.append(path);
+    }
+
+    if (missing.isEmpty()) {
+        const QString text = tr("Nessun file mancante");
+        tell(text, false);
+        if (m_hooks.relinkFinished)
+            m_hooks.relinkFinished(text);
+        return {};
+    }
+
+    auto job = std::make_shared<RelinkJob>();
+    job->clock.start();
+    job->folder = folder;
+    job->missing = missing;
+    job->hook = DiskScan::testHook();
+    for (const QString &path : std::as_const(missing))
+        job->candidates.insert(QFileInfo(path).fileName(), {});
+
+    m_relinkJob = job;
+    // Without a thread the search ends at once and everything stays missing.
+    if (!detach([job] { job->work(); }))
+        job->done.store(true);
+    if (!m_relinkPoll.isActive())
+        m_relinkPoll.start();
+
+    if (m_hooks.relinkingChanged)
+        m_hooks.relinkingChanged();
+    const QString text = tr("Ricerca di %n file mancanti in corso…", nullptr, int(missing.size()));
+    tell(text, false);
+    return text;
+}
+
+void MediaJobs::pollRelink()
+{
+    if (!m_relinkJob) {
+        m_relinkPoll.stop();
+        return;
+    }
+    if (m_relinkJob->done.load())
+        finishRelink(false);
+    else if (m_relinkJob->clock.elapsed() - m_relinkJob->heartbeat.load() > m_stallLimitMs)
+        finishRelink(true);
+}
+
+void MediaJobs::finishRelink(bool timedOut)
+{
+    m_relinkPoll.stop();
+    const std::shared_ptr<RelinkJob> job = std::move(m_relinkJob);
+    m_relinkJob.reset();
+    job->cancel.store(true);
+    QHash<QString, QStringList> candidates;
+    {
+        QMutexLocker lock(&job->mutex);
+        candidates = job->candidates;
+    }
+
+    QHash<QString, QString> found;
+    for (const QString &path : std::as_const(job->missing)) {
+        const QStringList paths = candidates.value(QFileInfo(path).fileName());
+        if (paths.isEmpty())
+            continue;
+        // A file moved with its folder is the likelier match than a namesake found first.
+        const QString folder = parentName(path);
+        QString choice = paths.first();
+        for (const QString &candidate : paths) {
+            if (parentName(candidate) == folder) {
+                choice = candidate;
+                break;
+            }
+        }
+        found.insert(path, QDir::cleanPath(choice));
+    }
+
+    if (!found.isEmpty()) {
+        m_context.document().replaceMediaRefs(found, tr("Ritrova i file mancanti"));
+        replaceInOtherEvents(found);
+        Library &library = m_context.library();
+        {
+            const Library::LinkedBatch batch(library);
+            // In the order the paths were missing, so the list comes out the same every time.
+            for (const QString &path : std::as_const(job->missing)) {
+                const auto it = found.constFind(path);
+                if (it == found.cend())
+                    continue;
+                if (Library::isLinked(path))
+                    library.replaceLinked(path, it.value());
+                else
+                    library.addLinked(it.value());
+            }
+        }
+        if (m_hooks.rebuildSlides)
+            m_hooks.rebuildSlides();
+        if (m_hooks.mediaChanged)
+            m_hooks.mediaChanged();
+    }
+
+    const int missingCount = int(job->missing.size());
+    const int foundCount = int(found.size());
+    QString text = foundCount < missingCount
+                       ? tr("Ritrovati %1 file su %2 (%3 ancora mancanti)")
+                             .arg(foundCount)
+                             .arg(missingCount)
+                             .arg(missingCount - foundCount)
+                       : tr("Ritrovati tutti i %n file mancanti", nullptr, foundCount);
+    if (timedOut)
+        text += QStringLiteral(" · ") + tr("la cartella non risponde: ricerca interrotta");
+
+    if (m_hooks.relinkingChanged)
+        m_hooks.relinkingChanged();
+    tell(text, foundCount < missingCount);
+    if (m_hooks.relinkFinished)
+        m_hooks.relinkFinished(text);
+}
+
+void MediaJobs::replaceInOtherEvents(const QHash<QString, QString> &paths)
+{
+    const QString open = m_context.document().event().id;
+    const QStringList ids = m_context.library().eventIds();
+    const QHash<QByteArray, QByteArray> literals = jsonLiterals(paths);
+    QStringList files;
+    for (const QString &id : ids) {
+        if (id != open)
+            files.append(m_context.library().eventFile(id));
+    }
+    // Read, rewritten and parsed side by side: each file is work of its own.
+    QList<QJsonObject> objects(files.size());
+    QList<bool> rewritten(files.size(), false);
+    // Detached before the threads start: each writes only its own element.
+    QJsonObject *object = objects.data();
+    bool *done = rewritten.data();
+    forEachAtOnce(files.size(), [&](qsizetype i) {
+        done[i] = rewrittenEvent(files.at(i), literals, &object[i]);
+    });
+    // The library's own writes: atomic and synced, a failure shown and retried like every save.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (rewritten.at(i))
+            m_context.library().writeJson(files.at(i), objects.at(i), false);
+    }
+}
+
+void MediaJobs::replaceInEventFile(const QString &id, const QHash<QString, QString> &paths)
+{
+    QJsonObject object;
+    const QString file = m_context.library().eventFile(id);
+    if (rewrittenEvent(file, jsonLiterals(paths), &object))
+        m_context.library().writeJson(file, object, false);
+}
+
+QString MediaJobs::collectEventMedia()
+{
+    if (m_collectJob) {
+        const QString text = tr("Raccolta dei file già in corso");
+        tell(text, false);
+        return text;
+    }
+
+    Library &library = m_context.library();
+    QStringList linked;
+    const QStringList refs = m_context.document().mediaRefs();
+    for (const QString &path : refs) {
+        if (Library::isLinked(path))
+            linked.append(path);
+    }
+    // One wait for all of them instead of one for each.
+    m_linkedFiles.prefetch(linked);
+    QStringList files;
+    for (const QString &path : std::as_const(linked)) {
+        if (m_linkedFiles.exists(path))
+            files.append(path);
+    }
+
+    if (files.isEmpty()) {
+        const QString text = tr("Tutti i file dell'evento sono già nella libreria");
+        tell(text, false);
+        if (m_hooks.collectFinished)
+            m_hooks.collectFinished(text);
+        return text;
+    }
+
+    auto job = std::make_shared<CollectJob>();
+    job->clock.start();
+    job->eventId = m_context.document().event().id;
+    job->mediaDir = library.mediaDir();
+    job->root = library.root();
+    QDir().mkpath(job->mediaDir);
+
+    // What an interrupted collect left behind; hidden files are listed too.
+    const QStringList leftovers = QDir(job->mediaDir)
+                                      .entryList({QStringLiteral(".raccogli-*.part")},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers)
+        QFile::remove(job->mediaDir + QLatin1Char('/') + name);
+
+    const VolumeKey key = m_volumeKey ? m_volumeKey : VolumeKey(&LinkedFiles::volumeOf);
+    for (const QString &path : std::as_const(files)) {
+        std::unique_ptr<CollectJob::Volume> &volume = job->volumes[key(path)];
+        if (!volume)
+            volume = std::make_unique<CollectJob::Volume>();
+        volume->files.append(path);
+    }
+    for (const auto &[name, volume] : job->volumes)
+        job->beat(*volume);
+
+    m_collectJob = job;
+    for (const auto &[name, volume] : job->volumes) {
+        if (!detach([job, name = name] { job->work(name); })) {
+            // No worker for the volume: its files stay linked.
+            QMutexLocker lock(&job->mutex);
+            job->unreadable += int(volume->files.size());
+            volume->done.store(true);
+        }
+    }
+    if (!m_collectPoll.isActive())
+        m_collectPoll.start();
+
+    if (m_hooks.collectingChanged)
+        m_hooks.collectingChanged();
+    const QString text = tr("Raccolta di %n file in corso…", nullptr, int(files.size()));
+    tell(text, false);
+    return text;
+}
+
+void MediaJobs::pollCollect()
+{
+    if (!m_collectJob) {
+        m_collectPoll.stop();
+        return;
+    }
+    bool running = false;
+    {
+        CollectJob &job = *m_collectJob;
+        QMutexLocker lock(&job.mutex);
+        const qint64 now = job.clock.elapsed();
+        for (const auto &[key, volume] : job.volumes) {
+            if (volume->done.load() || job.dead.contains(key))
+                continue;
+            if (now - volume->heartbeat.load() > m_stallLimitMs)
+                job.dead.insert(key);
+            else
+                running = true;
+        }
+    }
+    if (!running)
+        finishCollect();
+}
+
+void MediaJobs::finishCollect()
+{
+    m_collectPoll.stop();
+    const std::shared_ptr<CollectJob> job = std::move(m_collectJob);
+    m_collectJob.reset();
+
+    QHash<QString, QString> results;
+    int reused = 0;
+    int unreadable = 0;
+    qint64 bytes = 0;
+    int notCollected = 0;
+    {
+        QMutexLocker lock(&job->mutex);
+        results = job->results;
+        reused = job->reused;
+        unreadable = job->unreadable;
+        bytes = job->bytesCopied;
+        for (const QString &key : std::as_const(job->dead)) {
+            for (const QString &file : std::as_const(job->volumes.at(key)->files)) {
+                if (!results.contains(file))
+                    ++notCollected;
+            }
+        }
+    }
+
+    if (!results.isEmpty()) {
+        ShowDocument &document = m_context.document();
+        if (document.event().id == job->eventId) {
+            document.replaceMediaRefs(results, tr("Raccogli i file dell'evento"));
+            if (m_hooks.rebuildSlides)
+                m_hooks.rebuildSlides();
+        } else {
+            // Another event was opened meanwhile: the collected one changes on disk alone.
+            replaceInEventFile(job->eventId, results);
+        }
+        Library &library = m_context.library();
+        {
+            const Library::LinkedBatch batch(library);
+            for (auto it = results.cbegin(); it != results.cend(); ++it)
+                library.removeLinked(it.key());
+        }
+        if (m_hooks.mediaChanged)
+            m_hooks.mediaChanged();
+    }
+
+    QString text = results.isEmpty()
+                       ? tr("Nessun file raccolto")
+                       : tr("Raccolti %n file nella libreria (%1 MB)", nullptr, int(results.size()))
+                             .arg(megabytes(bytes));
+    if (reused > 0)
+        text += QStringLiteral(" · ") + tr("%n già presenti, riusati", nullptr, reused);
+    if (notCollected > 0)
+        text += QStringLiteral(" · ")
+                + tr("%n non raccolti: il disco non risponde", nullptr, notCollected);
+    if (unreadable > 0)
+        text += QStringLiteral(" · ") + tr("%n non leggibili", nullptr, unreadable);
+
+    if (m_hooks.collectingChanged)
+        m_hooks.collectingChanged();
+    tell(text, notCollected > 0 || unreadable > 0);
+    if (m_hooks.collectFinished)
+        m_hooks.collectFinished(text);
+}
+
+QSet<QString> MediaJobs::collectedSoFar() const
+{
+    QSet<QString> paths;
+    if (!m_collectJob)
+        return paths;
+    QMutexLocker lock(&m_collectJob->mutex);
+    for (const QString &path : std::as_const(m_collectJob->results))
+        paths.insert(path);
+    return paths;
+}
+
+void MediaJobs::refreshMediaState()
+{
+    m_linkedFiles.recheck();
+    m_context.rebuildLists();
+    if (m_hooks.mediaChanged)
+        m_hooks.mediaChanged();
+}

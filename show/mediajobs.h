@@ -1,0 +1,151 @@
+#pragma once
+
+#include "media/diskscan.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+
+class LinkedFiles;
+class ShowContext;
+
+// The two long media jobs of the open event: missing files searched for again under a folder the
+// operator chose, and linked files copied into the library. Each runs on detached threads that
+// share their state with the GUI side; a 100 ms poll watches their heartbeats, and work that shows
+// no sign of life for 5 s is given up with what it did so far. The GUI thread never waits on them.
+class MediaJobs
+{
+    // The operator's texts keep the controller's translation context.
+    Q_DECLARE_TR_FUNCTIONS(ShowController)
+
+public:
+    // What the controller does for the jobs: its signals and its slide list.
+    struct Hooks
+    {
+        std::function<void()> relinkingChanged;
+        std::function<void(const QString &text)> relinkFinished;
+        std::function<void()> collectingChanged;
+        std::function<void(const QString &text)> collectFinished;
+        std::function<void()> mediaChanged;
+        std::function<void()> rebuildSlides;
+    };
+    // The key of the volume a path lies on; one collect worker serves each key.
+    using VolumeKey = std::function<QString(const QString &path)>;
+
+    // One search for missing files, shared by the GUI side and the search thread.
+    struct RelinkJob
+    {
+        QMutex mutex;
+        QElapsedTimer clock;
+        QString folder;
+        QStringList missing;
+        // File name of a missing path → paths found with that name, in the order found. The keys
+        // are entered before the search starts; the search only appends, under the mutex.
+        QHash<QString, QStringList> candidates;
+        // The clock at the search's last step; never below 1.
+        std::atomic<qint64> heartbeat{1};
+        std::atomic<bool> done{false};
+        std::atomic<bool> cancel{false};
+        DiskScan::PathHook hook;
+
+        void beat();
+        void work();
+    };
+
+    // One collect of the event's linked files, shared by the GUI side and one worker per volume;
+    // the mutex guards everything but the atomics and what is fixed before the workers start.
+    struct CollectJob
+    {
+        struct Volume
+        {
+            QStringList files;
+            std::atomic<qint64> heartbeat{1};
+            std::atomic<bool> done{false};
+        };
+        // A file in the library: what a source is compared with before it is copied.
+        struct Known
+        {
+            QString path;
+            qint64 size = 0;
+            // Empty until computed.
+            QString fingerprint;
+        };
+
+        QMutex mutex;
+        QElapsedTimer clock;
+        QString eventId;
+        QString mediaDir;
+        QString root;
+        std::map<QString, std::unique_ptr<Volume>> volumes;
+        QSet<QString> dead;
+        // Linked source path → its library path ("media/…").
+        QHash<QString, QString> results;
+        // Files this job has put into the library, for every volume.
+        QList<Known> known;
+        qint64 bytesCopied = 0;
+        int reused = 0;
+        int unreadable = 0;
+
+        void beat(Volume &volume) const;
+        void work(const QString &volumeKey);
+        bool copy(Volume &volume, const QString &volumeKey, const QString &source,
+                  const QString &temporary);
+    };
+
+    MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks);
+    ~MediaJobs();
+    MediaJobs(const MediaJobs &) = delete;
+    MediaJobs &operator=(const MediaJobs &) = delete;
+
+    bool relinking() const { return bool(m_relinkJob); }
+    bool collecting() const { return bool(m_collectJob); }
+
+    // Searches the folder (a URL or a path) for the open event's and the library's missing
+    // files; returns the message it showed, empty when nothing was missing.
+    QString relinkMissing(const QString &folderUrl);
+    // Copies the open event's linked files into the library; returns the message it showed.
+    QString collectEventMedia();
+    // Asks the linked files again and rebuilds the lists that show them.
+    void refreshMediaState();
+
+    // The library paths ("media/…") the running collect has already filled; the event points
+    // at them only when the collect ends, so until then they must not count as unused.
+    QSet<QString> collectedSoFar() const;
+
+    // Rewrites the stored events other than the open one, and one stored event, putting each
+    // new path where the old one is the whole value of a JSON string.
+    void replaceInOtherEvents(const QHash<QString, QString> &paths);
+    void replaceInEventFile(const QString &id, const QHash<QString, QString> &paths);
+
+    // Replaces how volumes are told apart; an empty function restores the linked files' keys.
+    void setVolumeKey(VolumeKey key);
+    int stallLimitMs() const { return m_stallLimitMs; }
+
+private:
+    void pollRelink();
+    void finishRelink(bool timedOut);
+    void pollCollect();
+    void finishCollect();
+    void tell(const QString &text, bool failure);
+
+    ShowContext &m_context;
+    LinkedFiles &m_linkedFiles;
+    Hooks m_hooks;
+    VolumeKey m_volumeKey;
+    const int m_stallLimitMs = 5000;
+    std::shared_ptr<RelinkJob> m_relinkJob;
+    QTimer m_relinkPoll;
+    std::shared_ptr<CollectJob> m_collectJob;
+    QTimer m_collectPoll;
+};

@@ -1,0 +1,526 @@
+#include "media/diskscan.h"
+#include "model/library.h"
+#include "model/savewatch.h"
+#include "model/showdocument.h"
+#include "show/mediajobs.h"
+#include "show/showcontroller.h"
+
+#include "common/filesizelimit.h"
+#include "common/mediashow.h"
+#include "common/stalledfile.h"
+#include "common/tickwatch.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+
+using namespace TestSupport;
+
+namespace {
+
+QString url(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+// Bytes that differ from every other test file of the same size.
+QByteArray pattern(qsizetype size, char seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(seed + i % 251);
+    return bytes;
+}
+
+// The media paths of the first block of a stored event, as its file holds them.
+QStringList storedMedia(const QString &eventFile)
+{
+    QStringList media;
+    const QJsonArray slides = readJsonObject(eventFile)
+                                  .value("giorni")[0]["scalette"][0]["elementi"][0]["slide"]
+                                  .toArray();
+    for (const QJsonValue &slide : slides)
+        media << slide["media"].toString();
+    return media;
+}
+
+// A walk that stands still at one entry until it is let go, as on a share that stopped
+// answering; it remembers what it saw before.
+struct Gate
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool open = false;
+    QStringList seen;
+    QElapsedTimer blockedAt;
+
+    void let()
+    {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        wake.notify_all();
+    }
+};
+
+// What the operator sees of the jobs: their states and their ends.
+struct JobSignals
+{
+    explicit JobSignals(ShowController &show)
+        : relinking(&show, &ShowController::relinkingChanged),
+          relinked(&show, &ShowController::relinkFinished),
+          collecting(&show, &ShowController::collectingChanged),
+          collected(&show, &ShowController::collectFinished),
+          notices(show)
+    { }
+    QSignalSpy relinking;
+    QSignalSpy relinked;
+    QSignalSpy collecting;
+    QSignalSpy collected;
+    Notices notices;
+};
+
+} // namespace
+
+class TestMediaJobs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void nothingMissing();
+    void relinkFindsMissingFiles_data();
+    void relinkFindsMissingFiles();
+    void hungWalkIsGivenUpWithWhatItFound();
+    void rewritesWholePathsOnly_data();
+    void rewritesWholePathsOnly();
+    void eventFilesThatCannotBeRewrittenStayAsTheyAre();
+    void failedRewriteIsShownAndRetried();
+
+    void collectWithNothingLinked();
+    void collectCopiesReusesAndNamesFreely();
+    void deadVolumeLeavesItsFilesLinked();
+    void collectIntoEventNoLongerOpen();
+
+private:
+    QStringList m_fifos;
+};
+
+void TestMediaJobs::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
+}
+
+void TestMediaJobs::cleanup()
+{
+    DiskScan::setTestHook({});
+    // A worker still blocked opening a FIFO goes on and ends.
+    for (const QString &fifo : std::as_const(m_fifos))
+        unstall(fifo);
+    m_fifos.clear();
+}
+
+void TestMediaJobs::nothingMissing()
+{
+    MediaShow f;
+    QVERIFY(f.write({QStringLiteral("media/a.jpg")}));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/a.jpg")), "a"));
+    ShowController &show = f.open();
+    JobSignals spies(show);
+
+    QCOMPARE(show.relinkMissing(url(f.fuori())), QString());
+    QCOMPARE(spies.notices.texts, QStringList{"Nessun file mancante"});
+    QCOMPARE(spies.relinked.size(), 1);
+    QCOMPARE(spies.relinked.first().first().toString(), QStringLiteral("Nessun file mancante"));
+    QCOMPARE(spies.relinking.size(), 0);
+    QVERIFY(!show.relinking());
+}
+
+void TestMediaJobs::relinkFindsMissingFiles_data()
+{
+    // The namesake in the other folder may come first or last in the walk.
+    QTest::addColumn<QString>("decoy");
+    QTest::newRow("Old") << "Old";
+    QTest::newRow("aaa") << "aaa";
+    QTest::newRow("zzz") << "zzz";
+}
+
+void TestMediaJobs::relinkFindsMissingFiles()
+{
+    QFETCH(QString, decoy);
+    MediaShow f;
+    const QString a = f.fuori() + QStringLiteral("/Video/a.mp4");
+    const QString b = f.fuori() + QStringLiteral("/foto/b.png");
+    const QString longer = a + QStringLiteral(".bak.mp4");
+    QVERIFY(f.write({a, b, QStringLiteral("media/c.png")}, {a, longer}));
+    QVERIFY(f.link({a, b}));
+    const QString search = f.dir.filePath(QStringLiteral("cerca"));
+    QVERIFY(writeAll(search + QLatin1Char('/') + decoy + QStringLiteral("/a.mp4"), "old"));
+    QVERIFY(writeAll(search + QStringLiteral("/Video/a.mp4"), "new"));
+    QVERIFY(writeAll(search + QStringLiteral("/x/c.png"), "c"));
+    QVERIFY(writeAll(search + QStringLiteral("/.nascosta/b.png"), "hidden"));
+    ShowController &show = f.open();
+    JobSignals spies(show);
+
+    QCOMPARE(show.relinkMissing(url(search)),
+             QStringLiteral("Ricerca di 3 file mancanti in corso…"));
+    QVERIFY(show.relinking());
+    QCOMPARE(show.relinkMissing(url(search)),
+             QStringLiteral("Ricerca dei file mancanti già in corso"));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.relinked.size(), 1, 5000);
+
+    const QString summary = QStringLiteral("Ritrovati 2 file su 3 (1 ancora mancanti)");
+    QCOMPARE(spies.relinked.first().first().toString(), summary);
+    QCOMPARE(spies.notices.texts.last(), summary);
+    QVERIFY(spies.notices.failures.last());
+    QCOMPARE(spies.relinking.size(), 2);
+    QVERIFY(!show.relinking());
+
+    const QString foundA = search + QStringLiteral("/Video/a.mp4");
+    const QString foundC = search + QStringLiteral("/x/c.png");
+    QCOMPARE(f.mediaOf(QStringLiteral("A")), (QStringList{foundA, b, foundC}));
+    QCOMPARE(f.document().event().id, QStringLiteral("primo"));
+    QCOMPARE(show.library().linked(), (QStringList{foundC, foundA, b}));
+    QCOMPARE(readJsonObject(f.file(QStringLiteral("media-collegati.json"))).value("file").toArray(),
+             QJsonArray::fromStringList({foundC, foundA, b}));
+    // The other event: the old path replaced where it is the whole value, not inside another.
+    QCOMPARE(storedMedia(f.eventFile(QStringLiteral("secondo"))), (QStringList{foundA, longer}));
+
+    QCOMPARE(show.undoText(), QStringLiteral("Ritrova i file mancanti"));
+    show.undo();
+    QCOMPARE(f.mediaOf(QStringLiteral("A")), (QStringList{a, b, QStringLiteral("media/c.png")}));
+    QVERIFY(!show.canUndo());
+}
+
+void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
+{
+    MediaShow f;
+    const QString a = f.fuori() + QStringLiteral("/a.mp4");
+    const QString b = f.fuori() + QStringLiteral("/b.png");
+    QVERIFY(f.write({a, b}));
+    const QString search = f.dir.filePath(QStringLiteral("cerca"));
+    QVERIFY(writeAll(search + QStringLiteral("/uno/a.mp4"), "a"));
+    QVERIFY(writeAll(search + QStringLiteral("/due/b.png"), "b"));
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(writeAll(search + QStringLiteral("/altro/%1.txt").arg(i), "x"));
+
+    // The walk stands still at the second of the two files, whichever comes second.
+    auto gate = std::make_shared<Gate>();
+    DiskScan::setTestHook([gate](const QString &path) {
+        std::unique_lock lock(gate->mutex);
+        if (!path.endsWith(QStringLiteral(".mp4")) && !path.endsWith(QStringLiteral(".png")))
+            return;
+        gate->seen << path;
+        if (gate->seen.size() != 2)
+            return;
+        gate->blockedAt.start();
+        gate->wake.wait_for(lock, std::chrono::seconds(8), [&] { return gate->open; });
+    });
+
+    ShowController &show = f.open();
+    JobSignals spies(show);
+    qint64 finishedAfter = -1;
+    connect(&show, &ShowController::relinkFinished, this, [&] {
+        std::lock_guard lock(gate->mutex);
+        finishedAfter = gate->blockedAt.isValid() ? gate->blockedAt.elapsed() : -1;
+    });
+
+    QString first;
+    qint64 stall = 0;
+    {
+        TickWatch ticks;
+        QCOMPARE(show.relinkMissing(url(search)),
+                 QStringLiteral("Ricerca di 2 file mancanti in corso…"));
+        QVERIFY(runUntil([&] { return spies.relinked.size() == 1; }, 9000));
+        stall = ticks.worstLateMs() - ticks.machineLateMs();
+        std::lock_guard lock(gate->mutex);
+        first = gate->seen.value(0);
+    }
+    gate->let();
+
+    QCOMPARE(spies.relinked.first().first().toString(),
+             QStringLiteral("Ritrovati 1 file su 2 (1 ancora mancanti) · la cartella non "
+                            "risponde: ricerca interrotta"));
+    QVERIFY(spies.notices.failures.last());
+    QVERIFY2(finishedAfter >= 5000 && finishedAfter <= 5400,
+             qPrintable(QString::number(finishedAfter)));
+    QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
+    // What was found before the walk stood still is applied.
+    const QStringList expected
+        = first.endsWith(QStringLiteral(".mp4")) ? QStringList{first, b} : QStringList{a, first};
+    QCOMPARE(f.mediaOf(QStringLiteral("A")), expected);
+    QVERIFY(!show.relinking());
+}
+
+void TestMediaJobs::rewritesWholePathsOnly_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("oldPath");
+    QTest::addColumn<QString>("newPath");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("whole value") << QStringList{"/d/a.png", "media/x.png"} << "/d/a.png"
+                                 << "/n/a.png" << QStringList{"/n/a.png", "media/x.png"};
+    QTest::newRow("longer paths stay")
+        << QStringList{"/d/a.png.bak.png", "/d/a.png/x.png", "/x/d/a.png"} << "/d/a.png"
+        << "/n/a.png" << QStringList{"/d/a.png.bak.png", "/d/a.png/x.png", "/x/d/a.png"};
+    QTest::newRow("quote and backslash")
+        << QStringList{"/d/\"uno\"\\a.png", "/d/uno\\a.png"} << "/d/\"uno\"\\a.png"
+        << "/n/a.png" << QStringList{"/n/a.png", "/d/uno\\a.png"};
+    QTest::newRow("accents") << QStringList{"/d/città/è.png"} << "/d/città/è.png"
+                             << "/n/perché.png" << QStringList{"/n/perché.png"};
+    QTest::newRow("library path") << QStringList{"media/c.png", "media/c.png"} << "media/c.png"
+                                  << "/n/c.png" << QStringList{"/n/c.png", "/n/c.png"};
+}
+
+void TestMediaJobs::rewritesWholePathsOnly()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, oldPath);
+    QFETCH(QString, newPath);
+    QFETCH(QStringList, expected);
+    MediaShow f;
+    QVERIFY(f.write({}, stored));
+    ShowController &show = f.open();
+
+    ShowRig::mediaJobs(show).replaceInEventFile(QStringLiteral("secondo"), {{oldPath, newPath}});
+    QCOMPARE(storedMedia(f.eventFile(QStringLiteral("secondo"))), expected);
+}
+
+void TestMediaJobs::eventFilesThatCannotBeRewrittenStayAsTheyAre()
+{
+    MediaShow f;
+    QVERIFY(f.write({}, {QStringLiteral("/d/a.png")}));
+    // A newer version's event, and a damaged one that names the path.
+    QJsonObject newer = readJsonObject(f.eventFile(QStringLiteral("secondo")));
+    newer.insert(QStringLiteral("formato"), QStringLiteral("quorvella.evento/2"));
+    QVERIFY(writeAll(f.eventFile(QStringLiteral("nuovo")), indented(newer)));
+    const QByteArray damaged = R"({"formato": "quorvella.evento/1", "media": "/d/a.png", )";
+    QVERIFY(writeAll(f.eventFile(QStringLiteral("rotto")), damaged));
+    const QByteArray newerBytes = readAll(f.eventFile(QStringLiteral("nuovo")));
+    // Older than "primo", which opens: an opened damaged file would be moved aside.
+    QVERIFY(setAge(f.eventFile(QStringLiteral("nuovo")), 5));
+    QVERIFY(setAge(f.eventFile(QStringLiteral("rotto")), 6));
+    ShowController &show = f.open();
+    QCOMPARE(f.document().event().id, QStringLiteral("primo"));
+
+    ShowRig::mediaJobs(show).replaceInOtherEvents(
+        {{QStringLiteral("/d/a.png"), QStringLiteral("/n/a.png")}});
+    QCOMPARE(storedMedia(f.eventFile(QStringLiteral("secondo"))), QStringList{"/n/a.png"});
+    QCOMPARE(readAll(f.eventFile(QStringLiteral("nuovo"))), newerBytes);
+    QCOMPARE(readAll(f.eventFile(QStringLiteral("rotto"))), damaged);
+}
+
+void TestMediaJobs::failedRewriteIsShownAndRetried()
+{
+    // The save watch the shell makes, which the controller reports to.
+    SaveWatch watch(nullptr);
+    SaveWatch::s_instance = &watch;
+    const auto unwatch = qScopeGuard([] { SaveWatch::s_instance = nullptr; });
+    MediaShow f;
+    const QString a = f.fuori() + QStringLiteral("/a.mp4");
+    QVERIFY(f.write({a}, {a}));
+    const QString search = f.dir.filePath(QStringLiteral("cerca"));
+    QVERIFY(writeAll(search + QStringLiteral("/a.mp4"), "a"));
+    ShowController &show = f.open();
+    JobSignals spies(show);
+    const QString other = f.eventFile(QStringLiteral("secondo"));
+
+    {
+        // A full disk: every write of the rewritten files is cut short.
+        FileSizeLimit capped{rlim_t(64)};
+        QVERIFY(capped.active);
+        show.relinkMissing(url(search));
+        QTRY_COMPARE_WITH_TIMEOUT(spies.relinked.size(), 1, 5000);
+    }
+    QCOMPARE(spies.relinked.first().first().toString(),
+             QStringLiteral("Ritrovati tutti i 1 file mancanti"));
+    QVERIFY2(watch.failedPaths().contains(other), qPrintable(watch.failedPaths().join(", ")));
+    QCOMPARE(storedMedia(other), QStringList{a});
+
+    watch.retry();
+    QCOMPARE(watch.failedPaths(), QStringList());
+    QCOMPARE(storedMedia(other), QStringList{search + QStringLiteral("/a.mp4")});
+}
+
+void TestMediaJobs::collectWithNothingLinked()
+{
+    MediaShow f;
+    QVERIFY(f.write({QStringLiteral("media/a.jpg"), f.fuori() + QStringLiteral("/manca.png")}));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/a.jpg")), "a"));
+    ShowController &show = f.open();
+    JobSignals spies(show);
+
+    const QString text = QStringLiteral("Tutti i file dell'evento sono già nella libreria");
+    QCOMPARE(show.collectEventMedia(), text);
+    QCOMPARE(spies.notices.texts, QStringList{text});
+    QCOMPARE(spies.collected.size(), 1);
+    QCOMPARE(spies.collected.first().first().toString(), text);
+    QCOMPARE(spies.collecting.size(), 0);
+    QVERIFY(!show.collecting());
+    QVERIFY(!show.canUndo());
+}
+
+void TestMediaJobs::collectCopiesReusesAndNamesFreely()
+{
+    MediaShow f;
+    const QString uno = f.fuori() + QStringLiteral("/uno.png");
+    const QString due = f.fuori() + QStringLiteral("/altra/due.png");
+    const QString clip = f.fuori() + QStringLiteral("/clip.mp4");
+    const QString gemello = f.fuori() + QStringLiteral("/gemello.png");
+    const QByteArray picture = pattern(100000, 'u');
+    const QByteArray video = pattern(1134567, 'v');
+    const QByteArray twin = pattern(3000, 't');
+    QVERIFY(writeAll(uno, picture));
+    QVERIFY(writeAll(due, picture));
+    QVERIFY(writeAll(clip, video));
+    QVERIFY(writeAll(gemello, twin));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/foto.png")), twin));
+    QVERIFY(writeAll(f.file(QStringLiteral("media/clip.mp4")), pattern(500, 'c')));
+    const QString leftover
+        = f.file(QStringLiteral("media/.raccogli-0123456789abcdef0123456789abcdef.part"));
+    QVERIFY(writeAll(leftover, "partial"));
+    const QStringList event{uno, due, clip, gemello, QStringLiteral("media/foto.png")};
+    QVERIFY(f.write(event));
+    const QString other = f.fuori() + QStringLiteral("/altro.png");
+    QVERIFY(f.link({uno, due, clip, gemello, other}));
+    ShowController &show = f.open();
+    JobSignals spies(show);
+
+    QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta di 4 file in corso…"));
+    QVERIFY(show.collecting());
+    QVERIFY(!QFileInfo::exists(leftover));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.collected.size(), 1, 5000);
+
+    const QString summary
+        = QStringLiteral("Raccolti 4 file nella libreria (1.2 MB) · 2 già presenti, riusati");
+    QCOMPARE(spies.collected.first().first().toString(), summary);
+    QCOMPARE(spies.notices.texts.last(), summary);
+    QVERIFY(!spies.notices.failures.last());
+    QCOMPARE(spies.collecting.size(), 2);
+    QVERIFY(!show.collecting());
+
+    QCOMPARE(f.mediaOf(QStringLiteral("A")),
+             (QStringList{"media/uno.png", "media/uno.png", "media/clip 2.mp4", "media/foto.png",
+                          "media/foto.png"}));
+    QCOMPARE(readAll(f.file(QStringLiteral("media/uno.png"))), picture);
+    QCOMPARE(readAll(f.file(QStringLiteral("media/clip 2.mp4"))), video);
+    QCOMPARE(readAll(f.file(QStringLiteral("media/clip.mp4"))), pattern(500, 'c'));
+    QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("media/due.png"))));
+    QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("media/gemello.png"))));
+    QCOMPARE(
+        QDir(f.file(QStringLiteral("media"))).entryList({".raccogli-*"}, QDir::Hidden | QDir::Files),
+        QStringList());
+    // Copied, never moved: the sources stay where they were.
+    QVERIFY(QFileInfo::exists(uno) && QFileInfo::exists(clip));
+    QCOMPARE(show.library().linked(), QStringList{other});
+
+    QCOMPARE(show.undoText(), QStringLiteral("Raccogli i file dell'evento"));
+    show.undo();
+    QCOMPARE(f.mediaOf(QStringLiteral("A")), event);
+    QVERIFY(!show.canUndo());
+}
+
+void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
+{
+    MediaShow f;
+    const QString diskA = f.dir.filePath(QStringLiteral("discoA"));
+    const QString diskB = f.dir.filePath(QStringLiteral("discoB"));
+    const QString a1 = diskA + QStringLiteral("/a1.png");
+    const QString hung = diskA + QStringLiteral("/a2.png");
+    const QString a3 = diskA + QStringLiteral("/a3.png");
+    const QString b1 = diskB + QStringLiteral("/b1.png");
+    const QString b2 = diskB + QStringLiteral("/b2.png");
+    QVERIFY(writeAll(a1, pattern(2000, 'a')));
+    QVERIFY(writeAll(a3, pattern(2500, 'd')));
+    QVERIFY(writeAll(b1, pattern(3000, 'b')));
+    QVERIFY(writeAll(b2, pattern(4000, 'c')));
+    QCOMPARE(makeStalledFile(hung), hung);
+    m_fifos << hung;
+    QVERIFY(f.write({a1, hung, a3, b1, b2}));
+    QVERIFY(f.link({a1, hung, a3, b1, b2}));
+    ShowController &show = f.open();
+    ShowRig::mediaJobs(show).setVolumeKey([diskA](const QString &path) {
+        return path.startsWith(diskA) ? QStringLiteral("A") : QStringLiteral("B");
+    });
+    JobSignals spies(show);
+
+    qint64 stall = 0;
+    QElapsedTimer clock;
+    {
+        TickWatch ticks;
+        clock.start();
+        QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta di 5 file in corso…"));
+        QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta dei file già in corso"));
+
+        // Finished copies are not unused while the event does not point at them yet.
+        const QStringList done{"media/a1.png", "media/b1.png", "media/b2.png"};
+        QVERIFY(runUntil(
+            [&] {
+                return std::all_of(done.cbegin(), done.cend(), [&](const QString &path) {
+                    return QFileInfo::exists(f.file(path));
+                });
+            },
+            4000));
+        QVERIFY(show.collecting());
+        for (const QVariant &row : show.unusedMedia())
+            QVERIFY(!done.contains(row.toMap().value("percorso").toString()));
+        show.removeUnusedMedia();
+        for (const QString &path : done)
+            QVERIFY(QFileInfo::exists(f.file(path)));
+
+        QVERIFY(runUntil([&] { return spies.collected.size() == 1; }, 9000));
+        stall = ticks.worstLateMs() - ticks.machineLateMs();
+    }
+    QVERIFY2(clock.elapsed() >= 5000, qPrintable(QString::number(clock.elapsed())));
+
+    const QString summary = QStringLiteral(
+        "Raccolti 3 file nella libreria (0.0 MB) · 2 non raccolti: il disco non risponde");
+    QCOMPARE(spies.collected.first().first().toString(), summary);
+    QCOMPARE(spies.notices.texts.last(), summary);
+    QVERIFY(spies.notices.failures.last());
+    QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
+    QCOMPARE(f.mediaOf(QStringLiteral("A")),
+             (QStringList{"media/a1.png", hung, a3, "media/b1.png", "media/b2.png"}));
+    QCOMPARE(show.library().linked(), (QStringList{hung, a3}));
+    QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("media/a3.png"))));
+}
+
+void TestMediaJobs::collectIntoEventNoLongerOpen()
+{
+    MediaShow f;
+    const QString uno = f.fuori() + QStringLiteral("/uno.png");
+    QVERIFY(writeAll(uno, pattern(1000, 'u')));
+    QVERIFY(f.write({uno}));
+    QVERIFY(f.link({uno}));
+    ShowController &show = f.open();
+    JobSignals spies(show);
+
+    show.collectEventMedia();
+    // The results come at a poll, after the other event is open.
+    show.openEvent(QStringLiteral("secondo"));
+    QCOMPARE(f.document().event().id, QStringLiteral("secondo"));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.collected.size(), 1, 5000);
+
+    QCOMPARE(spies.collected.first().first().toString(),
+             QStringLiteral("Raccolti 1 file nella libreria (0.0 MB)"));
+    QCOMPARE(storedMedia(f.eventFile(QStringLiteral("primo"))), QStringList{"media/uno.png"});
+    QVERIFY(!show.canUndo());
+    QVERIFY(show.library().linked().isEmpty());
+}
+
+QTEST_MAIN(TestMediaJobs)
+#include "tst_mediajobs.moc"
