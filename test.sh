@@ -10,11 +10,13 @@ python3 scripts/check-layers.py
 build_dir="${BREVANO_TEST_BUILD_DIR:-build-tests}"
 jobs="$(nproc)"
 
+# Line tables are all a sanitizer report needs; full debug information doubles the links.
 cmake -S . -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
     -DBREVANO_SANITIZE=ON \
-    -DBREVANO_BUILD_TESTS=ON
+    -DBREVANO_BUILD_TESTS=ON \
+    -DBREVANO_BUILD_BENCH=OFF
 cmake --build "$build_dir" --parallel "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
 
@@ -32,12 +34,16 @@ mkdir -p "$media_dir"
 if [ -d "$build_dir/bundled-fonts" ]; then
     cp -rnT "$build_dir/bundled-fonts" "$media_dir/bundled-fonts"
 fi
+# Unoptimised and without debug information, the quickest build to make: the faults looked for
+# here are in the libraries, and a crash still names the function. The benchmark programs are
+# built here too, so they keep compiling.
 cmake -S . -B "$media_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O0" \
     -DBREVANO_SANITIZE=OFF \
     -DBREVANO_BUILD_TESTS=ON \
-    -DBREVANO_BUILD_BENCH=OFF
-cmake --build "$media_dir" --parallel "$jobs" --target "${media_targets[@]}"
+    -DBREVANO_BUILD_BENCH=ON
+cmake --build "$media_dir" --parallel "$jobs" --target "${media_targets[@]}" brevano_benchmarks
 ctest --test-dir "$media_dir" --output-on-failure --parallel "$jobs" -R "$media_tests"
 
 # Every parser of outside input under the fuzzer for a short, fixed time (skipped without clang).
