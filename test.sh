@@ -10,21 +10,26 @@ python3 scripts/check-layers.py
 build_dir="${BREVANO_TEST_BUILD_DIR:-build-tests}"
 jobs="$(nproc)"
 
+# Line tables are all a sanitizer report needs; full debug information doubles the links.
 cmake -S . -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
     -DBREVANO_SANITIZE=ON \
-    -DBREVANO_BUILD_TESTS=ON
+    -DBREVANO_BUILD_TESTS=ON \
+    -DBREVANO_BUILD_BENCH=OFF
 cmake --build "$build_dir" --parallel "$jobs"
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
+# The pixel tests draw real windows with Mesa: under the sanitizers they take three times as long,
+# so they run in the second build below.
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" -E '^qml_pixels_'
 
 # The tests that play media once more in a build without sanitizers: AddressSanitizer's allocator
 # stands in for glibc's heap checks, so a media back end that corrupts the heap passes unseen there.
+# The pixel tests run here too, in real windows, under the same heap checks.
 media_dir="${build_dir}-media"
 media_targets=(qml_quicktests media_tst_backgroundservice media_tst_linkedreader
     media_tst_videoposters output_tst_livecameras show_tst_showcontroller)
 media_tests='^(qml_quick_(backgroundlayer|boardmenus|director|liveshortcuts|networkview|regiaview'
-media_tests+='|slideview|textlayer|videoguard)|qml_pixels_(barandrail|slideview)'
+media_tests+='|slideview|textlayer|videoguard)|qml_pixels_.*'
 media_tests+='|media_(backgroundservice|linkedreader|videoposters)|output_livecameras'
 media_tests+='|show_showcontroller)$'
 # The fonts the first build fetched serve this one too.
@@ -32,12 +37,17 @@ mkdir -p "$media_dir"
 if [ -d "$build_dir/bundled-fonts" ]; then
     cp -rnT "$build_dir/bundled-fonts" "$media_dir/bundled-fonts"
 fi
+# Unoptimised, without debug information and with the documents compiled when loaded, the
+# quickest build to make: the faults looked for here are in the libraries, and a crash still names
+# the function. The benchmark programs are built here too, so they keep compiling.
 cmake -S . -B "$media_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O0" \
     -DBREVANO_SANITIZE=OFF \
+    -DBREVANO_QML_CACHEGEN=OFF \
     -DBREVANO_BUILD_TESTS=ON \
-    -DBREVANO_BUILD_BENCH=OFF
-cmake --build "$media_dir" --parallel "$jobs" --target "${media_targets[@]}"
+    -DBREVANO_BUILD_BENCH=ON
+cmake --build "$media_dir" --parallel "$jobs" --target "${media_targets[@]}" brevano_benchmarks
 ctest --test-dir "$media_dir" --output-on-failure --parallel "$jobs" -R "$media_tests"
 
 # Every parser of outside input under the fuzzer for a short, fixed time (skipped without clang).

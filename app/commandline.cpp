@@ -15,6 +15,46 @@ QString defaultLibraryDir()
     return documents + QStringLiteral("/Brevano Libreria");
 }
 
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    static const QStringList withValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowicon"), QStringLiteral("icon"), QStringLiteral("qwindowtitle"),
+        QStringLiteral("title"), QStringLiteral("session"), QStringLiteral("display"),
+        QStringLiteral("name")};
+    static const QStringList flags = {QStringLiteral("reverse"), QStringLiteral("nograb"),
+                                      QStringLiteral("dograb"), QStringLiteral("sync")};
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || argument == QStringLiteral("--")) {
+            left << arguments.mid(i, argument == QStringLiteral("--") ? -1 : 1);
+            if (i > 0)
+                break;
+            continue;
+        }
+        // The toolkit reads "--platform" as "-platform".
+        QString name = argument;
+        if (name.startsWith(QStringLiteral("--")))
+            name.remove(0, 1);
+        if (!name.startsWith(QLatin1Char('-'))) {
+            left << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        if (withValue.contains(name)) {
+            ++i;
+            continue;
+        }
+        if (flags.contains(name) || name.startsWith(QStringLiteral("qmljsdebugger=")))
+            continue;
+        left << argument;
+    }
+    return left;
+}
+
 QList<QCommandLineOption> options(const QString &defaultLibrary)
 {
     auto option = [](const QString &name, const QString &description,

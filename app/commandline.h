@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The program's command-line options, in the order the help text lists them.
 namespace CommandLine {
@@ -31,6 +32,10 @@ QString defaultLibraryDir();
 
 // The twelve options; the library default is worked out by the caller, once, at start.
 QList<QCommandLineOption> options(const QString &defaultLibrary);
+
+// The arguments without the toolkit's own options (-platform xcb, -reverse, ...), which the GUI
+// application takes for itself: what is left is the program's to check.
+QStringList withoutToolkitOptions(const QStringList &arguments);
 
 // "LxA" with a lower-case x; each missing or unusable part falls back on its own (960, 540).
 QSize parseWindowSize(const QString &value);

@@ -118,13 +118,20 @@ int answerWithoutDisplay(int argc, char **argv)
     setIdentity();
     QCommandLineParser parser;
     addOptions(parser);
-    // The toolkit's own options (-platform ...) are unknown here: errors wait for the full pass.
-    parser.parse(QCoreApplication::arguments());
+    // The toolkit's own options (-platform ...) are the GUI application's, not errors.
+    const bool parsed =
+        parser.parse(CommandLine::withoutToolkitOptions(QCoreApplication::arguments()));
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(CommandLine::kSelftest) || parser.isSet(CommandLine::kIstantanea)) {
         say(CommandLine::kRefusal);
         return 2;
+    }
+    if (!parsed) {
+        // The same words and status as the parser's own refusal once a display exists.
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                     qUtf8Printable(parser.errorText()));
+        return 1;
     }
     return -1;
 }

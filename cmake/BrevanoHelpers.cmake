@@ -1,3 +1,20 @@
+# Parsing the toolkit's headers is half of compiling most of our files: every library parses the
+# common ones once (a precompiled header of its own). BREVANO_PCH=OFF reads them as usual.
+option(BREVANO_PCH "Precompile the toolkit headers every file reads" ON)
+set(BREVANO_PRECOMPILED
+    <QtCore/QDateTime> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QHash>
+    <QtCore/QJsonArray> <QtCore/QJsonDocument> <QtCore/QJsonObject> <QtCore/QList> <QtCore/QMap>
+    <QtCore/QObject> <QtCore/QRegularExpression> <QtCore/QString> <QtCore/QStringList>
+    <QtCore/QTimer> <QtCore/QUrl> <QtCore/QVariant> <QtGui/QColor> <QtGui/QImage>
+    <QtQml/QQmlEngine> <QtQml/qqmlprivate.h> <QtQml/qjsvalue.h> <QtQml/qjsprimitivevalue.h>)
+
+# brevano_precompile(<target>): the common toolkit headers precompiled for that target.
+function(brevano_precompile target)
+    if(BREVANO_PCH)
+        target_precompile_headers(${target} PRIVATE ${BREVANO_PRECOMPILED})
+    endif()
+endfunction()
+
 # brevano_folder_library(<folder> [DEPENDS targets...])
 # One static library per source folder; every .cpp/.h in the folder belongs to it.
 function(brevano_folder_library folder)
@@ -12,6 +29,7 @@ function(brevano_folder_library folder)
         add_library(${_target} STATIC ${_all})
         target_include_directories(${_target} PUBLIC "${PROJECT_SOURCE_DIR}")
         target_link_libraries(${_target} PUBLIC ${ARG_DEPENDS})
+        brevano_precompile(${_target})
     else()
         # A folder whose first sources have not landed yet.
         add_library(${_target} INTERFACE)
@@ -34,6 +52,9 @@ function(brevano_folder_tests folder)
         target_link_libraries(${_exe} PRIVATE brevano_testcommon ${ARG_DEPENDS} Qt6::Test)
         target_compile_definitions(${_exe} PRIVATE
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+        if(BREVANO_PCH AND TARGET brevano_testpch)
+            target_precompile_headers(${_exe} REUSE_FROM brevano_testpch)
+        endif()
         add_test(NAME ${folder}_${_short}
             COMMAND "${PROJECT_SOURCE_DIR}/tests/common/run-isolated.sh" $<TARGET_FILE:${_exe}>)
         set_tests_properties(${folder}_${_short} PROPERTIES TIMEOUT 300)

@@ -18,7 +18,7 @@ packages=(
   fonts-dejavu-core poppler-utils
   libreoffice-impress
   woff2
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   xvfb xauth libgl1-mesa-dri
   chromium zbar-tools
 )

@@ -188,6 +188,13 @@ void TestCommandLine::answersWithoutDisplay_data()
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--lingua <xx>";
     QTest::newRow("-h") << QStringList{"-h", "--finestra"} << 0 << "--senza-hevc";
     QTest::newRow("refused") << QStringList{"--selftest"} << 2 << CommandLine::kRefusal;
+    QTest::newRow("unknown option")
+        << QStringList{"--finestra", "--nonesiste"} << 1 << "Brevano: Unknown option 'nonesiste'.";
+    QTest::newRow("missing value")
+        << QStringList{"--libreria"} << 1 << "Missing value after '--libreria'.";
+    // The toolkit's own options are no error, with a value or without.
+    QTest::newRow("toolkit options and --help")
+        << QStringList{"-platform", "offscreen", "--reverse", "--help"} << 0 << "--lingua <xx>";
 }
 
 void TestCommandLine::answersWithoutDisplay()
