@@ -116,10 +116,11 @@ Sheet {
         }
     ]
 
-    FileDialog {
+    FileChooser {
         id: pdfDialog
         objectName: "pdfDialog"
         title: qsTr("Salva il PDF")
+        startIn: "documenti"
         fileMode: FileDialog.SaveFile
         defaultSuffix: "pdf"
         nameFilters: ["PDF (*.pdf)"]

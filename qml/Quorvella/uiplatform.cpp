@@ -61,7 +61,8 @@ void UiPlatform::setColorScheme(const QString &scheme)
 QUrl UiPlatform::startFolder(const QString &kind)
 {
     const QString folder = QStandardPaths::writableLocation(
-        kind == QLatin1String("video") ? QStandardPaths::MoviesLocation
-                                       : QStandardPaths::PicturesLocation);
+        kind == QLatin1String("video")       ? QStandardPaths::MoviesLocation
+        : kind == QLatin1String("documenti") ? QStandardPaths::DocumentsLocation
+                                             : QStandardPaths::PicturesLocation);
     return QUrl::fromLocalFile(QFileInfo(folder).isDir() ? folder : QDir::homePath());
 }

@@ -809,6 +809,10 @@
             <source>Filtro</source>
             <translation>Filter</translation>
         </message>
+        <message>
+            <source>Nome del file</source>
+            <translation>File name</translation>
+        </message>
     </context>
     <context>
         <name>ImportDialog</name>

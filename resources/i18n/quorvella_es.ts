@@ -809,6 +809,10 @@
             <source>Filtro</source>
             <translation>Filtro</translation>
         </message>
+        <message>
+            <source>Nome del file</source>
+            <translation>Nombre del archivo</translation>
+        </message>
     </context>
     <context>
         <name>ImportDialog</name>

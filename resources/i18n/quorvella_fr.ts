@@ -809,6 +809,10 @@
             <source>Filtro</source>
             <translation>Filtre</translation>
         </message>
+        <message>
+            <source>Nome del file</source>
+            <translation>Nom du fichier</translation>
+        </message>
     </context>
     <context>
         <name>ImportDialog</name>

@@ -809,6 +809,10 @@
             <source>Filtro</source>
             <translation>Filtro</translation>
         </message>
+        <message>
+            <source>Nome del file</source>
+            <translation>Nome do arquivo</translation>
+        </message>
     </context>
     <context>
         <name>ImportDialog</name>

@@ -64,4 +64,21 @@ TestCase {
         chooser.close()
         tryCompare(chooser, "visible", false)
     }
+
+    // Saving shows the toolkit's "File name" row: it speaks Italian too, and the dialog opens in
+    // the user's Documents folder.
+    function test_saveDialogNamesItsFileInItalian() {
+        const window = createTemporaryObject(windowComponent, testCase)
+        const chooser = window.chooser
+        chooser.startIn = "documenti"
+        chooser.fileMode = FileDialog.SaveFile
+        compare(chooser.currentFolder, UiPlatform.startFolder("documenti"))
+        chooser.open()
+        tryVerify(() => chooser.fileNameLabel !== null && chooser.filterLabel !== null)
+        compare(chooser.fileNameLabel.text, "Nome del file")
+        verify(chooser.fileNameLabel.visible)
+        compare(chooser.filterLabel.text, "Filtro")
+        chooser.close()
+        tryCompare(chooser, "visible", false)
+    }
 }
