@@ -87,8 +87,9 @@ AudioService::AudioService(const QString &dataFolder, SettingsController *settin
 
 AudioService::~AudioService()
 {
-    // The last state reaches the disk; outcomes not yet delivered go with this object.
-    waitForSaves();
+    // The last state reaches the disk; outcomes not yet delivered go with this object (at quit
+    // finishSaves has delivered them).
+    m_saves.wait();
     if (s_instance == this)
         s_instance = nullptr;
     // The children go after this body: nothing they emit on the way out may reach us.

@@ -14,7 +14,7 @@ LatestSave::LatestSave(QObject *owner, Outcome outcome)
 
 LatestSave::~LatestSave()
 {
-    m_pool.waitForDone();
+    wait();
 }
 
 void LatestSave::hand(Write write)
@@ -55,8 +55,13 @@ void LatestSave::drain()
     }
 }
 
-void LatestSave::finish()
+void LatestSave::wait()
 {
     m_pool.waitForDone();
+}
+
+void LatestSave::finish()
+{
+    wait();
     QCoreApplication::sendPostedEvents(m_owner, QEvent::MetaCall);
 }

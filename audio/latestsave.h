@@ -27,7 +27,9 @@ public:
     void hand(Write write);
     // A write is waiting or running.
     bool busy();
-    // Blocks until everything handed over is written and delivers the outcomes now.
+    // Blocks until everything handed over is written.
+    void wait();
+    // wait(), then delivers the outcomes now.
     void finish();
 
 private:
