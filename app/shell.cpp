@@ -265,6 +265,8 @@ int qMain(int argc, char **argv)
 
     show.saveTimer().stop();
     show.library().flushDeferred();
+    // The playlists' writer works in the background: what it still holds lands before the last try.
+    audio.finishSaves();
     lastSaveTry(saves);
     Shutdown::closing.store(true);
     if (!drainPool()) {

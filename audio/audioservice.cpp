@@ -47,13 +47,25 @@ AudioService::Track trackFrom(const QJsonObject &object)
     return track;
 }
 
-// A new track for a file, its path absolute and cleaned, its length not known yet.
-AudioService::Track trackOf(const QString &path)
+QJsonObject document(const QList<AudioService::Playlist> &playlists)
 {
-    const QFileInfo info(path);
-    return AudioService::Track{newId(), QDir::cleanPath(info.absoluteFilePath()),
-                               info.completeBaseName(), 0};
+    QJsonArray list;
+    for (const AudioService::Playlist &playlist : playlists) {
+        QJsonArray tracks;
+        for (const AudioService::Track &track : playlist.tracks) {
+            tracks.append(QJsonObject{{QStringLiteral("durata"), track.durata},
+                                      {QStringLiteral("file"), track.file},
+                                      {QStringLiteral("id"), track.id},
+                                      {QStringLiteral("titolo"), track.titolo}});
+        }
+        list.append(QJsonObject{{kTracks, tracks},
+                                {QStringLiteral("id"), playlist.id},
+                                {QStringLiteral("nome"), playlist.nome},
+                                {QStringLiteral("ripeti"), playlist.ripeti}});
+    }
+    return QJsonObject{{Formats::key, Formats::playlist}, {kList, list}};
 }
+
 
 QString joined(const QString &first, const QString &second)
 {
@@ -65,7 +77,8 @@ QString joined(const QString &first, const QString &second)
 AudioService *AudioService::s_instance = nullptr;
 
 AudioService::AudioService(const QString &dataFolder, SettingsController *settings, QObject *parent)
-    : QObject(parent), m_file(dataFolder + QStringLiteral("/playlist.json")), m_settings(settings)
+    : QObject(parent), m_file(dataFolder + QStringLiteral("/playlist.json")), m_settings(settings),
+      m_saves(this, [this](bool written, const QString &error) { saved(written, error); })
 {
     s_instance = this;
     setPlayer(createMediaAudioPlayer(this));
@@ -74,6 +87,9 @@ AudioService::AudioService(const QString &dataFolder, SettingsController *settin
 
 AudioService::~AudioService()
 {
+    // The last state reaches the disk; outcomes not yet delivered go with this object (at quit
+    // finishSaves has delivered them).
+    m_saves.wait();
     if (s_instance == this)
         s_instance = nullptr;
     // The children go after this body: nothing they emit on the way out may reach us.
@@ -191,26 +207,45 @@ void AudioService::load()
     }
 }
 
-bool AudioService::save()
+void AudioService::save()
 {
-    QJsonArray list;
-    for (const Playlist &playlist : std::as_const(m_playlists)) {
-        QJsonArray tracks;
-        for (const Track &track : playlist.tracks) {
-            tracks.append(QJsonObject{{QStringLiteral("durata"), track.durata},
-                                      {QStringLiteral("file"), track.file},
-                                      {QStringLiteral("id"), track.id},
-                                      {QStringLiteral("titolo"), track.titolo}});
-        }
-        list.append(QJsonObject{{kTracks, tracks},
-                                {QStringLiteral("id"), playlist.id},
-                                {QStringLiteral("nome"), playlist.nome},
-                                {QStringLiteral("ripeti"), playlist.ripeti}});
+    // Implicitly shared: the copy costs nothing here, and later edits detach from it.
+    const QList<Playlist> playlists = m_playlists;
+    m_saves.hand([this, playlists](QString *error) {
+        return m_file.commit(document(playlists), error);
+    });
+}
+
+void AudioService::waitForSaves()
+{
+    m_saves.finish();
+}
+
+void AudioService::finishSaves()
+{
+    m_closing = true;
+    waitForSaves();
+}
+
+bool AudioService::retrySave()
+{
+    if (!m_closing) {
+        save();
+        // The writer's outcome clears the watch's entry.
+        return false;
     }
-    const QJsonObject root{{Formats::key, Formats::playlist}, {kList, list}};
+    waitForSaves();
+    QString error;
+    const bool written = m_file.commit(document(m_playlists), &error);
+    saved(written, error);
+    return written;
+}
+
+void AudioService::saved(bool written, const QString &error)
+{
     // The save watch may outlive the service: a retry after that has nothing to write.
     QPointer<AudioService> self(this);
-    return m_file.write(root, [self] { return !self || self->save(); });
+    m_file.report(written, error, [self] { return !self || self->retrySave(); });
 }
 
 QVariantList AudioService::playlists() const
@@ -256,17 +291,15 @@ QVariantList AudioService::tracks(const QString &playlistId)
 
 QString AudioService::addPlaylist(const QString &name, const QStringList &files)
 {
-    const QString id = appendPlaylist(name, files);
+    const QString id = appendPlaylist(name, AudioTrack::of(files));
     save();
     Q_EMIT playlistsChanged();
     return id;
 }
 
-QString AudioService::appendPlaylist(const QString &name, const QStringList &files)
+QString AudioService::appendPlaylist(const QString &name, const QList<Track> &tracks)
 {
-    Playlist playlist{newId(), name, kOnce, {}};
-    for (const QString &file : files)
-        playlist.tracks.append(trackOf(file));
+    const Playlist playlist{newId(), name, kOnce, tracks};
     m_playlists.append(playlist);
     return playlist.id;
 }
@@ -370,7 +403,7 @@ void AudioService::addFiles(const QString &id, const QVariant &urls, int at)
         return;
     beginImport();
     startFiles(this, m_stallMs, LocalPaths::of(urls),
-               [this, id, at](const QStringList &files, bool stalled) {
+               [this, id, at](const QList<Track> &files, bool stalled) {
                    endImport();
                    const int p = find(id);
                    if (p < 0) {
@@ -385,9 +418,8 @@ void AudioService::addFiles(const QString &id, const QVariant &urls, int at)
                        return;
                    }
                    QList<Track> &tracks = m_playlists[p].tracks;
-                   qsizetype index = at >= 0 && at <= tracks.size() ? at : tracks.size();
-                   for (const QString &file : files)
-                       tracks.insert(index++, trackOf(file));
+                   const qsizetype index = at >= 0 && at <= tracks.size() ? at : tracks.size();
+                   tracks = tracks.first(index) + files + tracks.sliced(index);
                    save();
                    Q_EMIT playlistsChanged();
                    Q_EMIT tracksChanged(id);
@@ -404,7 +436,7 @@ void AudioService::addFolderAsPlaylist(const QVariant &folderUrl)
     if (folder.isEmpty())
         return;
     beginImport();
-    startFiles(this, m_stallMs, {folder}, [this, folder](const QStringList &files, bool stalled) {
+    startFiles(this, m_stallMs, {folder}, [this, folder](const QList<Track> &files, bool stalled) {
         endImport();
         const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
         if (files.isEmpty()) {
@@ -413,7 +445,9 @@ void AudioService::addFolderAsPlaylist(const QVariant &folderUrl)
                  true);
             return;
         }
-        const QString id = addPlaylist(name, files);
+        const QString id = appendPlaylist(name, files);
+        save();
+        Q_EMIT playlistsChanged();
         QString text = tr("Playlist «%1»: %n brani", nullptr, int(files.size())).arg(name);
         if (stalled)
             text = joined(text, tr("la cartella non risponde: solo i brani trovati fin lì"));
@@ -459,7 +493,7 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
         int unchecked = 0;
         QString firstId;
         for (const PlaylistJob::List &list : std::as_const(lists)) {
-            QStringList paths;
+            QList<Track> tracks;
             for (qsizetype i = 0; i < list.paths.size(); ++i) {
                 switch (list.statuses.value(i, PlaylistJob::Seen::NotChecked)) {
                 case PlaylistJob::Seen::Missing:
@@ -472,11 +506,11 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
                     ++unchecked;
                     break;
                 }
-                paths.append(list.paths.at(i));
+                tracks.append(list.tracks.at(i));
             }
-            if (paths.isEmpty() && !m3u)
+            if (tracks.isEmpty() && !m3u)
                 continue;
-            const QString id = appendPlaylist(list.name, paths);
+            const QString id = appendPlaylist(list.name, tracks);
             if (made++ == 0)
                 firstId = id;
         }

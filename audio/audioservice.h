@@ -1,6 +1,8 @@
 #pragma once
 
 #include "audio/audioplayer.h"
+#include "audio/audiotrack.h"
+#include "audio/latestsave.h"
 #include "audio/servicefile.h"
 
 #include <QList>
@@ -42,14 +44,7 @@ class AudioService : public QObject
     Q_PROPERTY(bool messageFailed READ messageFailed NOTIFY message)
 
 public:
-    struct Track
-    {
-        QString id;
-        QString file;
-        QString titolo;
-        // Milliseconds; 0 while unknown.
-        qint64 durata = 0;
-    };
+    using Track = AudioTrack;
 
     struct Playlist
     {
@@ -83,8 +78,16 @@ public:
     bool fileThere(const QString &path);
     int find(const QString &id) const;
     int trackIndex(int playlist, const QString &trackId) const;
-    // Writes the file; whether the write was committed.
-    bool save();
+    // Hands the playlists as they are now to the file's writer; the window never waits on the
+    // disk. A failure reaches the save watch once the writer reports it.
+    void save();
+    // The writer has a state still to write.
+    bool saving() { return m_saves.busy(); }
+    // Waits until the writer has written everything handed over and its outcomes are reported.
+    void waitForSaves();
+    // At quit: waits for the writer, and from then on a retry of the save watch writes at once,
+    // so the last try before the program ends knows its outcome.
+    void finishSaves();
     // Appends a playlist named exactly so, repeat "no", one track per file (made absolute and
     // cleaned, titled by its name without the last suffix); saved. Gives the new id.
     QString addPlaylist(const QString &name, const QStringList &files);
@@ -155,7 +158,10 @@ Q_SIGNALS:
 
 private:
     // addPlaylist without the save and the signal.
-    QString appendPlaylist(const QString &name, const QStringList &files);
+    QString appendPlaylist(const QString &name, const QList<Track> &tracks);
+    // What the save watch's retry does: a write handed over, or at quit one at once.
+    bool retrySave();
+    void saved(bool written, const QString &error);
     // Emits message; failure marks the text as a failure notice.
     void tell(const QString &text, bool failure);
     void load();
@@ -186,6 +192,9 @@ private:
     int m_importCount = 0;
     // How long a background walk or read may show no progress before it is given up.
     const int m_stallMs = 5000;
+    bool m_closing = false;
+    // After every member it uses: it goes first, waiting for the last write.
+    LatestSave m_saves;
 };
 
 static_assert(!std::is_default_constructible_v<AudioService>);

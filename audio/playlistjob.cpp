@@ -146,8 +146,12 @@ void PlaylistJob::run()
         return;
     Parsed parsed = suffix == u"xml" ? readMusicLibrary(bytes)
                                      : readM3u(bytes, suffix == u"m3u8", file);
-    for (List &list : parsed.lists)
+    for (List &list : parsed.lists) {
         list.statuses = QList<Seen>(list.paths.size(), Seen::NotChecked);
+        list.tracks.reserve(list.paths.size());
+        for (const QString &path : std::as_const(list.paths))
+            list.tracks.append(AudioTrack::of(path));
+    }
     {
         QMutexLocker lock(&mutex);
         read = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/audiotrack.h"
 #include "media/diskscan.h"
 
 #include <QByteArray>
@@ -25,6 +26,8 @@ struct PlaylistJob : DiskScan::State
         QStringList paths;
         // One per path, in the same order.
         QList<Seen> statuses;
+        // One per path, made by the worker so the service's thread only picks them.
+        QList<AudioTrack> tracks;
     };
 
     // What a playlist file holds: its lists, and the entries that name no local file.

@@ -41,13 +41,27 @@ ServiceFile::Read ServiceFile::read(const QString &listKey, QJsonObject *object)
 
 bool ServiceFile::write(const QJsonObject &object, std::function<bool()> retry)
 {
+    QString error;
+    const bool written = commit(object, &error);
+    report(written, error, std::move(retry));
+    return written;
+}
+
+bool ServiceFile::commit(const QJsonObject &object, QString *error)
+{
     m_error.clear();
     const bool written = m_files.write(m_path, object, false);
+    if (error)
+        *error = m_error;
+    return written;
+}
+
+void ServiceFile::report(bool written, const QString &error, std::function<bool()> retry)
+{
     if (SaveWatch *watch = SaveWatch::s_instance) {
         if (written)
             watch->succeeded(m_path);
         else
-            watch->failed(m_path, m_error, std::move(retry));
+            watch->failed(m_path, error, std::move(retry));
     }
-    return written;
 }

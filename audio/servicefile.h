@@ -29,6 +29,10 @@ public:
     Read read(const QString &listKey, QJsonObject *object);
     // Writes the object as indented JSON; a failure hands retry to the save watch.
     bool write(const QJsonObject &object, std::function<bool()> retry);
+    // The two halves of write: the commit, which may run on a worker as long as one thread at a
+    // time uses the file, and the report to the save watch, on the watch's thread.
+    bool commit(const QJsonObject &object, QString *error);
+    void report(bool written, const QString &error, std::function<bool()> retry);
 
 private:
     QString m_path;

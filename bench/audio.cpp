@@ -1,6 +1,7 @@
 // Audio files brought into playlists while the operator may be on air: a folder of 5,000 audio
 // files added to a playlist, then a 10,000-line ".m3u8" imported, each timed to its completion
-// with the longest gap of a 5 ms timer on the GUI thread meanwhile:
+// and to its playlist file written, with the longest gap of a 5 ms timer on the GUI thread
+// meanwhile:
 // bench_audio [--files N] [--lines M]
 #include "benchsupport.h"
 
@@ -20,11 +21,13 @@ namespace {
 struct Timed
 {
     double ms = 0;
+    // Until the playlist file, written in the background, is on the disk.
+    double savedMs = 0;
     double longestGapMs = 0;
 };
 
-// Starts the work and turns the event loop until the service has no background work left,
-// watching how late a 5 ms timer runs meanwhile.
+// Starts the work and turns the event loop until the service has no background work left and
+// its playlist file is written, watching how late a 5 ms timer runs meanwhile.
 Timed untilSettled(AudioService &audio, const std::function<void()> &work)
 {
     Timed timed;
@@ -33,22 +36,24 @@ Timed untilSettled(AudioService &audio, const std::function<void()> &work)
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
     ticks.setInterval(5);
+    QEventLoop loop;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         timed.longestGapMs = qMax(timed.longestGapMs, gap.nsecsElapsed() / 1e6);
         gap.restart();
+        if (!audio.importing() && !audio.saving())
+            loop.quit();
     });
-    QEventLoop loop;
     QObject::connect(&audio, &AudioService::importingChanged, &loop, [&] {
         if (!audio.importing())
-            loop.quit();
+            timed.ms = clock.nsecsElapsed() / 1e6;
     });
     ticks.start();
     gap.start();
     clock.start();
     work();
-    if (audio.importing())
+    if (audio.importing() || audio.saving())
         loop.exec();
-    timed.ms = clock.nsecsElapsed() / 1e6;
+    timed.savedMs = clock.nsecsElapsed() / 1e6;
     // The gap that ends with the completion counts too.
     timed.longestGapMs = qMax(timed.longestGapMs, gap.nsecsElapsed() / 1e6);
     return timed;
@@ -120,11 +125,13 @@ int main(int argc, char **argv)
     Bench::print(QJsonObject{{QStringLiteral("files"), files},
                              {QStringLiteral("added"), added},
                              {QStringLiteral("addFolderMs"), Bench::rounded(folder.ms)},
+                             {QStringLiteral("addFolderSavedMs"), Bench::rounded(folder.savedMs)},
                              {QStringLiteral("addFolderLongestGapMs"),
                               Bench::rounded(folder.longestGapMs)},
                              {QStringLiteral("lines"), lines},
                              {QStringLiteral("importedTracks"), importedTracks},
                              {QStringLiteral("importM3uMs"), Bench::rounded(imported.ms)},
+                             {QStringLiteral("importM3uSavedMs"), Bench::rounded(imported.savedMs)},
                              {QStringLiteral("importM3uLongestGapMs"),
                               Bench::rounded(imported.longestGapMs)},
                              {QStringLiteral("targetGapMs"), 50}});

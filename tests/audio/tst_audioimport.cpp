@@ -246,6 +246,8 @@ void TestAudioImport::folderAddsItsAudioInNaturalOrder()
     QCOMPARE(titles(audio, id), QStringList({"b2", "b10", "c"}));
     QCOMPARE(m_told.texts, QStringList());
     QCOMPARE(log, QStringList({"importing", "idle", "playlists", "tracks " + id}));
+    // The file is written in the background.
+    audio.waitForSaves();
     const QJsonArray stored = readJsonObject(m_dir->filePath(QStringLiteral("playlist.json")))
                                   .value(QStringLiteral("playlist"))
                                   .toArray()
@@ -303,6 +305,7 @@ void TestAudioImport::addingRefusals()
     AudioService &audio = service();
     QSignalSpy importing(&audio, &AudioService::importingChanged);
     QSignalSpy lists(&audio, &AudioService::playlistsChanged);
+    audio.waitForSaves();
     const QByteArray before = readAll(m_dir->filePath(QStringLiteral("playlist.json")));
 
     // An unknown playlist: nothing at all, not even a walk.
@@ -320,6 +323,7 @@ void TestAudioImport::addingRefusals()
     QCOMPARE(m_told.failed, QList<bool>{true});
     QCOMPARE(titles(audio, id), QStringList{"x"});
     QCOMPARE(lists.count(), 0);
+    audio.waitForSaves();
     QCOMPARE(readAll(m_dir->filePath(QStringLiteral("playlist.json"))), before);
 }
 
@@ -610,6 +614,7 @@ void TestAudioImport::musicLibraryListsAreSavedOnce()
     QCOMPARE(lists.count(), 1);
     QCOMPARE(imported.first().first().toString(),
              service().playlists().first().toMap().value("id").toString());
+    service().waitForSaves();
     AudioService again(m_dir->path(), nullptr, nullptr);
     QCOMPARE(again.playlists().size(), 2);
 }
@@ -737,13 +742,15 @@ void TestAudioImport::unwritableLibraryKeepsTracksAndRetries()
     AudioService &audio = service();
     const QString id = playlistOf({});
     const QString path = m_dir->filePath(QStringLiteral("playlist.json"));
+    audio.waitForSaves();
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path + QStringLiteral("/dentro")));
 
     audio.addFiles(id, QUrl::fromLocalFile(tone(QStringLiteral("brani/a.mp3"))));
     QVERIFY(settled());
     QCOMPARE(titles(audio, id), QStringList{"a"});
-    QVERIFY(m_watch->failing());
+    // The writer reports the failure once it has tried.
+    QTRY_VERIFY(m_watch->failing());
     QCOMPARE(m_watch->failedPaths(), QStringList{path});
 
     // Still in the way at the next try: the banner stays.

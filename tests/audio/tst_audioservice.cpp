@@ -108,6 +108,7 @@ private Q_SLOTS:
     void deletingThePlayingPlaylistStopsAtOnce();
     void removingThePlayingTrackStopsIt();
     void newTracksAreAbsoluteAndCleaned();
+    void savesLandInOrderAndQuitWaitsForThem();
 
 private:
     // A service on the fake player, playing or not, with the settings' fade time.
@@ -526,6 +527,8 @@ void TestAudioService::learntLengthIsSavedOnce()
     m_player->reportDuration(183'000);
     QCOMPARE(rows.count(), 1);
     QCOMPARE(lists.count(), 0);
+    // The file is written in the background.
+    audio->waitForSaves();
     const QJsonObject file = readJsonObject(path);
     QCOMPARE(file.value(QStringLiteral("formato")).toString(),
              QStringLiteral("quorvella.playlist/1"));
@@ -543,6 +546,7 @@ void TestAudioService::learntLengthIsSavedOnce()
     const QByteArray saved = readAll(path);
     m_player->reportDuration(183'000);
     QCOMPARE(rows.count(), 1);
+    audio->waitForSaves();
     QCOMPARE(readAll(path), saved);
     QCOMPARE(row(audio->playlists(), 0).value(QStringLiteral("durata")).toLongLong(), 183'000);
     QVERIFY(!watch.failing());
@@ -724,6 +728,47 @@ void TestAudioService::newTracksAreAbsoluteAndCleaned()
     QCOMPARE(row(tracks, 1).value(QStringLiteral("file")).toString(), QStringLiteral("/a/b.ogg"));
     QVERIFY(row(tracks, 0).value(QStringLiteral("id")).toString()
             != row(tracks, 1).value(QStringLiteral("id")).toString());
+}
+
+void TestAudioService::savesLandInOrderAndQuitWaitsForThem()
+{
+    const QString path = m_dir->filePath(QStringLiteral("playlist.json"));
+    const auto storedName = [&path] {
+        return readJsonObject(path)
+            .value(QStringLiteral("playlist"))
+            .toArray()
+            .first()
+            .toObject()
+            .value(QStringLiteral("nome"))
+            .toString();
+    };
+    SaveWatch watch(nullptr);
+    SaveWatch::s_instance = &watch;
+    AudioService *audio = make(false, 0);
+    const QString id = audio->newPlaylist(QStringLiteral("Prova"));
+
+    // Edits in a quick row, none waiting for the disk: the file ends with the last one.
+    for (int i = 1; i <= 200; ++i)
+        audio->renamePlaylist(id, QStringLiteral("Nome %1").arg(i));
+    audio->waitForSaves();
+    QCOMPARE(storedName(), QStringLiteral("Nome 200"));
+    QVERIFY(!watch.failing());
+
+    // A file that cannot be written: the writer's failure reaches the save watch.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/dentro")));
+    audio->renamePlaylist(id, QStringLiteral("Bloccato"));
+    QTRY_VERIFY(watch.failing());
+    QCOMPARE(watch.failedPaths(), QStringList{path});
+
+    // Quitting: the writer is waited for, and the last try knows its outcome when it returns.
+    audio->finishSaves();
+    watch.retry();
+    QVERIFY(watch.failing());
+    QVERIFY(QDir(path).removeRecursively());
+    watch.retry();
+    QVERIFY(!watch.failing());
+    QCOMPARE(storedName(), QStringLiteral("Bloccato"));
 }
 
 QTEST_MAIN(TestAudioService)
