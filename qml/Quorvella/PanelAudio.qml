@@ -251,6 +251,16 @@ ColumnLayout {
             displayText: panel.selInfo ? panel.selInfo.nome : qsTr("Nessuna playlist")
             shownIndex: Math.max(0, panel.selIndex())
             onActivated: index => panel.sel = Audio.playlists[index].id
+
+            // A name of any length keeps to the box.
+            contentItem: Text {
+                text: chooser.displayText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                font: chooser.font
+                color: chooser.palette.text
+            }
         }
 
         GBtn {
@@ -565,8 +575,12 @@ ColumnLayout {
                 const payload = UiState.dragPayload
                 if (drop.keys.indexOf(panel.dragKey) >= 0 && payload) {
                     const from = panel.list.findIndex(t => t.id === payload.id)
+                    // After the release: the new rows replace the row whose handle is still
+                    // handling it.
+                    const id = payload.id
+                    const playlistId = panel.sel
                     if (from >= 0 && at !== from && at !== from + 1)
-                        Audio.moveTrack(panel.sel, payload.id, at > from ? at - 1 : at)
+                        Qt.callLater(() => Audio.moveTrack(playlistId, id, at > from ? at - 1 : at))
                 } else if (drop.hasUrls && drop.urls.length > 0) {
                     if (panel.sel === "")
                         panel.sel = Audio.newPlaylist(qsTr("Playlist"))

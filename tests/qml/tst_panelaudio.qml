@@ -99,10 +99,11 @@ TestCase {
     function init() {
         Settings.backgroundFadeMs = 0
         Audio.volume = 1
-        for (const p of Audio.playlists)
-            Audio.deletePlaylist(p.id)
+        // A copy of the ids: the property reads the service again at every index.
+        for (const id of Audio.playlists.map(p => p.id))
+            Audio.deletePlaylist(id)
         tryCompare(Audio, "importing", false)
-        compare(Audio.trackId, "")
+        compare(Audio.trackId, "", JSON.stringify(Audio.playlists) + Audio.playlistId)
         fixture.setAudioState("stopped")
         fixture.setAudioDuration(0)
         fixture.setAudioPosition(0)
@@ -279,8 +280,10 @@ TestCase {
         fixture.endDrag(drag, true)
         compare(doc().dropAt, -1)
         compare(UiState.dragPayload, null)
-        compare(titles(id).join(""), data.order)
+        tryCompare(trackEdits, "count", data.order === "abcdef" ? 0 : 1)
+        wait(0)
         compare(trackEdits.count, data.order === "abcdef" ? 0 : 1)
+        compare(titles(id).join(""), data.order)
         compare(doc().list.map(t => t.titolo).join(""), data.order)
     }
 
@@ -288,6 +291,7 @@ TestCase {
     function test_handleDrag() {
         const id = playlist("Sei", "abcdef")
         open()
+        trackEdits.clear()
         const handle = findChild(row(0), "handle")
         const copy = findChild(row(0), "dragCopy")
         mousePress(handle, 11, 20)
@@ -300,13 +304,15 @@ TestCase {
         tryCompare(doc(), "dropAt", 3)
         mouseRelease(handle, 40, 20 + 42 * 3 - 10)
         compare(UiState.dragPayload, null)
+        tryCompare(trackEdits, "count", 1)
         compare(titles(id).join(""), "bcadef")
-        compare(copy.y, 0)
-        verify(!copy.visible)
+        const again = findChild(row(0), "dragCopy")
+        compare(again.y, 0)
+        verify(!again.visible)
 
         // A press and release without a drag clears the payload as well.
         UiState.dragPayload = { "tipo": "canzone", "id": "x" }
-        mouseClick(handle)
+        mouseClick(findChild(row(0), "handle"))
         compare(UiState.dragPayload, null)
     }
 
@@ -319,7 +325,7 @@ TestCase {
         compare(Audio.playlists.length, 1)
         compare(Audio.playlists[0].nome, "Playlist")
         compare(doc().sel, Audio.playlists[0].id)
-        tryCompare(doc().list, "length", 2, 5000)
+        tryVerify(() => doc().list.length === 2, 5000)
         compare(doc().list.map(t => t.titolo), ["uno", "due"])
         compare(doc().dropAt, -1)
     }
@@ -332,14 +338,17 @@ TestCase {
         verify(fixture.fileDrag(list, 100, 2 + 42 * 2 + 10, urls))
         compare(doc().dropAt, 2)
         verify(fixture.fileDrop())
-        tryCompare(doc().list, "length", 6, 5000)
+        tryVerify(() => doc().list.length === 6, 5000)
         compare(titles(id).join(""), "abxycd")
 
         // The dialog appends.
         const dialog = own("tracksDialog")
+        mouseClick(part("addTracks"))
+        tryCompare(dialog, "visible", true)
         dialog.selectedFile = fixture.writeTone("z.wav")
         dialog.accepted()
-        tryCompare(doc().list, "length", 7, 5000)
+        dialog.close()
+        tryVerify(() => doc().list.length === 7, 5000)
         compare(titles(id).join(""), "abxycdz")
 
         // Only files that are not audio: the list stays, the service says why.
@@ -547,8 +556,11 @@ TestCase {
         const list = fixture.stallPicture("attesa.m3u")
         verify(list !== "")
         const dialog = own("importDialog")
+        entry(add, "importList").triggered()
+        tryCompare(dialog, "visible", true)
         dialog.selectedFile = list
         dialog.accepted()
+        dialog.close()
         tryCompare(Audio, "importing", true)
         compare(entry(add, "fromFolder").text, "Lettura dei brani in corso…")
         verify(!entry(add, "fromFolder").enabled)
@@ -575,28 +587,33 @@ TestCase {
         part("playlistChooser").activated(0)
         compare(doc().sel, chosen)
         const folders = own("folderDialog")
+        entry(add, "fromFolder").triggered()
+        tryCompare(folders, "visible", true)
         folders.selectedFolder = folder
         folders.accepted()
-        tryCompare(doc(), "sel", Audio.playlists.length === 4 ? Audio.playlists[3].id : "x", 5000)
+        folders.close()
+        tryVerify(() => Audio.playlists.length === 4 && doc().sel === Audio.playlists[3].id, 5000,
+                  JSON.stringify(Audio.playlists) + " " + doc().sel + " " + folders.selectedFolder
+                  + " " + JSON.stringify(messages.signalArguments))
         compare(Audio.playlists[3].nome, "cartella")
         compare(doc().list.map(t => t.titolo), ["z"])
     }
 
     function test_badInput() {
-        const long = "N".repeat(10000)
-        const id = playlist(long, "")
+        const longName = "N".repeat(10000)
+        const id = playlist(longName, "")
         open()
-        compare(Audio.playlists[0].nome, long)
+        compare(Audio.playlists[0].nome, longName)
         const chooser = part("playlistChooser")
-        compare(chooser.displayText, long)
-        verify(chooser.contentItem.width < chooser.width)
+        compare(chooser.displayText, longName)
+        verify(chooser.contentItem.truncated)
 
         // A text renamed ".mp3" is listed; played, the service says it is unreadable.
         Audio.addFiles(id, [fixture.writeFile("finto.mp3", "non audio")], -1)
-        tryCompare(doc().list, "length", 1, 5000)
+        tryVerify(() => doc().list.length === 1, 5000)
         compare(doc().list[0].titolo, "finto")
         mouseDoubleClickSequence(findChild(row(0), "rowArea"), 50, 20)
-        compare(part("playerSubtitle").text, long)
+        compare(part("playerSubtitle").text, longName)
         verify(part("playerSubtitle").truncated)
         messages.clear()
         verify(fixture.reportAudioStatus("Invalid"))
