@@ -408,15 +408,6 @@ ColumnLayout {
                 z: copy.Drag.active ? 10 : 0
 
                 Rectangle {
-                    objectName: "dropBar"
-                    y: -2
-                    width: row.width
-                    height: 2
-                    color: Tema.sel
-                    visible: panel.dropAt === row.index
-                }
-
-                Rectangle {
                     anchors.fill: parent
                     radius: 8
                     color: row.current ? Qt.rgba(Tema.gInk.r, Tema.gInk.g, Tema.gInk.b, 0.12)
@@ -560,6 +551,21 @@ ColumnLayout {
                     }
                 }
             }
+        }
+
+        // The drop bar, in the gap above the row at dropAt; over the dragged copy, which would
+        // otherwise hide it (the copy's centre is never more than a row's half away).
+        Rectangle {
+            objectName: "dropBar"
+            readonly property real rowTop: panel.dropAt * (40 + tracks.spacing) - tracks.contentY
+            x: tracks.x
+            y: tracks.y + rowTop - tracks.spacing
+            z: 2
+            width: tracks.width
+            height: 2
+            color: Tema.sel
+            visible: panel.dropAt >= 0 && panel.dropAt < tracks.count
+                     && y >= tracks.y && y < tracks.y + tracks.height
         }
 
         DropArea {

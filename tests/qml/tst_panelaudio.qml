@@ -275,8 +275,13 @@ TestCase {
         fixture.moveDrag(drag, list, 100, data.y)
         const at = data.bar >= 0 ? data.bar : 6
         compare(doc().dropAt, at)
-        for (let i = 0; i < 6; ++i)
-            compare(findChild(row(i), "dropBar").visible, i === data.bar, "bar " + i)
+        const bar = part("dropBar")
+        compare(bar.visible, data.bar >= 0)
+        if (data.bar >= 0) {
+            const top = row(data.bar).mapToItem(bar.parent, 0, 0).y
+            compare(bar.y, top - 2)
+            compare(bar.width, list.width)
+        }
         fixture.endDrag(drag, true)
         compare(doc().dropAt, -1)
         compare(UiState.dragPayload, null)
