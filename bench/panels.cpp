@@ -1,9 +1,12 @@
 // Side panels: the program's own entry function (--finestra) on the library given, offscreen with
 // the software renderer. The song library panel opened and a six-letter filter typed one key a
-// frame; then the Bible panel with Psalm 119 opened.
+// frame; then the Bible panel with Psalm 119 opened; then the audio panel on a playlist of 2,000
+// tracks with a player that makes no sound, its rows read again and its position advancing.
 // bench_panels --library DIR [--filter grazia]
 #include "app/shell.h"
+#include "audio/audioservice.h"
 #include "bench/benchsupport.h"
+#include "tests/common/fakeaudioplayer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,6 +17,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -153,17 +157,68 @@ void measure()
     const bool drawn = verseList && verseList->isVisible()
                        && verseList->property("count").toInt() == verses;
 
-    Bench::print({{QStringLiteral("bench"), QStringLiteral("panels")},
-                  {QStringLiteral("songs"), songs},
-                  {QStringLiteral("libraryReadyMs"), Bench::rounded(readyMs)},
-                  {QStringLiteral("filter"), filterWord},
-                  {QStringLiteral("filterRows"), rows},
-                  {QStringLiteral("keyFrameLongestMs"),
-                   Bench::rounded(*std::max_element(keyMs.begin(), keyMs.end()))},
-                  {QStringLiteral("keyFrameMedianMs"), Bench::rounded(median(keyMs))},
-                  {QStringLiteral("psalm119Verses"), verses},
-                  {QStringLiteral("psalm119ShownInFirstFrame"), drawn},
-                  {QStringLiteral("psalm119FrameMs"), Bench::rounded(psalmMs)}});
+    // The audio panel: 2,000 tracks (empty files: the rows only need them there), the second
+    // one playing.
+    AudioService *audio = AudioService::s_instance;
+    QTemporaryDir trackDir;
+    QStringList files;
+    for (int i = 0; i < 2000; ++i) {
+        const QString path
+            = trackDir.filePath(QStringLiteral("brano %1.wav").arg(i, 4, 10, QLatin1Char('0')));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        files << path;
+    }
+    auto *player = new TestSupport::FakeAudioPlayer;
+    audio->setPlayer(player);
+    const QString playlist = audio->addPlaylist(QStringLiteral("Bench"), files);
+    audio->play(playlist,
+                audio->tracks(playlist).at(1).toMap().value(QStringLiteral("id")).toString());
+    player->reportDuration(300000);
+    evaluate(director, QStringLiteral("UiState.panel = ''"));
+    settle(800);
+    clock.restart();
+    evaluate(director, QStringLiteral("UiState.panel = 'audio'"));
+    QQuickItem *audioPanel = panelDocument();
+    const bool audioShown = audioPanel && nextFrame();
+    const double audioReadyMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!audioShown || evaluate(audioPanel, QStringLiteral("list.length")).toInt() != 2000) {
+        Bench::fail(QStringLiteral("the audio panel did not show the playlist"));
+        finish(1);
+        return;
+    }
+    settle(800);
+    QList<double> rereadMs;
+    for (int i = 0; i < 10; ++i)
+        rereadMs << changeToFrameMs([&] { Q_EMIT audio->tracksChanged(playlist); });
+    // A quarter of a second a frame, sixty frames: the times, the seek bar and the lit row.
+    QList<double> positionMs;
+    for (int i = 1; i <= 60; ++i) {
+        positionMs << changeToFrameMs([&] {
+            player->movePosition(i * 250);
+            Q_EMIT player->positionChanged();
+        });
+    }
+
+    Bench::print(
+        {{QStringLiteral("bench"), QStringLiteral("panels")},
+         {QStringLiteral("songs"), songs},
+         {QStringLiteral("libraryReadyMs"), Bench::rounded(readyMs)},
+         {QStringLiteral("filter"), filterWord},
+         {QStringLiteral("filterRows"), rows},
+         {QStringLiteral("keyFrameLongestMs"),
+          Bench::rounded(*std::max_element(keyMs.begin(), keyMs.end()))},
+         {QStringLiteral("keyFrameMedianMs"), Bench::rounded(median(keyMs))},
+         {QStringLiteral("psalm119Verses"), verses},
+         {QStringLiteral("psalm119ShownInFirstFrame"), drawn},
+         {QStringLiteral("psalm119FrameMs"), Bench::rounded(psalmMs)},
+         {QStringLiteral("audioTracks"), int(files.size())},
+         {QStringLiteral("audioReadyMs"), Bench::rounded(audioReadyMs)},
+         {QStringLiteral("audioRereadLongestMs"),
+          Bench::rounded(*std::max_element(rereadMs.begin(), rereadMs.end()))},
+         {QStringLiteral("audioPositionFrameLongestMs"),
+          Bench::rounded(*std::max_element(positionMs.begin(), positionMs.end()))},
+         {QStringLiteral("audioPositionFrameMedianMs"), Bench::rounded(median(positionMs))}});
     finish(0);
 }
 

@@ -946,6 +946,141 @@
         </message>
     </context>
     <context>
+        <name>PanelAudio</name>
+        <message>
+            <source>Nessun brano</source>
+            <translation>Kein Titel</translation>
+        </message>
+        <message>
+            <source>in dissolvenza…</source>
+            <translation>wird ausgeblendet…</translation>
+        </message>
+        <message>
+            <source>Doppio clic su un brano per suonarlo</source>
+            <translation>Doppelklick auf einen Titel spielt ihn ab</translation>
+        </message>
+        <message>
+            <source>Stop sfumato (%1 ms, come la dissolvenza dello sfondo) · di nuovo: subito</source>
+            <translation>Sanfter Stopp (%1 ms, wie die Hintergrundblende) · erneut: sofort</translation>
+        </message>
+        <message>
+            <source>Nessuna playlist</source>
+            <translation>Keine Playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist</source>
+            <translation>Neue Playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist…</source>
+            <translation>Neue Playlist…</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Lettura dei brani in corso…</source>
+            <translation>Titel werden gelesen…</translation>
+        </message>
+        <message>
+            <source>Da una cartella di brani…</source>
+            <translation>Aus einem Ordner mit Titeln…</translation>
+        </message>
+        <message>
+            <source>Importa M3U o playlist dell'app Musica…</source>
+            <translation>M3U oder Playlist der Musik-App importieren…</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Umbenennen…</translation>
+        </message>
+        <message>
+            <source>Rinomina playlist</source>
+            <translation>Playlist umbenennen</translation>
+        </message>
+        <message>
+            <source>Elimina playlist</source>
+            <translation>Playlist löschen</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (i brani restano sul disco)</source>
+            <translation>Ja, „%1“ löschen (die Titel bleiben auf der Festplatte)</translation>
+        </message>
+        <message>
+            <source>Una volta</source>
+            <translation>Einmal</translation>
+        </message>
+        <message>
+            <source>Ripeti playlist</source>
+            <translation>Playlist wiederholen</translation>
+        </message>
+        <message>
+            <source>Ripeti brano</source>
+            <translation>Titel wiederholen</translation>
+        </message>
+        <message>
+            <source>mancante</source>
+            <translation>fehlt</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist (il file resta)</source>
+            <translation>Aus der Playlist nehmen (die Datei bleibt)</translation>
+        </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Erstelle eine Playlist mit ＋ oder ziehe Titel oder einen Ordner %1 hierher.</translation>
+        </message>
+        <message>
+            <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
+            <translation>Ziehe Titel oder Ordner %1 hierher oder nutze „Titel hinzufügen…“.</translation>
+        </message>
+        <message>
+            <source>Suona</source>
+            <translation>Abspielen</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist</source>
+            <translation>Aus der Playlist nehmen</translation>
+        </message>
+        <message>
+            <source>Aggiungi brani…</source>
+            <translation>Titel hinzufügen…</translation>
+        </message>
+        <message>
+            <source>I brani restano nelle loro cartelle: la playlist li collega</source>
+            <translation>Die Titel bleiben in ihren Ordnern: die Playlist verknüpft sie</translation>
+        </message>
+        <message>
+            <source>Spotify e Apple Music in streaming non si possono suonare da altre app: si importano le playlist dell'app Musica con i brani che hai come file.</source>
+            <translation>Spotify und Apple Music im Streaming lassen sich nicht aus anderen Apps abspielen: importiert werden die Playlists der Musik-App mit den Titeln, die du als Dateien hast.</translation>
+        </message>
+        <message>
+            <source>Cartella di brani (anche le sottocartelle)</source>
+            <translation>Ordner mit Titeln (auch Unterordner)</translation>
+        </message>
+        <message>
+            <source>Playlist da importare</source>
+            <translation>Zu importierende Playlist</translation>
+        </message>
+        <message>
+            <source>Playlist (*.m3u *.m3u8 *.xml)</source>
+            <translation>Playlists (*.m3u *.m3u8 *.xml)</translation>
+        </message>
+        <message>
+            <source>Brani da aggiungere</source>
+            <translation>Hinzuzufügende Titel</translation>
+        </message>
+        <message>
+            <source>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</source>
+            <translation>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</translation>
+        </message>
+    </context>
+    <context>
         <name>PanelBibbia</name>
         <message>
             <source>Aggiunto: %1</source>

@@ -946,6 +946,141 @@
         </message>
     </context>
     <context>
+        <name>PanelAudio</name>
+        <message>
+            <source>Nessun brano</source>
+            <translation>No track</translation>
+        </message>
+        <message>
+            <source>in dissolvenza…</source>
+            <translation>fading out…</translation>
+        </message>
+        <message>
+            <source>Doppio clic su un brano per suonarlo</source>
+            <translation>Double-click a track to play it</translation>
+        </message>
+        <message>
+            <source>Stop sfumato (%1 ms, come la dissolvenza dello sfondo) · di nuovo: subito</source>
+            <translation>Fading stop (%1 ms, like the background fade) · again: at once</translation>
+        </message>
+        <message>
+            <source>Nessuna playlist</source>
+            <translation>No playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist</source>
+            <translation>New playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist…</source>
+            <translation>New playlist…</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Lettura dei brani in corso…</source>
+            <translation>Reading the tracks…</translation>
+        </message>
+        <message>
+            <source>Da una cartella di brani…</source>
+            <translation>From a folder of tracks…</translation>
+        </message>
+        <message>
+            <source>Importa M3U o playlist dell'app Musica…</source>
+            <translation>Import M3U or a Music app playlist…</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Rename…</translation>
+        </message>
+        <message>
+            <source>Rinomina playlist</source>
+            <translation>Rename playlist</translation>
+        </message>
+        <message>
+            <source>Elimina playlist</source>
+            <translation>Delete playlist</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (i brani restano sul disco)</source>
+            <translation>Yes, delete “%1” (the tracks stay on disk)</translation>
+        </message>
+        <message>
+            <source>Una volta</source>
+            <translation>Once</translation>
+        </message>
+        <message>
+            <source>Ripeti playlist</source>
+            <translation>Repeat playlist</translation>
+        </message>
+        <message>
+            <source>Ripeti brano</source>
+            <translation>Repeat track</translation>
+        </message>
+        <message>
+            <source>mancante</source>
+            <translation>missing</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist (il file resta)</source>
+            <translation>Remove from the playlist (the file stays)</translation>
+        </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Create a playlist with ＋, or drag tracks or a folder here %1.</translation>
+        </message>
+        <message>
+            <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
+            <translation>Drag tracks or folders here %1, or use “Add tracks…”.</translation>
+        </message>
+        <message>
+            <source>Suona</source>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist</source>
+            <translation>Remove from the playlist</translation>
+        </message>
+        <message>
+            <source>Aggiungi brani…</source>
+            <translation>Add tracks…</translation>
+        </message>
+        <message>
+            <source>I brani restano nelle loro cartelle: la playlist li collega</source>
+            <translation>Tracks stay in their folders: the playlist links them</translation>
+        </message>
+        <message>
+            <source>Spotify e Apple Music in streaming non si possono suonare da altre app: si importano le playlist dell'app Musica con i brani che hai come file.</source>
+            <translation>Streaming from Spotify and Apple Music cannot be played from other apps: import the Music app's playlists with the tracks you have as files.</translation>
+        </message>
+        <message>
+            <source>Cartella di brani (anche le sottocartelle)</source>
+            <translation>Folder of tracks (sub-folders too)</translation>
+        </message>
+        <message>
+            <source>Playlist da importare</source>
+            <translation>Playlist to import</translation>
+        </message>
+        <message>
+            <source>Playlist (*.m3u *.m3u8 *.xml)</source>
+            <translation>Playlists (*.m3u *.m3u8 *.xml)</translation>
+        </message>
+        <message>
+            <source>Brani da aggiungere</source>
+            <translation>Tracks to add</translation>
+        </message>
+        <message>
+            <source>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</source>
+            <translation>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</translation>
+        </message>
+    </context>
+    <context>
         <name>PanelBibbia</name>
         <message>
             <source>Aggiunto: %1</source>

@@ -946,6 +946,141 @@
         </message>
     </context>
     <context>
+        <name>PanelAudio</name>
+        <message>
+            <source>Nessun brano</source>
+            <translation>Ninguna pista</translation>
+        </message>
+        <message>
+            <source>in dissolvenza…</source>
+            <translation>desvaneciendo…</translation>
+        </message>
+        <message>
+            <source>Doppio clic su un brano per suonarlo</source>
+            <translation>Doble clic en una pista para reproducirla</translation>
+        </message>
+        <message>
+            <source>Stop sfumato (%1 ms, come la dissolvenza dello sfondo) · di nuovo: subito</source>
+            <translation>Parada con fundido (%1 ms, como el fundido del fondo) · otra vez: al instante</translation>
+        </message>
+        <message>
+            <source>Nessuna playlist</source>
+            <translation>Ninguna lista</translation>
+        </message>
+        <message>
+            <source>Nuova playlist</source>
+            <translation>Nueva lista</translation>
+        </message>
+        <message>
+            <source>Nuova playlist…</source>
+            <translation>Nueva lista…</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Lettura dei brani in corso…</source>
+            <translation>Leyendo las pistas…</translation>
+        </message>
+        <message>
+            <source>Da una cartella di brani…</source>
+            <translation>Desde una carpeta de pistas…</translation>
+        </message>
+        <message>
+            <source>Importa M3U o playlist dell'app Musica…</source>
+            <translation>Importar M3U o lista de la app Música…</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Renombrar…</translation>
+        </message>
+        <message>
+            <source>Rinomina playlist</source>
+            <translation>Renombrar lista</translation>
+        </message>
+        <message>
+            <source>Elimina playlist</source>
+            <translation>Eliminar lista</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (i brani restano sul disco)</source>
+            <translation>Sí, eliminar «%1» (las pistas quedan en el disco)</translation>
+        </message>
+        <message>
+            <source>Una volta</source>
+            <translation>Una vez</translation>
+        </message>
+        <message>
+            <source>Ripeti playlist</source>
+            <translation>Repetir lista</translation>
+        </message>
+        <message>
+            <source>Ripeti brano</source>
+            <translation>Repetir pista</translation>
+        </message>
+        <message>
+            <source>mancante</source>
+            <translation>falta</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist (il file resta)</source>
+            <translation>Quitar de la lista (el archivo se queda)</translation>
+        </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Lista</translation>
+        </message>
+        <message>
+            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Crea una lista con ＋, o arrastra aquí pistas o una carpeta %1.</translation>
+        </message>
+        <message>
+            <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
+            <translation>Arrastra aquí pistas o carpetas %1, o usa «Añadir pistas…».</translation>
+        </message>
+        <message>
+            <source>Suona</source>
+            <translation>Reproducir</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist</source>
+            <translation>Quitar de la lista</translation>
+        </message>
+        <message>
+            <source>Aggiungi brani…</source>
+            <translation>Añadir pistas…</translation>
+        </message>
+        <message>
+            <source>I brani restano nelle loro cartelle: la playlist li collega</source>
+            <translation>Las pistas quedan en sus carpetas: la lista las enlaza</translation>
+        </message>
+        <message>
+            <source>Spotify e Apple Music in streaming non si possono suonare da altre app: si importano le playlist dell'app Musica con i brani che hai come file.</source>
+            <translation>Spotify y Apple Music en streaming no se pueden reproducir desde otras apps: se importan las listas de la app Música con las pistas que tienes como archivos.</translation>
+        </message>
+        <message>
+            <source>Cartella di brani (anche le sottocartelle)</source>
+            <translation>Carpeta de pistas (también las subcarpetas)</translation>
+        </message>
+        <message>
+            <source>Playlist da importare</source>
+            <translation>Lista para importar</translation>
+        </message>
+        <message>
+            <source>Playlist (*.m3u *.m3u8 *.xml)</source>
+            <translation>Listas (*.m3u *.m3u8 *.xml)</translation>
+        </message>
+        <message>
+            <source>Brani da aggiungere</source>
+            <translation>Pistas para añadir</translation>
+        </message>
+        <message>
+            <source>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</source>
+            <translation>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</translation>
+        </message>
+    </context>
+    <context>
         <name>PanelBibbia</name>
         <message>
             <source>Aggiunto: %1</source>

@@ -946,6 +946,141 @@
         </message>
     </context>
     <context>
+        <name>PanelAudio</name>
+        <message>
+            <source>Nessun brano</source>
+            <translation>Aucun morceau</translation>
+        </message>
+        <message>
+            <source>in dissolvenza…</source>
+            <translation>fondu en cours…</translation>
+        </message>
+        <message>
+            <source>Doppio clic su un brano per suonarlo</source>
+            <translation>Double-cliquez sur un morceau pour le lire</translation>
+        </message>
+        <message>
+            <source>Stop sfumato (%1 ms, come la dissolvenza dello sfondo) · di nuovo: subito</source>
+            <translation>Arrêt en fondu (%1 ms, comme le fondu de l'arrière-plan) · à nouveau : immédiat</translation>
+        </message>
+        <message>
+            <source>Nessuna playlist</source>
+            <translation>Aucune playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist</source>
+            <translation>Nouvelle playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist…</source>
+            <translation>Nouvelle playlist…</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Lettura dei brani in corso…</source>
+            <translation>Lecture des morceaux…</translation>
+        </message>
+        <message>
+            <source>Da una cartella di brani…</source>
+            <translation>Depuis un dossier de morceaux…</translation>
+        </message>
+        <message>
+            <source>Importa M3U o playlist dell'app Musica…</source>
+            <translation>Importer un M3U ou une playlist de l'app Musique…</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Renommer…</translation>
+        </message>
+        <message>
+            <source>Rinomina playlist</source>
+            <translation>Renommer la playlist</translation>
+        </message>
+        <message>
+            <source>Elimina playlist</source>
+            <translation>Supprimer la playlist</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (i brani restano sul disco)</source>
+            <translation>Oui, supprimer « %1 » (les morceaux restent sur le disque)</translation>
+        </message>
+        <message>
+            <source>Una volta</source>
+            <translation>Une fois</translation>
+        </message>
+        <message>
+            <source>Ripeti playlist</source>
+            <translation>Répéter la playlist</translation>
+        </message>
+        <message>
+            <source>Ripeti brano</source>
+            <translation>Répéter le morceau</translation>
+        </message>
+        <message>
+            <source>mancante</source>
+            <translation>manquant</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist (il file resta)</source>
+            <translation>Retirer de la playlist (le fichier reste)</translation>
+        </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Créez une playlist avec ＋, ou glissez ici des morceaux ou un dossier %1.</translation>
+        </message>
+        <message>
+            <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
+            <translation>Glissez ici des morceaux ou des dossiers %1, ou utilisez « Ajouter des morceaux… ».</translation>
+        </message>
+        <message>
+            <source>Suona</source>
+            <translation>Lire</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist</source>
+            <translation>Retirer de la playlist</translation>
+        </message>
+        <message>
+            <source>Aggiungi brani…</source>
+            <translation>Ajouter des morceaux…</translation>
+        </message>
+        <message>
+            <source>I brani restano nelle loro cartelle: la playlist li collega</source>
+            <translation>Les morceaux restent dans leurs dossiers : la playlist les relie</translation>
+        </message>
+        <message>
+            <source>Spotify e Apple Music in streaming non si possono suonare da altre app: si importano le playlist dell'app Musica con i brani che hai come file.</source>
+            <translation>Spotify et Apple Music en streaming ne peuvent pas être lus depuis d'autres apps : on importe les playlists de l'app Musique avec les morceaux que vous avez en fichiers.</translation>
+        </message>
+        <message>
+            <source>Cartella di brani (anche le sottocartelle)</source>
+            <translation>Dossier de morceaux (sous-dossiers compris)</translation>
+        </message>
+        <message>
+            <source>Playlist da importare</source>
+            <translation>Playlist à importer</translation>
+        </message>
+        <message>
+            <source>Playlist (*.m3u *.m3u8 *.xml)</source>
+            <translation>Playlists (*.m3u *.m3u8 *.xml)</translation>
+        </message>
+        <message>
+            <source>Brani da aggiungere</source>
+            <translation>Morceaux à ajouter</translation>
+        </message>
+        <message>
+            <source>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</source>
+            <translation>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</translation>
+        </message>
+    </context>
+    <context>
         <name>PanelBibbia</name>
         <message>
             <source>Aggiunto: %1</source>

@@ -946,6 +946,141 @@
         </message>
     </context>
     <context>
+        <name>PanelAudio</name>
+        <message>
+            <source>Nessun brano</source>
+            <translation>Nenhuma faixa</translation>
+        </message>
+        <message>
+            <source>in dissolvenza…</source>
+            <translation>a desvanecer…</translation>
+        </message>
+        <message>
+            <source>Doppio clic su un brano per suonarlo</source>
+            <translation>Clique duas vezes numa faixa para a tocar</translation>
+        </message>
+        <message>
+            <source>Stop sfumato (%1 ms, come la dissolvenza dello sfondo) · di nuovo: subito</source>
+            <translation>Paragem suave (%1 ms, como a transição do fundo) · de novo: de imediato</translation>
+        </message>
+        <message>
+            <source>Nessuna playlist</source>
+            <translation>Nenhuma playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist</source>
+            <translation>Nova playlist</translation>
+        </message>
+        <message>
+            <source>Nuova playlist…</source>
+            <translation>Nova playlist…</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Lettura dei brani in corso…</source>
+            <translation>A ler as faixas…</translation>
+        </message>
+        <message>
+            <source>Da una cartella di brani…</source>
+            <translation>De uma pasta de faixas…</translation>
+        </message>
+        <message>
+            <source>Importa M3U o playlist dell'app Musica…</source>
+            <translation>Importar M3U ou playlist da app Música…</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Mudar o nome…</translation>
+        </message>
+        <message>
+            <source>Rinomina playlist</source>
+            <translation>Mudar o nome da playlist</translation>
+        </message>
+        <message>
+            <source>Elimina playlist</source>
+            <translation>Eliminar playlist</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (i brani restano sul disco)</source>
+            <translation>Sim, eliminar «%1» (as faixas ficam no disco)</translation>
+        </message>
+        <message>
+            <source>Una volta</source>
+            <translation>Uma vez</translation>
+        </message>
+        <message>
+            <source>Ripeti playlist</source>
+            <translation>Repetir playlist</translation>
+        </message>
+        <message>
+            <source>Ripeti brano</source>
+            <translation>Repetir faixa</translation>
+        </message>
+        <message>
+            <source>mancante</source>
+            <translation>em falta</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist (il file resta)</source>
+            <translation>Tirar da playlist (o ficheiro fica)</translation>
+        </message>
+        <message>
+            <source>Playlist</source>
+            <translation>Playlist</translation>
+        </message>
+        <message>
+            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Crie uma playlist com ＋, ou arraste para aqui faixas ou uma pasta %1.</translation>
+        </message>
+        <message>
+            <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
+            <translation>Arraste para aqui faixas ou pastas %1, ou use «Adicionar faixas…».</translation>
+        </message>
+        <message>
+            <source>Suona</source>
+            <translation>Tocar</translation>
+        </message>
+        <message>
+            <source>Togli dalla playlist</source>
+            <translation>Tirar da playlist</translation>
+        </message>
+        <message>
+            <source>Aggiungi brani…</source>
+            <translation>Adicionar faixas…</translation>
+        </message>
+        <message>
+            <source>I brani restano nelle loro cartelle: la playlist li collega</source>
+            <translation>As faixas ficam nas suas pastas: a playlist liga-as</translation>
+        </message>
+        <message>
+            <source>Spotify e Apple Music in streaming non si possono suonare da altre app: si importano le playlist dell'app Musica con i brani che hai come file.</source>
+            <translation>Spotify e Apple Music em streaming não se podem tocar noutras apps: importam-se as playlists da app Música com as faixas que tem como ficheiros.</translation>
+        </message>
+        <message>
+            <source>Cartella di brani (anche le sottocartelle)</source>
+            <translation>Pasta de faixas (também as subpastas)</translation>
+        </message>
+        <message>
+            <source>Playlist da importare</source>
+            <translation>Playlist a importar</translation>
+        </message>
+        <message>
+            <source>Playlist (*.m3u *.m3u8 *.xml)</source>
+            <translation>Playlists (*.m3u *.m3u8 *.xml)</translation>
+        </message>
+        <message>
+            <source>Brani da aggiungere</source>
+            <translation>Faixas a adicionar</translation>
+        </message>
+        <message>
+            <source>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</source>
+            <translation>Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)</translation>
+        </message>
+    </context>
+    <context>
         <name>PanelBibbia</name>
         <message>
             <source>Aggiunto: %1</source>

@@ -10,6 +10,7 @@
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
 #include "common/editrig.h"
+#include "common/fakeaudioplayer.h"
 #include "common/fakecameradevices.h"
 #include "common/fakecamerapermission.h"
 #include "common/feedserver.h"
@@ -19,6 +20,7 @@
 #include "common/qrreader.h"
 #include "common/remotepeer.h"
 #include "common/settingsstore.h"
+#include "common/testaudio.h"
 #include "common/testvideo.h"
 #include "common/translations.h"
 #include "common/uiengine.h"
@@ -49,6 +51,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QNetworkInterface>
 #include <QPointer>
@@ -639,6 +642,83 @@ public:
     }
     // ---- end of the output panels
 
+    // ---- The audio panel: a player without sound in the audio service, which the test drives
+    // (whether it plays, where it is, how long the medium is, what the medium reports), and
+    // small WAV tracks. The service owns the player; the next useFakeAudio replaces it.
+    Q_INVOKABLE void useFakeAudio()
+    {
+        m_audioPlayer = new TestSupport::FakeAudioPlayer;
+        AudioService::s_instance->setPlayer(m_audioPlayer);
+    }
+    // "playing", "paused" or "stopped".
+    Q_INVOKABLE void setAudioState(const QString &state)
+    {
+        using State = TestSupport::FakeAudioPlayer::State;
+        if (m_audioPlayer)
+            m_audioPlayer->setState(state == QLatin1String("playing")  ? State::Playing
+                                    : state == QLatin1String("paused") ? State::Paused
+                                                                       : State::Stopped);
+    }
+    Q_INVOKABLE void setAudioPosition(qint64 ms)
+    {
+        if (!m_audioPlayer)
+            return;
+        m_audioPlayer->movePosition(ms);
+        Q_EMIT m_audioPlayer->positionChanged();
+    }
+    Q_INVOKABLE void setAudioDuration(qint64 ms)
+    {
+        if (m_audioPlayer)
+            m_audioPlayer->reportDuration(ms);
+    }
+    // A status by its name: "Loaded", "End", "Invalid"…
+    Q_INVOKABLE bool reportAudioStatus(const QString &name)
+    {
+        bool ok = false;
+        const int value = QMetaEnum::fromType<AudioPlayer::Status>().keyToValue(
+            name.toLatin1().constData(), &ok);
+        if (ok && m_audioPlayer)
+            m_audioPlayer->reportStatus(AudioPlayer::Status(value));
+        return ok && m_audioPlayer;
+    }
+    Q_INVOKABLE QVariantList audioSeeks() const
+    {
+        QVariantList out;
+        if (m_audioPlayer) {
+            for (const qint64 ms : std::as_const(m_audioPlayer->seeks))
+                out << ms;
+        }
+        return out;
+    }
+    Q_INVOKABLE QStringList audioSources() const
+    {
+        return m_audioPlayer ? m_audioPlayer->sources : QStringList();
+    }
+    Q_INVOKABLE int audioStops() const { return m_audioPlayer ? m_audioPlayer->stops : 0; }
+    // A stalled file (stallPicture) read at last with this text: waits for its reader.
+    Q_INVOKABLE bool feedStalled(const QString &name, const QString &text)
+    {
+        const int fd = ::open(QFile::encodeName(m_rig.dir.filePath(name)).constData(), O_WRONLY);
+        if (fd < 0)
+            return false;
+        const QByteArray bytes = text.toUtf8();
+        const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        ::close(fd);
+        m_stalled.removeAll(name);
+        return written;
+    }
+    Q_INVOKABLE bool removeFile(const QString &name)
+    {
+        return QFile::remove(m_rig.dir.filePath(name));
+    }
+    Q_INVOKABLE QString writeTone(const QString &name)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        TestSupport::writeAll(path, TestSupport::toneWav());
+        return QUrl::fromLocalFile(path).toString();
+    }
+    // ---- end of the audio panel
+
     // ---- Off-screen views: a document of the module rendered as the network output renders it.
     // Waits until the scene has been still for 300 ms (at most 5 s), keeps the picture as
     // pngPath(name) and returns what the view reported with the colours ("#aarrggbb") of the
@@ -956,6 +1036,7 @@ private:
     std::unique_ptr<TestSupport::FileSizeLimit> m_fileCap;
     std::vector<std::unique_ptr<QTcpServer>> m_takenPorts;
     std::vector<std::unique_ptr<RemotePeer::Peer>> m_pages;
+    QPointer<TestSupport::FakeAudioPlayer> m_audioPlayer;
 };
 
 // The program's services, built in the shell's order on a temporary store and library before the
