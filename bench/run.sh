@@ -12,7 +12,7 @@ events="${BREVANO_BENCH_EVENTS:-200}"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 5000 20000)
 
-for program in generate bible songs library slides show startup presentations media panels; do
+for program in generate bible songs library slides show startup presentations media panels lists; do
     if [ ! -x "$bin/bench_$program" ]; then
         echo "bench: $bin/bench_$program is missing; build the project first (see bench/README.md)" >&2
         exit 2
@@ -39,6 +39,7 @@ rm -rf "$scratch/nuova"
 "$bin/bench_slides"
 "$bin/bench_presentations"
 "$bin/bench_media"
+"$bin/bench_lists"
 for songs in "${sizes[@]}"; do
     library="$scratch/libreria-$songs"
     "$bin/bench_generate" --songs "$songs" --events "$events" --out "$library"
