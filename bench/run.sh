@@ -12,7 +12,7 @@ events="${BREVANO_BENCH_EVENTS:-200}"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 5000 20000)
 
-for program in generate bible songs library slides show startup presentations media panels audio editors pptx relink; do
+for program in generate bible songs library slides show startup presentations media panels audio editors pptx relink lists; do
     if [ ! -x "$bin/bench_$program" ]; then
         echo "bench: $bin/bench_$program is missing; build the project first (see bench/README.md)" >&2
         exit 2
@@ -43,6 +43,7 @@ rm -rf "$scratch/nuova"
 "$bin/bench_audio"
 "$bin/bench_editors"
 "$bin/bench_relink"
+"$bin/bench_lists"
 for songs in "${sizes[@]}"; do
     library="$scratch/libreria-$songs"
     "$bin/bench_generate" --songs "$songs" --events "$events" --out "$library"

@@ -26,7 +26,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return int(m_rows.size()); }
+    int count() const;
     int revision() const { return m_revision; }
 
     Q_INVOKABLE QVariantMap get(int i) const;
@@ -40,7 +40,24 @@ Q_SIGNALS:
     void revisionChanged();
 
 private:
+    // Rows in order with their keys.
+    struct Part
+    {
+        QVariantList rows;
+        QStringList keys;
+    };
+
+    // While setItems runs, the rows a view sees are m_head, then m_rows[m_from, m_to), then
+    // m_tail backwards: each single-row notice then moves one row between the parts instead of
+    // shifting every row behind it. Outside setItems only m_rows holds rows.
+    const QVariant &rowAt(qsizetype i) const;
+    const QString &keyAt(qsizetype i) const;
+
     QVariantList m_rows;
     QStringList m_keys; // m_keys[i] is the "key" of m_rows[i]
+    Part m_head;
+    Part m_tail;
+    qsizetype m_from = 0;
+    qsizetype m_to = 0;
     int m_revision = 0;
 };

@@ -156,6 +156,9 @@ Item {
         }
     }
 
+    // The slide put on air is brought into view, also by a key or the remote.
+    onLiveIndexChanged: if (liveIndex >= 0) grid.positionViewAtIndex(liveIndex, GridView.Contain)
+
     // The block shown when the board is made counts as announced: otherwise the first edit after
     // the start would look like a change of block and drop the selection.
     Component.onCompleted: {
@@ -465,63 +468,86 @@ Item {
                         }
                     }
 
-                    Repeater {
-                        objectName: "chips"
-                        model: board.info.tipo === "canzone" ? board.info.ordine || [] : []
+                    // A long song's chips scroll within the header instead of widening the
+                    // board: the header's minimum width would set the cells' width.
+                    Flickable {
+                        id: chipStrip
+                        objectName: "chipStrip"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: chipRow.implicitWidth
+                        Layout.maximumWidth: chipRow.implicitWidth
+                        Layout.preferredHeight: 24
+                        visible: chipRow.implicitWidth > 0
+                        clip: true
+                        contentWidth: chipRow.implicitWidth
+                        contentHeight: 24
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
 
-                        Rectangle {
-                            id: chip
-                            objectName: "chip"
+                        Row {
+                            id: chipRow
+                            spacing: 10
 
-                            required property string modelData
-                            required property int index
-                            readonly property var inizi: board.info.inizi || []
-                            readonly property int start: index < inizi.length ? inizi[index] : -1
-                            // The first slide of the next entry that has slides: entries of
-                            // missing or empty groups in between do not end this one.
-                            readonly property int end: {
-                                for (let i = index + 1; i < inizi.length; ++i) {
-                                    if (inizi[i] >= 0)
-                                        return inizi[i]
-                                }
-                                return -1
-                            }
-                            readonly property color base: modelData.charAt(0) === "R" ? "#33E08A2E"
-                                                        : modelData.charAt(0) === "B" ? "#332F8F83"
-                                                        : "#337C66DC"
-                            readonly property bool lit: board.liveIndex >= 0 && start >= 0
-                                                        && board.liveIndex >= start
-                                                        && (end < 0 || board.liveIndex < end)
+                            Repeater {
+                                objectName: "chips"
+                                model: board.info.tipo === "canzone" ? board.info.ordine || [] : []
 
-                            Layout.preferredWidth: chipText.implicitWidth + 16
-                            Layout.preferredHeight: 24
-                            radius: 6
-                            color: cma.containsMouse ? Qt.lighter(base, 1.4) : base
-                            border.width: lit ? 1.5 : 0
-                            border.color: Tema.live
+                                Rectangle {
+                                    id: chip
+                                    objectName: "chip"
 
-                            ToolTip.visible: cma.containsMouse
-                            ToolTip.text: qsTr("Manda in onda l'inizio di %1").arg(modelData)
+                                    required property string modelData
+                                    required property int index
+                                    readonly property var inizi: board.info.inizi || []
+                                    readonly property int start: index < inizi.length ? inizi[index] : -1
+                                    // The first slide of the next entry that has slides: entries of
+                                    // missing or empty groups in between do not end this one.
+                                    readonly property int end: {
+                                        for (let i = index + 1; i < inizi.length; ++i) {
+                                            if (inizi[i] >= 0)
+                                                return inizi[i]
+                                        }
+                                        return -1
+                                    }
+                                    readonly property color base: modelData.charAt(0) === "R" ? "#33E08A2E"
+                                                                : modelData.charAt(0) === "B" ? "#332F8F83"
+                                                                : "#337C66DC"
+                                    readonly property bool lit: board.liveIndex >= 0 && start >= 0
+                                                                && board.liveIndex >= start
+                                                                && (end < 0 || board.liveIndex < end)
 
-                            Text {
-                                id: chipText
-                                anchors.centerIn: parent
-                                text: chip.modelData
-                                color: Tema.ink
-                                font.family: Tema.font
-                                font.pixelSize: Tema.fsLabel
-                                font.weight: 700
-                            }
+                                    width: chipText.implicitWidth + 16
+                                    height: 24
+                                    radius: 6
+                                    color: cma.containsMouse ? Qt.lighter(base, 1.4) : base
+                                    border.width: lit ? 1.5 : 0
+                                    border.color: Tema.live
 
-                            MouseArea {
-                                id: cma
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                enabled: chip.start >= 0
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    grid.positionViewAtIndex(chip.start, GridView.Beginning)
-                                    Show.take(Show.slides.get(chip.start).key || "")
+                                    ToolTip.visible: cma.containsMouse
+                                    ToolTip.text: qsTr("Manda in onda l'inizio di %1").arg(modelData)
+
+                                    Text {
+                                        id: chipText
+                                        anchors.centerIn: parent
+                                        text: chip.modelData
+                                        color: Tema.ink
+                                        font.family: Tema.font
+                                        font.pixelSize: Tema.fsLabel
+                                        font.weight: 700
+                                    }
+
+                                    MouseArea {
+                                        id: cma
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        enabled: chip.start >= 0
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: {
+                                            grid.positionViewAtIndex(chip.start, GridView.Beginning)
+                                            Show.take(Show.slides.get(chip.start).key || "")
+                                        }
+                                    }
                                 }
                             }
                         }

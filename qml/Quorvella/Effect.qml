@@ -57,6 +57,8 @@ Item {
                 anchors.fill: parent
                 source: root.source
                 radius: Math.min(64, root.blur * root.blurMax)
+                // Blurred again only when the source changes, not on every frame.
+                cached: true
                 visible: false
             }
 
@@ -116,6 +118,9 @@ Item {
                            root.shadowColor.a * root.shadowOpacity)
             radius: blurRadius
             samples: 2 * blurRadius + 1
+            // A static shadow is a kept texture: the wide blur runs when its source changes,
+            // not on every frame the window draws.
+            cached: true
             horizontalOffset: root.shadowHorizontalOffset
             verticalOffset: root.shadowVerticalOffset
             transform: Scale {

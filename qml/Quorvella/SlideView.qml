@@ -94,6 +94,7 @@ Item {
                 onLight: view.onLight
                 playMedia: view.playMedia
                 showInputs: view.showInputs
+                drawScale: view.scaleFactor
             }
         }
 
@@ -108,6 +109,7 @@ Item {
                 onLight: view.onLight
                 playMedia: view.playMedia
                 showInputs: view.showInputs
+                drawScale: view.scaleFactor
             }
         }
     }

@@ -13,6 +13,9 @@ Item {
     property bool onLight: false
     property bool playMedia: false
     property bool showInputs: true
+    // Window pixels per canvas unit: a layer of this element is drawn at the size shown, not
+    // at the canvas size.
+    property real drawScale: 1
 
     readonly property bool isMainText: TemplateContent.isMainText(element)
     readonly property var el: TemplateContent.effective(element, content, onLight)
@@ -205,6 +208,8 @@ Item {
         layer.enabled: GraphicsInfo.shaderType === GraphicsInfo.RhiShader && width > 0
                        && height > 0
         layer.samples: 4
+        layer.textureSize: Qt.size(Math.max(1, Math.ceil(width * root.drawScale)),
+                                   Math.max(1, Math.ceil(height * root.drawScale)))
     }
 
     Component {

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void updatesRowByRowInOrder_data();
     void updatesRowByRowInOrder();
     void passesModelTesterAcrossUpdates();
+    void viewReadsEachStepBetweenNotices_data();
+    void viewReadsEachStepBetweenNotices();
     void duplicateAndMissingKeysAreMadeUnique_data();
     void duplicateAndMissingKeysAreMadeUnique();
     void readsRowsByIndexAndKey();
@@ -134,6 +136,58 @@ void TestKeyedListModel::passesModelTesterAcrossUpdates()
         QCOMPARE(model.count(), rows(step).size());
     }
     QCOMPARE(keysOf(model), QStringList({"n", "p", "r", "t"}));
+}
+
+void TestKeyedListModel::viewReadsEachStepBetweenNotices_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The rows a view reads after each notice, one entry per notice.
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("remove, move, insert and change")
+        << "a b:1 c d"
+        << "d x b:2"
+        << QStringList{"a b:1 d", "b:1 d", "d b:1", "d x b:1", "d x b:2"};
+    QTest::newRow("interleaved removals") << "a b c d e"
+                                          << "b d" << QStringList{"a b c d", "a b d", "b d"};
+    QTest::newRow("reversal") << "a b c d"
+                              << "d c b a" << QStringList{"d a b c", "d c a b", "d c b a"};
+    QTest::newRow("rows between old ones")
+        << "a b c"
+        << "x a y b z c" << QStringList{"x a b c", "x a y b c", "x a y b z c"};
+}
+
+void TestKeyedListModel::viewReadsEachStepBetweenNotices()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, steps);
+
+    KeyedListModel model;
+    model.setItems(rows(before));
+    QStringList seen;
+    const auto read = [&] {
+        QStringList shown;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const QVariantMap row = model.data(model.index(i), KeyedListModel::ItemRole).toMap();
+            QString text = model.get(i).value(QStringLiteral("key")).toString();
+            QCOMPARE(row.value(QStringLiteral("key")).toString(), text);
+            QCOMPARE(model.indexOfKey(text), i);
+            if (row.contains(QStringLiteral("testo")))
+                text += QLatin1Char(':') + row.value(QStringLiteral("testo")).toString();
+            shown.append(text);
+        }
+        seen.append(shown.join(QLatin1Char(' ')));
+    };
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, read);
+    connect(&model, &QAbstractItemModel::rowsInserted, this, read);
+    connect(&model, &QAbstractItemModel::rowsMoved, this, read);
+    connect(&model, &QAbstractItemModel::dataChanged, this, read);
+
+    model.setItems(rows(after));
+
+    QCOMPARE(seen, steps);
 }
 
 void TestKeyedListModel::duplicateAndMissingKeysAreMadeUnique_data()

@@ -282,6 +282,38 @@ TestCase {
             Show.undo()
     }
 
+    // Sixty one-slide groups: the chips scroll inside the header, the cells keep a third of the
+    // grid, and a slide put on air far down is brought into view.
+    function test_longSongKeepsTheBoardInItsCard() {
+        let text = ""
+        for (let i = 1; i <= 60; ++i)
+            text += "[Strofa " + i + "]\nRiga " + i + "\n\n"
+        const id = Show.createSong("Sessanta parti", text)
+        verify(id !== "")
+        verify(Show.addSong(id))
+        finishTransition()
+        compare(chips().length, 60)
+        const grid = child("grid")
+        const card = child("blockCard")
+        const header = child("header")
+        tryVerify(() => grid.width > 0 && grid.width <= card.width)
+        compare(grid.cellWidth, Math.floor(grid.width / 3))
+        verify(header.width <= child("blockBody").width, header.width)
+        const strip = child("chipStrip")
+        verify(strip.x + strip.width <= header.width, strip.x + strip.width)
+        verify(strip.contentWidth > strip.width)
+
+        for (const row of [50, 3, 59]) {
+            Show.take(Show.slides.get(row).key)
+            const top = Math.floor(row / 3) * grid.cellHeight
+            tryVerify(() => top >= grid.contentY
+                            && top + grid.cellHeight <= grid.contentY + grid.height + 1,
+                      1000, "row " + row + " in view")
+        }
+        Show.clearText()
+        Show.undo()
+    }
+
     function test_kindDecidesChipsSubtitleAndButtons_data() {
         return [
             { tag: "song", uid: "demo-2", chips: true, free: false },
