@@ -1,6 +1,7 @@
 #pragma once
 
-// The toolkit headers the test programs read, parsed once for all of them (tests/CMakeLists.txt).
+// The toolkit headers the test programs read, parsed once for each folder of them
+// (brevano_folder_tests).
 #include <QtTest/QtTest>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
