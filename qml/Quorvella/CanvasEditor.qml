@@ -822,62 +822,62 @@ Item {
         readonly property var firstEl: chosen.length > 0 ? root.list()[chosen[0]] : null
         readonly property bool one: chosen.length === 1
 
-        MenuItem {
+        HintItem {
             objectName: "menuDuplicate"
             text: qsTr("Duplica") + "\t" + UiState.keys("⌘D")
             onTriggered: root.duplicateSelected()
         }
-        MenuItem {
+        HintItem {
             objectName: "menuGroup"
             text: qsTr("Raggruppa") + "\t" + UiState.keys("⌘G")
             enabled: elMenu.chosen.length >= 2
             onTriggered: root.group()
         }
-        MenuItem {
+        HintItem {
             objectName: "menuUngroup"
             text: qsTr("Separa il gruppo") + "\t" + UiState.keys("⇧⌘G")
             enabled: elMenu.chosen.length > 0 && root.hasGroup()
             onTriggered: root.ungroup()
         }
         MenuSeparator {}
-        MenuItem {
+        HintItem {
             objectName: "menuToFront"
             text: qsTr("Porta in primo piano")
             enabled: elMenu.one && elMenu.chosen[0] < elMenu.last
             onTriggered: root.toEdge(true)
         }
-        MenuItem {
+        HintItem {
             objectName: "menuForward"
             text: qsTr("Più davanti")
             enabled: elMenu.one && elMenu.chosen[0] < elMenu.last
             onTriggered: root.moveLayer(1)
         }
-        MenuItem {
+        HintItem {
             objectName: "menuBackward"
             text: qsTr("Più dietro")
             enabled: elMenu.one && elMenu.chosen[0] > 0
             onTriggered: root.moveLayer(-1)
         }
-        MenuItem {
+        HintItem {
             objectName: "menuToBack"
             text: qsTr("Porta in fondo")
             enabled: elMenu.one && elMenu.chosen[0] > 0
             onTriggered: root.toEdge(false)
         }
         MenuSeparator {}
-        MenuItem {
+        HintItem {
             objectName: "menuHidden"
             text: elMenu.firstEl !== null && Geo.isHidden(elMenu.firstEl) ? qsTr("Mostra")
                                                                           : qsTr("Nascondi")
             onTriggered: root.toggleHidden()
         }
-        MenuItem {
+        HintItem {
             objectName: "menuLocked"
             text: elMenu.firstEl !== null && Geo.isLocked(elMenu.firstEl) ? qsTr("Sblocca")
                                                                           : qsTr("Blocca")
             onTriggered: root.toggleLocked()
         }
-        MenuItem {
+        HintItem {
             objectName: "menuDelete"
             text: qsTr("Elimina") + "\t⌫"
             onTriggered: root.removeSelected()
@@ -2407,6 +2407,37 @@ Item {
                 text: choice.signs[index]
                 on: choice.current === modelData
                 onClicked: choice.editor.setEl(choice.editor.sel[0], choice.field, modelData)
+            }
+        }
+    }
+
+    // An entry of the element menu: the text before the tab on the left, the key hint after it
+    // on the right.
+    component HintItem: MenuItem {
+        id: hintItem
+        readonly property var parts: text.split("\t")
+
+        contentItem: Item {
+            implicitWidth: label.implicitWidth + (hint.text !== "" ? hint.implicitWidth + 24 : 0)
+            implicitHeight: label.implicitHeight
+
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: hintItem.parts[0]
+                font: hintItem.font
+                color: hintItem.palette.text
+                opacity: hintItem.enabled ? 1 : 0.4
+            }
+
+            Text {
+                id: hint
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: hintItem.parts.length > 1 ? hintItem.parts[1] : ""
+                font: hintItem.font
+                color: hintItem.palette.placeholderText
+                opacity: hintItem.enabled ? 1 : 0.4
             }
         }
     }

@@ -84,6 +84,15 @@ Rectangle {
 
             editor.sel = [1]
             const menu = find("elMenu")
+            // The director window's palette, which the menu draws with.
+            const palette = menu.palette
+            palette.window = Tema.panel
+            palette.base = Tema.field
+            palette.text = Tema.ink
+            palette.button = Tema.hi
+            palette.highlight = Tema.sel
+            palette.mid = Tema.fieldLine
+            palette.placeholderText = Tema.mut
             menu.popup(editor, 700, 300)
             tryCompare(menu, "opened", true)
             waitForRendering(editor)
