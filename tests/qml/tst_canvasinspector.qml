@@ -495,6 +495,18 @@ TestCase {
         menu.close()
     }
 
+    function test_realRightClickOpensTheMenuOnly() {
+        start([rect(100), rect(600)], [])
+        const menu = find("elMenu")
+        mouseClick(find("canvasPointer"), 650, 150, Qt.RightButton)
+        compare(editor.sel, [1])
+        tryCompare(menu, "opened", true)
+        compare(owner.lists.length, 0)
+        menu.close()
+        tryCompare(menu, "visible", false)
+        compare(editor.elements.length, 2)
+    }
+
     function test_menuTexts() {
         start([rect(0, { nascosto: true }), rect(200, { bloccato: true })], [0])
         const menu = find("elMenu")
