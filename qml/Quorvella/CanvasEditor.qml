@@ -1493,8 +1493,10 @@ Item {
                             objectName: "nameField"
                             Layout.fillWidth: true
                             text: oneScroll.text("nome")
+                            // Leaving the field unchanged makes no step of the history.
                             onEditingFinished: {
-                                oneScroll.store("nome", text)
+                                if (text !== oneScroll.text("nome"))
+                                    oneScroll.store("nome", text)
                                 text = Qt.binding(() => oneScroll.text("nome"))
                             }
                             Keys.onPressed: event => root.historyKey(event,
@@ -1585,7 +1587,8 @@ Item {
                                 onActiveFocusChanged: {
                                     if (activeFocus)
                                         return
-                                    oneScroll.store("contenuto", text)
+                                    if (text !== oneScroll.text("contenuto"))
+                                        oneScroll.store("contenuto", text)
                                     text = Qt.binding(() => oneScroll.text("contenuto"))
                                 }
                             }

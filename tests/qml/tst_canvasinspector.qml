@@ -412,6 +412,13 @@ TestCase {
         compare(editor.elements[0].contenuto, "Due")
         compare(editor.elements[0].ricco, "<b>Uno</b>")
         compare(editor.elements[0].riccoTesto, "Uno")
+        compare(editor.undoStack.length, 1)
+        // Passing through the fields without a change stores nothing.
+        area.forceActiveFocus()
+        find("nameField").forceActiveFocus()
+        area.forceActiveFocus()
+        compare(editor.undoStack.length, 1)
+        compare(owner.lists.length, 1)
     }
 
     // ---- fonts and inputs
