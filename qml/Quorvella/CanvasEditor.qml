@@ -1373,7 +1373,7 @@ Item {
                 Layout.fillWidth: true
                 iconName: "separa"
                 text: qsTr("Separa il gruppo")
-                enabled: severalView.visible && root.sel && root.elements && root.hasGroup()
+                enabled: root.hasGroup()
                 onClicked: root.ungroup()
             }
 
