@@ -671,6 +671,12 @@ Item {
         const inside = validSel().some(i => Geo.contains(Geo.bbox(list()[i]), p.x, p.y))
         if (!inside)
             selectAt(p.x, p.y, false)
+        openMenu()
+    }
+
+    function openMenu() {
+        if (validSel().length > 0)
+            elMenu.popup()
     }
 
     function dragTo(p, modifiers) {
@@ -806,6 +812,78 @@ Item {
         setEl(sel[0], "punti", points)
     }
 
+    // The element menu; the hints name the editor's own keys.
+    Menu {
+        id: elMenu
+        objectName: "elMenu"
+
+        readonly property var chosen: root.validSel()
+        readonly property int last: root.list().length - 1
+        readonly property var firstEl: chosen.length > 0 ? root.list()[chosen[0]] : null
+        readonly property bool one: chosen.length === 1
+
+        HintItem {
+            objectName: "menuDuplicate"
+            text: qsTr("Duplica") + "\t" + UiState.keys("⌘D")
+            onTriggered: root.duplicateSelected()
+        }
+        HintItem {
+            objectName: "menuGroup"
+            text: qsTr("Raggruppa") + "\t" + UiState.keys("⌘G")
+            enabled: elMenu.chosen.length >= 2
+            onTriggered: root.group()
+        }
+        HintItem {
+            objectName: "menuUngroup"
+            text: qsTr("Separa il gruppo") + "\t" + UiState.keys("⇧⌘G")
+            enabled: elMenu.chosen.length > 0 && root.hasGroup()
+            onTriggered: root.ungroup()
+        }
+        MenuSeparator {}
+        HintItem {
+            objectName: "menuToFront"
+            text: qsTr("Porta in primo piano")
+            enabled: elMenu.one && elMenu.chosen[0] < elMenu.last
+            onTriggered: root.toEdge(true)
+        }
+        HintItem {
+            objectName: "menuForward"
+            text: qsTr("Più davanti")
+            enabled: elMenu.one && elMenu.chosen[0] < elMenu.last
+            onTriggered: root.moveLayer(1)
+        }
+        HintItem {
+            objectName: "menuBackward"
+            text: qsTr("Più dietro")
+            enabled: elMenu.one && elMenu.chosen[0] > 0
+            onTriggered: root.moveLayer(-1)
+        }
+        HintItem {
+            objectName: "menuToBack"
+            text: qsTr("Porta in fondo")
+            enabled: elMenu.one && elMenu.chosen[0] > 0
+            onTriggered: root.toEdge(false)
+        }
+        MenuSeparator {}
+        HintItem {
+            objectName: "menuHidden"
+            text: elMenu.firstEl !== null && Geo.isHidden(elMenu.firstEl) ? qsTr("Mostra")
+                                                                          : qsTr("Nascondi")
+            onTriggered: root.toggleHidden()
+        }
+        HintItem {
+            objectName: "menuLocked"
+            text: elMenu.firstEl !== null && Geo.isLocked(elMenu.firstEl) ? qsTr("Sblocca")
+                                                                          : qsTr("Blocca")
+            onTriggered: root.toggleLocked()
+        }
+        HintItem {
+            objectName: "menuDelete"
+            text: qsTr("Elimina") + "\t⌫"
+            onTriggered: root.removeSelected()
+        }
+    }
+
     // ---- the layers column
 
     function layerClicked(i, button, modifiers) {
@@ -813,6 +891,7 @@ Item {
         if (button === Qt.RightButton) {
             if (sel.indexOf(i) < 0)
                 sel = [i]
+            openMenu()
         } else if (modifiers & Qt.ShiftModifier) {
             sel = sel.indexOf(i) >= 0 ? sel.filter(j => j !== i) : sel.concat([i])
         } else {
@@ -861,10 +940,14 @@ Item {
         return null
     }
 
+    function openImageDialog(replace) {
+        imageDialog.replace = replace
+        imageDialog.open()
+    }
+
     function addKind(kind) {
         if (kind === "immagine") {
-            imageDialog.replace = false
-            imageDialog.open()
+            openImageDialog(false)
             return
         }
         const e = newElement(kind)
@@ -884,6 +967,39 @@ Item {
         else
             add({ tipo: "immagine", nome: qsTr("Immagine"), src: copy, x: 1500, y: 60, w: 360,
                   h: 200 })
+    }
+
+    // ---- the inspector
+
+    readonly property var boxKinds: ["testo", "rettangolo", "ellisse", "immagine", "ingresso"]
+    readonly property var placeholders: [
+        { text: qsTr("Testo della slide {testo}"), value: "{testo}" },
+        { text: qsTr("Riferimento / titolo {riferimento}"), value: "{riferimento}" },
+        { text: qsTr("Titolo {titolo}"), value: "{titolo}" },
+        { text: qsTr("Palco: slide successiva {successivo}"), value: "{successivo}" },
+        { text: qsTr("Palco: blocco successivo {blocco}"), value: "{blocco}" },
+        { text: qsTr("Ora {ora}"), value: "{ora}" },
+        { text: qsTr("Timer {timer}"), value: "{timer}" },
+        { text: qsTr("Nome del timer {titoloTimer}"), value: "{titoloTimer}" },
+        { text: qsTr("Messaggio {messaggio}"), value: "{messaggio}" },
+        { text: qsTr("Palco: stato {stato}"), value: "{stato}" },
+        { text: qsTr("Testo fisso…"), value: qsTr("Testo") }
+    ]
+
+    // Anything but one placeholder alone counts as fixed text, the last entry.
+    function placeholderIndex(content) {
+        const i = placeholders.findIndex((p, n) => n < placeholders.length - 1 && p.value === content)
+        return i >= 0 ? i : placeholders.length - 1
+    }
+
+    function inputEntries(count, inputs) {
+        const out = []
+        for (let i = 0; i < count; ++i) {
+            const input = inputs && inputs[i] ? inputs[i] : null
+            const name = input ? Geo.asText(input.nome) : ""
+            out.push(qsTr("Ingresso %1").arg(i + 1) + (name !== "" ? " · " + name : ""))
+        }
+        return out
     }
 
     onElementsChanged: trimSel(list().length)
@@ -1192,7 +1308,8 @@ Item {
         }
     }
 
-    // The inspector's column.
+    // The inspector's column: the owner's panel, the several-elements column or the rows of the
+    // one chosen element.
     Rectangle {
         id: inspectorColumn
         objectName: "inspectorColumn"
@@ -1200,6 +1317,447 @@ Item {
         width: 330
         height: parent.height
         color: Tema.panel
+
+        readonly property int count: root.validSel().length
+
+        // Made afresh at each empty choice, so the owner's panel keeps nothing across choices.
+        Loader {
+            id: emptyLoader
+            objectName: "emptyInspector"
+            anchors.fill: parent
+            active: inspectorColumn.count === 0 && root.emptyInspector !== null
+            sourceComponent: root.emptyInspector
+        }
+
+        Text {
+            objectName: "emptyHint"
+            anchors.centerIn: parent
+            width: parent.width - 40
+            visible: inspectorColumn.count === 0 && root.emptyInspector === null
+            text: qsTr("Scegli un elemento sulla tela o nella lista dei livelli, oppure aggiungine uno")
+            color: Tema.mut
+            font.family: Tema.font
+            font.pixelSize: 12
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        ColumnLayout {
+            id: severalView
+            objectName: "severalView"
+            anchors.fill: parent
+            anchors.margins: 14
+            spacing: 10
+            visible: inspectorColumn.count > 1
+
+            Text {
+                objectName: "severalCount"
+                Layout.fillWidth: true
+                text: qsTr("%n elementi scelti", "", inspectorColumn.count)
+                color: Tema.ink
+                font.family: Tema.font
+                font.pixelSize: 14
+                font.weight: 700
+            }
+
+            Btn {
+                objectName: "severalGroup"
+                Layout.fillWidth: true
+                iconName: "gruppo"
+                text: qsTr("Raggruppa")
+                onClicked: root.group()
+            }
+
+            Btn {
+                objectName: "severalUngroup"
+                Layout.fillWidth: true
+                iconName: "separa"
+                text: qsTr("Separa il gruppo")
+                enabled: root.hasGroup()
+                onClicked: root.ungroup()
+            }
+
+            Btn {
+                objectName: "severalDuplicate"
+                Layout.fillWidth: true
+                iconName: "duplica"
+                text: qsTr("Duplica")
+                onClicked: root.duplicateSelected()
+            }
+
+            Btn {
+                objectName: "severalDelete"
+                Layout.fillWidth: true
+                iconName: "cestino"
+                text: qsTr("Elimina")
+                onClicked: root.removeSelected()
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Trascina per spostarli insieme, usa gli angoli per ridimensionarli insieme.")
+                color: Tema.mut
+                font.family: Tema.font
+                font.pixelSize: 11
+                wrapMode: Text.WordWrap
+            }
+
+            Item { Layout.fillHeight: true }
+        }
+
+        Loader {
+            id: oneView
+            objectName: "oneView"
+            anchors.fill: parent
+            active: root.first !== null
+            sourceComponent: oneComponent
+        }
+
+        Component {
+            id: oneComponent
+
+            ScrollView {
+                id: oneScroll
+                contentWidth: availableWidth
+                contentHeight: rows.implicitHeight + 16
+                clip: true
+
+                readonly property var el: root.first || ({})
+                readonly property string kind: Geo.asText(el.tipo)
+
+                function shows(kinds) {
+                    return kinds.indexOf(kind) >= 0
+                }
+
+                function text(key) {
+                    return Geo.asText(el[key])
+                }
+
+                function store(key, value) {
+                    root.setEl(root.sel[0], key, value)
+                }
+
+                ColumnLayout {
+                    id: rows
+                    objectName: "inspectorRows"
+                    x: 12
+                    y: 6
+                    width: oneScroll.availableWidth - 24
+                    spacing: 7
+
+                    Rectangle {
+                        objectName: "lockNotice"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: lockRow.implicitHeight + 14
+                        visible: root.firstLocked
+                        radius: 8
+                        color: Qt.rgba(0.95, 0.76, 0.31, 0.12)
+                        border.color: Tema.warn
+
+                        RowLayout {
+                            id: lockRow
+                            anchors.fill: parent
+                            anchors.margins: 7
+                            spacing: 7
+
+                            Icon {
+                                Layout.preferredWidth: 16
+                                Layout.preferredHeight: 16
+                                name: "lucchetto"
+                                color: Tema.warn
+                            }
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: qsTr("Livello bloccato: non si sposta né si modifica")
+                                color: Tema.ink
+                                font.family: Tema.font
+                                font.pixelSize: 12
+                                wrapMode: Text.WordWrap
+                            }
+
+                            Btn {
+                                objectName: "unlock"
+                                text: qsTr("Sblocca")
+                                onClicked: root.toggleLocked()
+                            }
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_nome"
+                        label: qsTr("Nome")
+
+                        TextField {
+                            id: nameField
+                            objectName: "nameField"
+                            Layout.fillWidth: true
+                            text: oneScroll.text("nome")
+                            // Leaving the field unchanged makes no step of the history.
+                            onEditingFinished: {
+                                if (text !== oneScroll.text("nome"))
+                                    oneScroll.store("nome", text)
+                                text = Qt.binding(() => oneScroll.text("nome"))
+                            }
+                            Keys.onPressed: event => root.historyKey(event,
+                                                                     text !== oneScroll.text("nome"))
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_x"
+                        label: "X"
+                        visible: oneScroll.shows(root.boxKinds)
+                        Num { field: "x"; from: -4000; to: 4000 }
+                    }
+
+                    Field {
+                        objectName: "row_y"
+                        label: "Y"
+                        visible: oneScroll.shows(root.boxKinds)
+                        Num { field: "y"; from: -4000; to: 4000 }
+                    }
+
+                    Field {
+                        objectName: "row_w"
+                        label: qsTr("Larghezza")
+                        visible: oneScroll.shows(root.boxKinds)
+                        Num { field: "w"; from: 1; to: 4000 }
+                    }
+
+                    Field {
+                        objectName: "row_h"
+                        label: qsTr("Altezza")
+                        visible: oneScroll.shows(root.boxKinds)
+                        Num { field: "h"; from: 1; to: 4000 }
+                    }
+
+                    Field {
+                        objectName: "row_rotazione"
+                        label: qsTr("Rotazione °")
+                        visible: oneScroll.shows(root.boxKinds)
+                        Num { field: "rotazione"; from: -180; to: 180 }
+                    }
+
+                    Field {
+                        objectName: "row_opacita"
+                        label: qsTr("Opacità %")
+                        Num { field: "opacita"; factor: 100; from: 0; to: 100 }
+                    }
+
+                    Field {
+                        objectName: "row_colore"
+                        label: qsTr("Colore")
+                        visible: oneScroll.shows(["testo", "rettangolo", "ellisse", "poligono"])
+                        ColorField {
+                            Layout.fillWidth: true
+                            value: oneScroll.text("colore")
+                            onPicked: c => oneScroll.store("colore", c)
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_contenuto"
+                        label: qsTr("Contenuto")
+                        visible: oneScroll.shows(["testo"])
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 6
+
+                            ComboBox {
+                                objectName: "placeholderList"
+                                Layout.fillWidth: true
+                                visible: root.allowPlaceholders
+                                model: root.placeholders.map(p => p.text)
+                                currentIndex: root.placeholderIndex(oneScroll.el.contenuto)
+                                onActivated: index => oneScroll.store(
+                                                 "contenuto", root.placeholders[index].value)
+                            }
+
+                            TextArea {
+                                id: contentArea
+                                objectName: "contentArea"
+                                Layout.fillWidth: true
+                                visible: !root.allowPlaceholders
+                                         || oneScroll.text("contenuto").indexOf("{") < 0
+                                text: oneScroll.text("contenuto")
+                                textFormat: TextEdit.PlainText
+                                wrapMode: TextEdit.Wrap
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        return
+                                    if (text !== oneScroll.text("contenuto"))
+                                        oneScroll.store("contenuto", text)
+                                    text = Qt.binding(() => oneScroll.text("contenuto"))
+                                }
+                            }
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_font"
+                        label: qsTr("Font")
+                        visible: oneScroll.shows(["testo"])
+
+                        ComboBox {
+                            id: fontList
+                            objectName: "fontList"
+                            Layout.fillWidth: true
+                            // Read once: the installed families do not change while editing.
+                            Component.onCompleted: model = Show.fontFamilies()
+                            currentIndex: model ? Math.max(0, model.indexOf(
+                                              Geo.has(oneScroll.el, "font") ? oneScroll.text("font")
+                                                                            : "Montserrat")) : -1
+                            onActivated: index => oneScroll.store("font", model[index])
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_peso"
+                        label: qsTr("Peso")
+                        visible: oneScroll.shows(["testo"])
+                        Num { field: "peso"; from: 100; to: 900; stepSize: 100 }
+                    }
+
+                    Field {
+                        objectName: "row_max"
+                        label: qsTr("Dimensione max")
+                        visible: oneScroll.shows(["testo"])
+                        Num { field: "max"; from: 8; to: 400 }
+                    }
+
+                    Field {
+                        objectName: "row_min"
+                        label: qsTr("Dimensione min")
+                        visible: oneScroll.shows(["testo"])
+                        Num { field: "min"; from: 8; to: 400 }
+                    }
+
+                    Field {
+                        objectName: "row_interlinea"
+                        label: qsTr("Interlinea %")
+                        visible: oneScroll.shows(["testo"])
+                        Num { field: "interlinea"; factor: 100; from: 70; to: 250 }
+                    }
+
+                    Field {
+                        objectName: "row_spaziatura"
+                        label: qsTr("Spaziatura")
+                        visible: oneScroll.shows(["testo"])
+                        Num { field: "spaziatura"; from: -10; to: 40 }
+                    }
+
+                    Field {
+                        objectName: "row_allinea"
+                        label: qsTr("Allinea")
+                        visible: oneScroll.shows(["testo"])
+                        Choice { field: "allinea"; values: ["sinistra", "centro", "destra"]; signs: ["⇤", "↔", "⇥"] }
+                    }
+
+                    Field {
+                        objectName: "row_verticale"
+                        label: qsTr("Verticale")
+                        visible: oneScroll.shows(["testo"])
+                        Choice { field: "verticale"; values: ["alto", "centro", "basso"]; signs: ["⤒", "↕", "⤓"] }
+                    }
+
+                    Field {
+                        objectName: "row_maiuscolo"
+                        label: qsTr("Maiuscolo")
+                        visible: oneScroll.shows(["testo"])
+                        Toggle { field: "maiuscolo" }
+                    }
+
+                    Field {
+                        objectName: "row_ombra"
+                        label: qsTr("Ombra")
+                        visible: oneScroll.shows(["testo"])
+                        Toggle { field: "ombra" }
+                    }
+
+                    Field {
+                        objectName: "row_coloreSuChiaro"
+                        label: qsTr("Colore su fondo chiaro")
+                        visible: oneScroll.shows(["testo"]) && root.allowPlaceholders
+                        ColorField {
+                            Layout.fillWidth: true
+                            allowEmpty: true
+                            value: oneScroll.text("coloreSuChiaro")
+                            onPicked: c => oneScroll.store("coloreSuChiaro", c)
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_ingresso"
+                        label: qsTr("Ingresso")
+                        visible: oneScroll.shows(["ingresso"])
+
+                        ComboBox {
+                            objectName: "inputList"
+                            Layout.fillWidth: true
+                            model: root.inputEntries(Inputs.maxInputs, Inputs.inputs)
+                            currentIndex: Math.max(0, (Geo.has(oneScroll.el, "ingresso")
+                                                       ? Geo.num(oneScroll.el.ingresso) : 1) - 1)
+                            onActivated: index => oneScroll.store("ingresso", index + 1)
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_adatta"
+                        label: qsTr("Immagine intera")
+                        visible: oneScroll.shows(["ingresso"])
+                        Toggle { field: "adatta" }
+                    }
+
+                    Field {
+                        objectName: "row_raggio"
+                        label: qsTr("Raggio angoli")
+                        visible: oneScroll.shows(["rettangolo", "ingresso"])
+                        Num { field: "raggio"; from: 0; to: 1000 }
+                    }
+
+                    Field {
+                        objectName: "row_colore2"
+                        label: qsTr("Sfumatura verso")
+                        visible: oneScroll.shows(["rettangolo"])
+                        ColorField {
+                            Layout.fillWidth: true
+                            allowEmpty: true
+                            value: oneScroll.text("colore2")
+                            onPicked: c => oneScroll.store("colore2", c)
+                        }
+                    }
+
+                    Field {
+                        objectName: "row_bordo"
+                        label: qsTr("Bordo")
+                        visible: oneScroll.shows(["rettangolo", "ellisse", "poligono", "ingresso"])
+                        Num { field: "bordo"; from: 0; to: 60 }
+                    }
+
+                    Field {
+                        objectName: "row_coloreBordo"
+                        label: qsTr("Colore bordo")
+                        visible: Geo.num(oneScroll.el.bordo) > 0
+                        ColorField {
+                            Layout.fillWidth: true
+                            value: oneScroll.text("coloreBordo")
+                            onPicked: c => oneScroll.store("coloreBordo", c)
+                        }
+                    }
+
+                    Btn {
+                        objectName: "replacePicture"
+                        Layout.fillWidth: true
+                        visible: oneScroll.shows(["immagine"])
+                        enabled: !root.firstLocked
+                        text: qsTr("Sostituisci immagine…")
+                        onClicked: root.openImageDialog(true)
+                    }
+                }
+            }
+        }
     }
 
     // ---- the canvas area
@@ -1797,8 +2355,11 @@ Item {
         property real fallback: field === "opacita" ? 1 : 0
         property Item editor: Geo.editorOf(parent)
         readonly property var target: editor ? editor.first : null
-        // The field holds an entry not yet taken.
-        readonly property bool pending: contentItem.text !== textFromValue(value, locale)
+        // The field holds an entry not yet taken; asked at each key, since a binding on the
+        // shown text loops while a value is held at a bound.
+        function pending() {
+            return contentItem.text !== textFromValue(value, locale)
+        }
 
         Layout.fillWidth: true
         editable: true
@@ -1808,7 +2369,7 @@ Item {
         value: Math.round((target !== null && Geo.has(target, field) ? Geo.num(target[field])
                                                                      : fallback) * factor)
         onValueModified: editor.setEl(editor.sel[0], field, value / factor)
-        Keys.onPressed: event => editor.historyKey(event, pending)
+        Keys.onPressed: event => editor.historyKey(event, pending())
     }
 
     // Yes or no of the chosen element; "No" stores false.
@@ -1822,6 +2383,66 @@ Item {
         model: [qsTr("No"), qsTr("Sì")]
         currentIndex: target !== null && Geo.trueLike(target[field]) ? 1 : 0
         onActivated: index => editor.setEl(editor.sel[0], field, index === 1)
+    }
+
+    // Three buttons for one value of the chosen element; absent counts as the middle one.
+    component Choice: RowLayout {
+        id: choice
+        property string field
+        property var values: []
+        property var signs: []
+        property Item editor: Geo.editorOf(parent)
+        readonly property var target: editor ? editor.first : null
+        readonly property string current: target !== null && Geo.has(target, field)
+                                          ? Geo.asText(target[field]) : "centro"
+
+        Layout.fillWidth: true
+        spacing: 4
+
+        Repeater {
+            model: choice.values
+
+            Btn {
+                required property string modelData
+                required property int index
+                objectName: "choice_" + modelData
+                Layout.fillWidth: true
+                text: choice.signs[index]
+                on: choice.current === modelData
+                onClicked: choice.editor.setEl(choice.editor.sel[0], choice.field, modelData)
+            }
+        }
+    }
+
+    // An entry of the element menu: the text before the tab on the left, the key hint after it
+    // on the right.
+    component HintItem: MenuItem {
+        id: hintItem
+        readonly property var parts: text.split("\t")
+
+        contentItem: Item {
+            implicitWidth: label.implicitWidth + (hint.text !== "" ? hint.implicitWidth + 24 : 0)
+            implicitHeight: label.implicitHeight
+
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: hintItem.parts[0]
+                font: hintItem.font
+                color: hintItem.palette.text
+                opacity: hintItem.enabled ? 1 : 0.4
+            }
+
+            Text {
+                id: hint
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: hintItem.parts.length > 1 ? hintItem.parts[1] : ""
+                font: hintItem.font
+                color: hintItem.palette.placeholderText
+                opacity: hintItem.enabled ? 1 : 0.4
+            }
+        }
     }
 
     // A button of the add toolbar; pressing it gives the keys to the editor, so Ctrl+Z right

@@ -666,6 +666,208 @@
             <source>Sì</source>
             <translation>Ja</translation>
         </message>
+        <message>
+            <source>Duplica</source>
+            <translation>Duplizieren</translation>
+        </message>
+        <message>
+            <source>Porta in primo piano</source>
+            <translation>In den Vordergrund</translation>
+        </message>
+        <message>
+            <source>Porta in fondo</source>
+            <translation>In den Hintergrund</translation>
+        </message>
+        <message>
+            <source>Mostra</source>
+            <translation>Einblenden</translation>
+        </message>
+        <message>
+            <source>Nascondi</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Testo della slide {testo}</source>
+            <translation>Folientext {testo}</translation>
+        </message>
+        <message>
+            <source>Riferimento / titolo {riferimento}</source>
+            <translation>Stelle / Titel {riferimento}</translation>
+        </message>
+        <message>
+            <source>Titolo {titolo}</source>
+            <translation>Titel {titolo}</translation>
+        </message>
+        <message>
+            <source>Palco: slide successiva {successivo}</source>
+            <translation>Bühne: nächste Folie {successivo}</translation>
+        </message>
+        <message>
+            <source>Palco: blocco successivo {blocco}</source>
+            <translation>Bühne: nächster Block {blocco}</translation>
+        </message>
+        <message>
+            <source>Ora {ora}</source>
+            <translation>Uhrzeit {ora}</translation>
+        </message>
+        <message>
+            <source>Timer {timer}</source>
+            <translation>Timer {timer}</translation>
+        </message>
+        <message>
+            <source>Nome del timer {titoloTimer}</source>
+            <translation>Name des Timers {titoloTimer}</translation>
+        </message>
+        <message>
+            <source>Messaggio {messaggio}</source>
+            <translation>Nachricht {messaggio}</translation>
+        </message>
+        <message>
+            <source>Palco: stato {stato}</source>
+            <translation>Bühne: Status {stato}</translation>
+        </message>
+        <message>
+            <source>Testo fisso…</source>
+            <translation>Fester Text…</translation>
+        </message>
+        <message>
+            <source>Scegli un elemento sulla tela o nella lista dei livelli, oppure aggiungine uno</source>
+            <translation>Wähle ein Element auf der Leinwand oder in der Ebenenliste, oder füge eines hinzu</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n elementi scelti</source>
+            <translation>
+                <numerusform>%n Element gewählt</numerusform>
+                <numerusform>%n Elemente gewählt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Trascina per spostarli insieme, usa gli angoli per ridimensionarli insieme.</source>
+            <translation>Ziehen, um sie gemeinsam zu verschieben; die Ecken ändern ihre Größe gemeinsam.</translation>
+        </message>
+        <message>
+            <source>Livello bloccato: non si sposta né si modifica</source>
+            <translation>Ebene gesperrt: sie lässt sich weder verschieben noch ändern</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Larghezza</source>
+            <translation>Breite</translation>
+        </message>
+        <message>
+            <source>Altezza</source>
+            <translation>Höhe</translation>
+        </message>
+        <message>
+            <source>Rotazione °</source>
+            <translation>Drehung °</translation>
+        </message>
+        <message>
+            <source>Opacità %</source>
+            <translation>Deckkraft %</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>Contenuto</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Schrift</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Stärke</translation>
+        </message>
+        <message>
+            <source>Dimensione max</source>
+            <translation>Max. Größe</translation>
+        </message>
+        <message>
+            <source>Dimensione min</source>
+            <translation>Min. Größe</translation>
+        </message>
+        <message>
+            <source>Interlinea %</source>
+            <translation>Zeilenabstand %</translation>
+        </message>
+        <message>
+            <source>Spaziatura</source>
+            <translation>Laufweite</translation>
+        </message>
+        <message>
+            <source>Allinea</source>
+            <translation>Ausrichten</translation>
+        </message>
+        <message>
+            <source>Verticale</source>
+            <translation>Vertikal</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Großbuchstaben</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Schatten</translation>
+        </message>
+        <message>
+            <source>Colore su fondo chiaro</source>
+            <translation>Farbe auf hellem Hintergrund</translation>
+        </message>
+        <message>
+            <source>Immagine intera</source>
+            <translation>Ganzes Bild</translation>
+        </message>
+        <message>
+            <source>Raggio angoli</source>
+            <translation>Eckenradius</translation>
+        </message>
+        <message>
+            <source>Sfumatura verso</source>
+            <translation>Verlauf nach</translation>
+        </message>
+        <message>
+            <source>Bordo</source>
+            <translation>Rahmen</translation>
+        </message>
+        <message>
+            <source>Colore bordo</source>
+            <translation>Rahmenfarbe</translation>
+        </message>
+        <message>
+            <source>Sostituisci immagine…</source>
+            <translation>Bild ersetzen…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorField</name>
+        <message>
+            <source>dal template</source>
+            <translation>aus der Vorlage</translation>
+        </message>
+        <message>
+            <source>Altri…</source>
+            <translation>Weitere…</translation>
+        </message>
+        <message>
+            <source>Tutti i colori, anche con il contagocce</source>
+            <translation>Alle Farben, auch mit der Pipette</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Farbe</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

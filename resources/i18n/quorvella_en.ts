@@ -666,6 +666,208 @@
             <source>Sì</source>
             <translation>Yes</translation>
         </message>
+        <message>
+            <source>Duplica</source>
+            <translation>Duplicate</translation>
+        </message>
+        <message>
+            <source>Porta in primo piano</source>
+            <translation>Bring to front</translation>
+        </message>
+        <message>
+            <source>Porta in fondo</source>
+            <translation>Send to back</translation>
+        </message>
+        <message>
+            <source>Mostra</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Nascondi</source>
+            <translation>Hide</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Testo della slide {testo}</source>
+            <translation>Slide text {testo}</translation>
+        </message>
+        <message>
+            <source>Riferimento / titolo {riferimento}</source>
+            <translation>Reference / title {riferimento}</translation>
+        </message>
+        <message>
+            <source>Titolo {titolo}</source>
+            <translation>Title {titolo}</translation>
+        </message>
+        <message>
+            <source>Palco: slide successiva {successivo}</source>
+            <translation>Stage: next slide {successivo}</translation>
+        </message>
+        <message>
+            <source>Palco: blocco successivo {blocco}</source>
+            <translation>Stage: next block {blocco}</translation>
+        </message>
+        <message>
+            <source>Ora {ora}</source>
+            <translation>Time {ora}</translation>
+        </message>
+        <message>
+            <source>Timer {timer}</source>
+            <translation>Timer {timer}</translation>
+        </message>
+        <message>
+            <source>Nome del timer {titoloTimer}</source>
+            <translation>Timer name {titoloTimer}</translation>
+        </message>
+        <message>
+            <source>Messaggio {messaggio}</source>
+            <translation>Message {messaggio}</translation>
+        </message>
+        <message>
+            <source>Palco: stato {stato}</source>
+            <translation>Stage: status {stato}</translation>
+        </message>
+        <message>
+            <source>Testo fisso…</source>
+            <translation>Fixed text…</translation>
+        </message>
+        <message>
+            <source>Scegli un elemento sulla tela o nella lista dei livelli, oppure aggiungine uno</source>
+            <translation>Choose an element on the canvas or in the layers list, or add one</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n elementi scelti</source>
+            <translation>
+                <numerusform>%n element chosen</numerusform>
+                <numerusform>%n elements chosen</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Trascina per spostarli insieme, usa gli angoli per ridimensionarli insieme.</source>
+            <translation>Drag to move them together, use the corners to resize them together.</translation>
+        </message>
+        <message>
+            <source>Livello bloccato: non si sposta né si modifica</source>
+            <translation>Layer locked: it can't be moved or changed</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Larghezza</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Altezza</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Rotazione °</source>
+            <translation>Rotation °</translation>
+        </message>
+        <message>
+            <source>Opacità %</source>
+            <translation>Opacity %</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Colour</translation>
+        </message>
+        <message>
+            <source>Contenuto</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Dimensione max</source>
+            <translation>Max size</translation>
+        </message>
+        <message>
+            <source>Dimensione min</source>
+            <translation>Min size</translation>
+        </message>
+        <message>
+            <source>Interlinea %</source>
+            <translation>Line height %</translation>
+        </message>
+        <message>
+            <source>Spaziatura</source>
+            <translation>Spacing</translation>
+        </message>
+        <message>
+            <source>Allinea</source>
+            <translation>Align</translation>
+        </message>
+        <message>
+            <source>Verticale</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Upper case</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Shadow</translation>
+        </message>
+        <message>
+            <source>Colore su fondo chiaro</source>
+            <translation>Colour on a light background</translation>
+        </message>
+        <message>
+            <source>Immagine intera</source>
+            <translation>Whole picture</translation>
+        </message>
+        <message>
+            <source>Raggio angoli</source>
+            <translation>Corner radius</translation>
+        </message>
+        <message>
+            <source>Sfumatura verso</source>
+            <translation>Gradient to</translation>
+        </message>
+        <message>
+            <source>Bordo</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>Colore bordo</source>
+            <translation>Border colour</translation>
+        </message>
+        <message>
+            <source>Sostituisci immagine…</source>
+            <translation>Replace picture…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorField</name>
+        <message>
+            <source>dal template</source>
+            <translation>from the template</translation>
+        </message>
+        <message>
+            <source>Altri…</source>
+            <translation>More…</translation>
+        </message>
+        <message>
+            <source>Tutti i colori, anche con il contagocce</source>
+            <translation>All colours, also with the eyedropper</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Colour</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

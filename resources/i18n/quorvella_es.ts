@@ -666,6 +666,208 @@
             <source>Sì</source>
             <translation>Sí</translation>
         </message>
+        <message>
+            <source>Duplica</source>
+            <translation>Duplicar</translation>
+        </message>
+        <message>
+            <source>Porta in primo piano</source>
+            <translation>Traer al frente</translation>
+        </message>
+        <message>
+            <source>Porta in fondo</source>
+            <translation>Enviar al fondo</translation>
+        </message>
+        <message>
+            <source>Mostra</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message>
+            <source>Nascondi</source>
+            <translation>Ocultar</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Testo della slide {testo}</source>
+            <translation>Texto de la diapositiva {testo}</translation>
+        </message>
+        <message>
+            <source>Riferimento / titolo {riferimento}</source>
+            <translation>Referencia / título {riferimento}</translation>
+        </message>
+        <message>
+            <source>Titolo {titolo}</source>
+            <translation>Título {titolo}</translation>
+        </message>
+        <message>
+            <source>Palco: slide successiva {successivo}</source>
+            <translation>Escenario: diapositiva siguiente {successivo}</translation>
+        </message>
+        <message>
+            <source>Palco: blocco successivo {blocco}</source>
+            <translation>Escenario: bloque siguiente {blocco}</translation>
+        </message>
+        <message>
+            <source>Ora {ora}</source>
+            <translation>Hora {ora}</translation>
+        </message>
+        <message>
+            <source>Timer {timer}</source>
+            <translation>Temporizador {timer}</translation>
+        </message>
+        <message>
+            <source>Nome del timer {titoloTimer}</source>
+            <translation>Nombre del temporizador {titoloTimer}</translation>
+        </message>
+        <message>
+            <source>Messaggio {messaggio}</source>
+            <translation>Mensaje {messaggio}</translation>
+        </message>
+        <message>
+            <source>Palco: stato {stato}</source>
+            <translation>Escenario: estado {stato}</translation>
+        </message>
+        <message>
+            <source>Testo fisso…</source>
+            <translation>Texto fijo…</translation>
+        </message>
+        <message>
+            <source>Scegli un elemento sulla tela o nella lista dei livelli, oppure aggiungine uno</source>
+            <translation>Elige un elemento en el lienzo o en la lista de capas, o añade uno</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n elementi scelti</source>
+            <translation>
+                <numerusform>%n elemento elegido</numerusform>
+                <numerusform>%n elementos elegidos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Trascina per spostarli insieme, usa gli angoli per ridimensionarli insieme.</source>
+            <translation>Arrastra para moverlos juntos, usa las esquinas para redimensionarlos juntos.</translation>
+        </message>
+        <message>
+            <source>Livello bloccato: non si sposta né si modifica</source>
+            <translation>Capa bloqueada: no se mueve ni se modifica</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Larghezza</source>
+            <translation>Ancho</translation>
+        </message>
+        <message>
+            <source>Altezza</source>
+            <translation>Alto</translation>
+        </message>
+        <message>
+            <source>Rotazione °</source>
+            <translation>Rotación °</translation>
+        </message>
+        <message>
+            <source>Opacità %</source>
+            <translation>Opacidad %</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>Contenuto</source>
+            <translation>Contenido</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Grosor</translation>
+        </message>
+        <message>
+            <source>Dimensione max</source>
+            <translation>Tamaño máx.</translation>
+        </message>
+        <message>
+            <source>Dimensione min</source>
+            <translation>Tamaño mín.</translation>
+        </message>
+        <message>
+            <source>Interlinea %</source>
+            <translation>Interlineado %</translation>
+        </message>
+        <message>
+            <source>Spaziatura</source>
+            <translation>Espaciado</translation>
+        </message>
+        <message>
+            <source>Allinea</source>
+            <translation>Alinear</translation>
+        </message>
+        <message>
+            <source>Verticale</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Mayúsculas</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Sombra</translation>
+        </message>
+        <message>
+            <source>Colore su fondo chiaro</source>
+            <translation>Color sobre fondo claro</translation>
+        </message>
+        <message>
+            <source>Immagine intera</source>
+            <translation>Imagen entera</translation>
+        </message>
+        <message>
+            <source>Raggio angoli</source>
+            <translation>Radio de esquinas</translation>
+        </message>
+        <message>
+            <source>Sfumatura verso</source>
+            <translation>Degradado hacia</translation>
+        </message>
+        <message>
+            <source>Bordo</source>
+            <translation>Borde</translation>
+        </message>
+        <message>
+            <source>Colore bordo</source>
+            <translation>Color del borde</translation>
+        </message>
+        <message>
+            <source>Sostituisci immagine…</source>
+            <translation>Reemplazar imagen…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorField</name>
+        <message>
+            <source>dal template</source>
+            <translation>de la plantilla</translation>
+        </message>
+        <message>
+            <source>Altri…</source>
+            <translation>Más…</translation>
+        </message>
+        <message>
+            <source>Tutti i colori, anche con il contagocce</source>
+            <translation>Todos los colores, también con el cuentagotas</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Color</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

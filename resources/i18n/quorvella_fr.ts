@@ -666,6 +666,208 @@
             <source>Sì</source>
             <translation>Oui</translation>
         </message>
+        <message>
+            <source>Duplica</source>
+            <translation>Dupliquer</translation>
+        </message>
+        <message>
+            <source>Porta in primo piano</source>
+            <translation>Mettre au premier plan</translation>
+        </message>
+        <message>
+            <source>Porta in fondo</source>
+            <translation>Mettre à l'arrière-plan</translation>
+        </message>
+        <message>
+            <source>Mostra</source>
+            <translation>Afficher</translation>
+        </message>
+        <message>
+            <source>Nascondi</source>
+            <translation>Masquer</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Testo della slide {testo}</source>
+            <translation>Texte de la diapositive {testo}</translation>
+        </message>
+        <message>
+            <source>Riferimento / titolo {riferimento}</source>
+            <translation>Référence / titre {riferimento}</translation>
+        </message>
+        <message>
+            <source>Titolo {titolo}</source>
+            <translation>Titre {titolo}</translation>
+        </message>
+        <message>
+            <source>Palco: slide successiva {successivo}</source>
+            <translation>Scène : diapositive suivante {successivo}</translation>
+        </message>
+        <message>
+            <source>Palco: blocco successivo {blocco}</source>
+            <translation>Scène : bloc suivant {blocco}</translation>
+        </message>
+        <message>
+            <source>Ora {ora}</source>
+            <translation>Heure {ora}</translation>
+        </message>
+        <message>
+            <source>Timer {timer}</source>
+            <translation>Minuteur {timer}</translation>
+        </message>
+        <message>
+            <source>Nome del timer {titoloTimer}</source>
+            <translation>Nom du minuteur {titoloTimer}</translation>
+        </message>
+        <message>
+            <source>Messaggio {messaggio}</source>
+            <translation>Message {messaggio}</translation>
+        </message>
+        <message>
+            <source>Palco: stato {stato}</source>
+            <translation>Scène : état {stato}</translation>
+        </message>
+        <message>
+            <source>Testo fisso…</source>
+            <translation>Texte fixe…</translation>
+        </message>
+        <message>
+            <source>Scegli un elemento sulla tela o nella lista dei livelli, oppure aggiungine uno</source>
+            <translation>Choisissez un élément sur le canevas ou dans la liste des calques, ou ajoutez-en un</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n elementi scelti</source>
+            <translation>
+                <numerusform>%n élément choisi</numerusform>
+                <numerusform>%n éléments choisis</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Trascina per spostarli insieme, usa gli angoli per ridimensionarli insieme.</source>
+            <translation>Faites glisser pour les déplacer ensemble, utilisez les coins pour les redimensionner ensemble.</translation>
+        </message>
+        <message>
+            <source>Livello bloccato: non si sposta né si modifica</source>
+            <translation>Calque verrouillé : il ne se déplace ni ne se modifie</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Larghezza</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Altezza</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Rotazione °</source>
+            <translation>Rotation °</translation>
+        </message>
+        <message>
+            <source>Opacità %</source>
+            <translation>Opacité %</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Contenuto</source>
+            <translation>Contenu</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Graisse</translation>
+        </message>
+        <message>
+            <source>Dimensione max</source>
+            <translation>Taille max</translation>
+        </message>
+        <message>
+            <source>Dimensione min</source>
+            <translation>Taille min</translation>
+        </message>
+        <message>
+            <source>Interlinea %</source>
+            <translation>Interligne %</translation>
+        </message>
+        <message>
+            <source>Spaziatura</source>
+            <translation>Espacement</translation>
+        </message>
+        <message>
+            <source>Allinea</source>
+            <translation>Aligner</translation>
+        </message>
+        <message>
+            <source>Verticale</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Majuscules</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Ombre</translation>
+        </message>
+        <message>
+            <source>Colore su fondo chiaro</source>
+            <translation>Couleur sur fond clair</translation>
+        </message>
+        <message>
+            <source>Immagine intera</source>
+            <translation>Image entière</translation>
+        </message>
+        <message>
+            <source>Raggio angoli</source>
+            <translation>Rayon des coins</translation>
+        </message>
+        <message>
+            <source>Sfumatura verso</source>
+            <translation>Dégradé vers</translation>
+        </message>
+        <message>
+            <source>Bordo</source>
+            <translation>Bordure</translation>
+        </message>
+        <message>
+            <source>Colore bordo</source>
+            <translation>Couleur de bordure</translation>
+        </message>
+        <message>
+            <source>Sostituisci immagine…</source>
+            <translation>Remplacer l'image…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorField</name>
+        <message>
+            <source>dal template</source>
+            <translation>du modèle</translation>
+        </message>
+        <message>
+            <source>Altri…</source>
+            <translation>Plus…</translation>
+        </message>
+        <message>
+            <source>Tutti i colori, anche con il contagocce</source>
+            <translation>Toutes les couleurs, aussi avec la pipette</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Couleur</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

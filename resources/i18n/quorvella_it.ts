@@ -64,6 +64,16 @@
         </message>
     </context>
     <context>
+        <name>CanvasEditor</name>
+        <message numerus="yes">
+            <source>%n elementi scelti</source>
+            <translation>
+                <numerusform>%n elemento scelto</numerusform>
+                <numerusform>%n elementi scelti</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>ExportDialog</name>
         <message numerus="yes">
             <source>%1 · %n canzoni</source>

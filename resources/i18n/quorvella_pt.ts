@@ -666,6 +666,208 @@
             <source>Sì</source>
             <translation>Sim</translation>
         </message>
+        <message>
+            <source>Duplica</source>
+            <translation>Duplicar</translation>
+        </message>
+        <message>
+            <source>Porta in primo piano</source>
+            <translation>Trazer para a frente</translation>
+        </message>
+        <message>
+            <source>Porta in fondo</source>
+            <translation>Enviar para trás</translation>
+        </message>
+        <message>
+            <source>Mostra</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message>
+            <source>Nascondi</source>
+            <translation>Ocultar</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Testo della slide {testo}</source>
+            <translation>Texto do slide {testo}</translation>
+        </message>
+        <message>
+            <source>Riferimento / titolo {riferimento}</source>
+            <translation>Referência / título {riferimento}</translation>
+        </message>
+        <message>
+            <source>Titolo {titolo}</source>
+            <translation>Título {titolo}</translation>
+        </message>
+        <message>
+            <source>Palco: slide successiva {successivo}</source>
+            <translation>Palco: slide seguinte {successivo}</translation>
+        </message>
+        <message>
+            <source>Palco: blocco successivo {blocco}</source>
+            <translation>Palco: bloco seguinte {blocco}</translation>
+        </message>
+        <message>
+            <source>Ora {ora}</source>
+            <translation>Hora {ora}</translation>
+        </message>
+        <message>
+            <source>Timer {timer}</source>
+            <translation>Temporizador {timer}</translation>
+        </message>
+        <message>
+            <source>Nome del timer {titoloTimer}</source>
+            <translation>Nome do temporizador {titoloTimer}</translation>
+        </message>
+        <message>
+            <source>Messaggio {messaggio}</source>
+            <translation>Mensagem {messaggio}</translation>
+        </message>
+        <message>
+            <source>Palco: stato {stato}</source>
+            <translation>Palco: estado {stato}</translation>
+        </message>
+        <message>
+            <source>Testo fisso…</source>
+            <translation>Texto fixo…</translation>
+        </message>
+        <message>
+            <source>Scegli un elemento sulla tela o nella lista dei livelli, oppure aggiungine uno</source>
+            <translation>Escolha um elemento na tela ou na lista de camadas, ou adicione um</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n elementi scelti</source>
+            <translation>
+                <numerusform>%n elemento escolhido</numerusform>
+                <numerusform>%n elementos escolhidos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Trascina per spostarli insieme, usa gli angoli per ridimensionarli insieme.</source>
+            <translation>Arraste para movê-los juntos, use os cantos para redimensioná-los juntos.</translation>
+        </message>
+        <message>
+            <source>Livello bloccato: non si sposta né si modifica</source>
+            <translation>Camada bloqueada: não se move nem se altera</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Larghezza</source>
+            <translation>Largura</translation>
+        </message>
+        <message>
+            <source>Altezza</source>
+            <translation>Altura</translation>
+        </message>
+        <message>
+            <source>Rotazione °</source>
+            <translation>Rotação °</translation>
+        </message>
+        <message>
+            <source>Opacità %</source>
+            <translation>Opacidade %</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>Contenuto</source>
+            <translation>Conteúdo</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fonte</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Dimensione max</source>
+            <translation>Tamanho máx.</translation>
+        </message>
+        <message>
+            <source>Dimensione min</source>
+            <translation>Tamanho mín.</translation>
+        </message>
+        <message>
+            <source>Interlinea %</source>
+            <translation>Entrelinha %</translation>
+        </message>
+        <message>
+            <source>Spaziatura</source>
+            <translation>Espaçamento</translation>
+        </message>
+        <message>
+            <source>Allinea</source>
+            <translation>Alinhar</translation>
+        </message>
+        <message>
+            <source>Verticale</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Maiúsculas</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Sombra</translation>
+        </message>
+        <message>
+            <source>Colore su fondo chiaro</source>
+            <translation>Cor sobre fundo claro</translation>
+        </message>
+        <message>
+            <source>Immagine intera</source>
+            <translation>Imagem inteira</translation>
+        </message>
+        <message>
+            <source>Raggio angoli</source>
+            <translation>Raio dos cantos</translation>
+        </message>
+        <message>
+            <source>Sfumatura verso</source>
+            <translation>Degradê para</translation>
+        </message>
+        <message>
+            <source>Bordo</source>
+            <translation>Borda</translation>
+        </message>
+        <message>
+            <source>Colore bordo</source>
+            <translation>Cor da borda</translation>
+        </message>
+        <message>
+            <source>Sostituisci immagine…</source>
+            <translation>Substituir imagem…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColorField</name>
+        <message>
+            <source>dal template</source>
+            <translation>do modelo</translation>
+        </message>
+        <message>
+            <source>Altri…</source>
+            <translation>Mais…</translation>
+        </message>
+        <message>
+            <source>Tutti i colori, anche con il contagocce</source>
+            <translation>Todas as cores, também com o conta-gotas</translation>
+        </message>
+        <message>
+            <source>Colore</source>
+            <translation>Cor</translation>
+        </message>
     </context>
     <context>
         <name>Control</name>

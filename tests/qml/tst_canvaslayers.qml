@@ -386,7 +386,7 @@ TestCase {
         // An unfinished entry keeps the keys for itself.
         num.contentItem.selectAll()
         fixture.typeText(ground, "40")
-        verify(num.pending)
+        verify(num.pending())
         key(Qt.Key_Z, Qt.ControlModifier)
         compare(editor.elements[0].x, 12)
         compare(editor.undoStack.length, 2)
