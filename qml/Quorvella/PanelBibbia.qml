@@ -272,7 +272,8 @@ ColumnLayout {
             boundsBehavior: Flickable.StopAtBounds
             cellWidth: width / 7
             cellHeight: 40
-            model: visible ? panel.book.capitoli : 0
+            // Kept while the verses show, so opening a chapter tears down no cells.
+            model: panel.book ? panel.book.capitoli : 0
             ScrollBar.vertical: ScrollBar {}
 
             delegate: Item {
