@@ -1,7 +1,8 @@
 // PowerPoint decks: the input is cut at separator lines into the XML of a slide, its layout,
-// master and theme, and a diagram drawing, put into a fixed package with a small picture, and
-// drawn 320 px wide. A result has pages or one of the renderer's five texts; every page listed
-// is a PNG 320 px wide, and nothing else is written.
+// master and theme, a diagram drawing, a chart part ("rId5" of the slide) and the table styles,
+// put into a fixed package with a small picture, and drawn 320 px wide. A result has pages or one
+// of the renderer's five texts; every page listed is a PNG 320 px wide, and nothing else is
+// written.
 #include "common/pptxdeck.h"
 #include "fuzzcheck.h"
 #include "importers/pptx.h"
@@ -68,7 +69,8 @@ QByteArray package(const QList<QByteArray> &xml)
              rels({{"rId1", "slideLayout", "../slideLayouts/slideLayout1.xml"},
                    {"rId2", "image", "../media/image1.png"},
                    {"rId3", "diagramData", "../diagrams/data1.xml"},
-                   {"rId4", "diagramDrawing", "../diagrams/drawing1.xml"}}));
+                   {"rId4", "diagramDrawing", "../diagrams/drawing1.xml"},
+                   {"rId5", "chart", "../charts/chart1.xml"}}));
     deck.set(QStringLiteral("ppt/slideLayouts/slideLayout1.xml"), xml.value(1));
     deck.set(QStringLiteral("ppt/slideLayouts/_rels/slideLayout1.xml.rels"),
              rels({{"rId1", "slideMaster", "../slideMasters/slideMaster1.xml"},
@@ -85,6 +87,8 @@ QByteArray package(const QList<QByteArray> &xml)
     deck.set(QStringLiteral("ppt/diagrams/drawing1.xml"), xml.value(4));
     deck.set(QStringLiteral("ppt/diagrams/_rels/drawing1.xml.rels"),
              rels({{"rId2", "image", "../media/image1.png"}}));
+    deck.set(QStringLiteral("ppt/charts/chart1.xml"), xml.value(5));
+    deck.set(QStringLiteral("ppt/tableStyles.xml"), xml.value(6));
     deck.set(QStringLiteral("ppt/media/image1.png"), png(QColor(0x33, 0x99, 0xCC), 4, 3));
     return deck.archive();
 }

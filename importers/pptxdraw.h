@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -194,6 +195,58 @@ void enterGeo(QPainter &painter, const Geo &geo);
 QPainterPath shapePath(const QString &prst, const QRectF &rect, const QDomElement &prstGeom);
 void drawShape(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &sp, const Map &map,
                const Layers &layers);
+
+// Tables: what the table style gives one cell before the cell's own properties.
+struct CellLook
+{
+    QBrush fill;
+    QColor textColor;
+    bool bold = false;
+    QColor borderColor;
+    double borderWidth = 12700; // EMU
+};
+
+// A table frame, drawn from the frame's top-left corner at the sizes of its own grid.
+void drawTable(QPainter &painter, Ctx &ctx, const QDomElement &frame, const QDomElement &tbl,
+               const Map &map, const Layers &layers);
+// Merges one part of a table style (a:wholeTbl, a:band1H, a:firstRow; may be null) into look.
+void applyTcStyle(const Ctx &ctx, const QDomElement &stylePart, CellLook &look);
+
+// Charts: one c:ser of a chart, from the values its chart part keeps cached.
+struct Series
+{
+    QString name;
+    QList<QString> categories;
+    QList<double> values;
+    QColor color;
+};
+
+// The theme colours that series without a colour of their own take in turn.
+extern const QList<QString> accents;
+
+// The most entries one cache gives; counts and indices beyond are dropped.
+constexpr qsizetype maxCachePoints = 10000;
+
+// The cached points of a c:tx, c:cat or c:val element (may be null), as text, in index order.
+QList<QString> cachePoints(const QDomElement &e);
+// One Series per c:ser child of the chart-kind element, in document order.
+QList<Series> seriesOf(const Ctx &ctx, const QDomElement &chartKind);
+
+// A value axis from lo, not rounded, to a rounded maximum; not ok when the range or its step
+// is not a finite number above 0.
+struct Axis
+{
+    double lo = 0, max = 0, range = 0;
+    bool ok = false;
+};
+Axis axisOf(double lo, double hi);
+
+// The chart's base font at the page's scale.
+QFont chartFont(const Ctx &ctx);
+
+// A chart frame; id is its c:chart's "r:id" among the part's relationships.
+void drawChart(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &frame,
+               const QString &id, const Map &map);
 
 // Shape trees: the children of `tree` in painting order; master and layout trees leave their
 // placeholders out.

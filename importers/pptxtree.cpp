@@ -83,7 +83,18 @@ void drawFrame(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement 
                     map, layers);
         return;
     }
-    // Embedded objects, and tables and charts for now.
+    if (uri.endsWith(QLatin1String("/table"))) {
+        drawTable(painter, ctx, frame, data.firstChildElement(QStringLiteral("a:tbl")), map, layers);
+        return;
+    }
+    if (uri.endsWith(QLatin1String("/chart"))) {
+        drawChart(
+            painter, ctx, part, frame,
+            data.firstChildElement(QStringLiteral("c:chart")).attribute(QStringLiteral("r:id")),
+            map);
+        return;
+    }
+    // Embedded objects.
     ++ctx.notDrawn;
 }
 

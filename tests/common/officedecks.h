@@ -179,6 +179,16 @@ public:
         return name;
     }
 
+    // A style of a table's column, row or cell ("table-column", "table-row", "table-cell").
+    QString tableStyle(const QString &family, const QString &properties)
+    {
+        const QString name = QStringLiteral("ta%1").arg(++m_count);
+        m_automatic += QStringLiteral("<style:style style:name=\"%1\" style:family=\"%2\">%3"
+                                      "</style:style>")
+                           .arg(name, family, properties);
+        return name;
+    }
+
     QString presentationStyle(const QString &parent)
     {
         const QString name = QStringLiteral("pr%1").arg(++m_count);
@@ -232,6 +242,7 @@ inline QString Writer::document() const
                "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
                "xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\" "
+               "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
                "office:version=\"1.3\" "
                "office:mimetype=\"application/vnd.oasis.opendocument.presentation\">"
                "<office:font-face-decls><style:font-face style:name=\"DejaVu Sans\" "
@@ -438,6 +449,77 @@ public:
                    .arg(w.presentationStyle(QStringLiteral("Sfondo-outline1")), box(r), body);
     }
 
+    struct Cell
+    {
+        Span span; // empty text: a cell without text
+        QColor fill, border; // invalid: none
+        int columns = 1; // columns spanned
+    };
+
+    // A table from r's corner: columns in cm, rows of the given height; each cell records its
+    // own text frame.
+    void table(const QRectF &r, const QList<double> &columns, double rowHeight,
+               const QList<QList<Cell>> &rows)
+    {
+        QString body;
+        for (double width : columns)
+            body += QStringLiteral("<table:table-column table:style-name=\"%1\"/>")
+                        .arg(w.tableStyle(QStringLiteral("table-column"),
+                                          QStringLiteral("<style:table-column-properties "
+                                                         "style:column-width=\"%1\"/>")
+                                              .arg(cm(width))));
+        const QString rowStyle = w.tableStyle(
+            QStringLiteral("table-row"),
+            QStringLiteral("<style:table-row-properties style:row-height=\"%1\"/>").arg(cm(rowHeight)));
+        double y = r.y();
+        for (const QList<Cell> &row : rows) {
+            body += QStringLiteral("<table:table-row table:style-name=\"%1\">").arg(rowStyle);
+            double x = r.x();
+            int c = 0;
+            for (const Cell &cell : row) {
+                double width = 0;
+                for (int k = c; k < c + cell.columns && k < columns.size(); ++k)
+                    width += columns[k];
+                const QString properties
+                    = QStringLiteral("<style:graphic-properties %1/>%2")
+                          .arg(cell.fill.isValid()
+                                   ? QStringLiteral("draw:fill=\"solid\" draw:fill-color=\"%1\"")
+                                         .arg(cell.fill.name())
+                                   : QStringLiteral("draw:fill=\"none\""),
+                               cell.border.isValid()
+                                   ? QStringLiteral("<style:paragraph-properties "
+                                                    "fo:border=\"0.06cm solid %1\"/>")
+                                         .arg(cell.border.name())
+                                   : QString());
+                TextFrame frame{QRectF(x, y, width, rowHeight), {}};
+                const QString text = cell.span.text.isEmpty() ? QString() : spansXml({cell.span}, frame);
+                if (!frame.runs.isEmpty())
+                    frames.append(frame);
+                body += QStringLiteral("<table:table-cell table:style-name=\"%1\"%2><text:p>%3"
+                                       "</text:p></table:table-cell>")
+                            .arg(w.tableStyle(QStringLiteral("table-cell"), properties),
+                                 cell.columns > 1
+                                     ? QStringLiteral(" table:number-columns-spanned=\"%1\"")
+                                           .arg(cell.columns)
+                                     : QString(),
+                                 text);
+                for (int k = 1; k < cell.columns; ++k)
+                    body += QStringLiteral("<table:covered-table-cell/>");
+                c += cell.columns;
+                x += width;
+            }
+            body += QStringLiteral("</table:table-row>");
+            y += rowHeight;
+        }
+        double width = 0;
+        for (double c : columns)
+            width += c;
+        xml += QStringLiteral("<draw:frame draw:style-name=\"%1\" %2><table:table>%3</table:table>"
+                              "</draw:frame>")
+                   .arg(w.graphic(QStringLiteral("draw:stroke=\"none\" draw:fill=\"none\"")),
+                        box(QRectF(r.x(), r.y(), width, rowHeight * rows.size())), body);
+    }
+
     QString xml;
     QList<TextFrame> frames;
 
@@ -614,6 +696,25 @@ inline SlideInfo slideOf(Writer &w, int kind, int v)
                      QStringLiteral("end"), QStringLiteral("bottom"));
         break;
     }
+    case 9: {
+        info.what = QStringLiteral("tabella");
+        info.text = true;
+        using Cell = Page::Cell;
+        const QColor line(0x40, 0x40, 0x40);
+        const auto text = [&](const char *t, int i, bool bold = false) {
+            return Page::Span{QString::fromUtf8(t), ink(v + i), 18, bold};
+        };
+        page.table({2 + shift, 3, 0, 0}, {7, 6, 6}, 2.2,
+                   {{Cell{text("Giorno", 0, true), QColor(0xDD, 0xE8, 0xF5), line},
+                     Cell{text("Ora", 1, true), QColor(0xDD, 0xE8, 0xF5), line},
+                     Cell{text("Luogo", 2, true), QColor(0xDD, 0xE8, 0xF5), line}},
+                    {Cell{text("Domenica e festivi", 3), QColor(0xFF, 0xF4, 0xD6), line, 2},
+                     Cell{text("Chiesa", 4), QColor(), line}},
+                    {Cell{text("Mercoledì", 5), QColor(0xE8, 0xF5, 0xE0), QColor()},
+                     Cell{text("20:30", 6), QColor(0xE8, 0xF5, 0xE0), line},
+                     Cell{text("Sala", 7), QColor(), QColor()}}});
+        break;
+    }
     }
     w.addPage(w.pageStyle(background), page.xml);
     info.frames = page.frames;
@@ -622,13 +723,15 @@ inline SlideInfo slideOf(Writer &w, int kind, int v)
 
 constexpr int slideKinds = 9;
 
-// The decks: shapes, pictures and backgrounds, text, and the 30 slides that mix them.
+// The decks: shapes, pictures and backgrounds, text, tables, and the 30 slides that mix the first
+// nine kinds.
 inline QList<DeckInfo> writeDecks(const QString &folder, QString *error = nullptr)
 {
     const QList<QPair<QString, QList<int>>> plan{
         {QStringLiteral("forme"), {0, 1, 2}},
         {QStringLiteral("immagini"), {3, 4, 5}},
         {QStringLiteral("testo"), {6, 7, 8}},
+        {QStringLiteral("tabelle"), {9, 9}},
         {QStringLiteral("misto"), [] {
              QList<int> kinds;
              for (int i = 0; i < 30; ++i)

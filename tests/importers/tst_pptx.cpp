@@ -147,6 +147,70 @@ QByteArray dataModel(const QByteArray &relId)
 
 } // namespace
 
+namespace {
+
+// Tables: 100 px columns and 30 px rows, from the frame's corner at (20, 20).
+const QByteArray tableUri = "http://schemas.openxmlformats.org/drawingml/2006/table";
+constexpr qint64 column = 100 * px;
+constexpr qint64 row = 30 * px;
+
+QByteArray cell(const QByteArray &attributes, const QByteArray &tcPr, const QByteArray &text = {})
+{
+    return "<a:tc " + attributes + "><a:txBody><a:bodyPr/><a:p>"
+           + (text.isEmpty() ? QByteArray()
+                             : "<a:r><a:rPr sz=\"2400\"/><a:t>" + text + "</a:t></a:r>")
+           + "</a:p></a:txBody><a:tcPr>" + tcPr + "</a:tcPr></a:tc>";
+}
+
+QByteArray table(const QByteArray &tblPr, int columns, const QList<QByteArray> &rows,
+                 const QByteArray &frameXfrm = {})
+{
+    QByteArray grid;
+    for (int i = 0; i < columns; ++i)
+        grid += "<a:gridCol w=\"" + QByteArray::number(column) + "\"/>";
+    QByteArray body;
+    for (const QByteArray &r : rows)
+        body += "<a:tr h=\"" + QByteArray::number(row) + "\">" + r + "</a:tr>";
+    const QByteArray tbl
+        = "<a:tbl>" + tblPr + "<a:tblGrid>" + grid + "</a:tblGrid>" + body + "</a:tbl>";
+    QByteArray frame = graphicFrame(tableUri, tbl, 20 * px, 20 * px);
+    if (!frameXfrm.isNull())
+        frame.replace(frame.mid(frame.indexOf("<p:xfrm>"),
+                                frame.indexOf("</p:xfrm>") + 9 - frame.indexOf("<p:xfrm>")),
+                      frameXfrm);
+    return frame;
+}
+
+const QByteArray styleId = "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}";
+
+// Whole table green, band yellow, header row blue; the whole table's rule red, 3 px; text of
+// the header row in accent1 after a font reference, bold.
+QByteArray styleFile()
+{
+    return "<a:tblStyleLst def=\"" + styleId
+           + "\"><a:tblStyle styleId=\"{0000}\"/>"
+             "<a:tblStyle styleId=\""
+           + styleId
+           + "\">"
+             "<a:wholeTbl><a:tcStyle><a:tcBdr><a:insideH><a:ln w=\"95250\"><a:noFill/></a:ln>"
+             "</a:insideH><a:bottom><a:ln w=\"95250\">"
+           + solid("FF0000")
+           + "</a:ln></a:bottom>"
+             "</a:tcBdr><a:fill>"
+           + solid("00FF00")
+           + "</a:fill></a:tcStyle></a:wholeTbl>"
+             "<a:band1H><a:tcStyle><a:fill>"
+           + solid("FFFF00")
+           + "</a:fill></a:tcStyle></a:band1H>"
+             "<a:firstRow><a:tcTxStyle b=\"on\"><a:fontRef idx=\"minor\"><a:prstClr val=\"white\"/>"
+             "</a:fontRef><a:schemeClr val=\"accent1\"/></a:tcTxStyle><a:tcStyle><a:fill>"
+           + solid("0000FF")
+           + "</a:fill></a:tcStyle></a:firstRow>"
+             "</a:tblStyle></a:tblStyleLst>";
+}
+
+} // namespace
+
 class TstPptx : public QObject
 {
     Q_OBJECT
@@ -536,14 +600,14 @@ private Q_SLOTS:
                           "<a:srcRect r=\"50000\"/></p:blipFill><p:spPr>"
                           + frame + "</p:spPr></p:pic>")
             << QByteArray() << QByteArray() << QRect(100, 50, 100, 60) << QList<QPoint>() << 0;
-        QTest::newRow("embedded object, table and chart")
+        QTest::newRow("embedded object and chart, not the table")
             << graphicFrame("http://schemas.openxmlformats.org/presentationml/2006/ole",
                             "<p:oleObj r:id=\"rIdX\"/>")
                    + graphicFrame("http://schemas.openxmlformats.org/drawingml/2006/table",
                                   "<a:tbl/>")
                    + graphicFrame("http://schemas.openxmlformats.org/drawingml/2006/chart",
                                   "<c:chart r:id=\"rIdC\"/>")
-            << QByteArray() << QByteArray() << QRect() << QList<QPoint>() << 3;
+            << QByteArray() << QByteArray() << QRect() << QList<QPoint>() << 2;
         QTest::newRow("other elements pass")
             << QByteArray("<p:contentPart r:id=\"rIdX\"/><p:extLst/>") << QByteArray()
             << QByteArray() << QRect() << QList<QPoint>() << 0;
@@ -806,6 +870,141 @@ private Q_SLOTS:
                           "cx=\"1\" cy=\"1\"", "%1").split('%').first();
         QTest::newRow("300 groups deep")
             << treePart("p:sld", deep + QByteArray("</p:grpSp>").repeated(300));
+    }
+
+    void tableStyles_data()
+    {
+        QTest::addColumn<QByteArray>("tblPr");
+        QTest::addColumn<QString>("fills"); // the fill of rows 0 to 4: w(hite), g, y, b
+
+        const auto pr = [](const char *attributes, const QByteArray &id = styleId) {
+            return "<a:tblPr " + QByteArray(attributes) + "><a:tableStyleId>" + id
+                   + "</a:tableStyleId></a:tblPr>";
+        };
+        QTest::newRow("header and bands") << pr("firstRow=\"1\" bandRow=\"1\"") << "bygyg";
+        QTest::newRow("bands alone") << pr("bandRow=\"1\"") << "ygygy";
+        QTest::newRow("header written true") << pr("firstRow=\"true\" bandRow=\"1\"") << "ygygy";
+        QTest::newRow("whole table only") << pr("") << "ggggg";
+        QTest::newRow("id padded") << pr("firstRow=\"1\"", "  " + styleId + "\n") << "bgggg";
+        QTest::newRow("id not in the file") << pr("firstRow=\"1\"", "{5c22544a}") << "wwwww";
+        QTest::newRow("no id") << QByteArray("<a:tblPr firstRow=\"1\" bandRow=\"1\"/>") << "wwwww";
+    }
+
+    void tableStyles()
+    {
+        QFETCH(QByteArray, tblPr);
+        QFETCH(QString, fills);
+
+        QList<QByteArray> rows;
+        for (int i = 0; i < 5; ++i)
+            rows << cell({}, {});
+        Deck deck = Deck::standard(1);
+        deck.slide(1, table(tblPr, 1, rows));
+        deck.set(QStringLiteral("ppt/tableStyles.xml"), styleFile());
+        const Rendered r = render(deck);
+        QCOMPARE(r.result.notDrawn, 0);
+        const QImage &p = r.pages[0];
+        const QHash<QChar, QColor> colors{{'w', Qt::white},
+                                          {'g', QColor(0, 255, 0)},
+                                          {'y', QColor(255, 255, 0)},
+                                          {'b', QColor(0, 0, 255)}};
+        for (int i = 0; i < 5; ++i) {
+            COMPARE_COLOR(at(p, 70, 20 + 30 * i + 12), colors.value(fills.at(i)));
+            // The style's rule runs along every row's bottom.
+            COMPARE_COLOR(at(p, 70, 20 + 30 * i + 29),
+                          fills.at(i) == 'w' ? QColor(Qt::white) : QColor(Qt::red));
+        }
+        COMPARE_COLOR(at(p, 125, 50), Qt::white);
+    }
+
+    void tableGrid()
+    {
+        Deck deck = Deck::standard(1);
+        const QByteArray red = solid("FF0000"), green = solid("00FF00"), blue = solid("0000FF");
+        deck.slide(
+            1, table({}, 3,
+                     {cell("gridSpan=\"2\"", red) + cell("hMerge=\"1\"", blue) + cell({}, green),
+                      cell("vMerge=\"1\"", blue) + cell({}, green) + cell({}, red),
+                      cell("gridSpan=\"2147483648000\"", blue) + cell({}, red)})
+                   // Without a corner the table is not drawn, nor counted.
+                   + table({}, 1, {cell({}, red)},
+                           "<p:xfrm><a:ext cx=\"3175000\" cy=\"952500\"/></p:xfrm>"));
+        const Rendered r = render(deck);
+        QCOMPARE(r.result.notDrawn, 0);
+        const QImage &p = r.pages[0];
+        for (int x : {25, 115, 215})
+            COMPARE_COLOR(at(p, x, 35), Qt::red);
+        COMPARE_COLOR(at(p, 270, 35), 0, 255, 0);
+        // The continuation draws nothing, yet keeps its column.
+        COMPARE_COLOR(at(p, 70, 65), Qt::white);
+        COMPARE_COLOR(at(p, 170, 65), 0, 255, 0);
+        COMPARE_COLOR(at(p, 270, 65), Qt::red);
+        // A span past the grid takes the rest of the row; later cells have no room.
+        for (int x : {25, 170, 315})
+            COMPARE_COLOR(at(p, x, 95), 0, 0, 255);
+        COMPARE_COLOR(at(p, 325, 95), Qt::white);
+        COMPARE_COLOR(at(p, 70, 125), Qt::white);
+        COMPARE_COLOR(at(p, 5, 5), Qt::white);
+    }
+
+    void tableBorders()
+    {
+        const QByteArray tblPr
+            = "<a:tblPr><a:tableStyleId>" + styleId + "</a:tableStyleId></a:tblPr>";
+        const auto ln = [](const char *side, const char *w, const QByteArray &fill) {
+            return "<a:" + QByteArray(side) + (w ? " w=\"" + QByteArray(w) + "\"" : QByteArray())
+                   + ">" + fill + "</a:" + side + ">";
+        };
+        Deck deck = Deck::standard(1);
+        deck.slide(1, table(tblPr, 3,
+                            {cell({}, ln("lnB", "38100", "<a:noFill/>"))
+                             + cell({}, ln("lnL", "95250", solid("0000FF")))
+                             + cell({}, ln("lnT", "0", solid("0000FF")), "MMM")}));
+        deck.set(QStringLiteral("ppt/tableStyles.xml"), styleFile());
+        const Rendered r = render(deck);
+        const QImage &p = r.pages[0];
+        // A border with no fill does not keep the style's rule away.
+        COMPARE_COLOR(at(p, 70, 49), Qt::red);
+        // An own border does.
+        COMPARE_COLOR(at(p, 170, 49), 0, 255, 0);
+        COMPARE_COLOR(at(p, 120, 35), 0, 0, 255);
+        // A border of no width is one pixel wide.
+        QVERIFY(at(p, 270, 20).blue() > 120 && at(p, 270, 20).red() < 130);
+        COMPARE_COLOR(at(p, 270, 22), 0, 255, 0);
+    }
+
+    void tableText()
+    {
+        const QByteArray tblPr
+            = "<a:tblPr firstRow=\"1\"><a:tableStyleId>" + styleId + "</a:tableStyleId></a:tblPr>";
+        Deck deck = Deck::standard(1);
+        deck.slide(1, table(tblPr, 1,
+                            {cell({}, solid("FFFFFF"), "MMM"),
+                             cell("", "<a:noFill/>", "MMM")
+                                 .replace("<a:tcPr>", "<a:tcPr marL=\"0\" anchor=\"b\">")}));
+        deck.set(QStringLiteral("ppt/tableStyles.xml"), styleFile());
+        QList<QPair<QString, QRectF>> seen;
+        const Pptx::TextTrace trace = [&](int, const QString &text, const QRectF &rect) {
+            seen.append({text, rect});
+        };
+        const Rendered r = render(deck.archive(), width, nullptr, &trace);
+        const QImage &p = r.pages[0];
+        QCOMPARE(seen.size(), 2);
+        // Default margins, top anchoring.
+        QCOMPARE(seen[0].second.left(), 20 + 91440.0 / px);
+        QCOMPARE(seen[0].second.top(), 20 + 45720.0 / px);
+        QCOMPARE(seen[1].second.left(), 20.0);
+        QCOMPARE(seen[1].second.bottom(), 80 - 45720.0 / px);
+        // The header row's scheme colour, after the font reference.
+        bool accent = false, black = false;
+        for (int y = 20; y < 50; ++y)
+            for (int x = 20; x < 120; ++x)
+                accent = accent || near(p.pixelColor(x, y), QColor(0x44, 0x72, 0xC4), 10);
+        for (int y = 50; y < 80; ++y)
+            for (int x = 20; x < 120; ++x)
+                black = black || near(p.pixelColor(x, y), Qt::black, 10);
+        QVERIFY(accent);
+        QVERIFY(black);
     }
 
     void bombs()
