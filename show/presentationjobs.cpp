@@ -35,13 +35,30 @@ QString PresentationJobs::folderName(const QString &path) const
     // A dot-name is hidden on Linux and the media panel would never list it.
     if (base.startsWith(QLatin1Char('.')))
         base[0] = QLatin1Char('-');
-    const QDir media(m_context.library().mediaDir());
     // Another import of the same name must neither overwrite these pages nor delete them.
-    for (;;) {
-        const QString name = base + QLatin1Char('-') + newId().left(4);
-        if (!m_underWay.contains(kMediaPrefix + name) && !media.exists(name))
+    const QString prefix = base + QLatin1Char('-');
+    QSet<QString> taken;
+    const QStringList existing = QDir(m_context.library().mediaDir())
+                                     .entryList({prefix + QLatin1Char('*')},
+                                                QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                QDir::Unsorted);
+    for (const QString &name : existing)
+        taken.insert(name);
+    const auto free = [&](const QString &name) {
+        return !taken.contains(name) && !m_underWay.contains(kMediaPrefix + name);
+    };
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString name = prefix + newId().left(4);
+        if (free(name))
             return name;
     }
+    // Nearly every name is taken: the free ones in order.
+    for (int i = 0; i < 0x10000; ++i) {
+        const QString name = prefix + QStringLiteral("%1").arg(i, 4, 16, QLatin1Char('0'));
+        if (free(name))
+            return name;
+    }
+    return prefix + newId();
 }
 
 QString PresentationJobs::importPresentations(const QStringList &paths, const QString &intoUid)

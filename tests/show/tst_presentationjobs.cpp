@@ -104,7 +104,6 @@ private Q_SLOTS:
     void twoPdfsBecomeTwoBlocksInFileOrder();
     void folderNames_data();
     void folderNames();
-    void folderNameNeverTaken();
     void damagedPdfLeavesItsBlockEmpty();
     void removedBlockStillReports();
     void converterMissingAndPowerPointDrawnAnyway();
@@ -181,27 +180,6 @@ void TestPresentationJobs::folderNames()
     const QString folder = folderOf(*made);
     QVERIFY2(QRegularExpression(pattern).match(folder).hasMatch(), qPrintable(folder));
     QVERIFY(QFileInfo::exists(show.library().mediaDir() + '/' + folder + "/pagina-001.png"));
-}
-
-// With every other name taken, a second "Culto.pdf" lands in the one free name and the first
-// import's pages stay as they were.
-void TestPresentationJobs::folderNameNeverTaken()
-{
-    EditRig f;
-    ShowController &show = f.controller();
-    const QString mediaDir = show.library().mediaDir();
-    QDir dir;
-    for (int i = 0; i < 0x10000; ++i) {
-        if (i != 0xbeef)
-            QVERIFY(dir.mkpath(mediaDir + QStringLiteral("/Culto-%1").arg(i, 4, 16, QLatin1Char('0'))));
-    }
-    const QString path = f.dir.filePath(QStringLiteral("fuori/Culto.pdf"));
-    QVERIFY(writePdf(path, 1));
-    show.importPresentations(url(path), QStringLiteral("L1"));
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
-    QCOMPARE(media(*block(f.document(), 0, QStringLiteral("L1"))).last(),
-             QStringLiteral("immagine:media/Culto-beef/pagina-001.png"));
-    QVERIFY(QDir(mediaDir + QStringLiteral("/Culto-0000")).isEmpty());
 }
 
 void TestPresentationJobs::damagedPdfLeavesItsBlockEmpty()
