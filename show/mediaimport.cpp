@@ -14,6 +14,7 @@
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "show/blockediting.h"
+#include "show/presentationjobs.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +31,9 @@ QString joined(const QStringList &parts)
 } // namespace
 
 MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
-                         BlockEditing &blocks)
-    : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks)
+                         BlockEditing &blocks, PresentationJobs &presentations)
+    : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks),
+      m_presentations(presentations)
 { }
 
 QString MediaImport::importFiles(const QStringList &paths, int index, bool addToRundown)
@@ -118,9 +120,9 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
         parts << tr("Aggiunte %n slide", nullptr, int(slides.size()));
         *mediaAdded = true;
     }
-    // Pages of presentations are not drawn by this build: none is started.
+    // Into the block the media went to; without one each presentation gets a block of its own.
     if (!presentations.isEmpty())
-        parts << tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
+        parts << m_presentations.importPresentations(presentations, target);
     const QString report = joined(parts);
     if (!report.isEmpty())
         m_context.post(report);

@@ -10,6 +10,7 @@
 
 class BackgroundService;
 class BlockEditing;
+class PresentationJobs;
 class ShowContext;
 struct Song;
 
@@ -23,7 +24,8 @@ class MediaImport
     Q_DECLARE_TR_FUNCTIONS(ShowController)
 
 public:
-    MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks);
+    MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks,
+                PresentationJobs &presentations);
 
     // Song files into the library and, with addToRundown, as song blocks into the current
     // rundown at index (negative: after the current block). ProPresenter presentations without
@@ -35,7 +37,8 @@ public:
     // Files dropped on the rundown: media become backgrounds, the rest songs at index.
     QString dropFiles(const QStringList &paths, int index);
     // Files for a block: pictures and videos become linked slides of that free block (else of a
-    // new block "Media" after the current one), other files songs after the current block.
+    // new block "Media" after the current one), presentations its pages (else blocks of their
+    // own), other files songs after the current block.
     // mediaAdded tells whether linked media were registered.
     QString dropOnBlock(const QString &uid, const QStringList &paths, bool *mediaAdded);
 
@@ -61,6 +64,7 @@ private:
     ShowContext &m_context;
     BackgroundService &m_backgrounds;
     BlockEditing &m_blocks;
+    PresentationJobs &m_presentations;
     // Pictures and videos of presentations found at another path during one import.
     int m_relocatedMedia = 0;
 };

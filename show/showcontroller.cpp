@@ -7,6 +7,7 @@
 #include "media/linkedreader.h"
 #include "media/localpaths.h"
 #include "media/mediafiles.h"
+#include "media/presentations.h"
 #include "media/videoposters.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
@@ -19,6 +20,7 @@
 #include "show/mediajobs.h"
 #include "show/medialibrary.h"
 #include "show/onaircontrol.h"
+#include "show/presentationjobs.h"
 #include "show/rows.h"
 #include "show/search.h"
 #include "show/slideediting.h"
@@ -151,7 +153,13 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         = std::make_unique<SongsAndBackgrounds>(*m_context, *m_live, *m_backgroundService);
     m_templates = std::make_unique<Templates>(*m_context, [this] { Q_EMIT templatesChanged(); });
     m_songExport = std::make_unique<SongListsAndExport>(*m_context, m_scaletteModel, m_songsModel);
-    m_mediaImport = std::make_unique<MediaImport>(*m_context, *m_backgroundService, *m_blockEditing);
+    m_presentations = std::make_unique<PresentationJobs>(
+        this, *m_context, *m_blockEditing,
+        PresentationJobs::Hooks{[this] { Q_EMIT pendingImportsChanged(); },
+                                [this](const QString &file) { Q_EMIT converterMissing(file); },
+                                [this] { Q_EMIT mediaChanged(); }});
+    m_mediaImport = std::make_unique<MediaImport>(*m_context, *m_backgroundService, *m_blockEditing,
+                                                  *m_presentations);
 
     connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
@@ -184,7 +192,11 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         *m_context, *m_blockEditing, *m_linkedFiles, *m_posters,
         MediaLibrary::Hooks{[this](const QString &url) { return imageSource(url); },
                             [this] { Q_EMIT mediaChanged(); }, [this] { Q_EMIT eventsChanged(); },
-                            [this] { return m_mediaJobs->collectedSoFar(); }});
+                            [this] {
+                                // Page folders of jobs under way are not named by any event yet.
+                                return m_mediaJobs->collectedSoFar().unite(
+                                    m_presentations->foldersUnderWay());
+                            }});
     m_mediaJobs = std::make_unique<MediaJobs>(
         *m_context, *m_linkedFiles,
         MediaJobs::Hooks{[this] { Q_EMIT relinkingChanged(); },
@@ -694,6 +706,21 @@ QString ShowController::dropOnBlock(const QString &uid, const QVariant &urls)
 QString ShowController::importBackgrounds(const QVariant &urls, const QString &category)
 {
     return m_mediaImport->importBackgrounds(localPaths(urls), category);
+}
+
+QString ShowController::importPresentations(const QVariant &urls, const QString &intoUid)
+{
+    return m_presentations->importPresentations(localPaths(urls), intoUid);
+}
+
+QString ShowController::presentationConverter() const
+{
+    return Presentations::converterName();
+}
+
+int ShowController::pendingImports() const
+{
+    return m_presentations->pending();
 }
 
 QString ShowController::importFiles(const QVariant &urls)

@@ -26,6 +26,7 @@ class EventsAndRundowns;
 class LinkedFiles;
 class LiveState;
 class MediaImport;
+class PresentationJobs;
 class MediaJobs;
 class MediaLibrary;
 class OnAirControl;
@@ -143,7 +144,7 @@ public:
     bool messageFailed() const { return m_messageFailed; }
     // Emits message with the text; failure marks it as a failure notice.
     void tell(const QString &text, bool failure);
-    int pendingImports() const { return m_pendingImports; }
+    int pendingImports() const;
     bool collecting() const;
     bool relinking() const;
     bool importingMedia() const { return m_mediaScans > 0; }
@@ -223,6 +224,9 @@ public:
     Q_INVOKABLE QString dropFiles(const QVariant &urls, int index);
     Q_INVOKABLE QString dropOnBlock(const QString &uid, const QVariant &urls);
     Q_INVOKABLE QString importBackgrounds(const QVariant &urls, const QString &category = QString());
+    // Presentations as blocks of their page pictures, drawn by jobs; see PresentationJobs.
+    Q_INVOKABLE QString importPresentations(const QVariant &urls, const QString &intoUid);
+    Q_INVOKABLE QString presentationConverter() const;
     // Song files into the library; with importFilesAt also as song blocks of the current rundown
     // at index (negative: after the current block).
     Q_INVOKABLE QString importFiles(const QVariant &urls);
@@ -376,7 +380,6 @@ private:
     bool m_messageFailed = false;
     int m_currentScaletta = 0;
     QString m_currentUid;
-    int m_pendingImports = 0;
     VideoPosters *m_posters = nullptr;
     LinkedFiles *m_linkedFiles = nullptr;
     QTimer m_saveTimer;
@@ -391,6 +394,7 @@ private:
     std::unique_ptr<SongsAndBackgrounds> m_songsAndBackgrounds;
     std::unique_ptr<Templates> m_templates;
     std::unique_ptr<SongListsAndExport> m_songExport;
+    std::unique_ptr<PresentationJobs> m_presentations;
     std::unique_ptr<MediaImport> m_mediaImport;
     std::unique_ptr<MediaLibrary> m_mediaLibrary;
     std::unique_ptr<MediaJobs> m_mediaJobs;

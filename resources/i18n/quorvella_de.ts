@@ -2619,6 +2619,29 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Presentazioni in preparazione: %1</source>
+            <translation>Präsentationen in Vorbereitung: %1</translation>
+        </message>
+        <message>
+            <source>font non installati, sostituiti: %1</source>
+            <translation>Schriften nicht installiert, ersetzt: %1</translation>
+        </message>
+        <message>
+            <source>%1 tabelle, grafici o SmartArt non disegnati</source>
+            <translation>%1 Tabellen, Diagramme oder SmartArt nicht gezeichnet</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n slide pronte</source>
+            <translation>
+                <numerusform>%1: %n Folie bereit</numerusform>
+                <numerusform>%1: %n Folien bereit</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
             <translation>Nicht gespeichert: «%1» wurde von einer neueren Version von Brevano geschrieben. Zum Bearbeiten Brevano aktualisieren.</translation>
         </message>

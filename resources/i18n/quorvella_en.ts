@@ -2619,6 +2619,29 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Presentazioni in preparazione: %1</source>
+            <translation>Presentations being prepared: %1</translation>
+        </message>
+        <message>
+            <source>font non installati, sostituiti: %1</source>
+            <translation>fonts not installed, substituted: %1</translation>
+        </message>
+        <message>
+            <source>%1 tabelle, grafici o SmartArt non disegnati</source>
+            <translation>%1 tables, charts or SmartArt not drawn</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n slide pronte</source>
+            <translation>
+                <numerusform>%1: %n slide ready</numerusform>
+                <numerusform>%1: %n slides ready</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
             <translation>Not saved: «%1» was written by a newer version of Brevano. Update Brevano to edit it.</translation>
         </message>

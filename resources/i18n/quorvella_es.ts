@@ -2619,6 +2619,29 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Presentazioni in preparazione: %1</source>
+            <translation>Presentaciones en preparación: %1</translation>
+        </message>
+        <message>
+            <source>font non installati, sostituiti: %1</source>
+            <translation>fuentes no instaladas, sustituidas: %1</translation>
+        </message>
+        <message>
+            <source>%1 tabelle, grafici o SmartArt non disegnati</source>
+            <translation>%1 tablas, gráficos o SmartArt no dibujados</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n slide pronte</source>
+            <translation>
+                <numerusform>%1: %n diapositiva lista</numerusform>
+                <numerusform>%1: %n diapositivas listas</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
             <translation>No guardado: «%1» se escribió con una versión más reciente de Brevano. Actualiza Brevano para modificarlo.</translation>
         </message>

@@ -2619,6 +2619,29 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Presentazioni in preparazione: %1</source>
+            <translation>Présentations en préparation : %1</translation>
+        </message>
+        <message>
+            <source>font non installati, sostituiti: %1</source>
+            <translation>polices non installées, remplacées : %1</translation>
+        </message>
+        <message>
+            <source>%1 tabelle, grafici o SmartArt non disegnati</source>
+            <translation>%1 tableaux, graphiques ou SmartArt non dessinés</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n slide pronte</source>
+            <translation>
+                <numerusform>%1 : %n diapositive prête</numerusform>
+                <numerusform>%1 : %n diapositives prêtes</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
             <translation>Non enregistré : «%1» a été écrit par une version plus récente de Brevano. Mettez Brevano à jour pour le modifier.</translation>
         </message>

@@ -154,6 +154,13 @@
     <context>
         <name>ShowController</name>
         <message numerus="yes">
+            <source>%1: %n slide pronte</source>
+            <translation>
+                <numerusform>%1: %n slide pronta</numerusform>
+                <numerusform>%1: %n slide pronte</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n collegamenti tolti dall'elenco</source>
             <translation>
                 <numerusform>%n collegamento tolto dall'elenco</numerusform>

@@ -2619,6 +2619,29 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Presentazioni in preparazione: %1</source>
+            <translation>Apresentações em preparação: %1</translation>
+        </message>
+        <message>
+            <source>font non installati, sostituiti: %1</source>
+            <translation>fontes não instaladas, substituídas: %1</translation>
+        </message>
+        <message>
+            <source>%1 tabelle, grafici o SmartArt non disegnati</source>
+            <translation>%1 tabelas, gráficos ou SmartArt não desenhados</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n slide pronte</source>
+            <translation>
+                <numerusform>%1: %n diapositivo pronto</numerusform>
+                <numerusform>%1: %n diapositivos prontos</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Non salvato: «%1» è stato scritto da una versione più nuova di Brevano. Aggiorna Brevano per modificarlo.</source>
             <translation>Não salvo: «%1» foi gravado por uma versão mais recente do Brevano. Atualize o Brevano para modificá-lo.</translation>
         </message>

@@ -234,8 +234,8 @@ void TestMediaImport::filesForABlock_data()
         << "L1" << QStringList{"alba.png", "amen.txt"}
         << "Aggiunte alla scaletta 1 canzoni · Aggiunte 1 slide" << QStringList{"L1", "S", "C1"}
         << "L1" << 2;
-    QTest::newRow("presentations are not drawn")
-        << "L1" << QStringList{"prediche.PDF"} << "Nessuna presentazione (PDF, PowerPoint, Keynote)"
+    QTest::newRow("presentation into the free block")
+        << "L1" << QStringList{"prediche.PDF"} << "Presentazioni in preparazione: 1"
         << QStringList{"L1", "C1"} << "L1" << 1;
     QTest::newRow("nothing") << "L1" << QStringList{} << "" << QStringList{"L1", "C1"} << "L1"
                              << 1;

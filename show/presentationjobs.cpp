@@ -1,0 +1,165 @@
+#include "show/presentationjobs.h"
+
+#include "content/showcontext.h"
+#include "importers/pptx.h"
+#include "media/presentations.h"
+#include "model/blockkinds.h"
+#include "model/library.h"
+#include "model/records.h"
+#include "model/showdocument.h"
+#include "model/shutdown.h"
+#include "show/blockediting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+namespace {
+
+const QString kMediaPrefix = QStringLiteral("media/");
+
+} // namespace
+
+PresentationJobs::PresentationJobs(QObject *owner, ShowContext &context, BlockEditing &blocks,
+                                   Hooks hooks)
+    : m_owner(owner), m_context(context), m_blocks(blocks), m_hooks(std::move(hooks))
+{ }
+
+QString PresentationJobs::folderName(const QString &path) const
+{
+    static const QRegularExpression outside(QStringLiteral("[^A-Za-z0-9À-ÿ ._-]"));
+    QString base = QFileInfo(path).completeBaseName();
+    base.replace(outside, QStringLiteral("-"));
+    // A dot-name is hidden on Linux and the media panel would never list it.
+    if (base.startsWith(QLatin1Char('.')))
+        base[0] = QLatin1Char('-');
+    // Another import of the same name must neither overwrite these pages nor delete them.
+    const QString prefix = base + QLatin1Char('-');
+    QSet<QString> taken;
+    const QStringList existing = QDir(m_context.library().mediaDir())
+                                     .entryList({prefix + QLatin1Char('*')},
+                                                QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                QDir::Unsorted);
+    for (const QString &name : existing)
+        taken.insert(name);
+    const auto free = [&](const QString &name) {
+        return !taken.contains(name) && !m_underWay.contains(kMediaPrefix + name);
+    };
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString name = prefix + newId().left(4);
+        if (free(name))
+            return name;
+    }
+    // Nearly every name is taken: the free ones in order.
+    for (int i = 0; i < 0x10000; ++i) {
+        const QString name = prefix + QStringLiteral("%1").arg(i, 4, 16, QLatin1Char('0'));
+        if (free(name))
+            return name;
+    }
+    return prefix + newId();
+}
+
+QString PresentationJobs::importPresentations(const QStringList &paths, const QString &intoUid)
+{
+    int count = 0;
+    for (const QString &path : paths) {
+        if (!Presentations::isPresentation(path))
+            continue;
+        if (Presentations::needsConversion(path) && !Pptx::isPptx(path)
+            && Presentations::converterName().isEmpty()) {
+            m_hooks.converterMissing(QFileInfo(path).fileName());
+            continue;
+        }
+        // Each new block becomes the current one, so the blocks of several files keep their order.
+        const QString uid
+            = intoUid.isEmpty() ? m_blocks.addFreeBlock(QFileInfo(path).completeBaseName()) : intoUid;
+        const QString name = folderName(path);
+        const QString folder = m_context.library().mediaDir() + QLatin1Char('/') + name;
+        m_underWay.insert(kMediaPrefix + name);
+        ++m_pending;
+        m_hooks.pendingChanged();
+
+        QPointer<QObject> owner = m_owner;
+        PresentationJobs *self = this;
+        QThreadPool::globalInstance()->start([owner, self, path, folder, name, uid] {
+            const Result result = run(path, folder, name, uid);
+            if (Shutdown::closing.load())
+                return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [owner, self, result] {
+                    // The jobs area lives as long as its owner.
+                    if (owner)
+                        self->complete(result);
+                },
+                Qt::QueuedConnection);
+        });
+        ++count;
+    }
+    return count > 0 ? tr("Presentazioni in preparazione: %1").arg(count)
+                     : tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
+}
+
+PresentationJobs::Result PresentationJobs::run(const QString &path, const QString &folder,
+                                               const QString &folderName, const QString &uid)
+{
+    Result result{path, folderName, uid, {}, {}, {}};
+    QString pdf = path;
+    if (Pptx::isPptx(path)) {
+        const Pptx::Result drawn = Pptx::render(path, folder, 1920, &Shutdown::closing);
+        result.pages = drawn.pages;
+        result.error = drawn.error;
+        if (!drawn.fonts.isEmpty())
+            result.note = tr("font non installati, sostituiti: %1")
+                              .arg(drawn.fonts.join(QStringLiteral(", ")));
+        if (drawn.notDrawn > 0) {
+            if (!result.note.isEmpty())
+                result.note += QStringLiteral(" · ");
+            result.note
+                += tr("%1 tabelle, grafici o SmartArt non disegnati").arg(drawn.notDrawn);
+        }
+        pdf.clear();
+    } else {
+        if (Presentations::needsConversion(path))
+            pdf = Presentations::toPdf(path, folder, &result.error, &Shutdown::closing);
+        if (!pdf.isEmpty())
+            result.pages = Presentations::renderPdf(pdf, folder, 1920, &result.error,
+                                                    &Shutdown::closing);
+    }
+    // The converter's PDF sits in the page folder; the presentation itself is never deleted.
+    if (!pdf.isEmpty() && pdf != path)
+        QFile::remove(pdf);
+    if (result.pages.isEmpty() || Shutdown::closing.load())
+        QDir(folder).removeRecursively();
+    return result;
+}
+
+void PresentationJobs::complete(const Result &result)
+{
+    QList<FreeSlide> slides;
+    for (const QString &page : result.pages) {
+        slides.append(FreeSlide{newId(), SlideKinds::picture, {},
+                                kMediaPrefix + result.folderName + QLatin1Char('/')
+                                    + QFileInfo(page).fileName(),
+                                {}});
+    }
+    if (!slides.isEmpty())
+        m_context.document().insertFreeSlides(BlockEditing::scalettaOf(m_context, result.uid),
+                                              result.uid, -1, slides);
+    m_underWay.remove(kMediaPrefix + result.folderName);
+    --m_pending;
+    m_hooks.pendingChanged();
+    m_hooks.mediaChanged();
+
+    const QString file = QFileInfo(result.path).fileName();
+    if (slides.isEmpty()) {
+        m_context.postFailure(tr("%1: %2").arg(file, result.error));
+        return;
+    }
+    QString text = tr("%1: %n slide pronte", nullptr, int(slides.size())).arg(file);
+    if (!result.note.isEmpty())
+        text += QStringLiteral(" · ") + result.note;
+    m_context.post(text);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class BlockEditing;
+class ShowContext;
+
+// Presentations (PDF, PowerPoint, Keynote, OpenDocument) brought in as free blocks of their page
+// pictures. The target block is made at once on the GUI thread; the pages are drawn by one job per
+// file on the global thread pool into a folder of their own in the library's media folder, and the
+// completion fills the block back on the GUI thread. The window never waits on a job.
+class PresentationJobs
+{
+    // The operator's texts keep the controller's translation context.
+    Q_DECLARE_TR_FUNCTIONS(ShowController)
+
+public:
+    struct Hooks
+    {
+        std::function<void()> pendingChanged;
+        std::function<void(const QString &file)> converterMissing;
+        std::function<void()> mediaChanged;
+    };
+
+    // owner guards the completions: once it is gone they do nothing.
+    PresentationJobs(QObject *owner, ShowContext &context, BlockEditing &blocks, Hooks hooks);
+
+    // Queues a job per presentation among the paths (others are skipped), into the free block
+    // intoUid, or with an empty uid into a new block per file after the current one. Returns the
+    // report; posts nothing itself.
+    QString importPresentations(const QStringList &paths, const QString &intoUid);
+
+    // Jobs queued whose completion has not run.
+    int pending() const { return m_pending; }
+    // "media/<folder>" of the jobs under way: no event names them yet.
+    QSet<QString> foldersUnderWay() const { return m_underWay; }
+
+    // A page folder's name for the presentation that no folder in mediaDir has and no job under
+    // way holds.
+    QString folderName(const QString &path) const;
+
+private:
+    struct Result
+    {
+        QString path;
+        QString folderName;
+        QString uid;
+        QStringList pages;
+        QString error;
+        QString note;
+    };
+    static Result run(const QString &path, const QString &folder, const QString &folderName,
+                      const QString &uid);
+    void complete(const Result &result);
+
+    QPointer<QObject> m_owner;
+    ShowContext &m_context;
+    BlockEditing &m_blocks;
+    Hooks m_hooks;
+    int m_pending = 0;
+    QSet<QString> m_underWay;
+};

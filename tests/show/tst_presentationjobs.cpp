@@ -1,0 +1,343 @@
+// Presentations brought in as blocks of page pictures: the blocks made at once, the pages drawn on
+// the pool, the completion filling the block and telling the operator, and the page folders.
+
+#include "media/presentations.h"
+#include "model/library.h"
+#include "model/showdocument.h"
+#include "model/shutdown.h"
+#include "show/showcontroller.h"
+
+#include "common/editrig.h"
+#include "common/pptxdeck.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+bool writePdf(const QString &path, int pages)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageSize(QPageSize(QSizeF(320, 180), QPageSize::Point));
+    QPainter painter;
+    for (int i = 0; i < pages; ++i) {
+        if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
+            return false;
+        painter.fillRect(QRectF(20, 20, 100, 50), Qt::darkBlue);
+    }
+    return painter.end();
+}
+
+QString url(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+struct Notices
+{
+    explicit Notices(ShowController &show)
+    {
+        QObject::connect(&show, &ShowController::message, &show, [this, &show](const QString &t) {
+            texts << t;
+            failed << show.messageFailed();
+        });
+    }
+    QStringList texts;
+    QList<bool> failed;
+};
+
+const EventElement *block(ShowDocument &document, int rundown, const QString &uid)
+{
+    const Scaletta *list = document.scaletta(rundown);
+    const int row = list ? list->indexOf(uid) : -1;
+    return row < 0 ? nullptr : &list->elementi.at(row);
+}
+
+QStringList media(const EventElement &element)
+{
+    QStringList out;
+    for (const FreeSlide &slide : element.slide)
+        out << slide.tipo + QLatin1Char(':') + slide.media;
+    return out;
+}
+
+// The media paths of a page folder's pages 1..n.
+QStringList pages(const QString &folder, int n)
+{
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QStringLiteral("immagine:media/%1/pagina-%2.png").arg(folder).arg(i, 3, 10, QLatin1Char('0'));
+    return out;
+}
+
+QString folderOf(const EventElement &element)
+{
+    return element.slide.isEmpty() ? QString() : element.slide.first().media.section('/', 1, 1);
+}
+
+} // namespace
+
+class TestPresentationJobs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        Shutdown::closing = false;
+        Presentations::setConverterCandidates(std::nullopt);
+    }
+
+    void twoPdfsBecomeTwoBlocksInFileOrder();
+    void folderNames_data();
+    void folderNames();
+    void damagedPdfLeavesItsBlockEmpty();
+    void removedBlockStillReports();
+    void converterMissingAndPowerPointDrawnAnyway();
+    void closingDeletesTheFolderAndPostsNothing();
+    void dropOnFreeBlockMixesKinds();
+    void dropOnSongBlockMakesOneMediaBlock();
+};
+
+void TestPresentationJobs::twoPdfsBecomeTwoBlocksInFileOrder()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    const QString a = f.dir.filePath(QStringLiteral("fuori/a.pdf"));
+    const QString b = f.dir.filePath(QStringLiteral("fuori/b.pdf"));
+    QVERIFY(writePdf(a, 3) && writePdf(b, 2));
+    QList<int> counts;
+    connect(&show, &ShowController::pendingImportsChanged, &show,
+            [&] { counts << show.pendingImports(); });
+    Notices notices(show);
+
+    QCOMPARE(show.importPresentations(QStringList{url(a), url(b)}, QString()),
+             QStringLiteral("Presentazioni in preparazione: 2"));
+    QVERIFY(notices.texts.isEmpty());
+    const QStringList uids = f.uids(0);
+    QCOMPARE(uids.size(), 4);
+    QCOMPARE(uids.first(), QStringLiteral("L1"));
+    QCOMPARE(uids.last(), QStringLiteral("C1"));
+    QCOMPARE(block(f.document(), 0, uids[1])->titolo, QStringLiteral("a"));
+    QCOMPARE(block(f.document(), 0, uids[2])->titolo, QStringLiteral("b"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QCOMPARE(counts.mid(0, 2), QList<int>({1, 2}));
+    QCOMPARE(counts.last(), 0);
+    notices.texts.sort();
+    QCOMPARE(notices.texts,
+             QStringList({"a.pdf: 3 slide pronte", "b.pdf: 2 slide pronte"}));
+    QVERIFY(!notices.failed.contains(true));
+
+    const EventElement *first = block(f.document(), 0, uids[1]);
+    const EventElement *second = block(f.document(), 0, uids[2]);
+    QVERIFY(QRegularExpression(QStringLiteral("^a-[0-9a-f]{4}$")).match(folderOf(*first)).hasMatch());
+    QCOMPARE(media(*first), pages(folderOf(*first), 3));
+    QCOMPARE(media(*second), pages(folderOf(*second), 2));
+    const QImage page(f.dir.filePath(first->slide.first().media));
+    QCOMPARE(page.width(), 1920);
+}
+
+void TestPresentationJobs::folderNames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("plain") << "Culto.pdf" << "^Culto-[0-9a-f]{4}$";
+    QTest::newRow("colon and emoji, one dash each")
+        << QStringLiteral("Culto: 2 🙂.pdf") << "^Culto- 2 --[0-9a-f]{4}$";
+    QTest::newRow("accents kept, dots kept") << QStringLiteral("Però è.v2.pdf")
+                                             << QStringLiteral("^Però è\\.v2-[0-9a-f]{4}$");
+    QTest::newRow("hidden name shown") << ".x.pdf" << "^-x-[0-9a-f]{4}$";
+}
+
+void TestPresentationJobs::folderNames()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, pattern);
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    const QString path = f.dir.filePath(QStringLiteral("fuori/") + file);
+    QVERIFY(writePdf(path, 1));
+    QCOMPARE(show.importPresentations(url(path), QString()),
+             QStringLiteral("Presentazioni in preparazione: 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    const EventElement *made = block(f.document(), 0, f.uids(0).at(1));
+    const QString folder = folderOf(*made);
+    QVERIFY2(QRegularExpression(pattern).match(folder).hasMatch(), qPrintable(folder));
+    QVERIFY(QFileInfo::exists(show.library().mediaDir() + '/' + folder + "/pagina-001.png"));
+}
+
+void TestPresentationJobs::damagedPdfLeavesItsBlockEmpty()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    const QString path = f.dir.filePath(QStringLiteral("fuori/rotto.pdf"));
+    QVERIFY(writeAll(path, "%PDF-1.4 rotto"));
+    Notices notices(show);
+    QSignalSpy changed(&show, &ShowController::mediaChanged);
+    show.importPresentations(url(path), QString());
+    const QString uid = f.uids(0).at(1);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("rotto.pdf: PDF non leggibile")});
+    QCOMPARE(notices.failed, QList<bool>{true});
+    QVERIFY(block(f.document(), 0, uid)->slide.isEmpty());
+    QVERIFY(changed.count() >= 1);
+    const QStringList left = QDir(show.library().mediaDir())
+                                 .entryList({QStringLiteral("rotto*")}, QDir::Dirs);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(',')));
+}
+
+// The block goes before the job ends: nothing is inserted, the pages stay, and while the job was
+// under way its folder never counted as unused.
+void TestPresentationJobs::removedBlockStillReports()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    const QString path = f.dir.filePath(QStringLiteral("fuori/Culto.pdf"));
+    QVERIFY(writePdf(path, 2));
+    Notices notices(show);
+    show.importPresentations(url(path), QString());
+    const QString uid = f.uids(0).at(1);
+    show.removeItem(uid);
+    // The job is done, its completion still queued: no event names the folder yet.
+    QThreadPool::globalInstance()->waitForDone();
+    const QStringList folders = QDir(show.library().mediaDir())
+                                    .entryList({QStringLiteral("Culto-*")}, QDir::Dirs);
+    QCOMPARE(folders.size(), 1);
+    for (const QVariant &row : show.unusedMedia())
+        QVERIFY(!row.toMap().value(QStringLiteral("path")).toString().contains(folders.first()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("Culto.pdf: 2 slide pronte")});
+    QVERIFY(!f.uids(0).contains(uid));
+    QVERIFY(QFileInfo::exists(show.library().mediaDir() + '/' + folders.first() + "/pagina-002.png"));
+}
+
+void TestPresentationJobs::converterMissingAndPowerPointDrawnAnyway()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    Presentations::setConverterCandidates(QStringList{});
+    QCOMPARE(show.presentationConverter(), QString());
+    const QString key = f.dir.filePath(QStringLiteral("fuori/Culto.key"));
+    QVERIFY(writeAll(key, "x"));
+    using namespace TestDeck;
+    Deck deck = Deck::standard(1);
+    const QByteArray table = "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"8\" name=\"f\"/>"
+                             "<p:cNvGraphicFramePr/><p:nvPr/></p:nvGraphicFramePr>"
+                             "<p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></p:xfrm>"
+                             "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/"
+                             "presentationml/2006/ole\"/></a:graphic></p:graphicFrame>";
+    deck.slide(1, "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"t\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr>"
+                  "<p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"4000000\" cy=\"1000000\"/>"
+                  "</a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:rPr sz=\"1800\">"
+                  "<a:latin typeface=\"Alfa Inesistente\"/></a:rPr><a:t>Ciao</a:t></a:r></a:p>"
+                  "</p:txBody></p:sp>"
+                      + table + table);
+    const QString pptx = f.dir.filePath(QStringLiteral("fuori/Annunci.pptx"));
+    QVERIFY(writeAll(pptx, deck.archive()));
+    QSignalSpy missing(&show, &ShowController::converterMissing);
+    Notices notices(show);
+
+    const QStringList before = f.uids(0);
+    QCOMPARE(show.importPresentations(url(key), QString()),
+             QStringLiteral("Nessuna presentazione (PDF, PowerPoint, Keynote)"));
+    QCOMPARE(missing.count(), 1);
+    QCOMPARE(missing.first().first().toString(), QStringLiteral("Culto.key"));
+    QCOMPARE(f.uids(0), before);
+
+    QCOMPARE(show.importPresentations(url(pptx), QString()),
+             QStringLiteral("Presentazioni in preparazione: 1"));
+    QCOMPARE(missing.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QCOMPARE(notices.texts,
+             QStringList{QStringLiteral("Annunci.pptx: 1 slide pronte · font non installati, "
+                                        "sostituiti: Alfa Inesistente · 2 tabelle, grafici o "
+                                        "SmartArt non disegnati")});
+}
+
+void TestPresentationJobs::closingDeletesTheFolderAndPostsNothing()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = f.dir.filePath(QStringLiteral("fuori/Lungo.pdf"));
+    QVERIFY(writePdf(path, 40));
+    Notices notices(show);
+    show.importPresentations(url(path), QStringLiteral("L1"));
+    Shutdown::closing = true;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QVERIFY(notices.texts.isEmpty());
+    QCOMPARE(show.pendingImports(), 1);
+    QVERIFY(QDir(show.library().mediaDir()).entryList({QStringLiteral("Lungo-*")}, QDir::Dirs).isEmpty());
+}
+
+void TestPresentationJobs::dropOnFreeBlockMixesKinds()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    const QString pdf = f.dir.filePath(QStringLiteral("fuori/a.pdf"));
+    const QString png = f.dir.filePath(QStringLiteral("fuori/foto.png"));
+    const QString song = f.dir.filePath(QStringLiteral("fuori/Salmo.txt"));
+    QVERIFY(writePdf(pdf, 2));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(png));
+    QVERIFY(writeAll(song, "Il Signore è il mio pastore\n\nNon manco di nulla\n"));
+    const qsizetype slidesBefore = block(f.document(), 0, QStringLiteral("L1"))->slide.size();
+
+    QCOMPARE(show.dropOnBlock(QStringLiteral("L1"), QStringList{url(pdf), url(png), url(song)}),
+             QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunte 1 slide · "
+                            "Presentazioni in preparazione: 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    const QStringList slides = media(*block(f.document(), 0, QStringLiteral("L1"))).mid(slidesBefore);
+    QCOMPARE(slides.size(), 3);
+    QCOMPARE(slides.first(), QStringLiteral("immagine:") + QDir::cleanPath(png));
+    QVERIFY(slides.at(1).endsWith(QStringLiteral("/pagina-001.png")));
+    QVERIFY(slides.at(2).endsWith(QStringLiteral("/pagina-002.png")));
+}
+
+void TestPresentationJobs::dropOnSongBlockMakesOneMediaBlock()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("C1"));
+    const QString pdf = f.dir.filePath(QStringLiteral("fuori/a.pdf"));
+    const QString png = f.dir.filePath(QStringLiteral("fuori/foto.png"));
+    QVERIFY(writePdf(pdf, 1));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(png));
+
+    QCOMPARE(show.dropOnBlock(QStringLiteral("C1"), QStringList{url(png), url(pdf)}),
+             QStringLiteral("Aggiunte 1 slide · Presentazioni in preparazione: 1"));
+    const QStringList uids = f.uids(0);
+    QCOMPARE(uids.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    const EventElement *made = block(f.document(), 0, uids.last());
+    QCOMPARE(made->titolo, QStringLiteral("Media"));
+    QCOMPARE(made->slide.size(), 2);
+}
+
+QTEST_MAIN(TestPresentationJobs)
+#include "tst_presentationjobs.moc"
