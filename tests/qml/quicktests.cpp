@@ -833,6 +833,10 @@ public:
     }
     // ---- end of the settings dialog
 
+    // Whether a new language retranslates the test's own engine, as the shell does.
+    Q_INVOKABLE void followLanguageInWindow(bool on) { followsLanguage = on; }
+    bool followsLanguage = false;
+
     // ---- Quick settings: the remote control as phones reach it over loopback, the version feed
     // of this machine, the library's unused files and what a restart would read back.
 
@@ -1119,9 +1123,12 @@ public Q_SLOTS:
     {
         addProgramImports(*engine);
         engine->addImageProvider(QStringLiteral("qr"), new QrImageProvider);
-        // As the shell does: a new language retranslates every document of the engine.
-        connect(m_settings.get(), &SettingsController::languageChanged, engine,
-                [this, engine] { followLanguageSetting(*m_settings, *engine); });
+        // As the shell does, for the tests that ask: a new language retranslates every document
+        // of the engine.
+        connect(m_settings.get(), &SettingsController::languageChanged, engine, [this, engine] {
+            if (m_fixture->followsLanguage)
+                followLanguageSetting(*m_settings, *engine);
+        });
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
         // The network outputs render with the engine of the document that uses them.
         m_network.reset();

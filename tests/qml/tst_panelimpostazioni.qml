@@ -125,6 +125,7 @@ TestCase {
     }
 
     function initTestCase() {
+        fixture.followLanguageInWindow(true)
         fixture.setRemotePort(0)
         // The Italian catalogue gives the singular of the counted texts, as at the program's start.
         fixture.forgetSetting("interfaccia/lingua")
