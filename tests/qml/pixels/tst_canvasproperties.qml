@@ -33,7 +33,7 @@ Rectangle {
     }
 
     TestCase {
-        name: "CanvasInspectorPixels"
+        name: "CanvasPropertiesPixels"
         when: windowShown
 
         readonly property var elements: [

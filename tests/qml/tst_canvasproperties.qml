@@ -7,7 +7,7 @@ import Quorvella
 // and the picture dialog's replace mode, with the real core behind the picture copies.
 TestCase {
     id: testCase
-    name: "CanvasInspector"
+    name: "CanvasProperties"
     when: windowShown
 
     Window {
