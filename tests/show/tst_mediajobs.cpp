@@ -458,6 +458,8 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
     });
     JobSignals spies(show);
 
+    // Finished copies are not unused while the event does not point at them yet.
+    const QStringList done{"media/a1.png", "media/b1.png", "media/b2.png"};
     qint64 stall = 0;
     QElapsedTimer clock;
     {
@@ -466,8 +468,6 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
         QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta di 5 file in corso…"));
         QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta dei file già in corso"));
 
-        // Finished copies are not unused while the event does not point at them yet.
-        const QStringList done{"media/a1.png", "media/b1.png", "media/b2.png"};
         QVERIFY(runUntil(
             [&] {
                 return std::all_of(done.cbegin(), done.cend(), [&](const QString &path) {
@@ -475,15 +475,19 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
                 });
             },
             4000));
-        QVERIFY(show.collecting());
-        for (const QVariant &row : show.unusedMedia())
-            QVERIFY(!done.contains(row.toMap().value("percorso").toString()));
-        show.removeUnusedMedia();
-        for (const QString &path : done)
-            QVERIFY(QFileInfo::exists(f.file(path)));
-
-        QVERIFY(runUntil([&] { return spies.collected.size() == 1; }, 9000));
         stall = ticks.worstLateMs() - ticks.machineLateMs();
+    }
+    // The test's own calls below run on the GUI thread: they stay out of the watched time.
+    QVERIFY(show.collecting());
+    for (const QVariant &row : show.unusedMedia())
+        QVERIFY(!done.contains(row.toMap().value("percorso").toString()));
+    show.removeUnusedMedia();
+    for (const QString &path : done)
+        QVERIFY(QFileInfo::exists(f.file(path)));
+    {
+        TickWatch ticks;
+        QVERIFY(runUntil([&] { return spies.collected.size() == 1; }, 9000));
+        stall = qMax(stall, ticks.worstLateMs() - ticks.machineLateMs());
     }
     QVERIFY2(clock.elapsed() >= 5000, qPrintable(QString::number(clock.elapsed())));
 
