@@ -55,6 +55,7 @@ function(brevano_folder_tests folder)
         target_compile_definitions(${_pch} PRIVATE
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
         target_precompile_headers(${_pch} PRIVATE "${PROJECT_SOURCE_DIR}/tests/common/precompiled.h")
+        set_target_properties(${_pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     endif()
     foreach(_src IN LISTS _tests)
         get_filename_component(_name "${_src}" NAME_WE)
@@ -66,6 +67,10 @@ function(brevano_folder_tests folder)
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
         if(_pch)
             target_precompile_headers(${_exe} REUSE_FROM ${_pch})
+            # moc's collection file is empty in a test (each includes its own .moc): loading the
+            # large header image for it would cost seconds a program.
+            set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${_exe}_autogen/mocs_compilation.cpp"
+                TARGET_DIRECTORY ${_exe} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
         add_test(NAME ${folder}_${_short}
             COMMAND "${PROJECT_SOURCE_DIR}/tests/common/run-isolated.sh" $<TARGET_FILE:${_exe}>)
