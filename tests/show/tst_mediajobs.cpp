@@ -27,6 +27,11 @@ using namespace TestSupport;
 
 namespace {
 
+// A GUI thread that waited on the dead disk would stand still for the whole 5 s stall limit; the
+// work of ending a job (its own cost is the benchmark's business) stays far below this, even
+// under the sanitizers on a busy machine.
+constexpr qint64 kNeverWaitedMs = 1000;
+
 QString url(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString();
@@ -257,7 +262,7 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
     QVERIFY(spies.notices.failures.last());
     QVERIFY2(finishedAfter >= 5000 && finishedAfter <= 5400,
              qPrintable(QString::number(finishedAfter)));
-    QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
+    QVERIFY2(stall < kNeverWaitedMs, qPrintable(QString::number(stall)));
     // What was found before the walk stood still is applied.
     const QStringList expected
         = first.endsWith(QStringLiteral(".mp4")) ? QStringList{first, b} : QStringList{a, first};
@@ -496,7 +501,7 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
     QCOMPARE(spies.collected.first().first().toString(), summary);
     QCOMPARE(spies.notices.texts.last(), summary);
     QVERIFY(spies.notices.failures.last());
-    QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
+    QVERIFY2(stall < kNeverWaitedMs, qPrintable(QString::number(stall)));
     QCOMPARE(f.mediaOf(QStringLiteral("A")),
              (QStringList{"media/a1.png", hung, a3, "media/b1.png", "media/b2.png"}));
     QCOMPARE(show.library().linked(), (QStringList{hung, a3}));
