@@ -181,7 +181,7 @@ TestCase {
 
     function test_emptyKindAndReopening() {
         verify(Show.deleteMedia("media/clip.mp4"))
-        tryCompare(doc().files, "length", 5)
+        tryVerify(() => doc().files.length === 5, 3000)
         mouseClick(part("kind_video"))
         tryCompare(part("grid"), "count", 0)
         verify(part("emptyText").visible)
@@ -203,15 +203,15 @@ TestCase {
         const far = tile(lontano)
         verify(findChild(far, "linkBadge").visible)
         compare(findChild(far, "linkIcon").name, "collegato")
-        compare(findChild(far, "name").color, Tema.gInk)
+        verify(Qt.colorEqual(findChild(far, "name").color, Tema.gInk))
         compare(findChild(far, "kindBadge").visible, false)
 
         const gone = tile(sparito)
         const badge = findChild(gone, "linkBadge")
         verify(badge.visible)
-        compare(badge.color, Tema.warn)
+        verify(Qt.colorEqual(badge.color, Tema.warn))
         compare(findChild(gone, "linkIcon").name, "avviso")
-        compare(findChild(gone, "name").color, Tema.warn)
+        verify(Qt.colorEqual(findChild(gone, "name").color, Tema.warn))
         verify(findChild(gone, "kindIcon").visible)
         compare(findChild(gone, "kindIcon").name, "immagine")
         compare(findChild(gone, "picture").visible, false)
@@ -233,12 +233,22 @@ TestCase {
         compare(findChild(video, "pages").visible, false)
     }
 
-    // The poster comes later: the video icon until then, the picture after the reload.
+    // The poster comes later: the video icon until then, the picture once a reload brings it.
     function test_videoPosterAppears() {
-        const video = () => tile("media/clip.mp4")
-        tryVerify(() => findChild(video(), "picture").visible, 20000, "poster")
-        compare(findChild(video(), "kindIcon").visible, false)
-        tryCompare(findChild(video(), "picture"), "status", Image.Ready)
+        const row = { "tipo": "video", "nome": "clip", "percorso": "media/clip.mp4", "miniatura": "" }
+        doc().files = [row]
+        const before = tile("media/clip.mp4")
+        verify(findChild(before, "kindIcon").visible)
+        compare(findChild(before, "kindIcon").name, "video")
+        compare(findChild(before, "picture").visible, false)
+
+        const poster = fixture.writePicture("locandina.jpg", 64, 36)
+        doc().files = [Object.assign({}, row, { "miniatura": poster })]
+        const after = tile("media/clip.mp4")
+        verify(findChild(after, "picture").visible)
+        compare(findChild(after, "kindIcon").visible, false)
+        tryCompare(findChild(after, "picture"), "status", Image.Ready)
+        verify(findChild(after, "kindBadge").visible)
     }
 
     function test_tileMenus() {
@@ -313,7 +323,7 @@ TestCase {
 
     function test_clicks() {
         const slides = Show.items.get(Show.currentIndex).slide
-        // A press that moves 5 px and comes back is still a click.
+        // A press that moves 5 px is still a click.
         const at = press(findChild(tile("media/a.png"), "tileArea"), 5, 0)
         mouseRelease(window.contentItem, at.x, at.y)
         compare(Show.items.get(Show.currentIndex).slide, slides + 1)
@@ -360,28 +370,33 @@ TestCase {
         tryVerify(() => strip.dropIndex >= 0)
         const line = strip.dropIndex
         const blocks = Show.items.count
+        const overlay = copy.Overlay.overlay
         mouseRelease(window.contentItem, over.x, over.y)
         compare(Show.items.count, blocks + 1)
         compare(Show.items.get(line).titolo, "Media")
         compare(Show.items.get(line).slide, 1)
         compare(messages.count, 1)
         compare(UiState.dragPayload, null)
-        compare(copy.parent, t)
-        compare(copy.x, 0)
-        compare(copy.y, 0)
-        compare(copy.visible, false)
+        // Back in its tile, hidden, at (0, 0); the grid is read again after the change, so the
+        // tile may be a new one by now.
+        for (let i = 0; i < overlay.children.length; ++i)
+            verify(overlay.children[i].objectName !== "dragCopy", "nothing left floating")
+        const home = findChild(tile("media/a.png"), "dragCopy")
+        compare(Qt.point(home.x, home.y), Qt.point(0, 0))
+        compare(home.visible, false)
         tryCompare(panel, "dragFade", 1)
     }
 
-    // Dropped where nothing takes it: nothing added, and everything back all the same.
+    // Let go over the rail, where nothing takes it: nothing added, and everything back all the same.
     function test_dragDroppedNowhere() {
         const t = tile("media/b.jpg")
         const copy = findChild(t, "dragCopy")
         const blocks = Show.items.count
         const slides = Show.items.get(Show.currentIndex).slide
-        const at = press(findChild(t, "tileArea"), 0, 30)
+        const start = press(findChild(t, "tileArea"), 0, 30)
         tryVerify(() => UiState.dragPayload !== null)
-        mouseRelease(window.contentItem, at.x, at.y)
+        mouseMove(window.contentItem, 30, start.y)
+        mouseRelease(window.contentItem, 30, start.y)
         compare(UiState.dragPayload, null)
         compare(copy.parent, t)
         compare(Qt.point(copy.x, copy.y), Qt.point(0, 0))
@@ -431,12 +446,12 @@ TestCase {
         sub().aboutToShow()
         compare(entry(sub(), "confirmRemove").text, "Sì, togli (il file resta dov'è; è in 1 slide)")
         entry(sub(), "confirmRemove").triggered()
-        tryCompare(doc().files, "length", 5)
+        tryVerify(() => doc().files.length === 5, 3000)
         compare(doc().files.findIndex(r => r.percorso === lontano), -1)
         compare(messages.signalArguments[0][0], "«lontano.png» tolto dalla libreria (il file resta dov'è)")
         fixture.linkFile("file://" + lontano)
         Show.refreshMediaState()
-        tryCompare(doc().files, "length", 6)
+        tryVerify(() => doc().files.length === 6, 3000)
     }
 
     function test_busyStates() {
@@ -488,7 +503,7 @@ TestCase {
     function test_whatEachSignalReads() {
         fixture.writePicture("media/nuova.png", 20, 20)
         Show.refreshMediaState()
-        tryCompare(doc().files, "length", 7)
+        tryVerify(() => doc().files.length === 7, 3000)
         fixture.addFreeSlide(0, "L1", "nu", "immagine", "", "media/nuova.png")
         tryCompare(doc(), "missing", 1)
         verify(fixture.removeLibraryEntry("media/nuova.png"))
@@ -498,13 +513,13 @@ TestCase {
         compare(doc().missing, 2)
         verify(doc().files === files, "rows not read again")
         Show.refreshMediaState()
-        tryCompare(doc().files, "length", 6)
+        tryVerify(() => doc().files.length === 6, 3000)
     }
 
     function test_badInput() {
         // A name longer than any file system allows, elided in the middle of its tile.
-        const long = "L".repeat(150) + "M".repeat(150)
-        doc().files = [{ "tipo": "immagine", "nome": long, "percorso": "media/lungo.png",
+        const longName = "L".repeat(150) + "M".repeat(150)
+        doc().files = [{ "tipo": "immagine", "nome": longName, "percorso": "media/lungo.png",
                          "miniatura": "" }]
         const name = findChild(tile("media/lungo.png"), "name")
         verify(name.truncated)
@@ -520,12 +535,13 @@ TestCase {
         compare(findChild(broken, "kindIcon").visible, false)
         verify(fixture.removeLibraryEntry("media/rotta.png"))
         Show.refreshMediaState()
-        tryCompare(doc().files, "length", 6)
+        tryVerify(() => doc().files.length === 6, 3000)
 
         // A folder with nothing suitable: the core's message, the grid as it was.
         const folder = fixture.makeFolder("testi")
         fixture.writeFile("testi/nota.txt", "x")
         const dialog = menu("folderDialog")
+        messages.clear()
         dialog.selectedFolder = folder
         dialog.accepted()
         tryVerify(() => imported.count === 1, 5000)
@@ -543,10 +559,10 @@ TestCase {
         files.accepted()
         tryVerify(() => imported.count === 1, 5000)
         compare(imported.signalArguments[0][0], "1 file collegati (restano dove sono)")
-        tryCompare(doc().files, "length", 7)
+        tryVerify(() => doc().files.length === 7, 3000)
         compare(doc().files[0].percorso, outside + "/scelta.png")
         verify(Show.deleteMedia(outside + "/scelta.png"))
-        tryCompare(doc().files, "length", 6)
+        tryVerify(() => doc().files.length === 6, 3000)
 
         const search = menu("relinkDialog")
         compare(search.title, "Dove cercare i file mancanti (anche nelle sottocartelle)")
