@@ -324,6 +324,8 @@ ColumnLayout {
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         drag.target: pressedButtons & Qt.LeftButton ? copy : null
                         drag.threshold: 6
+                        // The copy keeps its hot spot under the pointer from the first move on.
+                        drag.smoothed: false
 
                         property bool dragged: false
 
