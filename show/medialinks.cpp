@@ -15,16 +15,33 @@
 
 namespace {
 
-// One walk: the roots chosen and, per root, the files found under it.
+// One walk: the roots chosen and, per root, the files found under it; once the walk is whole, the
+// worker also sorts them into the pictures and videos to link and the presentations.
 struct Job : DiskScan::State
 {
     QStringList roots;
     QList<QStringList> lists;
+    bool sorted = false;
+    QStringList media;
+    QStringList presentations;
 };
 
 bool wanted(const QString &path)
 {
     return MediaFiles::isMedia(path) || Presentations::isPresentation(path);
+}
+
+// The files in natural order within each root, the roots as chosen; pictures and videos as clean
+// absolute paths.
+void sortOut(const QList<QStringList> &lists, QStringList *media, QStringList *presentations)
+{
+    const QStringList files = DiskScan::ordered(lists);
+    for (const QString &file : files) {
+        if (Presentations::isPresentation(file))
+            *presentations << file;
+        else
+            *media << QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    }
 }
 
 } // namespace
@@ -42,37 +59,53 @@ void MediaLinks::importMediaFiles(const QStringList &roots)
         m_hooks.importingChanged();
     DiskScan::start(
         m_owner, StallLimitMs, job,
-        [job] { DiskScan::expand(*job, job->roots, &wanted, &job->lists); },
-        [this, job](bool stalled) {
-            if (--m_walks == 0)
-                m_hooks.importingChanged();
+        [job] {
+            DiskScan::expand(*job, job->roots, &wanted, &job->lists);
+            if (job->cancel.load())
+                return;
+            // Only this worker writes the lists now; sorting thousands of paths in natural order
+            // would hold the window for a noticeable time.
             QList<QStringList> lists;
             {
                 QMutexLocker lock(&job->mutex);
                 lists = job->lists;
             }
-            complete(lists, stalled);
+            QStringList media;
+            QStringList presentations;
+            sortOut(lists, &media, &presentations);
+            QMutexLocker lock(&job->mutex);
+            job->media = media;
+            job->presentations = presentations;
+            job->sorted = true;
+        },
+        [this, job](bool stalled) {
+            if (--m_walks == 0)
+                m_hooks.importingChanged();
+            QList<QStringList> lists;
+            QStringList media;
+            QStringList presentations;
+            bool sorted = false;
+            {
+                QMutexLocker lock(&job->mutex);
+                lists = job->lists;
+                media = job->media;
+                presentations = job->presentations;
+                sorted = job->sorted;
+            }
+            // A walk given up left what it found so far unsorted.
+            if (!sorted)
+                sortOut(lists, &media, &presentations);
+            complete(media, presentations, stalled);
         });
 }
 
-void MediaLinks::complete(const QList<QStringList> &lists, bool stalled)
+void MediaLinks::complete(const QStringList &media, const QStringList &presentations,
+                          bool stalled)
 {
-    const QStringList files = DiskScan::ordered(lists);
-    QStringList presentations;
-    int linked = 0;
-    {
-        // Thousands of pictures from one folder cost one write of the list, not one each.
-        const Library::LinkedBatch batch(m_context.library());
-        for (const QString &file : files) {
-            if (Presentations::isPresentation(file)) {
-                presentations << file;
-                continue;
-            }
-            // A path already listed stays once, and still counts as linked by this call.
-            m_context.library().addLinked(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
-            ++linked;
-        }
-    }
+    // Each goes first in turn, all in one write; a path already listed stays once and still
+    // counts as linked by this call.
+    m_context.library().addLinked(media);
+    const int linked = int(media.size());
 
     QStringList parts;
     if (linked > 0)

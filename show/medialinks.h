@@ -42,7 +42,7 @@ public:
     static constexpr int StallLimitMs = 5000;
 
 private:
-    void complete(const QList<QStringList> &lists, bool stalled);
+    void complete(const QStringList &media, const QStringList &presentations, bool stalled);
 
     QPointer<QObject> m_owner;
     ShowContext &m_context;
