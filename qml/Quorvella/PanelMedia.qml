@@ -503,6 +503,11 @@ ColumnLayout {
         objectName: "filesDialog"
         title: qsTr("Aggiungi immagini, video o presentazioni")
         nameFilters: [qsTr("Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)")]
-        onAccepted: Show.importMediaFiles(selectedFiles)
+        // What the chooser hands over on acceptance; tests hand files here the same way.
+        function takeFiles(files) {
+            Show.importMediaFiles(files)
+        }
+
+        onAccepted: takeFiles(selectedFiles)
     }
 }

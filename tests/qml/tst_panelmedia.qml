@@ -92,6 +92,16 @@ TestCase {
         return names
     }
 
+    // Opens a folder chooser as its entry does, chooses the folder and accepts it.
+    function chooseFolder(dialog, folder) {
+        dialog.open()
+        tryCompare(dialog, "visible", true)
+        dialog.selectedFolder = folder
+        dialog.accepted()
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
     function press(item, dx, dy) {
         const start = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
         mousePress(window.contentItem, start.x, start.y)
@@ -200,9 +210,10 @@ TestCase {
     }
 
     function test_badges() {
+        // A probe that answers late shows the file as missing first; the answer re-reads the rows.
+        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "collegato", 5000)
         const far = tile(lontano)
         verify(findChild(far, "linkBadge").visible)
-        compare(findChild(far, "linkIcon").name, "collegato")
         verify(Qt.colorEqual(findChild(far, "name").color, Tema.gInk))
         compare(findChild(far, "kindBadge").visible, false)
 
@@ -540,10 +551,8 @@ TestCase {
         // A folder with nothing suitable: the core's message, the grid as it was.
         const folder = fixture.makeFolder("testi")
         fixture.writeFile("testi/nota.txt", "x")
-        const dialog = menu("folderDialog")
         messages.clear()
-        dialog.selectedFolder = folder
-        dialog.accepted()
+        chooseFolder(menu("folderDialog"), folder)
         tryVerify(() => imported.count === 1, 5000)
         compare(imported.signalArguments[0][0],
                 "Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)")
@@ -555,20 +564,21 @@ TestCase {
         const files = menu("filesDialog")
         compare(files.title, "Aggiungi immagini, video o presentazioni")
         compare(files.nameFilters, ["Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)"])
-        files.selectedFile = fixture.writePicture(outside + "/scelta.png", 30, 20)
-        files.accepted()
+        files.takeFiles([fixture.writePicture(outside + "/scelta-2.png", 30, 20),
+                         fixture.writePicture(outside + "/scelta-10.png", 30, 20)])
         tryVerify(() => imported.count === 1, 5000)
-        compare(imported.signalArguments[0][0], "1 file collegati (restano dove sono)")
-        tryVerify(() => doc().files.length === 7, 3000)
-        compare(doc().files[0].percorso, outside + "/scelta.png")
-        verify(Show.deleteMedia(outside + "/scelta.png"))
+        compare(imported.signalArguments[0][0], "2 file collegati (restano dove sono)")
+        tryVerify(() => doc().files.length === 8, 3000)
+        compare(doc().files[0].percorso, outside + "/scelta-10.png")
+        compare(doc().files[1].percorso, outside + "/scelta-2.png")
+        verify(Show.deleteMedia(outside + "/scelta-2.png"))
+        verify(Show.deleteMedia(outside + "/scelta-10.png"))
         tryVerify(() => doc().files.length === 6, 3000)
 
         const search = menu("relinkDialog")
         compare(search.title, "Dove cercare i file mancanti (anche nelle sottocartelle)")
-        search.selectedFolder = fixture.makeFolder("cerca")
         messages.clear()
-        search.accepted()
+        chooseFolder(search, fixture.makeFolder("cerca"))
         compare(messages.signalArguments[0][0], "Ricerca di 1 file mancanti in corso…")
         tryVerify(() => relinked.count === 1, 5000)
 
