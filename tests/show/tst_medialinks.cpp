@@ -93,14 +93,14 @@ private Q_SLOTS:
         QThreadPool::globalInstance()->waitForDone();
     }
 
-    void chosenFilesAreLinkedInNaturalOrder();
+    void chosenFilesAreLinkedInTheOrderChosen();
     void reports_data();
     void reports();
     void hungWalksAreReportedWithWhatTheyFound();
     void thousandsOfPicturesWriteTheListOnce();
 };
 
-void TestMediaLinks::chosenFilesAreLinkedInNaturalOrder()
+void TestMediaLinks::chosenFilesAreLinkedInTheOrderChosen()
 {
     MediaShow f;
     QVERIFY(f.write({}));
