@@ -142,6 +142,8 @@ public:
     const QStringList &linked() const { return m_linked; }
     void loadLinked();
     void addLinked(const QString &path);
+    // As addLinked of each path in turn (the last ends up first), with one write.
+    void addLinked(const QStringList &paths);
     void removeLinked(const QString &path);
     void replaceLinked(const QString &oldPath, const QString &newPath);
     // While one lives, the linked list changes in memory only; the list file is written once,

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -164,6 +165,24 @@ void Library::addLinked(const QString &path)
     if (!isAbsolutePath(cleaned) || m_linked.contains(cleaned))
         return;
     m_linked.prepend(cleaned);
+    saveLinked();
+}
+
+void Library::addLinked(const QStringList &paths)
+{
+    // One pass with a set: thousands of paths against thousands listed, not each against each.
+    QSet<QString> listed(m_linked.cbegin(), m_linked.cend());
+    QStringList added;
+    for (const QString &path : paths) {
+        const QString cleaned = QDir::cleanPath(path);
+        if (!isAbsolutePath(cleaned) || listed.contains(cleaned))
+            continue;
+        listed.insert(cleaned);
+        added.prepend(cleaned);
+    }
+    if (added.isEmpty())
+        return;
+    m_linked = added + m_linked;
     saveLinked();
 }
 

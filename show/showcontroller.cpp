@@ -17,6 +17,7 @@
 #include "show/eventsandrundowns.h"
 #include "show/livestate.h"
 #include "show/mediaimport.h"
+#include "show/medialinks.h"
 #include "show/mediajobs.h"
 #include "show/medialibrary.h"
 #include "show/onaircontrol.h"
@@ -160,6 +161,11 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
                                 [this] { Q_EMIT mediaChanged(); }});
     m_mediaImport = std::make_unique<MediaImport>(*m_context, *m_backgroundService, *m_blockEditing,
                                                   *m_presentations);
+    m_mediaLinks = std::make_unique<MediaLinks>(
+        this, *m_context, *m_presentations,
+        MediaLinks::Hooks{[this] { Q_EMIT importingMediaChanged(); },
+                          [this] { Q_EMIT mediaChanged(); },
+                          [this](const QString &text) { Q_EMIT mediaImported(text); }});
 
     connect(&m_document, &ShowDocument::eventOpened, this, [this] {
         m_currentScaletta = 0;
@@ -716,6 +722,16 @@ QString ShowController::importPresentations(const QVariant &urls, const QString 
 QString ShowController::presentationConverter() const
 {
     return Presentations::converterName();
+}
+
+void ShowController::importMediaFiles(const QVariant &urls)
+{
+    m_mediaLinks->importMediaFiles(localPaths(urls));
+}
+
+bool ShowController::importingMedia() const
+{
+    return m_mediaLinks->importing();
 }
 
 int ShowController::pendingImports() const

@@ -26,6 +26,7 @@ class EventsAndRundowns;
 class LinkedFiles;
 class LiveState;
 class MediaImport;
+class MediaLinks;
 class PresentationJobs;
 class MediaJobs;
 class MediaLibrary;
@@ -147,7 +148,7 @@ public:
     int pendingImports() const;
     bool collecting() const;
     bool relinking() const;
-    bool importingMedia() const { return m_mediaScans > 0; }
+    bool importingMedia() const;
 
     // The cached translation of a Bible id; an empty or unknown id gives the first one.
     const BibleLibrary &bibleById(const QString &id) const;
@@ -227,6 +228,8 @@ public:
     // Presentations as blocks of their page pictures, drawn by jobs; see PresentationJobs.
     Q_INVOKABLE QString importPresentations(const QVariant &urls, const QString &intoUid);
     Q_INVOKABLE QString presentationConverter() const;
+    // Pictures and videos linked where they lie, presentations imported; see MediaLinks.
+    Q_INVOKABLE void importMediaFiles(const QVariant &urls);
     // Song files into the library; with importFilesAt also as song blocks of the current rundown
     // at index (negative: after the current block).
     Q_INVOKABLE QString importFiles(const QVariant &urls);
@@ -383,7 +386,6 @@ private:
     VideoPosters *m_posters = nullptr;
     LinkedFiles *m_linkedFiles = nullptr;
     QTimer m_saveTimer;
-    int m_mediaScans = 0;
     std::unique_ptr<ShowContext> m_context;
     // The areas the invokables forward to.
     std::unique_ptr<OnAirControl> m_onAir;
@@ -396,6 +398,7 @@ private:
     std::unique_ptr<SongListsAndExport> m_songExport;
     std::unique_ptr<PresentationJobs> m_presentations;
     std::unique_ptr<MediaImport> m_mediaImport;
+    std::unique_ptr<MediaLinks> m_mediaLinks;
     std::unique_ptr<MediaLibrary> m_mediaLibrary;
     std::unique_ptr<MediaJobs> m_mediaJobs;
 };

@@ -2619,6 +2619,25 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
+            <translation>Keine passenden Dateien (Bilder, Videos, PDF, PowerPoint, Keynote)</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun file trovato</source>
+            <translation>Der Ordner antwortet nicht: keine Dateien gefunden</translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i file trovati fin lì</source>
+            <translation>der Ordner antwortet nicht: nur die bis dahin gefundenen Dateien</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file collegati (restano dove sono)</source>
+            <translation>
+                <numerusform>%n Datei verknüpft (bleibt, wo sie ist)</numerusform>
+                <numerusform>%n Dateien verknüpft (bleiben, wo sie sind)</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Präsentationen in Vorbereitung: %1</translation>
         </message>
@@ -3648,6 +3667,149 @@
         <message>
             <source>Chiudi</source>
             <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Medien und Präsentationen (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Bilder, Videos oder Präsentationen hinzufügen</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Wo die fehlenden Dateien gesucht werden (auch in Unterordnern)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Ordner mit Bildern, Videos oder Präsentationen (auch Unterordner)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Ja, „%1“ löschen (kommt in den Papierkorb)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Ja, löschen (in %n Folie: sie bleibt leer)</numerusform>
+                <numerusform>Ja, löschen (in %n Folien: sie bleiben leer)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Ja, „%1“ herausnehmen (die Datei bleibt, wo sie ist)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Ja, herausnehmen (die Datei bleibt, wo sie ist; sie ist in %n Folie)</numerusform>
+                <numerusform>Ja, herausnehmen (die Datei bleibt, wo sie ist; sie ist in %n Folien)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Aus der Bibliothek löschen</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Aus der Bibliothek nehmen</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>%1 zeigen</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Zum Ablauf hinzufügen</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Keine Dateien. Nutze „Dateien hinzufügen…“ oder ziehe Dateien in den Ablauf.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>oder in den Block oder den Ablauf ziehen</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Klick: in einem neuen Block nach dem aktiven hinzufügen</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Klick: zum Block „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Suchen…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n Datei fehlt in diesem Ereignis</numerusform>
+                <numerusform>%n Dateien fehlen in diesem Ereignis</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Ungenutzte Dateien…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Dateien des Ereignisses sammeln (%n verknüpft)</numerusform>
+                <numerusform>Dateien des Ereignisses sammeln (%n verknüpft)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Dateien werden gesammelt…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Fehlende Dateien suchen…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Fehlende Dateien suchen (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Fehlende Dateien werden gesucht…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Ordner hinzufügen…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Ordner wird gelesen…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Eine oder mehrere Dateien (⌘-Klick für mehrere); für einen ganzen Ordner: ⋯ → Ordner hinzufügen. Die Dateien bleiben, wo sie sind: Brevano verknüpft sie</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Dateien hinzufügen…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Präsentationen</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Videos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Alle</translation>
         </message>
     </context>
 </TS>

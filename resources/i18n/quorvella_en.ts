@@ -2619,6 +2619,25 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
+            <translation>No suitable files (pictures, videos, PDF, PowerPoint, Keynote)</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun file trovato</source>
+            <translation>The folder is not responding: no files found</translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i file trovati fin lì</source>
+            <translation>the folder is not responding: only the files found so far</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file collegati (restano dove sono)</source>
+            <translation>
+                <numerusform>%n file linked (it stays where it is)</numerusform>
+                <numerusform>%n files linked (they stay where they are)</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Presentations being prepared: %1</translation>
         </message>
@@ -3648,6 +3667,149 @@
         <message>
             <source>Chiudi</source>
             <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Media and presentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Add pictures, videos or presentations</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Where to look for the missing files (sub-folders too)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Folder of pictures, videos or presentations (sub-folders too)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Yes, delete “%1” (it goes to the trash)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Yes, delete (it is in %n slide: it will be left empty)</numerusform>
+                <numerusform>Yes, delete (it is in %n slides: they will be left empty)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Yes, remove “%1” (the file stays where it is)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Yes, remove (the file stays where it is; it is in %n slide)</numerusform>
+                <numerusform>Yes, remove (the file stays where it is; it is in %n slides)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Delete from the library</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Remove from the library</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Show %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Add to the rundown</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>No files. Use “Add files…” or drag files into the rundown.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>or drag into the block or the rundown</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Click: add in a new block, after the active one</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Click: add to the block “%1”</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Find…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n file missing in this event</numerusform>
+                <numerusform>%n files missing in this event</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Unused files…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Collect the event's files (%n linked)</numerusform>
+                <numerusform>Collect the event's files (%n linked)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Collecting files…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Find missing files…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Find missing files (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Searching for missing files…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Add a folder…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Reading the folder…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>One or more files (⌘-click to choose several); for a whole folder: ⋯ → Add a folder. The files stay where they are: Brevano links them</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Add files…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Presentations</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Videos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Pictures</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>All</translation>
         </message>
     </context>
 </TS>

@@ -2619,6 +2619,25 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
+            <translation>Ningún archivo adecuado (imágenes, vídeos, PDF, PowerPoint, Keynote)</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun file trovato</source>
+            <translation>La carpeta no responde: no se encontró ningún archivo</translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i file trovati fin lì</source>
+            <translation>la carpeta no responde: solo los archivos encontrados hasta ahora</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file collegati (restano dove sono)</source>
+            <translation>
+                <numerusform>%n archivo vinculado (se queda donde está)</numerusform>
+                <numerusform>%n archivos vinculados (se quedan donde están)</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Presentaciones en preparación: %1</translation>
         </message>
@@ -3648,6 +3667,149 @@
         <message>
             <source>Chiudi</source>
             <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Medios y presentaciones (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Añadir imágenes, vídeos o presentaciones</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Dónde buscar los archivos que faltan (también en las subcarpetas)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Carpeta de imágenes, vídeos o presentaciones (también las subcarpetas)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Sí, eliminar «%1» (va a la papelera)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Sí, eliminar (está en %n diapositiva: quedará vacía)</numerusform>
+                <numerusform>Sí, eliminar (está en %n diapositivas: quedarán vacías)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Sí, quitar «%1» (el archivo se queda donde está)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Sí, quitar (el archivo se queda donde está; está en %n diapositiva)</numerusform>
+                <numerusform>Sí, quitar (el archivo se queda donde está; está en %n diapositivas)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Eliminar de la biblioteca</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Quitar de la biblioteca</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Mostrar %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Añadir a la escaleta</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Ningún archivo. Usa «Añadir archivos…» o arrastra los archivos a la escaleta.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>o arrastra al bloque o a la escaleta</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Clic: añadir en un bloque nuevo, tras el activo</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Clic: añadir al bloque «%1»</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Buscar…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>Falta %n archivo en este evento</numerusform>
+                <numerusform>Faltan %n archivos en este evento</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Archivos sin usar…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Recopilar los archivos del evento (%n vinculado)</numerusform>
+                <numerusform>Recopilar los archivos del evento (%n vinculados)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Recopilando archivos…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Buscar archivos que faltan…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Buscar archivos que faltan (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Buscando los archivos que faltan…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Añadir una carpeta…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Leyendo la carpeta…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Uno o más archivos (⌘-clic para elegir varios); para una carpeta entera: ⋯ → Añadir una carpeta. Los archivos se quedan donde están: Brevano los vincula</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Añadir archivos…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Presentaciones</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Imágenes</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Todos</translation>
         </message>
     </context>
 </TS>

@@ -2619,6 +2619,25 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
+            <translation>Aucun fichier adapté (images, vidéos, PDF, PowerPoint, Keynote)</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun file trovato</source>
+            <translation>Le dossier ne répond pas : aucun fichier trouvé</translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i file trovati fin lì</source>
+            <translation>le dossier ne répond pas : seuls les fichiers trouvés jusque-là</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file collegati (restano dove sono)</source>
+            <translation>
+                <numerusform>%n fichier lié (il reste où il est)</numerusform>
+                <numerusform>%n fichiers liés (ils restent où ils sont)</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Présentations en préparation : %1</translation>
         </message>
@@ -3648,6 +3667,149 @@
         <message>
             <source>Chiudi</source>
             <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Médias et présentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Ajouter des images, des vidéos ou des présentations</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Où chercher les fichiers manquants (sous-dossiers compris)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Dossier d'images, de vidéos ou de présentations (sous-dossiers compris)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Oui, supprimer « %1 » (il va à la corbeille)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Oui, supprimer (il est dans %n diapositive : elle restera vide)</numerusform>
+                <numerusform>Oui, supprimer (il est dans %n diapositives : elles resteront vides)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Oui, retirer « %1 » (le fichier reste où il est)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Oui, retirer (le fichier reste où il est ; il est dans %n diapositive)</numerusform>
+                <numerusform>Oui, retirer (le fichier reste où il est ; il est dans %n diapositives)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Supprimer de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Retirer de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Afficher %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Ajouter au déroulé</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Aucun fichier. Utilisez « Ajouter des fichiers… » ou faites glisser les fichiers dans le déroulé.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>ou faites glisser dans le bloc ou le déroulé</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Clic : ajouter dans un nouveau bloc, après celui en cours</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Clic : ajouter au bloc « %1 »</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Trouver…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n fichier manquant dans cet événement</numerusform>
+                <numerusform>%n fichiers manquants dans cet événement</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Fichiers inutilisés…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Rassembler les fichiers de l'événement (%n lié)</numerusform>
+                <numerusform>Rassembler les fichiers de l'événement (%n liés)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Rassemblement des fichiers…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Trouver les fichiers manquants…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Trouver les fichiers manquants (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Recherche des fichiers manquants…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Ajouter un dossier…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Lecture du dossier…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Un ou plusieurs fichiers (⌘-clic pour en choisir plusieurs) ; pour un dossier entier : ⋯ → Ajouter un dossier. Les fichiers restent où ils sont : Brevano les lie</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Ajouter des fichiers…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Présentations</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Tous</translation>
         </message>
     </context>
 </TS>

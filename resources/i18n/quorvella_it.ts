@@ -154,6 +154,13 @@
     <context>
         <name>ShowController</name>
         <message numerus="yes">
+            <source>%n file collegati (restano dove sono)</source>
+            <translation>
+                <numerusform>%n file collegato (resta dov'è)</numerusform>
+                <numerusform>%n file collegati (restano dove sono)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%1: %n slide pronte</source>
             <translation>
                 <numerusform>%1: %n slide pronta</numerusform>
@@ -357,6 +364,37 @@
             <translation>
                 <numerusform>%n testo</numerusform>
                 <numerusform>%n testi</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Sì, elimina (è in %n slide: resterà vuota)</numerusform>
+                <numerusform>Sì, elimina (è in %n slide: resteranno vuote)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Sì, togli (il file resta dov'è; è in %n slide)</numerusform>
+                <numerusform>Sì, togli (il file resta dov'è; è in %n slide)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n file mancante in questo evento</numerusform>
+                <numerusform>%n file mancanti in questo evento</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Raccogli i file dell'evento (%n collegato)</numerusform>
+                <numerusform>Raccogli i file dell'evento (%n collegati)</numerusform>
             </translation>
         </message>
     </context>

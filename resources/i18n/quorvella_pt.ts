@@ -2619,6 +2619,25 @@
     <context>
         <name>ShowController</name>
         <message>
+            <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
+            <translation>Nenhum arquivo adequado (imagens, vídeos, PDF, PowerPoint, Keynote)</translation>
+        </message>
+        <message>
+            <source>La cartella non risponde: nessun file trovato</source>
+            <translation>A pasta não responde: nenhum arquivo encontrado</translation>
+        </message>
+        <message>
+            <source>la cartella non risponde: solo i file trovati fin lì</source>
+            <translation>a pasta não responde: só os arquivos encontrados até agora</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file collegati (restano dove sono)</source>
+            <translation>
+                <numerusform>%n arquivo vinculado (fica onde está)</numerusform>
+                <numerusform>%n arquivos vinculados (ficam onde estão)</numerusform>
+            </translation>
+        </message>
+        <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Apresentações em preparação: %1</translation>
         </message>
@@ -3648,6 +3667,149 @@
         <message>
             <source>Chiudi</source>
             <translation>Fechar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Mídia e apresentações (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Adicionar imagens, vídeos ou apresentações</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Onde procurar os arquivos ausentes (também nas subpastas)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Pasta de imagens, vídeos ou apresentações (também as subpastas)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Sim, excluir “%1” (vai para a lixeira)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Sim, excluir (está em %n slide: ficará vazio)</numerusform>
+                <numerusform>Sim, excluir (está em %n slides: ficarão vazios)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Sim, tirar “%1” (o arquivo fica onde está)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Sim, tirar (o arquivo fica onde está; está em %n slide)</numerusform>
+                <numerusform>Sim, tirar (o arquivo fica onde está; está em %n slides)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Excluir da biblioteca</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Tirar da biblioteca</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Mostrar %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Adicionar ao roteiro</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Nenhum arquivo. Use “Adicionar arquivos…” ou arraste os arquivos para o roteiro.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>ou arraste para o bloco ou o roteiro</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Clique: adicionar em um bloco novo, depois do ativo</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Clique: adicionar ao bloco “%1”</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Encontrar…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n arquivo ausente neste evento</numerusform>
+                <numerusform>%n arquivos ausentes neste evento</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Arquivos não usados…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Reunir os arquivos do evento (%n vinculado)</numerusform>
+                <numerusform>Reunir os arquivos do evento (%n vinculados)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Reunindo arquivos…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Encontrar arquivos ausentes…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Encontrar arquivos ausentes (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Procurando os arquivos ausentes…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Adicionar uma pasta…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Lendo a pasta…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Um ou mais arquivos (⌘-clique para escolher vários); para uma pasta inteira: ⋯ → Adicionar uma pasta. Os arquivos ficam onde estão: o Brevano os vincula</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Adicionar arquivos…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Apresentações</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Imagens</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Todos</translation>
         </message>
     </context>
 </TS>

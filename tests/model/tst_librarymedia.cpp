@@ -220,6 +220,33 @@ private Q_SLOTS:
         QCOMPARE(writes, 3);
     }
 
+    // Thousands of paths at once: each as if added in turn, duplicates and relative paths left
+    // out, one write in all.
+    void addingManyLinksAtOnce()
+    {
+        const QString file = library.root() + QStringLiteral("/media-collegati.json");
+        library.addLinked(QStringLiteral("/srv/b.mp4"));
+        QStringList paths{QStringLiteral("/srv/a.mp4"), QStringLiteral("relativo.mp4"),
+                          QStringLiteral("/srv//b.mp4"), QStringLiteral("/srv/c/../c.mp4"),
+                          QStringLiteral("/srv/a.mp4"), QString()};
+        for (int i = 0; i < 3000; ++i)
+            paths << QStringLiteral("/srv/molti/%1.png").arg(i);
+        int writes = 0;
+        library.setOnWriteRefused([&writes](const QString &) { ++writes; });
+        QVERIFY(writeAll(file, R"({"formato": "quorvella.media-collegati/2", "file": ["/srv/b.mp4"]})"));
+        library.loadLinked();
+
+        library.addLinked(paths);
+        QCOMPARE(writes, 1);
+        const QStringList linked = library.linked();
+        QCOMPARE(linked.size(), 3003);
+        QCOMPARE(linked.first(), QStringLiteral("/srv/molti/2999.png"));
+        QCOMPARE(linked.mid(3000), (QStringList{QStringLiteral("/srv/c.mp4"), QStringLiteral("/srv/a.mp4"),
+                                                QStringLiteral("/srv/b.mp4")}));
+        library.addLinked(QStringList{QStringLiteral("/srv/a.mp4"), QStringLiteral("relativo")});
+        QCOMPARE(writes, 1);
+    }
+
     void loadLinkedDropsBadEntries()
     {
         library.addLinked(QStringLiteral("/vecchio.mp4"));

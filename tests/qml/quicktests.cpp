@@ -951,6 +951,9 @@ public:
     {
         m_rig.controller().library().addLinked(QUrl(url).toLocalFile());
     }
+    // A folder outside the library (its path): the names given to writePicture, stallPicture
+    // and removeFile may be absolute, so linked files can lie here.
+    Q_INVOKABLE QString outsideFolder() const { return m_outside.path(); }
     Q_INVOKABLE bool fileExists(const QString &url) const
     {
         return QFileInfo::exists(QUrl(url).toLocalFile());
@@ -1027,6 +1030,7 @@ private:
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;
+    TestSupport::ScratchDir m_outside;
     QQmlEngine *m_offscreenEngine = nullptr;
     QQmlEngine *m_outputEngine = nullptr;
     SettingsController *m_outputSettings = nullptr;
