@@ -2,16 +2,16 @@ import QtQuick
 import Quorvella
 
 // A rectangle that cuts its own fill, border and children to its rounded corners; plain clipping
-// would cut only to the rectangle. The software renderer draws no mask: there the effect draws
-// the layer plainly, cut to the rectangle.
+// would cut only to the rectangle. The software renderer draws no mask: there the layer alone
+// cuts to the rectangle.
 Rectangle {
     id: clipRoot
 
     layer.enabled: true
-    // Always the same effect: one switched on once the window has started drawing leaves the clip
-    // tied to that window after it leaves it (Qt 6.4), and the window's teardown then reaches
-    // into freed memory, a crash when the program closes.
-    layer.effect: roundMask
+    // Chosen once, before any window: an effect switched on after the window has started drawing
+    // leaves the clip tied to that window after it leaves it (Qt 6.4), and the window's teardown
+    // then reaches into freed memory, a crash when the program closes.
+    layer.effect: UiPlatform.shaders ? roundMask : null
 
     Component {
         id: roundMask
