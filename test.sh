@@ -18,15 +18,18 @@ cmake -S . -B "$build_dir" -G Ninja \
     -DBREVANO_BUILD_TESTS=ON \
     -DBREVANO_BUILD_BENCH=OFF
 cmake --build "$build_dir" --parallel "$jobs"
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs"
+# The pixel tests draw real windows with Mesa: under the sanitizers they take three times as long,
+# so they run in the second build below.
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" -E '^qml_pixels_'
 
 # The tests that play media once more in a build without sanitizers: AddressSanitizer's allocator
 # stands in for glibc's heap checks, so a media back end that corrupts the heap passes unseen there.
+# The pixel tests run here too, in real windows, under the same heap checks.
 media_dir="${build_dir}-media"
 media_targets=(qml_quicktests media_tst_backgroundservice media_tst_linkedreader
     media_tst_videoposters output_tst_livecameras show_tst_showcontroller)
 media_tests='^(qml_quick_(backgroundlayer|boardmenus|director|liveshortcuts|networkview|regiaview'
-media_tests+='|slideview|textlayer|videoguard)|qml_pixels_(barandrail|slideview)'
+media_tests+='|slideview|textlayer|videoguard)|qml_pixels_.*'
 media_tests+='|media_(backgroundservice|linkedreader|videoposters)|output_livecameras'
 media_tests+='|show_showcontroller)$'
 # The fonts the first build fetched serve this one too.

@@ -55,22 +55,28 @@ function(brevano_folder_tests folder)
         target_compile_definitions(${_pch} PRIVATE
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
         target_precompile_headers(${_pch} PRIVATE "${PROJECT_SOURCE_DIR}/tests/common/precompiled.h")
-        set_target_properties(${_pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        set_target_properties(${_pch} PROPERTIES AUTOMOC OFF)
     endif()
     foreach(_src IN LISTS _tests)
         get_filename_component(_name "${_src}" NAME_WE)
         string(REGEX REPLACE "^tst_" "" _short "${_name}")
         set(_exe ${folder}_${_name})
+        # A test includes its own moc output ("tst_<name>.moc"), which moc makes from that file
+        # alone. The automatic moc would read every toolkit header the program's include paths
+        # reach and add an empty unit compiled with the precompiled headers: seconds per program.
+        # Its own target, so it waits for no library the test links.
+        set(_moc_dir "${CMAKE_CURRENT_BINARY_DIR}/${_exe}_moc")
+        qt_generate_moc("${_src}" "${_moc_dir}/${_name}.moc")
+        add_custom_target(${_exe}_moc DEPENDS "${_moc_dir}/${_name}.moc")
         add_executable(${_exe} "${_src}")
+        set_target_properties(${_exe} PROPERTIES AUTOMOC OFF)
+        target_include_directories(${_exe} PRIVATE "${_moc_dir}")
+        add_dependencies(${_exe} ${_exe}_moc)
         target_link_libraries(${_exe} PRIVATE brevano_testcommon ${ARG_DEPENDS} Qt6::Test)
         target_compile_definitions(${_exe} PRIVATE
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
         if(_pch)
             target_precompile_headers(${_exe} REUSE_FROM ${_pch})
-            # moc's collection file is empty in a test (each includes its own .moc): loading the
-            # large header image for it would cost seconds a program.
-            set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${_exe}_autogen/mocs_compilation.cpp"
-                TARGET_DIRECTORY ${_exe} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
         add_test(NAME ${folder}_${_short}
             COMMAND "${PROJECT_SOURCE_DIR}/tests/common/run-isolated.sh" $<TARGET_FILE:${_exe}>)

@@ -8,7 +8,10 @@ Rectangle {
     id: clipRoot
 
     layer.enabled: true
-    layer.effect: GraphicsInfo.shaderType === GraphicsInfo.RhiShader ? roundMask : null
+    // Chosen once, before any window: an effect switched on after the window has started drawing
+    // leaves the clip tied to that window after it leaves it (Qt 6.4), and the window's teardown
+    // then reaches into freed memory, a crash when the program closes.
+    layer.effect: UiPlatform.shaders ? roundMask : null
 
     Component {
         id: roundMask

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 
 #include <type_traits>
@@ -65,4 +67,10 @@ QUrl UiPlatform::startFolder(const QString &kind)
         : kind == QLatin1String("documenti") ? QStandardPaths::DocumentsLocation
                                              : QStandardPaths::PicturesLocation);
     return QUrl::fromLocalFile(QFileInfo(folder).isDir() ? folder : QDir::homePath());
+}
+
+bool UiPlatform::shaders()
+{
+    return QQuickWindow::sceneGraphBackend() != QLatin1String("software")
+        && QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
 }

@@ -18,6 +18,7 @@ class UiPlatform : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool mac READ mac NOTIFY changed)
     Q_PROPERTY(QString colorScheme READ colorScheme NOTIFY changed)
+    Q_PROPERTY(bool shaders READ shaders CONSTANT)
 
 public:
     // No default constructor: the UI engine must take the one instance from create().
@@ -37,6 +38,10 @@ public:
     // system, so it stays empty there.
     QString colorScheme() const { return m_colorScheme; }
     void setColorScheme(const QString &scheme);
+
+    // Whether the scene graph draws shader effects (not the software renderer). Known before
+    // any window exists, unlike GraphicsInfo, so a document can choose its effect once.
+    static bool shaders();
 
     // Where a file dialog opens: the user's Videos folder for "video", else the Pictures folder;
     // the home folder when that one is missing.

@@ -40,6 +40,11 @@ Item {
         name: "SettingsDialog"
         when: windowShown
 
+        // As in the program: a new language retranslates the window's documents.
+        function initTestCase() {
+            fixture.followLanguageInWindow(true)
+        }
+
         // Back to the defaults through the setters, so everything that follows the store hears
         // of it, then an empty store.
         function init() {
@@ -576,7 +581,6 @@ Item {
         }
 
         function test_languageChangesTheDialogAtOnce() {
-            fixture.followLanguage()
             openDialog("interfaccia")
             const box = find("language")
             const names = ["Italiano", "English", "Español", "Português", "Deutsch", "Français"]
@@ -692,6 +696,10 @@ Item {
             mouseClick(sectionEntry("interfaccia"))
             mouseClick(card("sistema"))
             choose(find("language"), 5)
+            // The section list is made anew in French: its entries take their places at the
+            // next layout, before the operator can reach them.
+            tryVerify(() => sectionEntry("info").title === "Informations"
+                      && sectionEntry("info").y > sectionEntry("interfaccia").y)
             mouseClick(sectionEntry("info"))
             mouseClick(find("autoCheck"))
 
@@ -713,7 +721,8 @@ Item {
             compare(find("output-outputRegia").currentIndex, 2)
             compare(find("stageTemplate").currentIndex, find("stageTemplate").count - 1)
             mouseClick(sectionEntry("sorgenti"))
-            compare([badgeOf("B"), badgeOf("A")], ["Ingresso 1", "Ingresso 2"])
+            // In French now: "Entrée 1", "Entrée 2".
+            compare([badgeOf("B"), badgeOf("A")], ["Entrée 1", "Entrée 2"])
             compare(valueText("textFadeMs"), "1500 ms")
             compare(valueText("backgroundFadeMs"), "0 ms")
             compare(find("logoMode").currentIndex, 1)

@@ -112,6 +112,36 @@ Rectangle {
         }
     }
 
+    Rectangle {
+        id: lateClipGround
+        x: 500
+        y: 200
+        width: 140
+        height: 140
+        color: "white"
+    }
+
+    // Made away from the window, as a dialog's content is until it first opens.
+    Component {
+        id: lateClipComponent
+        Item {
+            property alias clip: lateClip
+
+            width: 140
+            height: 140
+
+            RoundClip {
+                id: lateClip
+                x: 20
+                y: 20
+                width: 100
+                height: 100
+                radius: 8
+                color: "red"
+            }
+        }
+    }
+
     TestCase {
         id: test
         name: "ComponentPixels"
@@ -142,6 +172,22 @@ Rectangle {
             sameColor(image.pixel(110, 70), "blue", "child inside")
             sameColor(image.pixel(125, 70), "white", "child past the edge")
             sameColor(image.pixel(140, 20), "red", "corner of radius 0")
+        }
+
+        // A clip that only meets the window once it draws must still let go of it when it
+        // leaves; a clip still tied to the window is reached by the window's teardown after the
+        // window's own parts are gone, a crash when the program closes.
+        function test_roundClipLetsGoOfTheWindow() {
+            const content = lateClipComponent.createObject(null)
+            content.parent = lateClipGround
+            waitForRendering(lateClipGround)
+            // Drawn with its rounded corners, the mask in place.
+            tryVerify(() => Qt.colorEqual(grabImage(lateClipGround).pixel(70, 70), "red")
+                      && Qt.colorEqual(grabImage(lateClipGround).pixel(20, 20), "white"))
+            verify(content.clip.Window.window !== null)
+            content.parent = null
+            compare(content.clip.Window.window, null)
+            content.destroy()
         }
 
         function test_cardShadowFallsBelow_data() {
