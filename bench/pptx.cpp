@@ -251,7 +251,9 @@ int main(int argc, char **argv)
         QJsonObject d = compare(deck.name, ours.result.pages, ref.pages, sheets);
         QJsonArray kinds;
         for (const OfficeDecks::SlideInfo &slide : deck.slides)
-            kinds.append(slide.text ? QStringLiteral("testo") : QStringLiteral("forme"));
+            kinds.append(slide.chart  ? QStringLiteral("grafico")
+                         : slide.text ? QStringLiteral("testo")
+                                      : QStringLiteral("forme"));
         d[QStringLiteral("kinds")] = kinds;
         d[QStringLiteral("error")] = ours.result.error;
         d[QStringLiteral("notDrawn")] = ours.result.notDrawn;

@@ -27,6 +27,12 @@ namespace OfficeDecks {
 constexpr double pageWidthCm = 28;
 constexpr double pageHeightCm = 15.75;
 
+// The master page's ground, under every page that has no background of its own.
+inline QColor masterGround()
+{
+    return QColor(0xe4, 0xec, 0xf4);
+}
+
 struct Run
 {
     QString text;
@@ -40,11 +46,36 @@ struct TextFrame
     QList<Run> runs;
 };
 
+struct ChartSeries
+{
+    QString name;
+    QList<double> values;
+    QColor color;
+};
+
+// A chart written into a page with its own table of values; LibreOffice saves it as a chart
+// part whose caches hold these values.
+struct ChartInfo
+{
+    QRectF cm;
+    QString kind; // the chart class: "bar", "line", "area", "circle", "ring"
+    bool stacked = false;
+    bool horizontal = false; // bars along the x axis
+    QString title;
+    QList<QString> categories;
+    QList<ChartSeries> series;
+    QList<QColor> pointColors; // pies: one colour per slice
+
+    bool isPie() const { return kind == QLatin1String("circle") || kind == QLatin1String("ring"); }
+};
+
 struct SlideInfo
 {
     QString what; // a few words: what the slide shows
     bool text = false; // the page carries text (a lower similarity is expected)
+    bool chart = false; // the page carries charts (laid out differently from LibreOffice's)
     QList<TextFrame> frames;
+    QList<ChartInfo> charts;
 };
 
 struct DeckInfo
@@ -243,6 +274,7 @@ inline QString Writer::document() const
                "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
                "xmlns:presentation=\"urn:oasis:names:tc:opendocument:xmlns:presentation:1.0\" "
                "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+               "xmlns:chart=\"urn:oasis:names:tc:opendocument:xmlns:chart:1.0\" "
                "office:version=\"1.3\" "
                "office:mimetype=\"application/vnd.oasis.opendocument.presentation\">"
                "<office:font-face-decls><style:font-face style:name=\"DejaVu Sans\" "
@@ -259,7 +291,7 @@ inline QString Writer::document() const
                "<style:text-properties %2 fo:font-size=\"18pt\"/></style:style>"
                "<style:style style:name=\"Sfondo-background\" style:family=\"presentation\">"
                "<style:graphic-properties draw:stroke=\"none\" draw:fill=\"solid\" "
-               "draw:fill-color=\"#e4ecf4\"/></style:style>"
+               "draw:fill-color=\"%6\"/></style:style>"
                "<style:style style:name=\"Sfondo-backgroundobjects\" "
                "style:family=\"presentation\"/>"
                "<style:style style:name=\"Sfondo-title\" style:family=\"presentation\">"
@@ -289,7 +321,7 @@ inline QString Writer::document() const
                "fo:margin-right=\"0cm\" fo:page-width=\"28cm\" fo:page-height=\"15.75cm\" "
                "style:print-orientation=\"landscape\"/></style:page-layout>"
                "<style:style style:name=\"Mdp1\" style:family=\"drawing-page\">"
-               "<style:drawing-page-properties draw:fill=\"solid\" draw:fill-color=\"#e4ecf4\" "
+               "<style:drawing-page-properties draw:fill=\"solid\" draw:fill-color=\"%6\" "
                "draw:background-size=\"full\"/></style:style>"
                "<style:style style:name=\"Mgr1\" style:family=\"graphic\" "
                "style:parent-style-name=\"standard\"><style:graphic-properties draw:fill=\"solid\" "
@@ -310,7 +342,7 @@ inline QString Writer::document() const
                "</style:master-page></office:master-styles>"
                "<office:body><office:presentation>%5</office:presentation></office:body>"
                "</office:document>\n")
-        .arg(m_styles, textStyleProps, list, m_automatic, m_body);
+        .arg(m_styles, textStyleProps, list, m_automatic, m_body, masterGround().name());
 }
 
 // The shapes of one page, with the text frames it records.
@@ -520,8 +552,100 @@ public:
                         box(QRectF(r.x(), r.y(), width, rowHeight * rows.size())), body);
     }
 
+    // A chart as LibreOffice keeps one inside a page: a chart document of its own, with its
+    // values in a local table (categories in column A, a column per series, names in row 1).
+    void chart(const ChartInfo &c)
+    {
+        const auto column = [](qsizetype i) { return QString(QChar(u'B' + int(i))); };
+        const int last = int(c.categories.size()) + 1;
+        const auto graphic = [](const QString &name, const QColor &color) {
+            return QStringLiteral("<style:style style:name=\"%1\" style:family=\"chart\">"
+                                  "<style:graphic-properties draw:fill=\"solid\" "
+                                  "draw:fill-color=\"%2\" draw:stroke=\"solid\" "
+                                  "svg:stroke-color=\"%2\" svg:stroke-width=\"0.08cm\"/>"
+                                  "</style:style>")
+                .arg(name, color.name());
+        };
+        QString styles = QStringLiteral("<style:style style:name=\"area\" style:family=\"chart\">"
+                                        "<style:chart-properties chart:stacked=\"%1\" "
+                                        "chart:vertical=\"%2\"/></style:style>")
+                             .arg(c.stacked ? QStringLiteral("true") : QStringLiteral("false"),
+                                  c.horizontal ? QStringLiteral("true") : QStringLiteral("false"));
+        QString series;
+        for (qsizetype i = 0; i < c.series.size(); ++i) {
+            styles += graphic(QStringLiteral("serie%1").arg(i), c.series[i].color);
+            QString points;
+            for (qsizetype k = 0; k < c.pointColors.size(); ++k) {
+                if (i == 0)
+                    styles += graphic(QStringLiteral("punto%1").arg(k), c.pointColors[k]);
+                points += QStringLiteral("<chart:data-point chart:style-name=\"punto%1\"/>").arg(k);
+            }
+            series += QStringLiteral("<chart:series chart:style-name=\"serie%1\" "
+                                     "chart:values-cell-range-address=\"local-table.$%2$2:.$%2$%3\" "
+                                     "chart:label-cell-address=\"local-table.$%2$1\">%4"
+                                     "</chart:series>")
+                          .arg(i)
+                          .arg(column(i))
+                          .arg(last)
+                          .arg(points);
+        }
+        const auto cell = [](const QString &text) {
+            return QStringLiteral("<table:table-cell office:value-type=\"string\"><text:p>%1"
+                                  "</text:p></table:table-cell>")
+                .arg(escaped(text));
+        };
+        QString header = QStringLiteral("<table:table-cell><text:p/></table:table-cell>");
+        for (const ChartSeries &s : c.series)
+            header += cell(s.name);
+        QString rows;
+        for (qsizetype k = 0; k < c.categories.size(); ++k) {
+            rows += QStringLiteral("<table:table-row>") + cell(c.categories[k]);
+            for (const ChartSeries &s : c.series) {
+                const QString v = QString::number(s.values.value(k), 'g', 15);
+                rows += QStringLiteral("<table:table-cell office:value-type=\"float\" "
+                                       "office:value=\"%1\"><text:p>%1</text:p></table:table-cell>")
+                            .arg(v);
+            }
+            rows += QStringLiteral("</table:table-row>");
+        }
+        // The table sits inside the chart element, after the plot area: elsewhere LibreOffice
+        // keeps the chart and drops its values.
+        const QString table
+            = QStringLiteral("<table:table table:name=\"local-table\"><table:table-header-columns>"
+                             "<table:table-column/></table:table-header-columns><table:table-columns>"
+                             "<table:table-column table:number-columns-repeated=\"%1\"/>"
+                             "</table:table-columns><table:table-header-rows><table:table-row>%2"
+                             "</table:table-row></table:table-header-rows><table:table-rows>%3"
+                             "</table:table-rows></table:table>")
+                  .arg(QString::number(std::max<qsizetype>(1, c.series.size())), header, rows);
+        const QString size
+            = QStringLiteral("svg:width=\"%1\" svg:height=\"%2\"").arg(cm(c.cm.width()), cm(c.cm.height()));
+        xml += QStringLiteral(
+                   "<draw:frame draw:style-name=\"%1\" %2><draw:object><office:document "
+                   "office:mimetype=\"application/vnd.oasis.opendocument.chart\" "
+                   "office:version=\"1.3\"><office:automatic-styles>%3</office:automatic-styles>"
+                   "<office:body><office:chart><chart:chart %4 chart:class=\"chart:%5\">"
+                   "<chart:title><text:p>%6</text:p></chart:title>"
+                   "<chart:legend chart:legend-position=\"bottom\"/>"
+                   "<chart:plot-area chart:style-name=\"area\" "
+                   "table:cell-range-address=\"local-table.$A$1:.$%7$%8\" "
+                   "chart:data-source-has-labels=\"both\">"
+                   "<chart:axis chart:dimension=\"x\" chart:name=\"primary-x\"><chart:categories "
+                   "table:cell-range-address=\"local-table.$A$2:.$A$%8\"/></chart:axis>"
+                   "<chart:axis chart:dimension=\"y\" chart:name=\"primary-y\"/>%9"
+                   "</chart:plot-area>%10</chart:chart></office:chart></office:body>"
+                   "</office:document></draw:object></draw:frame>")
+                   .arg(w.graphic(QStringLiteral("draw:stroke=\"none\" draw:fill=\"none\"")),
+                        box(c.cm), styles, size, c.kind, escaped(c.title),
+                        column(std::max<qsizetype>(0, c.series.size() - 1)), QString::number(last),
+                        series)
+                   .arg(table);
+        charts.append(c);
+    }
+
     QString xml;
     QList<TextFrame> frames;
+    QList<ChartInfo> charts;
 
 private:
     QString spansXml(const QList<Span> &spans, TextFrame &frame)
@@ -546,6 +670,42 @@ inline QColor ink(int i)
                                     QColor(0xC0, 0x5A, 0x00), QColor(0x0B, 0x6E, 0x6E),
                                     QColor(0x5A, 0x3A, 0x12), QColor(0xA0, 0x10, 0x60)};
     return inks[i % inks.size()];
+}
+
+// The charts of the chart deck's page `v`: two to a page, every kind LibreOffice saves as a
+// chart the renderer draws. Each bar chart's first series holds 100 and 55.
+inline QList<ChartInfo> chartsOf(int v)
+{
+    const QList<QString> months{QStringLiteral("Gennaio"), QStringLiteral("Febbraio"),
+                                QStringLiteral("Marzo")};
+    const ChartSeries offerte{QStringLiteral("Offerte"), {100, 55, 30}, QColor(0xC0, 0x39, 0x2B)};
+    const ChartSeries presenze{QStringLiteral("Presenze"), {40, 80, 20}, QColor(0x2E, 0x86, 0xC1)};
+    const ChartSeries coro{QStringLiteral("Coro"), {25, 45, 70}, QColor(0x1E, 0x84, 0x49)};
+    const QList<QColor> slices{QColor(0x8E, 0x44, 0xAD), QColor(0x16, 0xA0, 0x85),
+                               QColor(0xD3, 0x54, 0x00)};
+    const QRectF left(1, 1, 12.6, 13.5), right(14.4, 1, 12.6, 13.5);
+    switch (v % 4) {
+    case 0:
+        return {{left, QStringLiteral("bar"), false, false, QStringLiteral("Colonne affiancate"),
+                 months, {offerte, presenze, coro}, {}},
+                {right, QStringLiteral("bar"), true, false, QStringLiteral("Colonne in pila"),
+                 months, {offerte, presenze}, {}}};
+    case 1:
+        return {{left, QStringLiteral("bar"), false, true, QStringLiteral("Barre orizzontali"),
+                 months, {offerte}, {}},
+                {right, QStringLiteral("line"), false, false, QStringLiteral("Linee"), months,
+                 {offerte, presenze}, {}}};
+    case 2:
+        return {{left, QStringLiteral("area"), false, false, QStringLiteral("Area"), months,
+                 {offerte}, {}},
+                {right, QStringLiteral("circle"), false, false, QStringLiteral("Torta"), months,
+                 {offerte}, slices}};
+    default:
+        return {{left, QStringLiteral("ring"), false, false, QStringLiteral("Ciambella"), months,
+                 {presenze}, slices},
+                {right, QStringLiteral("bar"), true, true, QStringLiteral("Barre in pila"), months,
+                 {offerte, coro}, {}}};
+    }
 }
 
 // The kinds of slide; `v` varies sizes, places and colours so that no two pages are alike.
@@ -715,16 +875,25 @@ inline SlideInfo slideOf(Writer &w, int kind, int v)
                      Cell{text("Sala", 7), QColor(), QColor()}}});
         break;
     }
+    case 10: {
+        info.what = QStringLiteral("grafici");
+        info.chart = true;
+        for (const ChartInfo &chart : chartsOf(v))
+            page.chart(chart);
+        break;
+    }
     }
     w.addPage(w.pageStyle(background), page.xml);
     info.frames = page.frames;
+    info.charts = page.charts;
     return info;
 }
 
+// The mixed deck draws from the first nine kinds.
 constexpr int slideKinds = 9;
 
-// The decks: shapes, pictures and backgrounds, text, tables, and the 30 slides that mix the first
-// nine kinds.
+// The decks: shapes, pictures and backgrounds, text, tables, charts, and the 30 slides that mix
+// the first nine kinds.
 inline QList<DeckInfo> writeDecks(const QString &folder, QString *error = nullptr)
 {
     const QList<QPair<QString, QList<int>>> plan{
@@ -732,6 +901,7 @@ inline QList<DeckInfo> writeDecks(const QString &folder, QString *error = nullpt
         {QStringLiteral("immagini"), {3, 4, 5}},
         {QStringLiteral("testo"), {6, 7, 8}},
         {QStringLiteral("tabelle"), {9, 9}},
+        {QStringLiteral("grafici"), {10, 10, 10, 10}},
         {QStringLiteral("misto"), [] {
              QList<int> kinds;
              for (int i = 0; i < 30; ++i)

@@ -1,5 +1,6 @@
 // Decks made by LibreOffice from our own .fodp files, drawn by our renderer: every text run
-// written is found on its page, where it was written and in its own colour.
+// written is found on its page, where it was written and in its own colour; every chart shows its
+// series' colours and bars in proportion to the values LibreOffice cached.
 #include "common/officedecks.h"
 #include "common/testsupport.h"
 #include "importers/pptx.h"
@@ -32,6 +33,64 @@ bool holdsColor(const QImage &image, const QRectF &rect, const QColor &color, in
     return false;
 }
 
+// The lengths of the bars of one colour in the rectangle, in reading order (left to right, or top
+// to bottom for horizontal bars): height of vertical bars, width of horizontal ones. A patch of
+// the colour smaller than `least` pixels (a legend swatch) is no bar.
+QList<int> barLengths(const QImage &image, const QRectF &rect, const QColor &color, bool horizontal,
+                      int least = 600)
+{
+    const QRect r = rect.toAlignedRect().intersected(image.rect());
+    const auto matches = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return std::abs(qRed(p) - color.red()) <= 12 && std::abs(qGreen(p) - color.green()) <= 12
+               && std::abs(qBlue(p) - color.blue()) <= 12;
+    };
+    QList<bool> seen(qsizetype(r.width()) * r.height(), false);
+    QList<QPair<int, int>> bars; // position along the slots, length
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const qsizetype at = qsizetype(y - r.top()) * r.width() + (x - r.left());
+            if (seen[at] || !matches(x, y))
+                continue;
+            QRect box(x, y, 1, 1);
+            int pixels = 0;
+            QList<QPoint> stack{QPoint(x, y)};
+            seen[at] = true;
+            while (!stack.isEmpty()) {
+                const QPoint p = stack.takeLast();
+                ++pixels;
+                box |= QRect(p, QSize(1, 1));
+                for (const QPoint &n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
+                                        p - QPoint(0, 1)}) {
+                    if (!r.contains(n))
+                        continue;
+                    const qsizetype k = qsizetype(n.y() - r.top()) * r.width() + (n.x() - r.left());
+                    if (!seen[k] && matches(n.x(), n.y())) {
+                        seen[k] = true;
+                        stack.append(n);
+                    }
+                }
+            }
+            if (pixels >= least)
+                bars.append(horizontal ? qMakePair(box.top(), box.width())
+                                       : qMakePair(box.left(), box.height()));
+        }
+    }
+    std::sort(bars.begin(), bars.end());
+    QList<int> lengths;
+    for (const auto &bar : std::as_const(bars))
+        lengths.append(bar.second);
+    return lengths;
+}
+
+// A colour laid at `alpha` over a ground.
+QColor over(const QColor &color, int alpha, const QColor &ground)
+{
+    const auto mix = [&](int c, int g) { return (c * alpha + g * (255 - alpha) + 127) / 255; };
+    return QColor(mix(color.red(), ground.red()), mix(color.green(), ground.green()),
+                  mix(color.blue(), ground.blue()));
+}
+
 } // namespace
 
 class TstPptxOffice : public QObject
@@ -40,6 +99,7 @@ class TstPptxOffice : public QObject
 
     TestSupport::ScratchDir dir;
     QList<OfficeDecks::DeckInfo> decks;
+    QStringList chartPages; // the chart deck, drawn once
 
 private Q_SLOTS:
     void initTestCase()
@@ -76,6 +136,75 @@ private Q_SLOTS:
         // Size does not matter, only what is drawn.
         QVERIFY(OfficeDecks::similarity(page, page.scaledToWidth(1920, Qt::SmoothTransformation))
                 > 0.97);
+    }
+
+    // Each chart of the chart deck, saved by LibreOffice with its cached values, drawn by us:
+    // every series colour (every slice's, for pies) inside the chart's frame, and bars as long as
+    // their values say.
+    void chartsOnTheirPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("chart");
+        for (const OfficeDecks::DeckInfo &deck : std::as_const(decks)) {
+            for (int s = 0; s < deck.slides.size(); ++s) {
+                for (int c = 0; c < deck.slides[s].charts.size(); ++c)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2: %3")
+                                                 .arg(deck.name)
+                                                 .arg(s + 1)
+                                                 .arg(deck.slides[s].charts[c].title)))
+                        << s << c;
+            }
+        }
+    }
+
+    void chartsOnTheirPages()
+    {
+        QFETCH(int, page);
+        QFETCH(int, chart);
+        const auto deck = std::find_if(decks.cbegin(), decks.cend(), [](const auto &d) {
+            return !d.slides.isEmpty() && d.slides.first().chart;
+        });
+        QVERIFY(deck != decks.cend());
+        if (chartPages.isEmpty()) {
+            const Pptx::Result result = Pptx::render(
+                dir.filePath(QStringLiteral("pptx/%1.pptx").arg(deck->name)),
+                dir.filePath(QStringLiteral("grafici-disegnati")), 1920, nullptr);
+            QCOMPARE(result.error, QString());
+            QCOMPARE(result.notDrawn, 0);
+            chartPages = result.pages;
+        }
+        QCOMPARE(chartPages.size(), deck->slides.size());
+        const QImage image(chartPages[page]);
+        const OfficeDecks::ChartInfo &c = deck->slides[page].charts[chart];
+        const QRectF frame = OfficeDecks::toPixels(c.cm, 1920);
+
+        QList<QColor> colors;
+        if (c.isPie()) {
+            colors = c.pointColors;
+        } else {
+            for (const OfficeDecks::ChartSeries &s : c.series)
+                colors.append(c.kind == QLatin1String("area")
+                                  ? over(s.color, 170, OfficeDecks::masterGround())
+                                  : s.color);
+        }
+        for (const QColor &color : std::as_const(colors))
+            QVERIFY2(holdsColor(image, frame, color, 8),
+                     qPrintable(QStringLiteral("no pixel of %1 in the frame").arg(color.name())));
+
+        if (c.kind != QLatin1String("bar"))
+            return;
+        const OfficeDecks::ChartSeries &first = c.series.first();
+        const QList<int> lengths = barLengths(image, frame, first.color, c.horizontal);
+        QCOMPARE(lengths.size(), first.values.size());
+        for (qsizetype k = 1; k < lengths.size(); ++k) {
+            const double drawn = double(lengths[k]) / lengths[0];
+            const double cached = first.values[k] / first.values[0];
+            QVERIFY2(std::abs(drawn / cached - 1) <= 0.05,
+                     qPrintable(QStringLiteral("bar %1 is %2 of the first, its value %3")
+                                    .arg(k)
+                                    .arg(drawn)
+                                    .arg(cached)));
+        }
     }
 
     void runsOnTheirPages_data()
