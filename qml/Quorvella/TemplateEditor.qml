@@ -27,9 +27,9 @@ Popup {
     readonly property var sample: makeSample(longSample)
 
     // No "stile" (the template's own style shows) and no "scaduto" (the timer keeps its colour).
-    function makeSample(long) {
+    function makeSample(longText) {
         return {
-            "testo": long ? qsTr("Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.")
+            "testo": longText ? qsTr("Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.")
                           : qsTr("Sei qui con noi,\npresenza che non passa"),
             "riferimento": qsTr("Giovanni 3:16 · Riveduta"),
             "titolo": qsTr("Titolo"),
