@@ -30,7 +30,7 @@ Popup {
     function makeSample(longText) {
         return {
             "testo": longText ? qsTr("Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.")
-                          : qsTr("Sei qui con noi,\npresenza che non passa"),
+                              : qsTr("Sei qui con noi,\npresenza che non passa"),
             "riferimento": qsTr("Giovanni 3:16 · Riveduta"),
             "titolo": qsTr("Titolo"),
             "successivo": qsTr("Luce che sorge,\nsei tu la mia canzone"),

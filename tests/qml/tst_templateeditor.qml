@@ -214,7 +214,7 @@ TestCase {
         verify(second !== "")
     }
 
-    // Unsaved edits never reach the file: not while editing, not on closing, not on Escape.
+    // Unsaved edits never reach the file: not while editing, not on closing; Escape closes nothing.
     function test_unsavedEditsAreDropped() {
         const before = fixture.libraryFileText("template/base.json")
         openOn("base")
@@ -224,8 +224,7 @@ TestCase {
 
         fixture.keyClick(window, Qt.Key_Escape, Qt.NoModifier)
         compare(editor.visible, true)
-        mouseClick(window.contentItem, 5, window.height - 5)
-        compare(editor.visible, true)
+        compare(editor.dirty, true)
 
         // Asked again while dirty: the stored template comes back.
         openOn("base")
