@@ -183,7 +183,8 @@ Popup {
                     id: picker
                     objectName: "templatePicker"
                     Layout.preferredWidth: 280
-                    model: editor.sameUse
+                    // A template without a name is an empty entry, not the row's text.
+                    model: editor.sameUse.map(t => ({ "id": t.id, "nome": t.nome ? String(t.nome) : "" }))
                     textRole: "nome"
                     shownIndex: editor.pickedIndex
                     enabled: !editor.dirty

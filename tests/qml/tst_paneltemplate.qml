@@ -162,9 +162,9 @@ TestCase {
         compare(inCard("base", "inUseMark").text, "usato dal blocco attivo")
         compare(inCard("base", "useButton").visible, false)
         compare(card("base").border.width, 1.5)
-        compare(card("base").border.color, Tema.gInk)
+        verify(Qt.colorEqual(card("base").border.color, Tema.gInk))
         compare(inCard(second, "inUseMark").visible, false)
-        compare(card(second).border.color, Tema.gLine)
+        verify(Qt.colorEqual(card(second).border.color, Tema.gLine))
 
         mouseClick(inCard(second, "useButton"))
         compare(Show.currentInfo.template, second)

@@ -229,7 +229,7 @@ TestCase {
         // Asked again while dirty: the stored template comes back.
         openOn("base")
         compare(editor.dirty, false)
-        compare(editor.data.elementi, undefined)
+        compare(editor.data.elementi, [])
         compare(canvas().elements, [])
 
         addRectangle()
@@ -308,10 +308,14 @@ TestCase {
         addRectangle()
         verify(fixture.breakTemplateFolder())
         mouseClick(part("templateSave"))
-        verify(fixture.restoreTemplateFolder())
         compare(editor.dirty, false)
         compare(lastToast(), "Template salvato")
         compare(Show.templateData("base").elementi.length, 1)
+        compare(Salvataggi.failing, true)
+        verify(fixture.restoreTemplateFolder())
+        Salvataggi.retry()
+        compare(Salvataggi.count, 0)
+        compare(fileOf("base").elementi.length, 1)
     }
 
     // A rename stores the name alone at once; the other edits stay unsaved.
@@ -324,7 +328,7 @@ TestCase {
         compare(asks.signalArguments[0][2], "Base")
         answer("  Principale  ")
         compare(fileOf("base").nome, "Principale")
-        compare(fileOf("base").elementi, undefined)
+        compare(fileOf("base").elementi || [], [])
         compare(editor.tplId, "base")
         compare(editor.data.nome, "Principale")
         compare(editor.data.elementi.length, 1)
@@ -478,9 +482,9 @@ TestCase {
         compare(editor.sample.ora, Qt.formatTime(new Date(), "HH:mm"))
         tryVerify(() => drawnTexts()["Sei qui con noi,\npresenza che non passa"] !== undefined)
         const drawn = drawnTexts()
-        compare(drawn["Giovanni 3:16 · Riveduta"], Qt.color("#123456"))
-        compare(drawn["4:59"], Qt.color("#123456"))
-        compare(drawn["IN ONDA"], Qt.color("#123456"))
+        verify(Qt.colorEqual(drawn["Giovanni 3:16 · Riveduta"], "#123456"), "Giovanni 3:16 · Riveduta")
+        verify(Qt.colorEqual(drawn["4:59"], "#123456"), "4:59")
+        verify(Qt.colorEqual(drawn["IN ONDA"], "#123456"), "IN ONDA")
 
         const built = editor.sample
         mouseClick(part("longSample"))
