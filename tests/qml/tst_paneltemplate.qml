@@ -207,6 +207,7 @@ TestCase {
     function test_duplicateOpensNoEditor() {
         mouseClick(inCard("base", "moreButton"))
         tryCompare(part("cardMenu"), "opened", true)
+        part("cardMenu").close()
         menuEntry("duplicateTemplate").triggered()
         compare(asks.signalArguments[0].slice(0, 3), ["Duplica template", "Nome", "Base (copia)"])
         answer("Base (copia)")
@@ -224,8 +225,8 @@ TestCase {
         const item = entry.subMenu.itemAt(0)
         compare(item.text, "Sì, elimina «Base» (va nel cestino)")
         item.triggered()
-        compare(messages.signalArguments[messages.count - 1][0],
-                "Il template non si può eliminare (ne resta sempre almeno uno)")
+        tryVerify(() => messages.count > 0 && messages.signalArguments[messages.count - 1][0]
+                  === "Il template non si può eliminare (ne resta sempre almeno uno)")
         verify(fixture.templateFileExists("base"))
         compare(listedIds(), ["base"])
         verify(card("base"))
@@ -239,8 +240,8 @@ TestCase {
         compare(fixture.trashedTemplates(second), 1)
         compare(listedIds(), ["base"])
         tryCompare(part("templateList"), "count", 1)
-        compare(messages.signalArguments[messages.count - 1][0],
-                "Template spostato nel cestino della libreria")
+        tryVerify(() => messages.count > 0 && messages.signalArguments[messages.count - 1][0]
+                  === "Template spostato nel cestino della libreria")
     }
 
     // The card's buttons take the left button only: a right click on them opens the menu, a left
@@ -297,7 +298,11 @@ TestCase {
         const changed = Show.templateData(id)
         changed.elementi = [shape, Object.assign({}, shape, { "x": 960 })]
         Show.saveTemplate(id, changed)
-        tryCompare(inCard(id, "previewView").template.elementi, "length", 2)
+        // The cards are made anew: each look finds the card of the moment.
+        tryVerify(() => {
+            const now = findChild(part("templateList"), "template_" + id)
+            return now !== null && findChild(now, "previewView").template.elementi.length === 2
+        })
 
         UiState.panel = ""
         tryVerify(() => doc() === null, 2000)

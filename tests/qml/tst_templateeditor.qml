@@ -292,14 +292,15 @@ TestCase {
         compare(editor.tplId, id)
         compare(editor.dirty, true)
         verify(!toasts.signalArguments.some(a => a[0] === "Template salvato"))
-        verify(messages.signalArguments.some(a => a[0] === "Template non salvato"))
+        tryVerify(() => messages.signalArguments.some(a => a[0] === "Template non salvato"))
         compare(part("templateSave").enabled, true)
 
         // A refused rename leaves the working copy's name.
         const name = editor.data.nome
         editor.rename("Altro nome")
         compare(editor.data.nome, name)
-        compare(messages.signalArguments[messages.count - 1][0], "Template non salvato")
+        tryVerify(() => messages.count > 0
+                  && messages.signalArguments[messages.count - 1][0] === "Template non salvato")
     }
 
     // A write that fails but waits in the library's retry counts as saved.
@@ -426,7 +427,8 @@ TestCase {
         compare(editor.tplId, "palco")
         compare(editor.dirty, false)
         compare(editor.visible, true)
-        verify(messages.signalArguments.some(a => a[0] === "Template spostato nel cestino della libreria"))
+        tryVerify(() => messages.signalArguments.some(
+                      a => a[0] === "Template spostato nel cestino della libreria"))
         compare(lastToast(), "«Prova» spostato nel cestino della libreria")
     }
 
@@ -445,8 +447,8 @@ TestCase {
         compare(editor.tplId, "base")
         verify(fixture.templateFileExists("base"))
         compare(lastToast(), "")
-        compare(messages.signalArguments[messages.count - 1][0],
-                "Il template non si può eliminare (ne resta sempre almeno uno)")
+        tryVerify(() => messages.count > 0 && messages.signalArguments[messages.count - 1][0]
+                  === "Il template non si può eliminare (ne resta sempre almeno uno)")
     }
 
     // An id the library does not hold opens empty as an audience-slide template and is stored
