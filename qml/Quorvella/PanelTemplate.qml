@@ -152,7 +152,9 @@ ColumnLayout {
                     SlideView {
                         objectName: "previewView"
                         anchors.fill: parent
-                        template: Show.templateData(card.tid)
+                        // Read again at every change of the library's templates; the view
+                        // rebuilds only when this one really changed.
+                        template: Show.templates, Show.templateData(card.tid)
                         content: panel.previewContent
                     }
                 }

@@ -24,10 +24,12 @@ Popup {
                                       && !(uso === "palco" && tplId === Settings.stageTemplate)
     // Made again only for the long text or a new language: the clock shows the time of the
     // last build and stands still.
-    readonly property var sample: makeSample(longSample)
+    readonly property var sample: makeSample(longSample, languageTurn)
+    // Raised once a new interface language is installed.
+    property int languageTurn: 0
 
     // No "stile" (the template's own style shows) and no "scaduto" (the timer keeps its colour).
-    function makeSample(longText) {
+    function makeSample(longText, turn) {
         return {
             "testo": longText ? qsTr("Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.")
                               : qsTr("Sei qui con noi,\npresenza che non passa"),
@@ -143,6 +145,14 @@ Popup {
     }
 
     background: Rectangle { color: Tema.bg }
+
+    // The setting changes before its translations are installed: the map is made after.
+    Connections {
+        target: Settings
+        function onLanguageChanged() {
+            Qt.callLater(() => editor.languageTurn++)
+        }
+    }
 
     contentItem: ColumnLayout {
         spacing: 0

@@ -25,6 +25,13 @@ TestCase {
     SignalSpy { id: asks; target: UiState; signalName: "askText" }
     SignalSpy { id: messages; target: Show; signalName: "message" }
 
+    // The trash names a template by its id and the second: a name of its own for every
+    // template a test makes, so no two deletions of one id fall in the same second.
+    property int serial: 0
+    function fresh(name) {
+        return name + " " + (++serial)
+    }
+
     function doc() {
         return findChild(findChild(window, "sidePanel"), "panelBody").item
     }
@@ -113,10 +120,10 @@ TestCase {
         while (Show.canUndo)
             Show.undo()
         Show.selectScaletta(0)
-        for (const t of Show.templates) {
-            if (storedIds.indexOf(t.id) < 0)
-                Show.deleteTemplate(t.id)
-        }
+        // The ids first: the list reads the library afresh at every look.
+        const made = Show.templates.map(t => t.id).filter(id => storedIds.indexOf(id) < 0)
+        for (const id of made)
+            Show.deleteTemplate(id)
         compare(Show.templates.map(t => t.id), storedIds)
     }
 
@@ -138,7 +145,7 @@ TestCase {
         Show.removeItem("D2")
         compare(Show.currentUid, "")
         compare(part("activeBlock").text, "Nessun blocco scelto")
-        const second = Show.newTemplate("Seconda")
+        const second = Show.newTemplate(fresh("Seconda"))
         for (const id of ["base", second]) {
             compare(inCard(id, "inUseMark").visible, false, id)
             compare(inCard(id, "useButton").visible, false, id)
@@ -154,7 +161,7 @@ TestCase {
     // The mark follows the template the active block is drawn with, its fallback included; one
     // undo moves it back.
     function test_markFollowsTheActiveBlock() {
-        const second = Show.newTemplate("Seconda")
+        const second = Show.newTemplate(fresh("Seconda"))
         compare(part("activeBlock").text, "Blocco attivo: «Inno»")
         const fallback = Show.currentInfo.template
         compare(fallback, "base")
@@ -186,7 +193,8 @@ TestCase {
 
     function test_newTemplateOpensTheEditor() {
         mouseClick(part("newTemplate"))
-        compare(asks.signalArguments[0].slice(0, 3), ["Nuovo template", "Nome", "Nuovo template"])
+        compare(Array.from(asks.signalArguments[0]).slice(0, 3),
+                ["Nuovo template", "Nome", "Nuovo template"])
         answer("Seconda")
         compare(editorSpy.count, 1)
         compare(editorSpy.signalArguments[0][0], "seconda")
@@ -209,7 +217,8 @@ TestCase {
         tryCompare(part("cardMenu"), "opened", true)
         part("cardMenu").close()
         menuEntry("duplicateTemplate").triggered()
-        compare(asks.signalArguments[0].slice(0, 3), ["Duplica template", "Nome", "Base (copia)"])
+        compare(Array.from(asks.signalArguments[0]).slice(0, 3),
+                ["Duplica template", "Nome", "Base (copia)"])
         answer("Base (copia)")
         compare(inCard("base-copia", "templateName").text, "Base (copia)")
         compare(editorSpy.count, 0)
@@ -233,11 +242,13 @@ TestCase {
     }
 
     function test_deleteASecond() {
-        const second = Show.newTemplate("Seconda")
+        const second = Show.newTemplate(fresh("Seconda"))
+        const trashed = fixture.trashedTemplates(second)
         mouseClick(inCard(second, "moreButton"))
         tryCompare(part("cardMenu"), "opened", true)
         menuEntry("deleteTemplate").subMenu.itemAt(0).triggered()
-        compare(fixture.trashedTemplates(second), 1)
+        compare(fixture.trashedTemplates(second), trashed + 1)
+        verify(!fixture.templateFileExists(second))
         compare(listedIds(), ["base"])
         tryCompare(part("templateList"), "count", 1)
         tryVerify(() => messages.count > 0 && messages.signalArguments[messages.count - 1][0]
@@ -262,7 +273,7 @@ TestCase {
     }
 
     function test_cardPointer(data) {
-        const second = Show.newTemplate("Seconda")
+        const second = Show.newTemplate(fresh("Seconda"))
         const target = inCard(second, data.target)
         verify(target.visible)
         mouseClick(target, 5, 5, data.button)
@@ -300,7 +311,7 @@ TestCase {
         Show.saveTemplate(id, changed)
         // The cards are made anew: each look finds the card of the moment.
         tryVerify(() => {
-            const now = findChild(part("templateList"), "template_" + id)
+            const now = part("templateList").itemAtIndex(doc().rows.findIndex(t => t.id === id))
             return now !== null && findChild(now, "previewView").template.elementi.length === 2
         })
 

@@ -53,8 +53,12 @@ TestCase {
         tryCompare(editor, "opened", true)
     }
 
+    // The add buttons are made anew when the use changes: clicked once they are placed.
     function addRectangle() {
-        mouseClick(findChild(canvas(), "add_rettangolo"))
+        const button = findChild(canvas(), "add_rettangolo")
+        waitForItemPolished(button.parent)
+        mouseClick(button)
+        compare(canvas().elements[canvas().elements.length - 1].tipo, "rettangolo")
     }
 
     function lastToast() {
@@ -118,10 +122,10 @@ TestCase {
         Panels.closeSheets(testCase, window)
         tryVerify(() => !editor.visible, 3000)
         tryCompare(UiState, "dialogs", 0)
-        for (const t of Show.templates) {
-            if (storedIds.indexOf(t.id) < 0)
-                Show.deleteTemplate(t.id)
-        }
+        // The ids first: the list reads the library afresh at every look.
+        const made = Show.templates.map(t => t.id).filter(id => storedIds.indexOf(id) < 0)
+        for (const id of made)
+            Show.deleteTemplate(id)
         for (const id of storedIds) {
             if (fixture.libraryFileText("template/" + id + ".json") !== stored[id]) {
                 const original = JSON.parse(stored[id])
@@ -152,10 +156,14 @@ TestCase {
         // Live inputs belong to audience-slide templates only.
         compare(findChild(canvas(), "add_ingresso") !== null, data.slide)
         compare(findChild(canvas(), "add_testo") !== null, true)
+        mouseClick(part("templateMenuButton"))
+        tryCompare(part("templateMenu"), "opened", true)
         const newRow = menuEntry("menuNewTemplate")
         compare(newRow.visible, data.slide)
         compare(newRow.height > 0, data.slide)
         compare(newRow.enabled, data.slide)
+        part("templateMenu").close()
+        tryCompare(part("templateMenu"), "visible", false)
         // The picker holds the templates of the edited use alone, the edited one current.
         const picker = part("templatePicker")
         const use = Show.templates.find(t => t.id === data.tplId).uso
@@ -342,7 +350,7 @@ TestCase {
     function test_newTemplateFromTheMenu() {
         openOn("base")
         menuEntry("menuNewTemplate").triggered()
-        compare(asks.signalArguments[0].slice(0, 3),
+        compare(Array.from(asks.signalArguments[0]).slice(0, 3),
                 ["Nuovo template", "Nome del nuovo template", "Nuovo template"])
         answer("Prova")
         compare(editor.tplId, "prova")
@@ -367,7 +375,7 @@ TestCase {
     function test_duplicateFromTheMenu() {
         openOn("base")
         menuEntry("menuDuplicateTemplate").triggered()
-        compare(asks.signalArguments[0].slice(0, 3),
+        compare(Array.from(asks.signalArguments[0]).slice(0, 3),
                 ["Duplica template", "Nome del nuovo template", "Base (copia)"])
         answer("Base (copia)")
         compare(editor.tplId, "base-copia")
@@ -405,7 +413,7 @@ TestCase {
     }
 
     function test_deleteEnabled(data) {
-        const copy = data.copyOf !== "" ? Show.duplicateTemplate(data.copyOf, "Copia") : ""
+        const copy = data.copyOf !== "" ? Show.duplicateTemplate(data.copyOf, "Copia " + data.tag) : ""
         openOn(data.open === "copy" ? copy : data.open)
         compare(menuEntry("menuDeleteTemplate").enabled, data.enabled)
         addRectangle()
@@ -414,11 +422,11 @@ TestCase {
 
     // Into the trash, on to the first template of the same use left, with the editor's notice.
     function test_deleteMovesOn() {
-        const copy = Show.duplicateTemplate("palco", "Prova")
+        const copy = Show.duplicateTemplate("palco", "Palco prova")
         openOn(copy)
         addRectangle()
         const item = menuEntry("menuDeleteTemplate").subMenu.itemAt(0)
-        compare(item.text, "Sì, elimina «Prova»")
+        compare(item.text, "Sì, elimina «Palco prova»")
         item.triggered()
         verify(!fixture.templateFileExists(copy))
         compare(fixture.trashedTemplates(copy), 1)
@@ -429,7 +437,7 @@ TestCase {
         compare(editor.visible, true)
         tryVerify(() => messages.signalArguments.some(
                       a => a[0] === "Template spostato nel cestino della libreria"))
-        compare(lastToast(), "«Prova» spostato nel cestino della libreria")
+        compare(lastToast(), "«Palco prova» spostato nel cestino della libreria")
     }
 
     // The last template of its use goes and the editor closes; a refusal leaves it where it is.
@@ -481,7 +489,8 @@ TestCase {
         compare(Object.keys(editor.sample).sort(),
                 ["blocco", "messaggio", "ora", "riferimento", "stato", "successivo", "testo",
                  "timer", "titolo", "titoloTimer"])
-        compare(editor.sample.ora, Qt.formatTime(new Date(), "HH:mm"))
+        // Built with the editor, not at this opening.
+        verify(/^\d\d:\d\d$/.test(editor.sample.ora), editor.sample.ora)
         tryVerify(() => drawnTexts()["Sei qui con noi,\npresenza che non passa"] !== undefined)
         const drawn = drawnTexts()
         verify(Qt.colorEqual(drawn["Giovanni 3:16 · Riveduta"], "#123456"), "Giovanni 3:16 · Riveduta")
@@ -489,9 +498,12 @@ TestCase {
         verify(Qt.colorEqual(drawn["IN ONDA"], "#123456"), "IN ONDA")
 
         const built = editor.sample
+        const before = Qt.formatTime(new Date(), "HH:mm")
         mouseClick(part("longSample"))
+        const after = Qt.formatTime(new Date(), "HH:mm")
         compare(editor.longSample, true)
         verify(editor.sample !== built)
+        verify(editor.sample.ora === before || editor.sample.ora === after, editor.sample.ora)
         tryVerify(() => drawnTexts()["Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna."] !== undefined)
 
         // The long text and the preview ground stay across templates and openings.
@@ -509,14 +521,15 @@ TestCase {
 
     // The samples follow a new interface language.
     function test_samplesFollowTheLanguage() {
+        fixture.followLanguageInWindow(true)
         openOn("palco")
-        const built = editor.sample
         Settings.language = "en"
-        tryVerify(() => editor.sample !== built)
-        verify(editor.sample.stato !== "IN ONDA")
+        tryCompare(editor.sample, "stato", "ON AIR")
+        compare(editor.sample.testo, "You are here with us,\na presence that never fades")
         compare(editor.sample.timer, "4:59")
         Settings.language = "it"
         tryCompare(editor.sample, "stato", "IN ONDA")
+        fixture.followLanguageInWindow(false)
     }
 
     // Keys go to the top editor alone.
