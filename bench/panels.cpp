@@ -1,7 +1,8 @@
 // Side panels: the program's own entry function (--finestra) on the library given, offscreen with
 // the software renderer. The song library panel opened and a six-letter filter typed one key a
 // frame; then the Bible panel with Psalm 119 opened; then the audio panel on a playlist of 2,000
-// tracks with a player that makes no sound, its rows read again and its position advancing.
+// tracks with a player that makes no sound, its rows read again and its position advancing; then
+// the template panel on 50 slide templates, opened and remade after the templates changed.
 // bench_panels --library DIR [--filter grazia]
 #include "app/shell.h"
 #include "audio/audioservice.h"
@@ -200,6 +201,45 @@ void measure()
         });
     }
 
+    // The template panel: 50 audience-slide templates (made here when the library has fewer,
+    // and moved to its trash again at the end), every card drawing its preview.
+    evaluate(director, QStringLiteral("UiState.panel = ''"));
+    settle(800);
+    const QString slideTemplates
+        = QStringLiteral("Show.templates.filter(t => !t.uso || t.uso === 'slide')");
+    const QStringList madeTemplates
+        = evaluate(director,
+                   QStringLiteral("(function() { const made = [];"
+                                  " for (let i = %1.length; i < 50; ++i)"
+                                  " made.push(Show.newTemplate('Banco ' + (i + 1)));"
+                                  " return made })()")
+                       .arg(slideTemplates))
+              .toStringList();
+    const int templates = evaluate(director, slideTemplates + QStringLiteral(".length")).toInt();
+    settle(300);
+    clock.restart();
+    evaluate(director, QStringLiteral("UiState.panel = 'template'"));
+    QQuickItem *templatePanel = panelDocument();
+    const bool templatesShown = templatePanel && nextFrame();
+    const double templatesReadyMs = double(clock.nsecsElapsed()) / 1e6;
+    auto *templateList = templatePanel
+                             ? templatePanel->findChild<QQuickItem *>(QStringLiteral("templateList"))
+                             : nullptr;
+    if (!templatesShown || !templateList || templateList->property("count").toInt() != templates) {
+        Bench::fail(QStringLiteral("the template panel did not show the templates"));
+        finish(1);
+        return;
+    }
+    settle(800);
+    QList<double> remadeMs;
+    for (int i = 0; i < 10; ++i) {
+        remadeMs << changeToFrameMs(
+            [&] { evaluate(director, QStringLiteral("Show.templatesChanged()")); });
+    }
+    evaluate(director, QStringLiteral("UiState.panel = ''"));
+    for (const QString &id : madeTemplates)
+        evaluate(director, QStringLiteral("Show.deleteTemplate('%1')").arg(id));
+
     Bench::print(
         {{QStringLiteral("bench"), QStringLiteral("panels")},
          {QStringLiteral("songs"), songs},
@@ -218,7 +258,11 @@ void measure()
           Bench::rounded(*std::max_element(rereadMs.begin(), rereadMs.end()))},
          {QStringLiteral("audioPositionFrameLongestMs"),
           Bench::rounded(*std::max_element(positionMs.begin(), positionMs.end()))},
-         {QStringLiteral("audioPositionFrameMedianMs"), Bench::rounded(median(positionMs))}});
+         {QStringLiteral("audioPositionFrameMedianMs"), Bench::rounded(median(positionMs))},
+         {QStringLiteral("slideTemplates"), templates},
+         {QStringLiteral("templateReadyMs"), Bench::rounded(templatesReadyMs)},
+         {QStringLiteral("templateRemadeLongestMs"),
+          Bench::rounded(*std::max_element(remadeMs.begin(), remadeMs.end()))}});
     finish(0);
 }
 

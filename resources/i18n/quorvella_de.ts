@@ -2142,6 +2142,69 @@
         </message>
     </context>
     <context>
+        <name>PanelTemplate</name>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (Kopie)</translation>
+        </message>
+        <message>
+            <source>Blocco attivo: «%1»</source>
+            <translation>Aktiver Block: «%1»</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Vorlage duplizieren</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplizieren…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Modifica…</source>
+            <translation>Bearbeiten…</translation>
+        </message>
+        <message>
+            <source>Nessun blocco scelto</source>
+            <translation>Kein Block gewählt</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Neue Vorlage</translation>
+        </message>
+        <message>
+            <source>Riferimento</source>
+            <translation>Stelle</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Ja, «%1» löschen (kommt in den Papierkorb)</translation>
+        </message>
+        <message>
+            <source>Testo di esempio</source>
+            <translation>Beispieltext</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco</source>
+            <translation>Für den Block verwenden</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco attivo</source>
+            <translation>Für den aktiven Block verwenden</translation>
+        </message>
+        <message>
+            <source>usato dal blocco attivo</source>
+            <translation>vom aktiven Block verwendet</translation>
+        </message>
+    </context>
+    <context>
         <name>PastePassage</name>
         <message>
             <source>Passo incollato</source>
@@ -3510,8 +3573,140 @@
     <context>
         <name>TemplateEditor</name>
         <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (Kopie)</translation>
+        </message>
+        <message>
+            <source>Auto AB 123 CD: luci accese nel parcheggio</source>
+            <translation>Auto AB 123 CD: Licht brennt auf dem Parkplatz</translation>
+        </message>
+        <message>
             <source>Chiudi</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Chiudi senza salvare</source>
+            <translation>Schließen ohne Speichern</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Vorlage duplizieren</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplizieren…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Giovanni 3:16 · Riveduta</source>
+            <translation>Johannes 3:16 · Riveduta</translation>
+        </message>
+        <message>
+            <source>IN ONDA</source>
+            <translation>AUF SENDUNG</translation>
+        </message>
+        <message>
+            <source>Luce che sorge,
+sei tu la mia canzone</source>
+            <translation>Licht, das aufgeht,
+du bist mein Lied</translation>
+        </message>
+        <message>
+            <source>MESSAGGIO AL PUBBLICO</source>
+            <translation>NACHRICHT ANS PUBLIKUM</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nome del nuovo template</source>
+            <translation>Name der neuen Vorlage</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Neue Vorlage</translation>
+        </message>
+        <message>
+            <source>Nuovo template…</source>
+            <translation>Neue Vorlage…</translation>
+        </message>
+        <message>
+            <source>Nuovo, duplica, rinomina, elimina</source>
+            <translation>Neu, duplizieren, umbenennen, löschen</translation>
+        </message>
+        <message>
+            <source>Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.</source>
+            <translation>Denn also hat Gott die Welt geliebt, dass er seinen eingeborenen Sohn gab, damit alle, die an ihn glauben, nicht verloren werden, sondern das ewige Leben haben.</translation>
+        </message>
+        <message>
+            <source>Predicazione</source>
+            <translation>Predigt</translation>
+        </message>
+        <message>
+            <source>Rinomina template</source>
+            <translation>Vorlage umbenennen</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Umbenennen…</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Salva o chiudi prima di cambiare template</source>
+            <translation>Speichern oder schließen, bevor du die Vorlage wechselst</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi</source>
+            <translation>Du bist hier bei uns</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi,
+presenza che non passa</source>
+            <translation>Du bist hier bei uns,
+Gegenwart, die nicht vergeht</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1»</source>
+            <translation>Ja, «%1» löschen</translation>
+        </message>
+        <message>
+            <source>TEMPLATE</source>
+            <translation>VORLAGE</translation>
+        </message>
+        <message>
+            <source>TEMPLATE DEL PALCO</source>
+            <translation>BÜHNENVORLAGE</translation>
+        </message>
+        <message>
+            <source>TIMER SUL PUBBLICO</source>
+            <translation>TIMER FÜRS PUBLIKUM</translation>
+        </message>
+        <message>
+            <source>Template salvato</source>
+            <translation>Vorlage gespeichert</translation>
+        </message>
+        <message>
+            <source>Testo lungo di prova</source>
+            <translation>Langer Beispieltext</translation>
+        </message>
+        <message>
+            <source>Titolo</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>modifiche da salvare</source>
+            <translation>ungespeicherte Änderungen</translation>
+        </message>
+        <message>
+            <source>«%1» spostato nel cestino della libreria</source>
+            <translation>«%1» in den Papierkorb der Bibliothek verschoben</translation>
         </message>
     </context>
     <context>

@@ -2142,6 +2142,69 @@
         </message>
     </context>
     <context>
+        <name>PanelTemplate</name>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copy)</translation>
+        </message>
+        <message>
+            <source>Blocco attivo: «%1»</source>
+            <translation>Active block: «%1»</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Duplicate template</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplicate…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Modifica…</source>
+            <translation>Edit…</translation>
+        </message>
+        <message>
+            <source>Nessun blocco scelto</source>
+            <translation>No block chosen</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>New template</translation>
+        </message>
+        <message>
+            <source>Riferimento</source>
+            <translation>Reference</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Yes, delete «%1» (it goes to the trash)</translation>
+        </message>
+        <message>
+            <source>Testo di esempio</source>
+            <translation>Sample text</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco</source>
+            <translation>Use for the block</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco attivo</source>
+            <translation>Use for the active block</translation>
+        </message>
+        <message>
+            <source>usato dal blocco attivo</source>
+            <translation>used by the active block</translation>
+        </message>
+    </context>
+    <context>
         <name>PastePassage</name>
         <message>
             <source>Passo incollato</source>
@@ -3510,8 +3573,140 @@
     <context>
         <name>TemplateEditor</name>
         <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copy)</translation>
+        </message>
+        <message>
+            <source>Auto AB 123 CD: luci accese nel parcheggio</source>
+            <translation>Car AB 123 CD: lights left on in the car park</translation>
+        </message>
+        <message>
             <source>Chiudi</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Chiudi senza salvare</source>
+            <translation>Close without saving</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Duplicate template</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplicate…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Giovanni 3:16 · Riveduta</source>
+            <translation>John 3:16 · Riveduta</translation>
+        </message>
+        <message>
+            <source>IN ONDA</source>
+            <translation>ON AIR</translation>
+        </message>
+        <message>
+            <source>Luce che sorge,
+sei tu la mia canzone</source>
+            <translation>Rising light,
+you are my song</translation>
+        </message>
+        <message>
+            <source>MESSAGGIO AL PUBBLICO</source>
+            <translation>MESSAGE TO THE AUDIENCE</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Nome del nuovo template</source>
+            <translation>Name of the new template</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>New template</translation>
+        </message>
+        <message>
+            <source>Nuovo template…</source>
+            <translation>New template…</translation>
+        </message>
+        <message>
+            <source>Nuovo, duplica, rinomina, elimina</source>
+            <translation>New, duplicate, rename, delete</translation>
+        </message>
+        <message>
+            <source>Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.</source>
+            <translation>For God so loved the world, that he gave his only begotten Son, that whosoever believeth in him should not perish, but have everlasting life.</translation>
+        </message>
+        <message>
+            <source>Predicazione</source>
+            <translation>Sermon</translation>
+        </message>
+        <message>
+            <source>Rinomina template</source>
+            <translation>Rename template</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Rename…</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Salva o chiudi prima di cambiare template</source>
+            <translation>Save or close before switching templates</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi</source>
+            <translation>You are here with us</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi,
+presenza che non passa</source>
+            <translation>You are here with us,
+a presence that never fades</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1»</source>
+            <translation>Yes, delete «%1»</translation>
+        </message>
+        <message>
+            <source>TEMPLATE</source>
+            <translation>TEMPLATE</translation>
+        </message>
+        <message>
+            <source>TEMPLATE DEL PALCO</source>
+            <translation>STAGE TEMPLATE</translation>
+        </message>
+        <message>
+            <source>TIMER SUL PUBBLICO</source>
+            <translation>TIMER ON THE AUDIENCE SCREEN</translation>
+        </message>
+        <message>
+            <source>Template salvato</source>
+            <translation>Template saved</translation>
+        </message>
+        <message>
+            <source>Testo lungo di prova</source>
+            <translation>Long sample text</translation>
+        </message>
+        <message>
+            <source>Titolo</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>modifiche da salvare</source>
+            <translation>unsaved changes</translation>
+        </message>
+        <message>
+            <source>«%1» spostato nel cestino della libreria</source>
+            <translation>«%1» moved to the library's trash</translation>
         </message>
     </context>
     <context>

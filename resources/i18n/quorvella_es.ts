@@ -2142,6 +2142,69 @@
         </message>
     </context>
     <context>
+        <name>PanelTemplate</name>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copia)</translation>
+        </message>
+        <message>
+            <source>Blocco attivo: «%1»</source>
+            <translation>Bloque activo: «%1»</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Duplicar plantilla</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplicar…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Modifica…</source>
+            <translation>Editar…</translation>
+        </message>
+        <message>
+            <source>Nessun blocco scelto</source>
+            <translation>Ningún bloque elegido</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Nueva plantilla</translation>
+        </message>
+        <message>
+            <source>Riferimento</source>
+            <translation>Referencia</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Sí, eliminar «%1» (va a la papelera)</translation>
+        </message>
+        <message>
+            <source>Testo di esempio</source>
+            <translation>Texto de ejemplo</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco</source>
+            <translation>Usar para el bloque</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco attivo</source>
+            <translation>Usar para el bloque activo</translation>
+        </message>
+        <message>
+            <source>usato dal blocco attivo</source>
+            <translation>usada por el bloque activo</translation>
+        </message>
+    </context>
+    <context>
         <name>PastePassage</name>
         <message>
             <source>Passo incollato</source>
@@ -3510,8 +3573,140 @@
     <context>
         <name>TemplateEditor</name>
         <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copia)</translation>
+        </message>
+        <message>
+            <source>Auto AB 123 CD: luci accese nel parcheggio</source>
+            <translation>Coche AB 123 CD: luces encendidas en el aparcamiento</translation>
+        </message>
+        <message>
             <source>Chiudi</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Chiudi senza salvare</source>
+            <translation>Cerrar sin guardar</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Duplicar plantilla</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplicar…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Giovanni 3:16 · Riveduta</source>
+            <translation>Juan 3:16 · Riveduta</translation>
+        </message>
+        <message>
+            <source>IN ONDA</source>
+            <translation>AL AIRE</translation>
+        </message>
+        <message>
+            <source>Luce che sorge,
+sei tu la mia canzone</source>
+            <translation>Luz que amanece,
+tú eres mi canción</translation>
+        </message>
+        <message>
+            <source>MESSAGGIO AL PUBBLICO</source>
+            <translation>MENSAJE AL PÚBLICO</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Nome del nuovo template</source>
+            <translation>Nombre de la nueva plantilla</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Nueva plantilla</translation>
+        </message>
+        <message>
+            <source>Nuovo template…</source>
+            <translation>Nueva plantilla…</translation>
+        </message>
+        <message>
+            <source>Nuovo, duplica, rinomina, elimina</source>
+            <translation>Nueva, duplicar, renombrar, eliminar</translation>
+        </message>
+        <message>
+            <source>Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.</source>
+            <translation>Porque de tal manera amó Dios al mundo, que ha dado a su Hijo unigénito, para que todo aquel que en él cree, no se pierda, mas tenga vida eterna.</translation>
+        </message>
+        <message>
+            <source>Predicazione</source>
+            <translation>Predicación</translation>
+        </message>
+        <message>
+            <source>Rinomina template</source>
+            <translation>Renombrar plantilla</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Renombrar…</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Salva o chiudi prima di cambiare template</source>
+            <translation>Guarda o cierra antes de cambiar de plantilla</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi</source>
+            <translation>Estás aquí con nosotros</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi,
+presenza che non passa</source>
+            <translation>Estás aquí con nosotros,
+presencia que no pasa</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1»</source>
+            <translation>Sí, eliminar «%1»</translation>
+        </message>
+        <message>
+            <source>TEMPLATE</source>
+            <translation>PLANTILLA</translation>
+        </message>
+        <message>
+            <source>TEMPLATE DEL PALCO</source>
+            <translation>PLANTILLA DEL ESCENARIO</translation>
+        </message>
+        <message>
+            <source>TIMER SUL PUBBLICO</source>
+            <translation>TEMPORIZADOR EN PANTALLA</translation>
+        </message>
+        <message>
+            <source>Template salvato</source>
+            <translation>Plantilla guardada</translation>
+        </message>
+        <message>
+            <source>Testo lungo di prova</source>
+            <translation>Texto largo de prueba</translation>
+        </message>
+        <message>
+            <source>Titolo</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>modifiche da salvare</source>
+            <translation>cambios sin guardar</translation>
+        </message>
+        <message>
+            <source>«%1» spostato nel cestino della libreria</source>
+            <translation>«%1» movida a la papelera de la biblioteca</translation>
         </message>
     </context>
     <context>

@@ -2142,6 +2142,69 @@
         </message>
     </context>
     <context>
+        <name>PanelTemplate</name>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copie)</translation>
+        </message>
+        <message>
+            <source>Blocco attivo: «%1»</source>
+            <translation>Bloc actif : «%1»</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Dupliquer le modèle</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Dupliquer…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Modifica…</source>
+            <translation>Modifier…</translation>
+        </message>
+        <message>
+            <source>Nessun blocco scelto</source>
+            <translation>Aucun bloc choisi</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Nouveau modèle</translation>
+        </message>
+        <message>
+            <source>Riferimento</source>
+            <translation>Référence</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Oui, supprimer «%1» (va dans la corbeille)</translation>
+        </message>
+        <message>
+            <source>Testo di esempio</source>
+            <translation>Texte d’exemple</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco</source>
+            <translation>Utiliser pour le bloc</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco attivo</source>
+            <translation>Utiliser pour le bloc actif</translation>
+        </message>
+        <message>
+            <source>usato dal blocco attivo</source>
+            <translation>utilisé par le bloc actif</translation>
+        </message>
+    </context>
+    <context>
         <name>PastePassage</name>
         <message>
             <source>Passo incollato</source>
@@ -3510,8 +3573,140 @@
     <context>
         <name>TemplateEditor</name>
         <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (copie)</translation>
+        </message>
+        <message>
+            <source>Auto AB 123 CD: luci accese nel parcheggio</source>
+            <translation>Voiture AB 123 CD : phares allumés sur le parking</translation>
+        </message>
+        <message>
             <source>Chiudi</source>
             <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Chiudi senza salvare</source>
+            <translation>Fermer sans enregistrer</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Dupliquer le modèle</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Dupliquer…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Giovanni 3:16 · Riveduta</source>
+            <translation>Jean 3:16 · Riveduta</translation>
+        </message>
+        <message>
+            <source>IN ONDA</source>
+            <translation>À L’ANTENNE</translation>
+        </message>
+        <message>
+            <source>Luce che sorge,
+sei tu la mia canzone</source>
+            <translation>Lumière qui se lève,
+tu es mon chant</translation>
+        </message>
+        <message>
+            <source>MESSAGGIO AL PUBBLICO</source>
+            <translation>MESSAGE AU PUBLIC</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Nome del nuovo template</source>
+            <translation>Nom du nouveau modèle</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Nouveau modèle</translation>
+        </message>
+        <message>
+            <source>Nuovo template…</source>
+            <translation>Nouveau modèle…</translation>
+        </message>
+        <message>
+            <source>Nuovo, duplica, rinomina, elimina</source>
+            <translation>Nouveau, dupliquer, renommer, supprimer</translation>
+        </message>
+        <message>
+            <source>Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.</source>
+            <translation>Car Dieu a tant aimé le monde qu’il a donné son Fils unique, afin que quiconque croit en lui ne périsse point, mais qu’il ait la vie éternelle.</translation>
+        </message>
+        <message>
+            <source>Predicazione</source>
+            <translation>Prédication</translation>
+        </message>
+        <message>
+            <source>Rinomina template</source>
+            <translation>Renommer le modèle</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Renommer…</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Salva o chiudi prima di cambiare template</source>
+            <translation>Enregistrez ou fermez avant de changer de modèle</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi</source>
+            <translation>Tu es ici avec nous</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi,
+presenza che non passa</source>
+            <translation>Tu es ici avec nous,
+présence qui ne passe pas</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1»</source>
+            <translation>Oui, supprimer «%1»</translation>
+        </message>
+        <message>
+            <source>TEMPLATE</source>
+            <translation>MODÈLE</translation>
+        </message>
+        <message>
+            <source>TEMPLATE DEL PALCO</source>
+            <translation>MODÈLE DE LA SCÈNE</translation>
+        </message>
+        <message>
+            <source>TIMER SUL PUBBLICO</source>
+            <translation>MINUTEUR POUR LE PUBLIC</translation>
+        </message>
+        <message>
+            <source>Template salvato</source>
+            <translation>Modèle enregistré</translation>
+        </message>
+        <message>
+            <source>Testo lungo di prova</source>
+            <translation>Texte long d’essai</translation>
+        </message>
+        <message>
+            <source>Titolo</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>modifiche da salvare</source>
+            <translation>modifications à enregistrer</translation>
+        </message>
+        <message>
+            <source>«%1» spostato nel cestino della libreria</source>
+            <translation>«%1» déplacé dans la corbeille de la bibliothèque</translation>
         </message>
     </context>
     <context>

@@ -2142,6 +2142,69 @@
         </message>
     </context>
     <context>
+        <name>PanelTemplate</name>
+        <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (cópia)</translation>
+        </message>
+        <message>
+            <source>Blocco attivo: «%1»</source>
+            <translation>Bloco ativo: «%1»</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Duplicar modelo</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplicar…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Modifica…</source>
+            <translation>Editar…</translation>
+        </message>
+        <message>
+            <source>Nessun blocco scelto</source>
+            <translation>Nenhum bloco escolhido</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Novo modelo</translation>
+        </message>
+        <message>
+            <source>Riferimento</source>
+            <translation>Referência</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Sim, excluir «%1» (vai para a lixeira)</translation>
+        </message>
+        <message>
+            <source>Testo di esempio</source>
+            <translation>Texto de exemplo</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco</source>
+            <translation>Usar para o bloco</translation>
+        </message>
+        <message>
+            <source>Usa per il blocco attivo</source>
+            <translation>Usar para o bloco ativo</translation>
+        </message>
+        <message>
+            <source>usato dal blocco attivo</source>
+            <translation>usado pelo bloco ativo</translation>
+        </message>
+    </context>
+    <context>
         <name>PastePassage</name>
         <message>
             <source>Passo incollato</source>
@@ -3510,8 +3573,140 @@
     <context>
         <name>TemplateEditor</name>
         <message>
+            <source>%1 (copia)</source>
+            <translation>%1 (cópia)</translation>
+        </message>
+        <message>
+            <source>Auto AB 123 CD: luci accese nel parcheggio</source>
+            <translation>Carro AB 123 CD: luzes acesas no estacionamento</translation>
+        </message>
+        <message>
             <source>Chiudi</source>
             <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Chiudi senza salvare</source>
+            <translation>Fechar sem salvar</translation>
+        </message>
+        <message>
+            <source>Duplica template</source>
+            <translation>Duplicar modelo</translation>
+        </message>
+        <message>
+            <source>Duplica…</source>
+            <translation>Duplicar…</translation>
+        </message>
+        <message>
+            <source>Elimina</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Giovanni 3:16 · Riveduta</source>
+            <translation>João 3:16 · Riveduta</translation>
+        </message>
+        <message>
+            <source>IN ONDA</source>
+            <translation>NO AR</translation>
+        </message>
+        <message>
+            <source>Luce che sorge,
+sei tu la mia canzone</source>
+            <translation>Luz que nasce,
+tu és minha canção</translation>
+        </message>
+        <message>
+            <source>MESSAGGIO AL PUBBLICO</source>
+            <translation>MENSAGEM AO PÚBLICO</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Nome del nuovo template</source>
+            <translation>Nome do novo modelo</translation>
+        </message>
+        <message>
+            <source>Nuovo template</source>
+            <translation>Novo modelo</translation>
+        </message>
+        <message>
+            <source>Nuovo template…</source>
+            <translation>Novo modelo…</translation>
+        </message>
+        <message>
+            <source>Nuovo, duplica, rinomina, elimina</source>
+            <translation>Novo, duplicar, renomear, excluir</translation>
+        </message>
+        <message>
+            <source>Poiché Iddio ha tanto amato il mondo, che ha dato il suo unigenito Figliuolo, affinché chiunque crede in lui non perisca, ma abbia vita eterna.</source>
+            <translation>Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito, para que todo aquele que nele crê não pereça, mas tenha a vida eterna.</translation>
+        </message>
+        <message>
+            <source>Predicazione</source>
+            <translation>Pregação</translation>
+        </message>
+        <message>
+            <source>Rinomina template</source>
+            <translation>Renomear modelo</translation>
+        </message>
+        <message>
+            <source>Rinomina…</source>
+            <translation>Renomear…</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Salva o chiudi prima di cambiare template</source>
+            <translation>Salve ou feche antes de trocar de modelo</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi</source>
+            <translation>Estás aqui conosco</translation>
+        </message>
+        <message>
+            <source>Sei qui con noi,
+presenza che non passa</source>
+            <translation>Estás aqui conosco,
+presença que não passa</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1»</source>
+            <translation>Sim, excluir «%1»</translation>
+        </message>
+        <message>
+            <source>TEMPLATE</source>
+            <translation>MODELO</translation>
+        </message>
+        <message>
+            <source>TEMPLATE DEL PALCO</source>
+            <translation>MODELO DO PALCO</translation>
+        </message>
+        <message>
+            <source>TIMER SUL PUBBLICO</source>
+            <translation>TIMER NA TELA DO PÚBLICO</translation>
+        </message>
+        <message>
+            <source>Template salvato</source>
+            <translation>Modelo salvo</translation>
+        </message>
+        <message>
+            <source>Testo lungo di prova</source>
+            <translation>Texto longo de teste</translation>
+        </message>
+        <message>
+            <source>Titolo</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>modifiche da salvare</source>
+            <translation>alterações não salvas</translation>
+        </message>
+        <message>
+            <source>«%1» spostato nel cestino della libreria</source>
+            <translation>«%1» movido para a lixeira da biblioteca</translation>
         </message>
     </context>
     <context>

@@ -69,7 +69,7 @@ TestCase {
               emit: () => UiState.openVideoEditor("L1", "L1/L1-1"),
               check: d => d.itemUid === "L1" && d.key === "L1/L1-1" },
             { tag: "openTemplateEditor", name: "templateEditor",
-              emit: () => UiState.openTemplateEditor("base"), check: d => d.templateId === "base" },
+              emit: () => UiState.openTemplateEditor("base"), check: d => d.tplId === "base" },
             { tag: "openSongDialog", name: "songDialog",
               emit: () => UiState.openSongDialog("inno"),
               check: d => d.songId === "inno" && d.title === "Modifica canzone" },
