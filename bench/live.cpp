@@ -109,12 +109,12 @@ QVariant evaluate(const QString &script)
     return value;
 }
 
+// Runs the event loop for `ms` without spinning: an idle program must be measured idle.
 void settle(int ms)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double cpuSeconds()
@@ -193,6 +193,8 @@ Watcher watcher;
 
 void measure()
 {
+    // The keys' shortcuts work in the active window.
+    director->requestActivate();
     // The first seconds after the window is on screen, with nothing done.
     settle(watchSeconds * 1000);
     const double silenceMs = watcher.stop();
@@ -220,7 +222,7 @@ void measure()
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            settle(5);
             const qint64 last = audienceFrames.lastNs;
             if (audienceFrames.swaps != before && benchClock.nsecsElapsed() - last > 500000000)
                 break;
@@ -281,7 +283,9 @@ void waitForTheWindows()
             director = quick;
             watcher.start();
             watchFrames(director, &directorFrames);
-        } else if (!audience && window->title().startsWith(QLatin1String("Brevano ·"))
+            // The audience window shows while the output is on.
+            evaluate(QStringLiteral("if (!Live.outputOn) Show.toggleOutput()"));
+        } else if (!audience && window->title().startsWith(QStringLiteral("Brevano ·"))
                    && window->objectName() != QLatin1String("stage")) {
             audience = quick;
             watchFrames(audience, &audienceFrames);
@@ -293,6 +297,8 @@ void waitForTheWindows()
     }
     if (benchClock.elapsed() > 120000) {
         Bench::fail(QStringLiteral("the director and audience windows did not appear"));
+        if (director)
+            watcher.stop();
         finish(1);
         return;
     }
