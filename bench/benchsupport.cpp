@@ -240,6 +240,12 @@ namespace Bench {
 
 Options::Options(const QStringList &arguments) : m_arguments(arguments) { }
 
+Options::Options(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        m_arguments.append(QString::fromLocal8Bit(argv[i]));
+}
+
 QString Options::text(const QString &name, const QString &fallback) const
 {
     const qsizetype at = m_arguments.indexOf(QStringLiteral("--") + name);

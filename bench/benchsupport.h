@@ -18,6 +18,8 @@ class Options
 {
 public:
     explicit Options(const QStringList &arguments);
+    // The arguments of main, before any application exists.
+    Options(int argc, char **argv);
     QString text(const QString &name, const QString &fallback = {}) const;
     int number(const QString &name, int fallback) const;
     bool flag(const QString &name) const;

@@ -235,10 +235,7 @@ int main(int argc, char **argv)
 {
     benchClock.start();
     Bench::preparePlatform();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const Bench::Options options(arguments);
+    const Bench::Options options(argc, argv);
     moves = std::max(10, options.number(QStringLiteral("moves"), moves));
     // A new library, seeded at the first start and removed at the end.
     QTemporaryDir scratch;

@@ -241,10 +241,7 @@ Q_COREAPP_STARTUP_FUNCTION(whenTheApplicationExists)
 int main(int argc, char **argv)
 {
     benchClock.start();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const Bench::Options options(arguments);
+    const Bench::Options options(argc, argv);
     const QString library = options.text(QStringLiteral("library"));
     const QString backgrounds = options.text(QStringLiteral("sfondi"));
     content = options.text(QStringLiteral("content"), QStringLiteral("programma"));

@@ -297,10 +297,7 @@ int main(int argc, char **argv)
 {
     benchClock.start();
     Bench::preparePlatform();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const Bench::Options options(arguments);
+    const Bench::Options options(argc, argv);
     const QByteArray root = options.text(QStringLiteral("library")).toLocal8Bit();
     filterWord = options.text(QStringLiteral("filter"), QStringLiteral("grazia"));
     if (root.isEmpty()) {

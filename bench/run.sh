@@ -12,7 +12,7 @@ events="${BREVANO_BENCH_EVENTS:-200}"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 5000 20000)
 
-for program in generate bible songs library slides show startup presentations media panels audio editors pptx relink lists; do
+for program in generate bible songs library slides show startup presentations media panels audio editors pptx relink lists live; do
     if [ ! -x "$bin/bench_$program" ]; then
         echo "bench: $bin/bench_$program is missing; build the project first (see bench/README.md)" >&2
         exit 2
@@ -22,18 +22,18 @@ done
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/brevano-bench.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 
-# The start-up is timed on a real display: Xvfb when there is none.
-startup() {
+# The start-up and the live figures are timed on a real display: Xvfb when there is none.
+displayed() {
     # Settings of its own, so a benchmark never changes the operator's.
     export XDG_CONFIG_HOME="$scratch/config"
     if [ -n "${DISPLAY:-}" ]; then
-        "$bin/bench_startup" "$@"
+        "$@"
     else
-        xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/bench_startup" "$@"
+        xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
     fi
 }
 
-startup --library "$scratch/nuova"
+displayed "$bin/bench_startup" --library "$scratch/nuova"
 rm -rf "$scratch/nuova"
 "$bin/bench_bible" --bible web
 "$bin/bench_slides"
@@ -50,7 +50,11 @@ for songs in "${sizes[@]}"; do
     "$bin/bench_songs" --songs "$songs"
     "$bin/bench_library" --library "$library"
     "$bin/bench_show" --library "$library"
-    startup --library "$library"
+    displayed "$bin/bench_startup" --library "$library"
+    # A few minutes each: on the first size only.
+    if [ "$songs" = "${sizes[0]}" ]; then
+        displayed "$bin/bench_live" --library "$library"
+    fi
     XDG_CONFIG_HOME="$scratch/config" "$bin/bench_panels" --library "$library"
     rm -rf "$library"
 done

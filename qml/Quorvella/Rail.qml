@@ -125,7 +125,9 @@ Rectangle {
                     objectName: "railHintText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: tip.twoLines
-                    text: entry.hint
+                    // Read only while shown: a running timer changes the stage entry's hint every
+                    // second, and a hidden text that changes still draws the window again.
+                    text: tip.visible ? entry.hint : ""
                     textFormat: Text.PlainText
                     color: Qt.rgba(0.96, 0.96, 0.965, 0.65)
                     font.family: Tema.font
