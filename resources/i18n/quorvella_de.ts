@@ -1019,6 +1019,97 @@
     <context>
         <name>ImportDialog</name>
         <message>
+            <source>Canzoni da file</source>
+            <translation>Lieder aus Dateien</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), Text (.txt). Die Dateien lassen sich auch direkt in den Ablauf ziehen.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Auch in den Ablauf einfügen, nach dem aktiven Block</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Dateien wählen…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>ProPresenter-Bibliotheken auf diesem %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>Keine ProPresenter-Bibliothek gefunden.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n Datei</numerusform>
+                <numerusform>%1 · %n Dateien</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Nur Präsentationen mit Text werden importiert; bereits importierte werden übersprungen.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Gewählte Bibliotheken importieren</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Folien: Präsentationen, Bilder und Videos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, Bilder und Videos werden zu Folien eines neuen Blocks nach dem aktiven Block. Jede Seite ist eine Folie. Brevano liest PowerPoint-Dateien selbst, ohne andere Programme.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Präsentationen oder Medien wählen…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Hintergründe: Videos und Bilder</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. Sie werden in den Ordner Hintergründe der Bibliothek kopiert; Vorschaubild und Helligkeit werden selbst berechnet. Ist unten eine Kategorie gewählt, kommen sie in diese.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Videos oder Bilder wählen…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Zu importierende Lieder</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Lieder (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Präsentationen, Bilder oder Videos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Präsentationen und Medien (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Hinzuzufügende Hintergründe</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Videos und Bilder (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
+        <message>
             <source>Importa</source>
             <translation>Importieren</translation>
         </message>
@@ -2618,6 +2709,10 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · neuer Ablauf «%1»</translation>
+        </message>
         <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Präsentationen in Vorbereitung: %1</translation>

@@ -1019,6 +1019,97 @@
     <context>
         <name>ImportDialog</name>
         <message>
+            <source>Canzoni da file</source>
+            <translation>Songs from files</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), text (.txt). The files can also be dragged straight into the rundown.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Also add to the rundown, after the active block</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Choose files…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>ProPresenter libraries on this %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>No ProPresenter library found.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n file</numerusform>
+                <numerusform>%1 · %n files</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Only presentations with text are imported; those already imported are skipped.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Import the chosen libraries</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Slides: presentations, pictures and videos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, pictures and videos become slides of a new block, after the active block. Every page is a slide. Brevano reads PowerPoint files by itself, without other programs.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Choose presentations or media…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Backgrounds: videos and pictures</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. They are copied into the library's Backgrounds folder; thumbnail and tone are worked out by themselves. If a category is chosen below, they go into it.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Choose videos or pictures…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Songs to import</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Songs (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Presentations, pictures or videos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Presentations and media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Backgrounds to add</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Videos and pictures (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
+        <message>
             <source>Importa</source>
             <translation>Import</translation>
         </message>
@@ -2618,6 +2709,10 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · new rundown «%1»</translation>
+        </message>
         <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Presentations being prepared: %1</translation>

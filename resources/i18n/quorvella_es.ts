@@ -1019,6 +1019,97 @@
     <context>
         <name>ImportDialog</name>
         <message>
+            <source>Canzoni da file</source>
+            <translation>Canciones desde archivos</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), texto (.txt). También se pueden arrastrar los archivos directamente al orden del servicio.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Añadir también al orden del servicio, tras el bloque activo</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Elegir archivos…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>Bibliotecas de ProPresenter en este %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>No se encontró ninguna biblioteca de ProPresenter.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n archivo</numerusform>
+                <numerusform>%1 · %n archivos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Solo se importan las presentaciones con texto; las ya importadas se omiten.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Importar las bibliotecas elegidas</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Diapositivas: presentaciones, imágenes y vídeos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, imágenes y vídeos se convierten en diapositivas de un bloque nuevo, tras el bloque activo. Cada página es una diapositiva. Brevano lee los PowerPoint por sí solo, sin otros programas.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Elegir presentaciones o medios…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Fondos: vídeos e imágenes</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. Se copian en la carpeta Fondos de la biblioteca; la miniatura y el tono se calculan solos. Si abajo hay una categoría elegida, entran en ella.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Elegir vídeos o imágenes…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Canciones para importar</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Canciones (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Presentaciones, imágenes o vídeos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Presentaciones y medios (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Fondos para añadir</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Vídeos e imágenes (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
+        <message>
             <source>Importa</source>
             <translation>Importar</translation>
         </message>
@@ -2618,6 +2709,10 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · nuevo orden del servicio «%1»</translation>
+        </message>
         <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Presentaciones en preparación: %1</translation>

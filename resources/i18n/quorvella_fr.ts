@@ -1019,6 +1019,97 @@
     <context>
         <name>ImportDialog</name>
         <message>
+            <source>Canzoni da file</source>
+            <translation>Chants depuis des fichiers</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), texte (.txt). On peut aussi glisser les fichiers directement dans le déroulé.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Ajouter aussi au déroulé, après le bloc actif</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Choisir des fichiers…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>Bibliothèques ProPresenter sur ce %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>Aucune bibliothèque ProPresenter trouvée.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n fichier</numerusform>
+                <numerusform>%1 · %n fichiers</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Seules les présentations avec du texte sont importées ; celles déjà importées sont ignorées.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Importer les bibliothèques choisies</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Diapositives : présentations, images et vidéos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, images et vidéos deviennent les diapositives d'un nouveau bloc, après le bloc actif. Chaque page est une diapositive. Brevano lit les PowerPoint tout seul, sans autre programme.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Choisir des présentations ou des médias…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Arrière-plans : vidéos et images</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. Ils sont copiés dans le dossier Arrière-plans de la bibliothèque ; la miniature et la tonalité se calculent toutes seules. Si une catégorie est choisie en bas, ils y entrent.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Choisir des vidéos ou des images…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Chants à importer</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Chants (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Présentations, images ou vidéos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Présentations et médias (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Arrière-plans à ajouter</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Vidéos et images (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
+        <message>
             <source>Importa</source>
             <translation>Importer</translation>
         </message>
@@ -2618,6 +2709,10 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · nouveau déroulé «%1»</translation>
+        </message>
         <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Présentations en préparation : %1</translation>

@@ -1019,6 +1019,97 @@
     <context>
         <name>ImportDialog</name>
         <message>
+            <source>Canzoni da file</source>
+            <translation>Músicas de arquivos</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), texto (.txt). Também é possível arrastar os arquivos diretamente para a programação.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Adicionar também à programação, depois do bloco ativo</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Escolher arquivos…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>Bibliotecas do ProPresenter neste %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>Nenhuma biblioteca do ProPresenter encontrada.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n arquivo</numerusform>
+                <numerusform>%1 · %n arquivos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Só as apresentações com texto são importadas; as já importadas são ignoradas.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Importar as bibliotecas escolhidas</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Slides: apresentações, imagens e vídeos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, imagens e vídeos tornam-se slides de um bloco novo, depois do bloco ativo. Cada página é um slide. O Brevano lê os PowerPoint sozinho, sem outros programas.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Escolher apresentações ou mídia…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Fundos: vídeos e imagens</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. São copiados para a pasta Fundos da biblioteca; miniatura e tom são calculados sozinhos. Se embaixo estiver escolhida uma categoria, entram nela.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Escolher vídeos ou imagens…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Músicas para importar</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Músicas (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Apresentações, imagens ou vídeos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Apresentações e mídia (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Fundos para adicionar</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Vídeos e imagens (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
+        <message>
             <source>Importa</source>
             <translation>Importar</translation>
         </message>
@@ -2618,6 +2709,10 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · nova programação «%1»</translation>
+        </message>
         <message>
             <source>Presentazioni in preparazione: %1</source>
             <translation>Apresentações em preparação: %1</translation>
