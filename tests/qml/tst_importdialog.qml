@@ -174,9 +174,9 @@ TestCase {
     }
 
     function test_backgrounds() {
-        const natale = fixture.writePicture("sfondi/stella.png", 32, 18)
-        const note = fixture.writeFile("sfondi/note.txt", "x")
-        const plain = fixture.writePicture("sfondi/prato.png", 32, 18)
+        const natale = fixture.writePicture("stella.png", 32, 18)
+        const note = fixture.writeFile("note.txt", "x")
+        const plain = fixture.writePicture("prato.png", 32, 18)
         openDialog()
         UiState.category = "Natale"
         dialog.chooseBackgrounds([natale, note])
@@ -193,8 +193,8 @@ TestCase {
     }
 
     function test_slides() {
-        const one = fixture.writePicture("slide/uno.png", 32, 18)
-        const two = fixture.writePicture("slide/due.png", 32, 18)
+        const one = fixture.writePicture("slide-uno.png", 32, 18)
+        const two = fixture.writePicture("slide-due.png", 32, 18)
         openDialog()
         const active = Show.items.indexOfKey(Show.currentUid)
         dialog.chooseSlides([one, two])
