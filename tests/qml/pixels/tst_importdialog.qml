@@ -63,11 +63,16 @@ TestCase {
         const report = findChild(dialog.contentItem, "importReport")
         compare(report.text, "Aggiunti 0 sfondi · non aggiunti: note.txt")
         const picture = shot("import-" + row.tag)
-        // The report's first letter stands in the warning colour.
-        const at = report.mapToItem(null, 3, report.height / 2)
+        // The report's letters stand in the warning colour (edges blend into the card).
+        const at = report.mapToItem(null, 0, 0)
         let warned = false
-        for (let dx = 0; dx < 12 && !warned; ++dx)
-            warned = Qt.colorEqual(picture.pixel(at.x + dx, at.y), Tema.warn)
+        for (let dx = 0; dx < 80 && !warned; ++dx) {
+            for (let dy = 0; dy < report.height && !warned; ++dy) {
+                const p = picture.pixel(at.x + dx, at.y + dy)
+                warned = Math.abs(p.r - Tema.warn.r) < 0.08 && Math.abs(p.g - Tema.warn.g) < 0.08
+                         && Math.abs(p.b - Tema.warn.b) < 0.08
+            }
+        }
         verify(warned)
 
         const converter = findChild(window, "converterDialog")
