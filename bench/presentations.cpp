@@ -1,10 +1,16 @@
 // PDF pages to 1920-pixel pictures: the program's own page loop against poppler's pdftoppm on the
-// same 50-page file, in the same run: bench_presentations [--pages N]
+// same 50-page file, in the same run; then the same file imported through the show controller
+// until its "… slide pronte" notice, with the longest gap of a 5 ms timer on the GUI thread
+// meanwhile: bench_presentations [--pages N]
 #include "benchsupport.h"
 
 #include "media/presentations.h"
+#include "show/livestate.h"
+#include "show/showcontroller.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -14,6 +20,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -78,6 +86,57 @@ bool writePdf(const QString &path, int pages)
     return painter.end();
 }
 
+struct Imported
+{
+    double ms = -1;
+    double longestGapMs = 0;
+    QString notice;
+};
+
+// The file imported as a new block of a small generated library, timed from the call to the
+// notice that its pages are ready, watching how late a 5 ms timer runs meanwhile.
+Imported importThroughTheShow(const QString &pdf, const QString &root)
+{
+    Imported result;
+    QString error;
+    Bench::LibrarySpec spec;
+    spec.songs = 20;
+    spec.events = 1;
+    if (!Bench::generateLibrary(root, spec, &error)) {
+        result.notice = error;
+        return result;
+    }
+    LiveState live(nullptr);
+    ShowController show(root, QString(), QString(), false, &live, nullptr);
+
+    QElapsedTimer clock;
+    QElapsedTimer gap;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    ticks.setInterval(5);
+    QEventLoop loop;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        result.longestGapMs = qMax(result.longestGapMs, gap.nsecsElapsed() / 1e6);
+        gap.restart();
+    });
+    QObject::connect(&show, &ShowController::message, &loop, [&](const QString &text) {
+        if (show.pendingImports() > 0)
+            return;
+        result.ms = clock.nsecsElapsed() / 1e6;
+        // The gap that ends with the completion counts too.
+        result.longestGapMs = qMax(result.longestGapMs, gap.nsecsElapsed() / 1e6);
+        result.notice = text;
+        loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    ticks.start();
+    gap.start();
+    clock.start();
+    show.importPresentations(QUrl::fromLocalFile(pdf).toString(), QString());
+    loop.exec();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -122,10 +181,21 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const Imported imported = importThroughTheShow(pdf, dir.filePath(QStringLiteral("libreria")));
+    if (imported.ms < 0 || !imported.notice.endsWith(QStringLiteral(" %1 slide pronte").arg(pages))) {
+        Bench::fail(QStringLiteral("the import did not finish: %1").arg(imported.notice));
+        return 1;
+    }
+
     Bench::print({{QStringLiteral("pages"), pages},
                   {QStringLiteral("renderPdfMs"), Bench::rounded(renderMs)},
                   {QStringLiteral("pdftoppmMs"), Bench::rounded(popplerMs)},
                   {QStringLiteral("ratio"), Bench::rounded(renderMs / popplerMs)},
-                  {QStringLiteral("target"), 0.8}});
+                  {QStringLiteral("target"), 0.8},
+                  {QStringLiteral("importMs"), Bench::rounded(imported.ms)},
+                  {QStringLiteral("importRatio"), Bench::rounded(imported.ms / popplerMs)},
+                  {QStringLiteral("importTarget"), 0.9},
+                  {QStringLiteral("longestGuiGapMs"), Bench::rounded(imported.longestGapMs)},
+                  {QStringLiteral("gapTarget"), 16}});
     return 0;
 }

@@ -39,17 +39,28 @@ MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
 QString MediaImport::importFiles(const QStringList &paths, int index, bool addToRundown)
 {
     bool failed = false;
-    const QString report = importSongFiles(paths, m_context.currentScaletta(),
-                                           index < 0 ? afterCurrent() : index, addToRundown,
-                                           &failed);
-    if (failed)
-        m_context.postFailure(report);
-    else
-        m_context.post(report);
+    const QString report = songFilesReport(paths, index, addToRundown, &failed);
+    tell(report, failed);
     return report;
 }
 
+QString MediaImport::songFilesReport(const QStringList &paths, int index, bool addToRundown,
+                                     bool *failed)
+{
+    return importSongFiles(paths, m_context.currentScaletta(),
+                           index < 0 ? afterCurrent() : index, addToRundown, failed);
+}
+
 QString MediaImport::importBackgrounds(const QStringList &paths, const QString &category)
+{
+    bool failed = false;
+    const QString report = backgroundsReport(paths, category, &failed);
+    tell(report, failed);
+    return report;
+}
+
+QString MediaImport::backgroundsReport(const QStringList &paths, const QString &category,
+                                       bool *failed)
 {
     Library &library = m_context.library();
     int added = 0;
@@ -73,8 +84,16 @@ QString MediaImport::importBackgrounds(const QStringList &paths, const QString &
         = added == 1 ? tr("Aggiunto 1 sfondo") : tr("Aggiunti %n sfondi", nullptr, added);
     if (!refused.isEmpty())
         report += tr(" · non aggiunti: %1").arg(refused.join(QStringLiteral(", ")));
-    m_context.post(report);
+    *failed = added == 0 || !refused.isEmpty();
     return report;
+}
+
+void MediaImport::tell(const QString &report, bool failed)
+{
+    if (failed)
+        m_context.postFailure(report);
+    else
+        m_context.post(report);
 }
 
 QString MediaImport::dropFiles(const QStringList &paths, int index)
@@ -84,12 +103,21 @@ QString MediaImport::dropFiles(const QStringList &paths, int index)
     for (const QString &path : paths)
         (MediaFiles::isMedia(path) ? media : others) << path;
     QStringList parts;
+    bool failed = false;
+    // Each part is told on its own as well, as the single imports tell theirs.
+    const auto part = [&](const auto &makeReport) {
+        bool partFailed = false;
+        const QString report = makeReport(&partFailed);
+        tell(report, partFailed);
+        parts << report;
+        failed = failed || partFailed;
+    };
     if (!others.isEmpty())
-        parts << importFiles(others, index, true);
+        part([&](bool *f) { return songFilesReport(others, index, true, f); });
     if (!media.isEmpty())
-        parts << importBackgrounds(media, QString());
+        part([&](bool *f) { return backgroundsReport(media, QString(), f); });
     const QString report = joined(parts);
-    m_context.post(report);
+    tell(report, failed);
     return report;
 }
 
@@ -109,8 +137,13 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     const BuiltItem *item = uid.isEmpty() ? nullptr : m_context.builtItem(uid);
     QString target = item && item->tipo == BlockKinds::free ? uid : QString();
     QStringList parts;
-    if (!others.isEmpty())
-        parts << importFiles(others, -1, true);
+    bool failed = false;
+    if (!others.isEmpty()) {
+        bool songsFailed = false;
+        parts << songFilesReport(others, -1, true, &songsFailed);
+        tell(parts.last(), songsFailed);
+        failed = songsFailed;
+    }
     if (!media.isEmpty()) {
         if (target.isEmpty())
             target = m_blocks.addFreeBlock(tr("Media"));
@@ -118,15 +151,88 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
         m_context.document().insertFreeSlides(BlockEditing::scalettaOf(m_context, target), target,
                                               -1, slides);
         parts << tr("Aggiunte %n slide", nullptr, int(slides.size()));
+        failed = failed || slides.isEmpty();
         *mediaAdded = true;
     }
     // Into the block the media went to; without one each presentation gets a block of its own.
-    if (!presentations.isEmpty())
-        parts << m_presentations.importPresentations(presentations, target);
+    if (!presentations.isEmpty()) {
+        int started = 0;
+        parts << m_presentations.importPresentations(presentations, target, &started);
+        failed = failed || started == 0;
+    }
     const QString report = joined(parts);
     if (!report.isEmpty())
-        m_context.post(report);
+        tell(report, failed);
     return report;
+}
+
+QString MediaImport::importFolder(const QString &path)
+{
+    const QString folder = QDir::cleanPath(path);
+    QStringList files;
+    const QDir dir(folder);
+    if (!path.isEmpty() && dir.exists()) {
+        // Name filters ignore case: "SONG.PRO" counts.
+        const QStringList names
+            = dir.entryList({QStringLiteral("*.pro"), QStringLiteral("*.xml"),
+                             QStringLiteral("*.txt")},
+                            QDir::Files, QDir::Name);
+        for (const QString &name : names)
+            files << dir.absoluteFilePath(name);
+    }
+    const QString name = QFileInfo(folder).fileName();
+
+    ShowDocument &document = m_context.document();
+    int target = -1;
+    for (int i = document.scalettaCount() - 1; i >= 0 && !name.isEmpty(); --i) {
+        if (document.scaletta(i)->nome == name) {
+            target = i;
+            break;
+        }
+    }
+    int position = 0;
+    int added = -1;
+    if (target >= 0) {
+        position = int(document.scaletta(target)->elementi.size());
+    } else {
+        if (!name.isEmpty() && holdsPicturePresentation(files))
+            added = document.addScaletta(document.dayName(m_context.currentScaletta()), name);
+        if (added >= 0) {
+            target = added;
+        } else {
+            target = m_context.currentScaletta();
+            position = afterCurrent();
+        }
+    }
+
+    bool failed = false;
+    QString report = importSongFiles(files, target, position, false, &failed);
+    if (added >= 0) {
+        m_context.selectScaletta(added);
+        report += tr(" · nuova scaletta «%1»").arg(name);
+    }
+    tell(report, failed);
+    return report;
+}
+
+bool MediaImport::holdsPicturePresentation(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!path.endsWith(QLatin1String(".pro")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (!ProPresenter::parse(bytes).groups.isEmpty())
+            continue;
+        const QList<ProPresenter::Slide> slides = ProPresenter::presentationSlides(bytes);
+        for (const ProPresenter::Slide &slide : slides) {
+            if (!slide.mediaPath.isEmpty())
+                return true;
+        }
+    }
+    return false;
 }
 
 QVariantList MediaImport::proPresenterLibraries() const

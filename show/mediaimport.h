@@ -36,6 +36,10 @@ public:
     QString importBackgrounds(const QStringList &paths, const QString &category);
     // Files dropped on the rundown: media become backgrounds, the rest songs at index.
     QString dropFiles(const QStringList &paths, int index);
+    // The song files and ProPresenter documents of one folder (not its sub-folders) into the
+    // library; picture presentations go to the rundown named after the folder, made when needed
+    // and then made current.
+    QString importFolder(const QString &path);
     // Files for a block: pictures and videos become linked slides of that free block (else of a
     // new block "Media" after the current one), presentations its pages (else blocks of their
     // own), other files songs after the current block.
@@ -50,6 +54,15 @@ public:
     EventElement proPresentationBlock(const QString &path, QString *warning);
 
 private:
+    // The reports of importFiles and importBackgrounds, not yet posted; *failed tells whether a
+    // file was refused or nothing came in.
+    QString songFilesReport(const QStringList &paths, int index, bool addToRundown, bool *failed);
+    QString backgroundsReport(const QStringList &paths, const QString &category, bool *failed);
+    void tell(const QString &report, bool failed);
+    // Whether a ProPresenter document among the files is a presentation showing pictures or
+    // videos.
+    static bool holdsPicturePresentation(const QStringList &paths);
+
     // The id of the stored song, or empty with the reason in *error. When the song is already in
     // the library, *stored (if given) gets that song's id.
     QString importOne(const QString &path, QString *error, QString *stored = nullptr);

@@ -13,12 +13,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThreadPool>
 
 namespace {
 
 const QString kMediaPrefix = QStringLiteral("media/");
+constexpr int kIdCount = 0x10000;
+int s_idCount = kIdCount;
+
+QString fourDigitId(int n)
+{
+    return QStringLiteral("%1").arg(n, 4, 16, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -48,20 +56,26 @@ QString PresentationJobs::folderName(const QString &path) const
         return !taken.contains(name) && !m_underWay.contains(kMediaPrefix + name);
     };
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString name = prefix + newId().left(4);
+        const QString name = prefix + fourDigitId(QRandomGenerator::global()->bounded(s_idCount));
         if (free(name))
             return name;
     }
     // Nearly every name is taken: the free ones in order.
-    for (int i = 0; i < 0x10000; ++i) {
-        const QString name = prefix + QStringLiteral("%1").arg(i, 4, 16, QLatin1Char('0'));
+    for (int i = 0; i < s_idCount; ++i) {
+        const QString name = prefix + fourDigitId(i);
         if (free(name))
             return name;
     }
     return prefix + newId();
 }
 
-QString PresentationJobs::importPresentations(const QStringList &paths, const QString &intoUid)
+void PresentationJobs::setIdCountForTests(int count)
+{
+    s_idCount = count > 0 ? qMin(count, kIdCount) : kIdCount;
+}
+
+QString PresentationJobs::importPresentations(const QStringList &paths, const QString &intoUid,
+                                             int *started)
 {
     int count = 0;
     for (const QString &path : paths) {
@@ -98,6 +112,8 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
         });
         ++count;
     }
+    if (started)
+        *started = count;
     return count > 0 ? tr("Presentazioni in preparazione: %1").arg(count)
                      : tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
 }

@@ -33,8 +33,9 @@ public:
 
     // Queues a job per presentation among the paths (others are skipped), into the free block
     // intoUid, or with an empty uid into a new block per file after the current one. Returns the
-    // report; posts nothing itself.
-    QString importPresentations(const QStringList &paths, const QString &intoUid);
+    // report; posts nothing itself. *started (if given) gets the number of jobs queued.
+    QString importPresentations(const QStringList &paths, const QString &intoUid,
+                                int *started = nullptr);
 
     // Jobs queued whose completion has not run.
     int pending() const { return m_pending; }
@@ -44,6 +45,9 @@ public:
     // A page folder's name for the presentation that no folder in mediaDir has and no job under
     // way holds.
     QString folderName(const QString &path) const;
+    // Tests: page-folder ids drawn from the first count of the four-digit ids only (0 restores
+    // all of them), so a nearly full media folder takes a few folders instead of 65,536.
+    static void setIdCountForTests(int count);
 
 private:
     struct Result

@@ -749,6 +749,11 @@ QString ShowController::importFilesAt(const QVariant &urls, int index)
     return m_mediaImport->importFiles(localPaths(urls), index, true);
 }
 
+QString ShowController::importFolder(const QString &path)
+{
+    return m_mediaImport->importFolder(localPaths(path).value(0));
+}
+
 QVariantList ShowController::proPresenterLibraries() const
 {
     return m_mediaImport->proPresenterLibraries();

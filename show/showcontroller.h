@@ -234,6 +234,8 @@ public:
     // at index (negative: after the current block).
     Q_INVOKABLE QString importFiles(const QVariant &urls);
     Q_INVOKABLE QString importFilesAt(const QVariant &urls, int index);
+    // A folder's song files and ProPresenter documents; see MediaImport.
+    Q_INVOKABLE QString importFolder(const QString &path);
     // The ProPresenter libraries of this computer, for the import dialog.
     Q_INVOKABLE QVariantList proPresenterLibraries() const;
     // A ProPresenter document without lyrics as a free block; see MediaImport.

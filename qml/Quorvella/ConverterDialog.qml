@@ -14,6 +14,8 @@ Sheet {
     }
 
     width: 560
+    // Above any dialog open when the import skipped the file, the import dialog included.
+    z: 1
     title: qsTr("Questa presentazione va salvata in un altro formato")
 
     Text {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -10,18 +11,258 @@ Sheet {
     id: dialog
 
     property string report: ""
+    // Whether the core marked the report's notice as a failure: then it is drawn as a warning.
+    property bool reportFailed: false
     // The ProPresenter libraries found at the last opening, each with its "scelta" tick.
     property var libs: []
+    // The notices of the import under way, with their failure marks; null between imports.
+    property var heard: null
 
     function show() {
-        const found = typeof Show.proPresenterLibraries === "function" ? Show.proPresenterLibraries() : []
-        libs = found.map(lib => Object.assign({}, lib, { "scelta": false }))
+        libs = Show.proPresenterLibraries().map(lib => Object.assign({}, lib, { "scelta": false }))
         report = ""
+        reportFailed = false
         open()
+    }
+
+    // One import call: its report, and whether its own notice came marked as a failure.
+    function deliver(call) {
+        heard = []
+        const text = call()
+        const failed = heard.some(notice => notice.text === text && notice.failed)
+        heard = null
+        return { "text": text, "failed": failed }
+    }
+
+    function showReport(text, failed) {
+        report = text
+        reportFailed = failed
+    }
+
+    function chooseSongs(files) {
+        const result = deliver(() => addToo.checked ? Show.importFilesAt(files, -1)
+                                                    : Show.importFiles(files))
+        showReport(result.text, result.failed)
+    }
+
+    function chooseSlides(files) {
+        const result = deliver(() => Show.dropOnBlock("", files))
+        showReport(result.text, result.failed)
+    }
+
+    function chooseBackgrounds(files) {
+        const result = deliver(() => Show.importBackgrounds(files, UiState.category))
+        showReport(result.text, result.failed)
+    }
+
+    // A copy with that one row copied too, so everything bound to libs is evaluated again.
+    function chooseLibrary(index, chosen) {
+        const copy = libs.slice()
+        copy[index] = Object.assign({}, copy[index], { "scelta": chosen })
+        libs = copy
+    }
+
+    function importLibraries() {
+        const lines = []
+        let failed = false
+        for (const lib of libs) {
+            if (!lib.scelta)
+                continue
+            const result = deliver(() => Show.importFolder(lib.percorso))
+            lines.push(lib.nome + ": " + result.text)
+            failed = failed || result.failed
+        }
+        showReport(lines.join("\n"), failed)
     }
 
     width: 640
     title: qsTr("Importa")
+
+    Connections {
+        target: Show
+        function onMessage(text) {
+            if (dialog.heard)
+                dialog.heard.push({ "text": text, "failed": Show.messageFailed })
+        }
+    }
+
+    // One route: a framed column under its icon and title.
+    component Section: Rectangle {
+        id: section
+
+        property string title: ""
+        // Not "icon": the toolkit's items already have one, and the picture did not show.
+        property string iconName: ""
+        default property alias content: column.data
+
+        Layout.fillWidth: true
+        implicitHeight: column.implicitHeight + 24
+        radius: 10
+        color: Tema.bg
+        border.color: Tema.line
+
+        ColumnLayout {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 12
+            spacing: 8
+
+            RowLayout {
+                spacing: 8
+
+                Icon {
+                    name: section.iconName
+                    color: Tema.ink
+                    Layout.preferredWidth: 18
+                    Layout.preferredHeight: 18
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: section.title
+                    color: Tema.ink
+                    font.family: Tema.font
+                    font.pixelSize: 14
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+
+    component Explanation: Text {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: Tema.mut
+        font.family: Tema.font
+        font.pixelSize: Tema.fsSmall
+    }
+
+    component AccentBtn: Btn {
+        tint: Tema.acc
+        textColor: Tema.onAcc
+    }
+
+    Section {
+        objectName: "songsSection"
+        title: qsTr("Canzoni da file")
+        iconName: "musica"
+
+        Explanation {
+            text: qsTr("ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            CheckBox {
+                id: addToo
+                objectName: "addToo"
+                Layout.fillWidth: true
+                text: qsTr("Aggiungi anche alla scaletta, dopo il blocco attivo")
+            }
+
+            AccentBtn {
+                objectName: "chooseSongs"
+                text: qsTr("Scegli file…")
+                onClicked: songFiles.open()
+            }
+        }
+    }
+
+    Section {
+        objectName: "librariesSection"
+        title: qsTr("Librerie di ProPresenter su questo %1").arg(UiState.computer)
+        iconName: "libreria"
+
+        Explanation {
+            objectName: "noLibraries"
+            visible: dialog.libs.length === 0
+            text: qsTr("Nessuna libreria di ProPresenter trovata.")
+        }
+
+        Repeater {
+            model: dialog.libs
+
+            CheckBox {
+                objectName: "library" + index
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                text: qsTr("%1 · %n file", "", modelData.file).arg(modelData.nome)
+                checked: modelData.scelta
+                onToggled: dialog.chooseLibrary(index, checked)
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: dialog.libs.length > 0
+            spacing: 8
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Si importano solo le presentazioni con testo; quelle già importate vengono saltate.")
+                wrapMode: Text.WordWrap
+                color: Tema.mut
+                font.family: Tema.font
+                font.pixelSize: Tema.fsLabel
+            }
+
+            Btn {
+                objectName: "importLibraries"
+                text: qsTr("Importa le librerie scelte")
+                enabled: dialog.libs.some(lib => lib.scelta)
+                onClicked: dialog.importLibraries()
+            }
+        }
+    }
+
+    Section {
+        objectName: "slidesSection"
+        title: qsTr("Slide: presentazioni, immagini e video")
+        iconName: "presentazione"
+
+        Explanation {
+            text: qsTr("PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Item { Layout.fillWidth: true }
+
+            AccentBtn {
+                objectName: "chooseSlides"
+                text: qsTr("Scegli presentazioni o media…")
+                onClicked: presFiles.open()
+            }
+        }
+    }
+
+    Section {
+        objectName: "backgroundsSection"
+        title: qsTr("Sfondi: video e immagini")
+        iconName: "sfondo"
+
+        Explanation {
+            text: qsTr("MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Item { Layout.fillWidth: true }
+
+            Btn {
+                objectName: "chooseBackgrounds"
+                text: qsTr("Scegli video o immagini…")
+                onClicked: mediaFiles.open()
+            }
+        }
+    }
 
     Text {
         objectName: "importReport"
@@ -30,15 +271,43 @@ Sheet {
         text: dialog.report
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        color: Tema.ink
+        color: dialog.reportFailed ? Tema.warn : Tema.ok
         font.family: Tema.font
         font.pixelSize: Tema.fsSmall
     }
 
     buttons: [
         Btn {
+            objectName: "importClose"
             text: qsTr("Chiudi")
             onClicked: dialog.close()
         }
     ]
+
+    // A cancelled picker changes nothing: only an accepted one calls its route.
+    FileChooser {
+        id: songFiles
+        objectName: "songFiles"
+        title: qsTr("Canzoni da importare")
+        startIn: "documenti"
+        nameFilters: [qsTr("Canzoni (*.pro *.xml *.txt)"), qsTr("Tutti i file (*)")]
+        onAccepted: dialog.chooseSongs(selectedFiles)
+    }
+
+    FileChooser {
+        id: presFiles
+        objectName: "presFiles"
+        title: qsTr("Presentazioni, immagini o video")
+        startIn: "documenti"
+        nameFilters: [qsTr("Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)"), qsTr("Tutti i file (*)")]
+        onAccepted: dialog.chooseSlides(selectedFiles)
+    }
+
+    FileChooser {
+        id: mediaFiles
+        objectName: "mediaFiles"
+        title: qsTr("Sfondi da aggiungere")
+        nameFilters: [qsTr("Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)")]
+        onAccepted: dialog.chooseBackgrounds(selectedFiles)
+    }
 }

@@ -36,6 +36,8 @@ T.CheckBox {
     contentItem: Text {
         leftPadding: control.indicator ? control.indicator.width + control.spacing : 0
         text: control.text
+        // Labels may be names of files and folders: never read as markup.
+        textFormat: Text.PlainText
         font: control.font
         color: control.palette.text
         verticalAlignment: Text.AlignVCenter

@@ -1026,6 +1026,97 @@
             <source>Chiudi</source>
             <translation>Schließen</translation>
         </message>
+        <message>
+            <source>Canzoni da file</source>
+            <translation>Lieder aus Dateien</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), Text (.txt). Die Dateien lassen sich auch direkt in den Ablauf ziehen.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Auch in den Ablauf einfügen, nach dem aktiven Block</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Dateien wählen…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>ProPresenter-Bibliotheken auf diesem %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>Keine ProPresenter-Bibliothek gefunden.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n Datei</numerusform>
+                <numerusform>%1 · %n Dateien</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Nur Präsentationen mit Text werden importiert; bereits importierte werden übersprungen.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Gewählte Bibliotheken importieren</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Folien: Präsentationen, Bilder und Videos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, Bilder und Videos werden zu Folien eines neuen Blocks nach dem aktiven Block. Jede Seite ist eine Folie. Brevano liest PowerPoint-Dateien selbst, ohne andere Programme.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Präsentationen oder Medien wählen…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Hintergründe: Videos und Bilder</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. Sie werden in den Ordner Hintergründe der Bibliothek kopiert; Vorschaubild und Helligkeit werden selbst berechnet. Ist unten eine Kategorie gewählt, kommen sie in diese.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Videos oder Bilder wählen…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Zu importierende Lieder</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Lieder (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Präsentationen, Bilder oder Videos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Präsentationen und Medien (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Hinzuzufügende Hintergründe</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Videos und Bilder (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
     </context>
     <context>
         <name>InputDialog</name>
@@ -1714,6 +1805,149 @@
         <message>
             <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
             <translation>Zum Ablauf hinzufügen, nach dem aktiven Block</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Medien und Präsentationen (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Bilder, Videos oder Präsentationen hinzufügen</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Wo die fehlenden Dateien gesucht werden (auch in Unterordnern)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Ordner mit Bildern, Videos oder Präsentationen (auch Unterordner)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Ja, „%1“ löschen (kommt in den Papierkorb)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Ja, löschen (in %n Folie: sie bleibt leer)</numerusform>
+                <numerusform>Ja, löschen (in %n Folien: sie bleiben leer)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Ja, „%1“ herausnehmen (die Datei bleibt, wo sie ist)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Ja, herausnehmen (die Datei bleibt, wo sie ist; sie ist in %n Folie)</numerusform>
+                <numerusform>Ja, herausnehmen (die Datei bleibt, wo sie ist; sie ist in %n Folien)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Aus der Bibliothek löschen</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Aus der Bibliothek nehmen</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>%1 zeigen</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Zum Ablauf hinzufügen</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Keine Dateien. Nutze „Dateien hinzufügen…“ oder ziehe Dateien in den Ablauf.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>oder in den Block oder den Ablauf ziehen</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Klick: in einem neuen Block nach dem aktiven hinzufügen</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Klick: zum Block „%1“ hinzufügen</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Suchen…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n Datei fehlt in diesem Ereignis</numerusform>
+                <numerusform>%n Dateien fehlen in diesem Ereignis</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Ungenutzte Dateien…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Dateien des Ereignisses sammeln (%n verknüpft)</numerusform>
+                <numerusform>Dateien des Ereignisses sammeln (%n verknüpft)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Dateien werden gesammelt…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Fehlende Dateien suchen…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Fehlende Dateien suchen (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Fehlende Dateien werden gesucht…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Ordner hinzufügen…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Ordner wird gelesen…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Eine oder mehrere Dateien (⌘-Klick für mehrere); für einen ganzen Ordner: ⋯ → Ordner hinzufügen. Die Dateien bleiben, wo sie sind: Brevano verknüpft sie</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Dateien hinzufügen…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Präsentationen</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Videos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Alle</translation>
         </message>
     </context>
     <context>
@@ -3183,6 +3417,10 @@
                 <numerusform>%n nicht lesbar</numerusform>
             </translation>
         </message>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · neuer Ablauf «%1»</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -3862,149 +4100,6 @@ Gegenwart, die nicht vergeht</translation>
         <message>
             <source>Chiudi</source>
             <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelMedia</name>
-        <message>
-            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
-            <translation>Medien und Präsentationen (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
-        </message>
-        <message>
-            <source>Aggiungi immagini, video o presentazioni</source>
-            <translation>Bilder, Videos oder Präsentationen hinzufügen</translation>
-        </message>
-        <message>
-            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
-            <translation>Wo die fehlenden Dateien gesucht werden (auch in Unterordnern)</translation>
-        </message>
-        <message>
-            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
-            <translation>Ordner mit Bildern, Videos oder Präsentationen (auch Unterordner)</translation>
-        </message>
-        <message>
-            <source>Sì, elimina «%1» (va nel cestino)</source>
-            <translation>Ja, „%1“ löschen (kommt in den Papierkorb)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
-            <translation>
-                <numerusform>Ja, löschen (in %n Folie: sie bleibt leer)</numerusform>
-                <numerusform>Ja, löschen (in %n Folien: sie bleiben leer)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Sì, togli «%1» (il file resta dov'è)</source>
-            <translation>Ja, „%1“ herausnehmen (die Datei bleibt, wo sie ist)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
-            <translation>
-                <numerusform>Ja, herausnehmen (die Datei bleibt, wo sie ist; sie ist in %n Folie)</numerusform>
-                <numerusform>Ja, herausnehmen (die Datei bleibt, wo sie ist; sie ist in %n Folien)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Elimina dalla libreria</source>
-            <translation>Aus der Bibliothek löschen</translation>
-        </message>
-        <message>
-            <source>Togli dalla libreria</source>
-            <translation>Aus der Bibliothek nehmen</translation>
-        </message>
-        <message>
-            <source>Mostra %1</source>
-            <translation>%1 zeigen</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Zum Ablauf hinzufügen</translation>
-        </message>
-        <message>
-            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
-            <translation>Keine Dateien. Nutze „Dateien hinzufügen…“ oder ziehe Dateien in den Ablauf.</translation>
-        </message>
-        <message>
-            <source>oppure trascina nel blocco o nella scaletta</source>
-            <translation>oder in den Block oder den Ablauf ziehen</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
-            <translation>Klick: in einem neuen Block nach dem aktiven hinzufügen</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi al blocco «%1»</source>
-            <translation>Klick: zum Block „%1“ hinzufügen</translation>
-        </message>
-        <message>
-            <source>Trova…</source>
-            <translation>Suchen…</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n file mancanti in questo evento</source>
-            <translation>
-                <numerusform>%n Datei fehlt in diesem Ereignis</numerusform>
-                <numerusform>%n Dateien fehlen in diesem Ereignis</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>File non usati…</source>
-            <translation>Ungenutzte Dateien…</translation>
-        </message>
-        <message numerus="yes">
-            <source>Raccogli i file dell'evento (%n collegati)</source>
-            <translation>
-                <numerusform>Dateien des Ereignisses sammeln (%n verknüpft)</numerusform>
-                <numerusform>Dateien des Ereignisses sammeln (%n verknüpft)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Raccolta dei file in corso…</source>
-            <translation>Dateien werden gesammelt…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti…</source>
-            <translation>Fehlende Dateien suchen…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti (%1)…</source>
-            <translation>Fehlende Dateien suchen (%1)…</translation>
-        </message>
-        <message>
-            <source>Ricerca dei file mancanti in corso…</source>
-            <translation>Fehlende Dateien werden gesucht…</translation>
-        </message>
-        <message>
-            <source>Aggiungi una cartella…</source>
-            <translation>Ordner hinzufügen…</translation>
-        </message>
-        <message>
-            <source>Lettura della cartella in corso…</source>
-            <translation>Ordner wird gelesen…</translation>
-        </message>
-        <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Eine oder mehrere Dateien (⌘-Klick für mehrere); für einen ganzen Ordner: ⋯ → Ordner hinzufügen. Die Dateien bleiben, wo sie sind: Brevano verknüpft sie</translation>
-        </message>
-        <message>
-            <source>Aggiungi file…</source>
-            <translation>Dateien hinzufügen…</translation>
-        </message>
-        <message>
-            <source>Presentazioni</source>
-            <translation>Präsentationen</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Videos</translation>
-        </message>
-        <message>
-            <source>Immagini</source>
-            <translation>Bilder</translation>
-        </message>
-        <message>
-            <source>Tutti</source>
-            <translation>Alle</translation>
         </message>
     </context>
 </TS>

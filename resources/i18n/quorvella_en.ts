@@ -1026,6 +1026,97 @@
             <source>Chiudi</source>
             <translation>Close</translation>
         </message>
+        <message>
+            <source>Canzoni da file</source>
+            <translation>Songs from files</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), text (.txt). The files can also be dragged straight into the rundown.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Also add to the rundown, after the active block</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Choose files…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>ProPresenter libraries on this %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>No ProPresenter library found.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n file</numerusform>
+                <numerusform>%1 · %n files</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Only presentations with text are imported; those already imported are skipped.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Import the chosen libraries</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Slides: presentations, pictures and videos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, pictures and videos become slides of a new block, after the active block. Every page is a slide. Brevano reads PowerPoint files by itself, without other programs.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Choose presentations or media…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Backgrounds: videos and pictures</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. They are copied into the library's Backgrounds folder; thumbnail and tone are worked out by themselves. If a category is chosen below, they go into it.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Choose videos or pictures…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Songs to import</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Songs (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Presentations, pictures or videos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Presentations and media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Backgrounds to add</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Videos and pictures (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
     </context>
     <context>
         <name>InputDialog</name>
@@ -1714,6 +1805,149 @@
         <message>
             <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
             <translation>Add to the rundown, after the active block</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Media and presentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Add pictures, videos or presentations</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Where to look for the missing files (sub-folders too)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Folder of pictures, videos or presentations (sub-folders too)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Yes, delete “%1” (it goes to the trash)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Yes, delete (it is in %n slide: it will be left empty)</numerusform>
+                <numerusform>Yes, delete (it is in %n slides: they will be left empty)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Yes, remove “%1” (the file stays where it is)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Yes, remove (the file stays where it is; it is in %n slide)</numerusform>
+                <numerusform>Yes, remove (the file stays where it is; it is in %n slides)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Delete from the library</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Remove from the library</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Show %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Add to the rundown</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>No files. Use “Add files…” or drag files into the rundown.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>or drag into the block or the rundown</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Click: add in a new block, after the active one</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Click: add to the block “%1”</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Find…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n file missing in this event</numerusform>
+                <numerusform>%n files missing in this event</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Unused files…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Collect the event's files (%n linked)</numerusform>
+                <numerusform>Collect the event's files (%n linked)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Collecting files…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Find missing files…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Find missing files (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Searching for missing files…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Add a folder…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Reading the folder…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>One or more files (⌘-click to choose several); for a whole folder: ⋯ → Add a folder. The files stay where they are: Brevano links them</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Add files…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Presentations</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Videos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Pictures</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>All</translation>
         </message>
     </context>
     <context>
@@ -3183,6 +3417,10 @@
                 <numerusform>%n unreadable</numerusform>
             </translation>
         </message>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · new rundown «%1»</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -3862,149 +4100,6 @@ a presence that never fades</translation>
         <message>
             <source>Chiudi</source>
             <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelMedia</name>
-        <message>
-            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
-            <translation>Media and presentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
-        </message>
-        <message>
-            <source>Aggiungi immagini, video o presentazioni</source>
-            <translation>Add pictures, videos or presentations</translation>
-        </message>
-        <message>
-            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
-            <translation>Where to look for the missing files (sub-folders too)</translation>
-        </message>
-        <message>
-            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
-            <translation>Folder of pictures, videos or presentations (sub-folders too)</translation>
-        </message>
-        <message>
-            <source>Sì, elimina «%1» (va nel cestino)</source>
-            <translation>Yes, delete “%1” (it goes to the trash)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
-            <translation>
-                <numerusform>Yes, delete (it is in %n slide: it will be left empty)</numerusform>
-                <numerusform>Yes, delete (it is in %n slides: they will be left empty)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Sì, togli «%1» (il file resta dov'è)</source>
-            <translation>Yes, remove “%1” (the file stays where it is)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
-            <translation>
-                <numerusform>Yes, remove (the file stays where it is; it is in %n slide)</numerusform>
-                <numerusform>Yes, remove (the file stays where it is; it is in %n slides)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Elimina dalla libreria</source>
-            <translation>Delete from the library</translation>
-        </message>
-        <message>
-            <source>Togli dalla libreria</source>
-            <translation>Remove from the library</translation>
-        </message>
-        <message>
-            <source>Mostra %1</source>
-            <translation>Show %1</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Add to the rundown</translation>
-        </message>
-        <message>
-            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
-            <translation>No files. Use “Add files…” or drag files into the rundown.</translation>
-        </message>
-        <message>
-            <source>oppure trascina nel blocco o nella scaletta</source>
-            <translation>or drag into the block or the rundown</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
-            <translation>Click: add in a new block, after the active one</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi al blocco «%1»</source>
-            <translation>Click: add to the block “%1”</translation>
-        </message>
-        <message>
-            <source>Trova…</source>
-            <translation>Find…</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n file mancanti in questo evento</source>
-            <translation>
-                <numerusform>%n file missing in this event</numerusform>
-                <numerusform>%n files missing in this event</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>File non usati…</source>
-            <translation>Unused files…</translation>
-        </message>
-        <message numerus="yes">
-            <source>Raccogli i file dell'evento (%n collegati)</source>
-            <translation>
-                <numerusform>Collect the event's files (%n linked)</numerusform>
-                <numerusform>Collect the event's files (%n linked)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Raccolta dei file in corso…</source>
-            <translation>Collecting files…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti…</source>
-            <translation>Find missing files…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti (%1)…</source>
-            <translation>Find missing files (%1)…</translation>
-        </message>
-        <message>
-            <source>Ricerca dei file mancanti in corso…</source>
-            <translation>Searching for missing files…</translation>
-        </message>
-        <message>
-            <source>Aggiungi una cartella…</source>
-            <translation>Add a folder…</translation>
-        </message>
-        <message>
-            <source>Lettura della cartella in corso…</source>
-            <translation>Reading the folder…</translation>
-        </message>
-        <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>One or more files (⌘-click to choose several); for a whole folder: ⋯ → Add a folder. The files stay where they are: Brevano links them</translation>
-        </message>
-        <message>
-            <source>Aggiungi file…</source>
-            <translation>Add files…</translation>
-        </message>
-        <message>
-            <source>Presentazioni</source>
-            <translation>Presentations</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Videos</translation>
-        </message>
-        <message>
-            <source>Immagini</source>
-            <translation>Pictures</translation>
-        </message>
-        <message>
-            <source>Tutti</source>
-            <translation>All</translation>
         </message>
     </context>
 </TS>

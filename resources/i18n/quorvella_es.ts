@@ -1026,6 +1026,97 @@
             <source>Chiudi</source>
             <translation>Cerrar</translation>
         </message>
+        <message>
+            <source>Canzoni da file</source>
+            <translation>Canciones desde archivos</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), texto (.txt). También se pueden arrastrar los archivos directamente al orden del servicio.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Añadir también al orden del servicio, tras el bloque activo</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Elegir archivos…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>Bibliotecas de ProPresenter en este %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>No se encontró ninguna biblioteca de ProPresenter.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n archivo</numerusform>
+                <numerusform>%1 · %n archivos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Solo se importan las presentaciones con texto; las ya importadas se omiten.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Importar las bibliotecas elegidas</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Diapositivas: presentaciones, imágenes y vídeos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, imágenes y vídeos se convierten en diapositivas de un bloque nuevo, tras el bloque activo. Cada página es una diapositiva. Brevano lee los PowerPoint por sí solo, sin otros programas.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Elegir presentaciones o medios…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Fondos: vídeos e imágenes</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. Se copian en la carpeta Fondos de la biblioteca; la miniatura y el tono se calculan solos. Si abajo hay una categoría elegida, entran en ella.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Elegir vídeos o imágenes…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Canciones para importar</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Canciones (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Presentaciones, imágenes o vídeos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Presentaciones y medios (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Fondos para añadir</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Vídeos e imágenes (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
     </context>
     <context>
         <name>InputDialog</name>
@@ -1714,6 +1805,149 @@
         <message>
             <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
             <translation>Añadir al orden del servicio, tras el bloque activo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Medios y presentaciones (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Añadir imágenes, vídeos o presentaciones</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Dónde buscar los archivos que faltan (también en las subcarpetas)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Carpeta de imágenes, vídeos o presentaciones (también las subcarpetas)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Sí, eliminar «%1» (va a la papelera)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Sí, eliminar (está en %n diapositiva: quedará vacía)</numerusform>
+                <numerusform>Sí, eliminar (está en %n diapositivas: quedarán vacías)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Sí, quitar «%1» (el archivo se queda donde está)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Sí, quitar (el archivo se queda donde está; está en %n diapositiva)</numerusform>
+                <numerusform>Sí, quitar (el archivo se queda donde está; está en %n diapositivas)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Eliminar de la biblioteca</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Quitar de la biblioteca</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Mostrar %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Añadir a la escaleta</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Ningún archivo. Usa «Añadir archivos…» o arrastra los archivos a la escaleta.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>o arrastra al bloque o a la escaleta</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Clic: añadir en un bloque nuevo, tras el activo</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Clic: añadir al bloque «%1»</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Buscar…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>Falta %n archivo en este evento</numerusform>
+                <numerusform>Faltan %n archivos en este evento</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Archivos sin usar…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Recopilar los archivos del evento (%n vinculado)</numerusform>
+                <numerusform>Recopilar los archivos del evento (%n vinculados)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Recopilando archivos…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Buscar archivos que faltan…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Buscar archivos que faltan (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Buscando los archivos que faltan…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Añadir una carpeta…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Leyendo la carpeta…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Uno o más archivos (⌘-clic para elegir varios); para una carpeta entera: ⋯ → Añadir una carpeta. Los archivos se quedan donde están: Brevano los vincula</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Añadir archivos…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Presentaciones</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Imágenes</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Todos</translation>
         </message>
     </context>
     <context>
@@ -3183,6 +3417,10 @@
                 <numerusform>%n ilegibles</numerusform>
             </translation>
         </message>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · nuevo orden del servicio «%1»</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -3862,149 +4100,6 @@ presencia que no pasa</translation>
         <message>
             <source>Chiudi</source>
             <translation>Cerrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelMedia</name>
-        <message>
-            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
-            <translation>Medios y presentaciones (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
-        </message>
-        <message>
-            <source>Aggiungi immagini, video o presentazioni</source>
-            <translation>Añadir imágenes, vídeos o presentaciones</translation>
-        </message>
-        <message>
-            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
-            <translation>Dónde buscar los archivos que faltan (también en las subcarpetas)</translation>
-        </message>
-        <message>
-            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
-            <translation>Carpeta de imágenes, vídeos o presentaciones (también las subcarpetas)</translation>
-        </message>
-        <message>
-            <source>Sì, elimina «%1» (va nel cestino)</source>
-            <translation>Sí, eliminar «%1» (va a la papelera)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
-            <translation>
-                <numerusform>Sí, eliminar (está en %n diapositiva: quedará vacía)</numerusform>
-                <numerusform>Sí, eliminar (está en %n diapositivas: quedarán vacías)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Sì, togli «%1» (il file resta dov'è)</source>
-            <translation>Sí, quitar «%1» (el archivo se queda donde está)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
-            <translation>
-                <numerusform>Sí, quitar (el archivo se queda donde está; está en %n diapositiva)</numerusform>
-                <numerusform>Sí, quitar (el archivo se queda donde está; está en %n diapositivas)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Elimina dalla libreria</source>
-            <translation>Eliminar de la biblioteca</translation>
-        </message>
-        <message>
-            <source>Togli dalla libreria</source>
-            <translation>Quitar de la biblioteca</translation>
-        </message>
-        <message>
-            <source>Mostra %1</source>
-            <translation>Mostrar %1</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Añadir a la escaleta</translation>
-        </message>
-        <message>
-            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
-            <translation>Ningún archivo. Usa «Añadir archivos…» o arrastra los archivos a la escaleta.</translation>
-        </message>
-        <message>
-            <source>oppure trascina nel blocco o nella scaletta</source>
-            <translation>o arrastra al bloque o a la escaleta</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
-            <translation>Clic: añadir en un bloque nuevo, tras el activo</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi al blocco «%1»</source>
-            <translation>Clic: añadir al bloque «%1»</translation>
-        </message>
-        <message>
-            <source>Trova…</source>
-            <translation>Buscar…</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n file mancanti in questo evento</source>
-            <translation>
-                <numerusform>Falta %n archivo en este evento</numerusform>
-                <numerusform>Faltan %n archivos en este evento</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>File non usati…</source>
-            <translation>Archivos sin usar…</translation>
-        </message>
-        <message numerus="yes">
-            <source>Raccogli i file dell'evento (%n collegati)</source>
-            <translation>
-                <numerusform>Recopilar los archivos del evento (%n vinculado)</numerusform>
-                <numerusform>Recopilar los archivos del evento (%n vinculados)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Raccolta dei file in corso…</source>
-            <translation>Recopilando archivos…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti…</source>
-            <translation>Buscar archivos que faltan…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti (%1)…</source>
-            <translation>Buscar archivos que faltan (%1)…</translation>
-        </message>
-        <message>
-            <source>Ricerca dei file mancanti in corso…</source>
-            <translation>Buscando los archivos que faltan…</translation>
-        </message>
-        <message>
-            <source>Aggiungi una cartella…</source>
-            <translation>Añadir una carpeta…</translation>
-        </message>
-        <message>
-            <source>Lettura della cartella in corso…</source>
-            <translation>Leyendo la carpeta…</translation>
-        </message>
-        <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Uno o más archivos (⌘-clic para elegir varios); para una carpeta entera: ⋯ → Añadir una carpeta. Los archivos se quedan donde están: Brevano los vincula</translation>
-        </message>
-        <message>
-            <source>Aggiungi file…</source>
-            <translation>Añadir archivos…</translation>
-        </message>
-        <message>
-            <source>Presentazioni</source>
-            <translation>Presentaciones</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Vídeos</translation>
-        </message>
-        <message>
-            <source>Immagini</source>
-            <translation>Imágenes</translation>
-        </message>
-        <message>
-            <source>Tutti</source>
-            <translation>Todos</translation>
         </message>
     </context>
 </TS>

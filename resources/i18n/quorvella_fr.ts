@@ -1026,6 +1026,97 @@
             <source>Chiudi</source>
             <translation>Fermer</translation>
         </message>
+        <message>
+            <source>Canzoni da file</source>
+            <translation>Chants depuis des fichiers</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), texte (.txt). On peut aussi glisser les fichiers directement dans le déroulé.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Ajouter aussi au déroulé, après le bloc actif</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Choisir des fichiers…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>Bibliothèques ProPresenter sur ce %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>Aucune bibliothèque ProPresenter trouvée.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n fichier</numerusform>
+                <numerusform>%1 · %n fichiers</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Seules les présentations avec du texte sont importées ; celles déjà importées sont ignorées.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Importer les bibliothèques choisies</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Diapositives : présentations, images et vidéos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, images et vidéos deviennent les diapositives d'un nouveau bloc, après le bloc actif. Chaque page est une diapositive. Brevano lit les PowerPoint tout seul, sans autre programme.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Choisir des présentations ou des médias…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Arrière-plans : vidéos et images</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. Ils sont copiés dans le dossier Arrière-plans de la bibliothèque ; la miniature et la tonalité se calculent toutes seules. Si une catégorie est choisie en bas, ils y entrent.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Choisir des vidéos ou des images…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Chants à importer</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Chants (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Présentations, images ou vidéos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Présentations et médias (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Arrière-plans à ajouter</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Vidéos et images (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
     </context>
     <context>
         <name>InputDialog</name>
@@ -1714,6 +1805,149 @@
         <message>
             <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
             <translation>Ajouter au déroulé, après le bloc actif</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Médias et présentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Ajouter des images, des vidéos ou des présentations</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Où chercher les fichiers manquants (sous-dossiers compris)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Dossier d'images, de vidéos ou de présentations (sous-dossiers compris)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Oui, supprimer « %1 » (il va à la corbeille)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Oui, supprimer (il est dans %n diapositive : elle restera vide)</numerusform>
+                <numerusform>Oui, supprimer (il est dans %n diapositives : elles resteront vides)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Oui, retirer « %1 » (le fichier reste où il est)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Oui, retirer (le fichier reste où il est ; il est dans %n diapositive)</numerusform>
+                <numerusform>Oui, retirer (le fichier reste où il est ; il est dans %n diapositives)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Supprimer de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Retirer de la bibliothèque</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Afficher %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Ajouter au déroulé</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Aucun fichier. Utilisez « Ajouter des fichiers… » ou faites glisser les fichiers dans le déroulé.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>ou faites glisser dans le bloc ou le déroulé</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Clic : ajouter dans un nouveau bloc, après celui en cours</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Clic : ajouter au bloc « %1 »</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Trouver…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n fichier manquant dans cet événement</numerusform>
+                <numerusform>%n fichiers manquants dans cet événement</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Fichiers inutilisés…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Rassembler les fichiers de l'événement (%n lié)</numerusform>
+                <numerusform>Rassembler les fichiers de l'événement (%n liés)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Rassemblement des fichiers…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Trouver les fichiers manquants…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Trouver les fichiers manquants (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Recherche des fichiers manquants…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Ajouter un dossier…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Lecture du dossier…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Un ou plusieurs fichiers (⌘-clic pour en choisir plusieurs) ; pour un dossier entier : ⋯ → Ajouter un dossier. Les fichiers restent où ils sont : Brevano les lie</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Ajouter des fichiers…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Présentations</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Tous</translation>
         </message>
     </context>
     <context>
@@ -3183,6 +3417,10 @@
                 <numerusform>%n illisibles</numerusform>
             </translation>
         </message>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · nouveau déroulé «%1»</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -3862,149 +4100,6 @@ présence qui ne passe pas</translation>
         <message>
             <source>Chiudi</source>
             <translation>Fermer</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelMedia</name>
-        <message>
-            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
-            <translation>Médias et présentations (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
-        </message>
-        <message>
-            <source>Aggiungi immagini, video o presentazioni</source>
-            <translation>Ajouter des images, des vidéos ou des présentations</translation>
-        </message>
-        <message>
-            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
-            <translation>Où chercher les fichiers manquants (sous-dossiers compris)</translation>
-        </message>
-        <message>
-            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
-            <translation>Dossier d'images, de vidéos ou de présentations (sous-dossiers compris)</translation>
-        </message>
-        <message>
-            <source>Sì, elimina «%1» (va nel cestino)</source>
-            <translation>Oui, supprimer « %1 » (il va à la corbeille)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
-            <translation>
-                <numerusform>Oui, supprimer (il est dans %n diapositive : elle restera vide)</numerusform>
-                <numerusform>Oui, supprimer (il est dans %n diapositives : elles resteront vides)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Sì, togli «%1» (il file resta dov'è)</source>
-            <translation>Oui, retirer « %1 » (le fichier reste où il est)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
-            <translation>
-                <numerusform>Oui, retirer (le fichier reste où il est ; il est dans %n diapositive)</numerusform>
-                <numerusform>Oui, retirer (le fichier reste où il est ; il est dans %n diapositives)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Elimina dalla libreria</source>
-            <translation>Supprimer de la bibliothèque</translation>
-        </message>
-        <message>
-            <source>Togli dalla libreria</source>
-            <translation>Retirer de la bibliothèque</translation>
-        </message>
-        <message>
-            <source>Mostra %1</source>
-            <translation>Afficher %1</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Ajouter au déroulé</translation>
-        </message>
-        <message>
-            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
-            <translation>Aucun fichier. Utilisez « Ajouter des fichiers… » ou faites glisser les fichiers dans le déroulé.</translation>
-        </message>
-        <message>
-            <source>oppure trascina nel blocco o nella scaletta</source>
-            <translation>ou faites glisser dans le bloc ou le déroulé</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
-            <translation>Clic : ajouter dans un nouveau bloc, après celui en cours</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi al blocco «%1»</source>
-            <translation>Clic : ajouter au bloc « %1 »</translation>
-        </message>
-        <message>
-            <source>Trova…</source>
-            <translation>Trouver…</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n file mancanti in questo evento</source>
-            <translation>
-                <numerusform>%n fichier manquant dans cet événement</numerusform>
-                <numerusform>%n fichiers manquants dans cet événement</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>File non usati…</source>
-            <translation>Fichiers inutilisés…</translation>
-        </message>
-        <message numerus="yes">
-            <source>Raccogli i file dell'evento (%n collegati)</source>
-            <translation>
-                <numerusform>Rassembler les fichiers de l'événement (%n lié)</numerusform>
-                <numerusform>Rassembler les fichiers de l'événement (%n liés)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Raccolta dei file in corso…</source>
-            <translation>Rassemblement des fichiers…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti…</source>
-            <translation>Trouver les fichiers manquants…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti (%1)…</source>
-            <translation>Trouver les fichiers manquants (%1)…</translation>
-        </message>
-        <message>
-            <source>Ricerca dei file mancanti in corso…</source>
-            <translation>Recherche des fichiers manquants…</translation>
-        </message>
-        <message>
-            <source>Aggiungi una cartella…</source>
-            <translation>Ajouter un dossier…</translation>
-        </message>
-        <message>
-            <source>Lettura della cartella in corso…</source>
-            <translation>Lecture du dossier…</translation>
-        </message>
-        <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Un ou plusieurs fichiers (⌘-clic pour en choisir plusieurs) ; pour un dossier entier : ⋯ → Ajouter un dossier. Les fichiers restent où ils sont : Brevano les lie</translation>
-        </message>
-        <message>
-            <source>Aggiungi file…</source>
-            <translation>Ajouter des fichiers…</translation>
-        </message>
-        <message>
-            <source>Presentazioni</source>
-            <translation>Présentations</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Vidéos</translation>
-        </message>
-        <message>
-            <source>Immagini</source>
-            <translation>Images</translation>
-        </message>
-        <message>
-            <source>Tutti</source>
-            <translation>Tous</translation>
         </message>
     </context>
 </TS>

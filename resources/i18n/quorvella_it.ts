@@ -84,6 +84,16 @@
         </message>
     </context>
     <context>
+        <name>ImportDialog</name>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n file</numerusform>
+                <numerusform>%1 · %n file</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>PanelImpostazioni</name>
         <message numerus="yes">
             <source>%n collegati</source>

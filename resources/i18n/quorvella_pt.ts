@@ -1026,6 +1026,97 @@
             <source>Chiudi</source>
             <translation>Fechar</translation>
         </message>
+        <message>
+            <source>Canzoni da file</source>
+            <translation>Músicas de arquivos</translation>
+        </message>
+        <message>
+            <source>ProPresenter 7 (.pro), OpenLyrics (.xml), testo (.txt). Si possono anche trascinare i file direttamente nella scaletta.</source>
+            <translation>ProPresenter 7 (.pro), OpenLyrics (.xml), texto (.txt). Também é possível arrastar os arquivos diretamente para a programação.</translation>
+        </message>
+        <message>
+            <source>Aggiungi anche alla scaletta, dopo il blocco attivo</source>
+            <translation>Adicionar também à programação, depois do bloco ativo</translation>
+        </message>
+        <message>
+            <source>Scegli file…</source>
+            <translation>Escolher arquivos…</translation>
+        </message>
+        <message>
+            <source>Librerie di ProPresenter su questo %1</source>
+            <translation>Bibliotecas do ProPresenter neste %1</translation>
+        </message>
+        <message>
+            <source>Nessuna libreria di ProPresenter trovata.</source>
+            <translation>Nenhuma biblioteca do ProPresenter encontrada.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 · %n file</source>
+            <translation>
+                <numerusform>%1 · %n arquivo</numerusform>
+                <numerusform>%1 · %n arquivos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Si importano solo le presentazioni con testo; quelle già importate vengono saltate.</source>
+            <translation>Só as apresentações com texto são importadas; as já importadas são ignoradas.</translation>
+        </message>
+        <message>
+            <source>Importa le librerie scelte</source>
+            <translation>Importar as bibliotecas escolhidas</translation>
+        </message>
+        <message>
+            <source>Slide: presentazioni, immagini e video</source>
+            <translation>Slides: apresentações, imagens e vídeos</translation>
+        </message>
+        <message>
+            <source>PowerPoint (.pptx), PDF, immagini e video diventano slide di un blocco nuovo, dopo il blocco attivo. Ogni pagina è una slide. Brevano legge i PowerPoint da solo, senza altri programmi.</source>
+            <translation>PowerPoint (.pptx), PDF, imagens e vídeos tornam-se slides de um bloco novo, depois do bloco ativo. Cada página é um slide. O Brevano lê os PowerPoint sozinho, sem outros programas.</translation>
+        </message>
+        <message>
+            <source>Scegli presentazioni o media…</source>
+            <translation>Escolher apresentações ou mídia…</translation>
+        </message>
+        <message>
+            <source>Sfondi: video e immagini</source>
+            <translation>Fundos: vídeos e imagens</translation>
+        </message>
+        <message>
+            <source>MP4, MOV, PNG, JPG, WEBP, HEIC. Vengono copiati nella cartella Sfondi della libreria; miniatura e tono si calcolano da soli. Se in basso è scelta una categoria, entrano in quella.</source>
+            <translation>MP4, MOV, PNG, JPG, WEBP, HEIC. São copiados para a pasta Fundos da biblioteca; miniatura e tom são calculados sozinhos. Se embaixo estiver escolhida uma categoria, entram nela.</translation>
+        </message>
+        <message>
+            <source>Scegli video o immagini…</source>
+            <translation>Escolher vídeos ou imagens…</translation>
+        </message>
+        <message>
+            <source>Canzoni da importare</source>
+            <translation>Músicas para importar</translation>
+        </message>
+        <message>
+            <source>Canzoni (*.pro *.xml *.txt)</source>
+            <translation>Músicas (*.pro *.xml *.txt)</translation>
+        </message>
+        <message>
+            <source>Tutti i file (*)</source>
+            <translation>Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Presentazioni, immagini o video</source>
+            <translation>Apresentações, imagens ou vídeos</translation>
+        </message>
+        <message>
+            <source>Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</source>
+            <translation>Apresentações e mídia (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)</translation>
+        </message>
+        <message>
+            <source>Sfondi da aggiungere</source>
+            <translation>Fundos para adicionar</translation>
+        </message>
+        <message>
+            <source>Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</source>
+            <translation>Vídeos e imagens (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)</translation>
+        </message>
     </context>
     <context>
         <name>InputDialog</name>
@@ -1714,6 +1805,149 @@
         <message>
             <source>Aggiungi alla scaletta, dopo il blocco attivo</source>
             <translation>Adicionar ao alinhamento, depois do bloco ativo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PanelMedia</name>
+        <message>
+            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
+            <translation>Mídia e apresentações (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
+        </message>
+        <message>
+            <source>Aggiungi immagini, video o presentazioni</source>
+            <translation>Adicionar imagens, vídeos ou apresentações</translation>
+        </message>
+        <message>
+            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
+            <translation>Onde procurar os arquivos ausentes (também nas subpastas)</translation>
+        </message>
+        <message>
+            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
+            <translation>Pasta de imagens, vídeos ou apresentações (também as subpastas)</translation>
+        </message>
+        <message>
+            <source>Sì, elimina «%1» (va nel cestino)</source>
+            <translation>Sim, excluir “%1” (vai para a lixeira)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
+            <translation>
+                <numerusform>Sim, excluir (está em %n slide: ficará vazio)</numerusform>
+                <numerusform>Sim, excluir (está em %n slides: ficarão vazios)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Sì, togli «%1» (il file resta dov'è)</source>
+            <translation>Sim, tirar “%1” (o arquivo fica onde está)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
+            <translation>
+                <numerusform>Sim, tirar (o arquivo fica onde está; está em %n slide)</numerusform>
+                <numerusform>Sim, tirar (o arquivo fica onde está; está em %n slides)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Elimina dalla libreria</source>
+            <translation>Excluir da biblioteca</translation>
+        </message>
+        <message>
+            <source>Togli dalla libreria</source>
+            <translation>Tirar da biblioteca</translation>
+        </message>
+        <message>
+            <source>Mostra %1</source>
+            <translation>Mostrar %1</translation>
+        </message>
+        <message>
+            <source>Aggiungi alla scaletta</source>
+            <translation>Adicionar ao roteiro</translation>
+        </message>
+        <message>
+            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
+            <translation>Nenhum arquivo. Use “Adicionar arquivos…” ou arraste os arquivos para o roteiro.</translation>
+        </message>
+        <message>
+            <source>oppure trascina nel blocco o nella scaletta</source>
+            <translation>ou arraste para o bloco ou o roteiro</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
+            <translation>Clique: adicionar em um bloco novo, depois do ativo</translation>
+        </message>
+        <message>
+            <source>Clic: aggiungi al blocco «%1»</source>
+            <translation>Clique: adicionar ao bloco “%1”</translation>
+        </message>
+        <message>
+            <source>Trova…</source>
+            <translation>Encontrar…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file mancanti in questo evento</source>
+            <translation>
+                <numerusform>%n arquivo ausente neste evento</numerusform>
+                <numerusform>%n arquivos ausentes neste evento</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>File non usati…</source>
+            <translation>Arquivos não usados…</translation>
+        </message>
+        <message numerus="yes">
+            <source>Raccogli i file dell'evento (%n collegati)</source>
+            <translation>
+                <numerusform>Reunir os arquivos do evento (%n vinculado)</numerusform>
+                <numerusform>Reunir os arquivos do evento (%n vinculados)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Raccolta dei file in corso…</source>
+            <translation>Reunindo arquivos…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti…</source>
+            <translation>Encontrar arquivos ausentes…</translation>
+        </message>
+        <message>
+            <source>Trova i file mancanti (%1)…</source>
+            <translation>Encontrar arquivos ausentes (%1)…</translation>
+        </message>
+        <message>
+            <source>Ricerca dei file mancanti in corso…</source>
+            <translation>Procurando os arquivos ausentes…</translation>
+        </message>
+        <message>
+            <source>Aggiungi una cartella…</source>
+            <translation>Adicionar uma pasta…</translation>
+        </message>
+        <message>
+            <source>Lettura della cartella in corso…</source>
+            <translation>Lendo a pasta…</translation>
+        </message>
+        <message>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Um ou mais arquivos (⌘-clique para escolher vários); para uma pasta inteira: ⋯ → Adicionar uma pasta. Os arquivos ficam onde estão: o Brevano os vincula</translation>
+        </message>
+        <message>
+            <source>Aggiungi file…</source>
+            <translation>Adicionar arquivos…</translation>
+        </message>
+        <message>
+            <source>Presentazioni</source>
+            <translation>Apresentações</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vídeos</translation>
+        </message>
+        <message>
+            <source>Immagini</source>
+            <translation>Imagens</translation>
+        </message>
+        <message>
+            <source>Tutti</source>
+            <translation>Todos</translation>
         </message>
     </context>
     <context>
@@ -3183,6 +3417,10 @@
                 <numerusform>%n ilegíveis</numerusform>
             </translation>
         </message>
+        <message>
+            <source> · nuova scaletta «%1»</source>
+            <translation> · nova programação «%1»</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
@@ -3862,149 +4100,6 @@ presença que não passa</translation>
         <message>
             <source>Chiudi</source>
             <translation>Fechar</translation>
-        </message>
-    </context>
-    <context>
-        <name>PanelMedia</name>
-        <message>
-            <source>Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</source>
-            <translation>Mídia e apresentações (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)</translation>
-        </message>
-        <message>
-            <source>Aggiungi immagini, video o presentazioni</source>
-            <translation>Adicionar imagens, vídeos ou apresentações</translation>
-        </message>
-        <message>
-            <source>Dove cercare i file mancanti (anche nelle sottocartelle)</source>
-            <translation>Onde procurar os arquivos ausentes (também nas subpastas)</translation>
-        </message>
-        <message>
-            <source>Cartella di immagini, video o presentazioni (anche le sottocartelle)</source>
-            <translation>Pasta de imagens, vídeos ou apresentações (também as subpastas)</translation>
-        </message>
-        <message>
-            <source>Sì, elimina «%1» (va nel cestino)</source>
-            <translation>Sim, excluir “%1” (vai para a lixeira)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, elimina (è in %n slide: resteranno vuote)</source>
-            <translation>
-                <numerusform>Sim, excluir (está em %n slide: ficará vazio)</numerusform>
-                <numerusform>Sim, excluir (está em %n slides: ficarão vazios)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Sì, togli «%1» (il file resta dov'è)</source>
-            <translation>Sim, tirar “%1” (o arquivo fica onde está)</translation>
-        </message>
-        <message numerus="yes">
-            <source>Sì, togli (il file resta dov'è; è in %n slide)</source>
-            <translation>
-                <numerusform>Sim, tirar (o arquivo fica onde está; está em %n slide)</numerusform>
-                <numerusform>Sim, tirar (o arquivo fica onde está; está em %n slides)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Elimina dalla libreria</source>
-            <translation>Excluir da biblioteca</translation>
-        </message>
-        <message>
-            <source>Togli dalla libreria</source>
-            <translation>Tirar da biblioteca</translation>
-        </message>
-        <message>
-            <source>Mostra %1</source>
-            <translation>Mostrar %1</translation>
-        </message>
-        <message>
-            <source>Aggiungi alla scaletta</source>
-            <translation>Adicionar ao roteiro</translation>
-        </message>
-        <message>
-            <source>Nessun file. Usa «Aggiungi file…» o trascina i file nella scaletta.</source>
-            <translation>Nenhum arquivo. Use “Adicionar arquivos…” ou arraste os arquivos para o roteiro.</translation>
-        </message>
-        <message>
-            <source>oppure trascina nel blocco o nella scaletta</source>
-            <translation>ou arraste para o bloco ou o roteiro</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi in un blocco nuovo, dopo quello attivo</source>
-            <translation>Clique: adicionar em um bloco novo, depois do ativo</translation>
-        </message>
-        <message>
-            <source>Clic: aggiungi al blocco «%1»</source>
-            <translation>Clique: adicionar ao bloco “%1”</translation>
-        </message>
-        <message>
-            <source>Trova…</source>
-            <translation>Encontrar…</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n file mancanti in questo evento</source>
-            <translation>
-                <numerusform>%n arquivo ausente neste evento</numerusform>
-                <numerusform>%n arquivos ausentes neste evento</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>File non usati…</source>
-            <translation>Arquivos não usados…</translation>
-        </message>
-        <message numerus="yes">
-            <source>Raccogli i file dell'evento (%n collegati)</source>
-            <translation>
-                <numerusform>Reunir os arquivos do evento (%n vinculado)</numerusform>
-                <numerusform>Reunir os arquivos do evento (%n vinculados)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>Raccolta dei file in corso…</source>
-            <translation>Reunindo arquivos…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti…</source>
-            <translation>Encontrar arquivos ausentes…</translation>
-        </message>
-        <message>
-            <source>Trova i file mancanti (%1)…</source>
-            <translation>Encontrar arquivos ausentes (%1)…</translation>
-        </message>
-        <message>
-            <source>Ricerca dei file mancanti in corso…</source>
-            <translation>Procurando os arquivos ausentes…</translation>
-        </message>
-        <message>
-            <source>Aggiungi una cartella…</source>
-            <translation>Adicionar uma pasta…</translation>
-        </message>
-        <message>
-            <source>Lettura della cartella in corso…</source>
-            <translation>Lendo a pasta…</translation>
-        </message>
-        <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Um ou mais arquivos (⌘-clique para escolher vários); para uma pasta inteira: ⋯ → Adicionar uma pasta. Os arquivos ficam onde estão: o Brevano os vincula</translation>
-        </message>
-        <message>
-            <source>Aggiungi file…</source>
-            <translation>Adicionar arquivos…</translation>
-        </message>
-        <message>
-            <source>Presentazioni</source>
-            <translation>Apresentações</translation>
-        </message>
-        <message>
-            <source>Video</source>
-            <translation>Vídeos</translation>
-        </message>
-        <message>
-            <source>Immagini</source>
-            <translation>Imagens</translation>
-        </message>
-        <message>
-            <source>Tutti</source>
-            <translation>Todos</translation>
         </message>
     </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "common/testvideo.h"
 #include "common/translations.h"
 #include "common/uiengine.h"
+#include "media/presentations.h"
 #include "model/datakeys.h"
 #include "model/formats.h"
 #include "model/library.h"
@@ -641,6 +642,26 @@ public:
             qunsetenv(name.toLocal8Bit().constData());
     }
     // ---- end of the output panels
+
+    // ---- The import dialog: the fixtures folder (a home with ProPresenter libraries), the office
+    // converter taken away or given back, and a link to a file that is not there.
+    Q_INVOKABLE QString fixturePath(const QString &relative) const
+    {
+        return QStringLiteral(BREVANO_FIXTURES_DIR "/") + relative;
+    }
+    Q_INVOKABLE void hideConverter(bool hide)
+    {
+        Presentations::setConverterCandidates(hide ? std::optional<QStringList>(QStringList{})
+                                                   : std::nullopt);
+    }
+    Q_INVOKABLE QString writeDanglingLink(const QString &name)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        QFile::remove(path);
+        QFile::link(m_rig.dir.filePath(name + QStringLiteral(".sparito")), path);
+        return QUrl::fromLocalFile(path).toString();
+    }
+    // ---- end of the import dialog
 
     // ---- The audio panel: a player without sound in the audio service, which the test drives
     // (whether it plays, where it is, how long the medium is, what the medium reports), and

@@ -5,7 +5,9 @@
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "model/shutdown.h"
+#include "show/presentationjobs.h"
 #include "show/showcontroller.h"
+#include "common/zipwriter.h"
 
 #include "common/editrig.h"
 #include "common/pptxdeck.h"
@@ -98,6 +100,7 @@ private Q_SLOTS:
     {
         QThreadPool::globalInstance()->waitForDone();
         Shutdown::closing = false;
+        PresentationJobs::setIdCountForTests(0);
         Presentations::setConverterCandidates(std::nullopt);
     }
 
@@ -110,6 +113,11 @@ private Q_SLOTS:
     void closingDeletesTheFolderAndPostsNothing();
     void dropOnFreeBlockMixesKinds();
     void dropOnSongBlockMakesOneMediaBlock();
+    void nearlyFullMediaFolder_data();
+    void nearlyFullMediaFolder();
+    void officeDocumentThroughTheConverter();
+    void reportsThatBringNothingInWarn_data();
+    void reportsThatBringNothingInWarn();
 };
 
 void TestPresentationJobs::twoPdfsBecomeTwoBlocksInFileOrder()
@@ -337,6 +345,164 @@ void TestPresentationJobs::dropOnSongBlockMakesOneMediaBlock()
     const EventElement *made = block(f.document(), 0, uids.last());
     QCOMPARE(made->titolo, QStringLiteral("Media"));
     QCOMPARE(made->slide.size(), 2);
+}
+
+void TestPresentationJobs::nearlyFullMediaFolder_data()
+{
+    QTest::addColumn<QString>("free");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("the one free name") << "Culto-000b" << "^Culto-000b$";
+    QTest::newRow("none free: a longer id") << "" << "^Culto-[0-9a-f]{10}$";
+}
+
+// With the ids cut down to sixteen, every other "Culto-xxxx" already there: the one free name
+// is found; with none free the folder still gets a name of its own.
+void TestPresentationJobs::nearlyFullMediaFolder()
+{
+    QFETCH(QString, free);
+    QFETCH(QString, pattern);
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    PresentationJobs::setIdCountForTests(16);
+    const QDir mediaDir(show.library().mediaDir());
+    for (int i = 0; i < 16; ++i) {
+        const QString name = QStringLiteral("Culto-%1").arg(i, 4, 16, QLatin1Char('0'));
+        if (name != free)
+            QVERIFY(mediaDir.mkpath(name + QStringLiteral("/pagina-001.png")));
+    }
+    const QString path = f.dir.filePath(QStringLiteral("fuori/Culto.pdf"));
+    QVERIFY(writePdf(path, 1));
+
+    show.importPresentations(url(path), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    const QString folder = folderOf(*block(f.document(), 0, f.uids(0).at(1)));
+    QVERIFY2(QRegularExpression(pattern).match(folder).hasMatch(), qPrintable(folder));
+    QVERIFY(QFileInfo(mediaDir.filePath(folder + QStringLiteral("/pagina-001.png"))).isFile());
+}
+
+// An OpenDocument presentation through the installed LibreOffice: its pages, and nothing else
+// left in the page folder.
+void TestPresentationJobs::officeDocumentThroughTheConverter()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    if (show.presentationConverter().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    show.selectItem(QStringLiteral("L1"));
+    const QByteArray content
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+          "<office:document-content "
+          "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+          "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+          "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+          "office:version=\"1.2\"><office:body><office:presentation>"
+          "<draw:page draw:name=\"uno\"><draw:frame svg:x=\"2cm\" svg:y=\"2cm\" "
+          "svg:width=\"10cm\" svg:height=\"3cm\"><draw:text-box><text:p>Benvenuti</text:p>"
+          "</draw:text-box></draw:frame></draw:page>"
+          "<draw:page draw:name=\"due\"><draw:frame svg:x=\"2cm\" svg:y=\"2cm\" "
+          "svg:width=\"10cm\" svg:height=\"3cm\"><draw:text-box><text:p>Avvisi</text:p>"
+          "</draw:text-box></draw:frame></draw:page>"
+          "</office:presentation></office:body></office:document-content>";
+    const QByteArray manifest
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+          "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
+          "manifest:version=\"1.2\">"
+          "<manifest:file-entry manifest:full-path=\"/\" "
+          "manifest:media-type=\"application/vnd.oasis.opendocument.presentation\"/>"
+          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
+          "</manifest:manifest>";
+    const QString path = f.dir.filePath(QStringLiteral("fuori/Avvisi.odp"));
+    QVERIFY(writeAll(path, TestZip::archive(
+                               {TestZip::stored(QStringLiteral("mimetype"),
+                                                "application/vnd.oasis.opendocument.presentation"),
+                                TestZip::deflated(QStringLiteral("content.xml"), content),
+                                TestZip::deflated(QStringLiteral("META-INF/manifest.xml"),
+                                                  manifest)})));
+    Notices notices(show);
+
+    QCOMPARE(show.importPresentations(url(path), QString()),
+             QStringLiteral("Presentazioni in preparazione: 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 200000);
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("Avvisi.odp: 2 slide pronte")});
+    const EventElement *made = block(f.document(), 0, f.uids(0).at(1));
+    QCOMPARE(media(*made), pages(folderOf(*made), 2));
+    const QDir folder(show.library().mediaDir() + QLatin1Char('/') + folderOf(*made));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"pagina-001.png", "pagina-002.png"}));
+    QVERIFY(QFileInfo::exists(path));
+}
+
+void TestPresentationJobs::reportsThatBringNothingInWarn_data()
+{
+    // "drop" dropFiles at row 1, "block" dropOnBlock with no uid, "backgrounds" importBackgrounds.
+    QTest::addColumn<QString>("call");
+    // Files under "fuori/"; "gone/…" ones are never written.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("failed");
+    // Slides of the new block "Media" (-1: no such block).
+    QTest::addColumn<int>("mediaBlock");
+
+    QTest::newRow("one picture dropped on the rundown")
+        << "drop" << QStringList{"alba.png"} << "Aggiunto 1 sfondo" << false << -1;
+    QTest::newRow("a song that is refused, then a background")
+        << "drop" << QStringList{"vuota.txt", "alba.png"}
+        << "Aggiunte alla scaletta 0 canzoni · non importate: vuota.txt (senza testo) · Aggiunto "
+           "1 sfondo"
+        << true << -1;
+    QTest::newRow("a text among the backgrounds")
+        << "backgrounds" << QStringList{"alba.png", "nota.txt"}
+        << "Aggiunto 1 sfondo · non aggiunti: nota.txt" << true << -1;
+    QTest::newRow("only pictures that have gone")
+        << "block" << QStringList{"gone/a.png", "gone/b.jpg"} << "Aggiunte 0 slide" << true << 0;
+    QTest::newRow("a picture and a Keynote with no converter")
+        << "block" << QStringList{"alba.png", "vecchia.key"}
+        << "Aggiunte 1 slide · Nessuna presentazione (PDF, PowerPoint, Keynote)" << true << 1;
+    QTest::newRow("one picture for the slides")
+        << "block" << QStringList{"alba.png"} << "Aggiunte 1 slide" << false << 1;
+}
+
+// The last notice of an import is marked as a failure when its report names a file left out or
+// nothing came in, so the operator sees a warning in any language.
+void TestPresentationJobs::reportsThatBringNothingInWarn()
+{
+    QFETCH(QString, call);
+    QFETCH(QStringList, files);
+    QFETCH(QString, report);
+    QFETCH(bool, failed);
+    QFETCH(int, mediaBlock);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    show.selectItem(QStringLiteral("L1"));
+    Presentations::setConverterCandidates(QStringList{});
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("fuori"))));
+    QVERIFY(picture.save(f.dir.filePath(QStringLiteral("fuori/alba.png"))));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("fuori/vuota.txt")), "Titolo: Vuota\n"));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("fuori/nota.txt")), "nota"));
+    QVERIFY(writeAll(f.dir.filePath(QStringLiteral("fuori/vecchia.key")), "x"));
+    QStringList urls;
+    for (const QString &name : files)
+        urls << url(f.dir.filePath(QStringLiteral("fuori/") + name));
+    Notices notices(show);
+
+    const QString result = call == QLatin1String("drop")   ? show.dropFiles(urls, 1)
+                           : call == QLatin1String("block") ? show.dropOnBlock(QString(), urls)
+                                                            : show.importBackgrounds(urls);
+    QCOMPARE(result, report);
+    QCOMPARE(notices.texts.last(), report);
+    QCOMPARE(notices.failed.last(), failed);
+    const QStringList uids = f.uids(0);
+    QCOMPARE(uids.size(), mediaBlock < 0 ? 2 : 3);
+    if (mediaBlock >= 0) {
+        const EventElement *made = block(f.document(), 0, uids.at(1));
+        QCOMPARE(made->titolo, QStringLiteral("Media"));
+        QCOMPARE(made->slide.size(), mediaBlock);
+    }
 }
 
 QTEST_MAIN(TestPresentationJobs)

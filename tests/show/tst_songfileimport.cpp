@@ -112,6 +112,8 @@ private Q_SLOTS:
     void presentationsBecomeBlocks();
     void presentationBlockOfTexts();
     void proPresenterLibrariesCountTheirDocuments();
+    void folderImport_data();
+    void folderImport();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -488,6 +490,92 @@ void TestSongFileImport::proPresenterLibrariesCountTheirDocuments()
 
     const QVariantMap row{{"nome", "Domenica"}, {"percorso", folder}, {"file", 3}};
     QCOMPARE(show.proPresenterLibraries(), QVariantList{row});
+}
+
+void TestSongFileImport::folderImport_data()
+{
+    QTest::addColumn<QString>("folder");
+    // "name.pro" a presentation of one picture, "name.pro=song" a ProPresenter song, "name.txt" a
+    // text song; "sub/…" inside a sub-folder.
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<QString>("report");
+    // The rundown that gets the presentation blocks at its end ("" none), and the current one
+    // afterwards.
+    QTest::addColumn<QString>("blocksIn");
+    QTest::addColumn<QString>("current");
+
+    QTest::newRow("named like a rundown")
+        << "Pomeriggio" << QStringList{"Foto.pro", "amen.txt"}
+        << "Importate 1 canzoni · 1 presentazione con immagini aggiunta come blocco"
+        << "Pomeriggio" << "Mattina";
+    QTest::newRow("a new rundown in the current day")
+        << "Culto" << QStringList{"Foto.pro", "santo.pro=song"}
+        << "Importate 1 canzoni · 1 presentazione con immagini aggiunta come blocco · nuova "
+           "scaletta «Culto»"
+        << "Culto" << "Culto";
+    QTest::newRow("songs only, sub-folders left alone")
+        << "Canti" << QStringList{"amen.txt", "santo.pro=song", "sub/Foto.pro", "note.doc"}
+        << "Importate 2 canzoni" << "" << "Mattina";
+    QTest::newRow("missing folder") << "Manca" << QStringList{} << "Importate 0 canzoni" << ""
+                                    << "Mattina";
+}
+
+// A ProPresenter library folder: its songs into the library only, its picture presentations as
+// blocks of the rundown named after it, made and made current when there is none.
+void TestSongFileImport::folderImport()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, documents);
+    QFETCH(QString, report);
+    QFETCH(QString, blocksIn);
+    QFETCH(QString, current);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString dir = f.dir.filePath(QStringLiteral("fuori/") + folder);
+    const QString picture = f.dir.filePath(QStringLiteral("fuori/a.png"));
+    QVERIFY(touch(picture));
+    for (const QString &document : documents) {
+        const QString name = document.section(QLatin1Char('='), 0, 0);
+        const QByteArray bytes = document.endsWith(QLatin1String("=song"))
+                                     ? proSong(QStringLiteral("Santo"))
+                                 : name.endsWith(QLatin1String(".pro"))
+                                     ? presentation({url(picture)})
+                                     : kSongText;
+        QVERIFY(writeAll(dir + QLatin1Char('/') + name, bytes));
+    }
+    const int rundowns = f.document().scalettaCount();
+    QList<QStringList> before;
+    for (int i = 0; i < rundowns; ++i)
+        before << f.uids(i);
+    Notices notices(show);
+
+    QCOMPARE(show.importFolder(dir), report);
+    QCOMPARE(notices.texts, QStringList{report});
+    QCOMPARE(notices.failed, QList<bool>{report.startsWith(QLatin1String("Importate 0"))});
+
+    const int added = blocksIn == QLatin1String("Culto") ? 1 : 0;
+    QCOMPARE(f.document().scalettaCount(), rundowns + added);
+    if (added) {
+        // Appended to the current rundown's day, so before the next day's rundowns.
+        QCOMPARE(f.document().scaletta(2)->nome, QStringLiteral("Culto"));
+        QCOMPARE(f.document().dayName(2), QStringLiteral("Giorno 1"));
+        before.insert(2, QStringList());
+    }
+    QCOMPARE(f.document().scaletta(show.currentScaletta())->nome, current);
+    // Every rundown as it was, but the one named after the folder with one block more at its end.
+    for (int i = 0; i < f.document().scalettaCount(); ++i) {
+        QStringList expected = before.at(i);
+        const QStringList now = f.uids(i);
+        if (f.document().scaletta(i)->nome == blocksIn) {
+            QCOMPARE(now.size(), expected.size() + 1);
+            const EventElement &block = f.document().scaletta(i)->elementi.last();
+            QCOMPARE(block.titolo, QStringLiteral("Foto"));
+            QCOMPARE(describe(block), QStringList{QStringLiteral("immagine:") + picture});
+            expected << now.last();
+        }
+        QCOMPARE(now, expected);
+    }
 }
 
 QTEST_MAIN(TestSongFileImport)

@@ -1,0 +1,91 @@
+import QtQuick
+import QtTest
+import Quorvella
+
+// The import dialog over the director window, in both looks, kept as pictures to look at: the
+// two ProPresenter libraries of a home folder with one ticked and a report in the warning colour,
+// then the converter advice above it.
+TestCase {
+    id: testCase
+    name: "ImportDialogPixels"
+    when: windowShown
+
+    property var window: null
+    property string realHome: ""
+
+    Component {
+        id: controlComponent
+        Control {}
+    }
+
+    function initTestCase() {
+        realHome = fixture.environment("HOME")
+        fixture.setEnvironment("HOME", fixture.fixturePath("prohome"), true)
+        fixture.hideConverter(true)
+        window = controlComponent.createObject(testCase)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanupTestCase() {
+        Settings.uiTheme = "scuro"
+        window.destroy()
+        fixture.hideConverter(false)
+        fixture.setEnvironment("HOME", realHome, true)
+    }
+
+    function shot(name) {
+        wait(700)
+        window.update()
+        waitForRendering(window.contentItem)
+        const picture = grabImage(window.contentItem.parent)
+        verify(picture.width >= 1440)
+        picture.save(fixture.pngPath(name))
+        return picture
+    }
+
+    function test_importAndAdvice_data() {
+        return [
+            { tag: "scuro", theme: "scuro" },
+            { tag: "chiaro", theme: "chiaro" }
+        ]
+    }
+
+    function test_importAndAdvice(row) {
+        Settings.uiTheme = row.theme
+        UiState.openImport()
+        const dialog = findChild(window, "importDialog")
+        tryCompare(dialog, "opened", true)
+        compare(findChild(dialog.contentItem, "library0").text, "Culto · 2 file")
+        mouseClick(findChild(dialog.contentItem, "library0"))
+        verify(findChild(dialog.contentItem, "library0").checked)
+        dialog.chooseBackgrounds([fixture.writeFile("note.txt", "x")])
+        const report = findChild(dialog.contentItem, "importReport")
+        compare(report.text, "Aggiunti 0 sfondi · non aggiunti: note.txt")
+        const picture = shot("import-" + row.tag)
+        // The report's letters stand in the warning colour (edges blend into the card).
+        const at = report.mapToItem(null, 0, 0)
+        let warned = false
+        for (let dx = 0; dx < 80 && !warned; ++dx) {
+            for (let dy = 0; dy < report.height && !warned; ++dy) {
+                const p = picture.pixel(at.x + dx, at.y + dy)
+                warned = Math.abs(p.r - Tema.warn.r) < 0.08 && Math.abs(p.g - Tema.warn.g) < 0.08
+                         && Math.abs(p.b - Tema.warn.b) < 0.08
+            }
+        }
+        verify(warned)
+
+        const converter = findChild(window, "converterDialog")
+        dialog.chooseSlides([fixture.writeFile("vecchia.key", "x")])
+        tryCompare(converter, "opened", true)
+        compare(UiState.dialogs, 2)
+        const advice = shot("converter-" + row.tag)
+        // The advice's button lies above the import dialog, not dimmed by it.
+        const button = findChild(converter, "sheetButtons").children[0]
+        const centre = button.mapToItem(null, 4, button.height / 2)
+        verify(!Qt.colorEqual(advice.pixel(centre.x, centre.y), picture.pixel(centre.x, centre.y)))
+        converter.close()
+        dialog.close()
+        tryCompare(UiState, "dialogs", 0)
+    }
+}
