@@ -195,7 +195,7 @@ Popup {
 
                 Rectangle {
                     objectName: "chip"
-                    readonly property alias text: chipText.text
+                    property alias text: chipText.text
                     Layout.preferredHeight: 24
                     Layout.preferredWidth: chipText.implicitWidth + 16
                     radius: 6
@@ -381,7 +381,7 @@ Popup {
             property bool loading: false
             property var selFmt: ({})
             readonly property bool chosen: textEdit.selectionEnd > textEdit.selectionStart
-            readonly property alias textEdit: textEdit
+            property alias textEdit: textEdit
 
             function load() {
                 loading = true

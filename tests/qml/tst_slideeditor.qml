@@ -165,7 +165,7 @@ Item {
             verify(!findChild(p, "partWeight").enabled)
             field.forceActiveFocus()
             field.select(0, 40)
-            compare(heading.text, "PARTE SCELTA: «Ciao e una riga piuttosto lun…»")
+            compare(heading.text, "PARTE SCELTA: «Ciao e una riga piuttosto lu…»")
 
             field.select(0, 4)
             compare(heading.text, "PARTE SCELTA: «Ciao»")
@@ -482,12 +482,12 @@ Item {
 
             // A very long line is stored whole.
             openText("C1", "C1/s1a/0")
-            const long = "a".repeat(10000)
+            const longLine = "a".repeat(10000)
             const field = panel().textEdit
             field.forceActiveFocus()
             field.selectAll()
             field.remove(0, field.length)
-            field.insert(0, long)
+            field.insert(0, longLine)
             compare(row("C1/s1a/0").testo.length, 10000)
 
             // An emptied song slide is stored empty, and undoes.

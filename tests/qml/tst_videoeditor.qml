@@ -190,14 +190,14 @@ Item {
             const inHandle = find("inHandle")
             // The grab area reaches beyond the handle.
             mousePress(inHandle, -4, inHandle.height / 2)
-            mouseMove(timeline, timeline.width + 40, 17)
+            mouseMove(timeline, timeline.width + 40, 17, -1, Qt.LeftButton)
             mouseRelease(timeline, timeline.width + 40, 17)
             compare(editor.cutIn, editor.dur - 200)
             tryVerify(() => Math.abs(editor.player.position - editor.cutIn) < 100, 5000)
 
             const outHandle = find("outHandle")
             mousePress(outHandle, outHandle.width / 2, outHandle.height / 2)
-            mouseMove(timeline, 0, 17)
+            mouseMove(timeline, 0, 17, -1, Qt.LeftButton)
             mouseRelease(timeline, 0, 17)
             compare(editor.cutOut, editor.cutIn + 200)
 
