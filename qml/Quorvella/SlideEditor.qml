@@ -656,6 +656,8 @@ Popup {
                         to: 300
                         stepSize: 4
                         editable: true
+                        // "dal template" and "80 px" are shown and may be typed back.
+                        validator: RegularExpressionValidator { regularExpression: /.*/ }
                         value: Number(editor.st.max) > 0 ? Number(editor.st.max) : 0
                         textFromValue: (v, locale) => v === 0 ? qsTr("dal template") : v + " px"
                         valueFromText: (t, locale) => {

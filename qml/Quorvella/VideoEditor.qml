@@ -250,7 +250,12 @@ Sheet {
         videoOutput: output
         audioOutput: AudioOutput {}
         onMediaStatusChanged: {
-            if (mediaStatus === MediaPlayer.LoadedMedia && editor.cutIn > 0)
+            if (mediaStatus !== MediaPlayer.LoadedMedia)
+                return
+            // Paused rather than stopped, so the preview shows a picture where it stands.
+            if (playbackState === MediaPlayer.StoppedState)
+                pause()
+            if (editor.cutIn > 0)
                 editor.seek(editor.cutIn)
         }
         onPositionChanged: {
