@@ -313,17 +313,20 @@ Popup {
                     model: Show.slides
 
                     delegate: Thumb {
-                        required property var item
+                        required property int index
                         required property string key
+                        // Read again at every stored change, so the miniature follows the typing.
+                        readonly property var row: Show.slides.revision >= 0
+                                                   ? Show.slides.get(index) : ({})
 
                         objectName: "stripThumb"
                         width: 150
                         height: 84
-                        template: UiState.templateFor(item)
-                        content: item
-                        label: item.etichetta ? item.etichetta : ""
+                        template: UiState.templateFor(row)
+                        content: row
+                        label: row.etichetta ? row.etichetta : ""
                         selected: key === editor.key
-                        modified: item.stile ? Object.keys(item.stile).length > 0 : false
+                        modified: row.stile ? Object.keys(row.stile).length > 0 : false
                         onClicked: editor.pick(key)
                     }
                 }

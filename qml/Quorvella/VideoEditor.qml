@@ -15,7 +15,13 @@ Sheet {
     property int cutIn: 0
     property int cutOut: 0
     property bool loop: false
-    readonly property int dur: player.duration > 0 ? player.duration : 0
+    // The length of the media now set: the player keeps an earlier video's length until the
+    // next one has loaded, and a file it cannot read has none.
+    readonly property bool loaded: player.mediaStatus === MediaPlayer.LoadedMedia
+                                   || player.mediaStatus === MediaPlayer.BufferingMedia
+                                   || player.mediaStatus === MediaPlayer.BufferedMedia
+                                   || player.mediaStatus === MediaPlayer.EndOfMedia
+    readonly property int dur: loaded && player.duration > 0 ? player.duration : 0
     readonly property int outEff: cutOut > 0 ? cutOut : dur
     readonly property bool playing: player.playbackState === MediaPlayer.PlayingState
     // The family the time text asks for is a Mac one; elsewhere the system's monospace.
@@ -250,7 +256,8 @@ Sheet {
         videoOutput: output
         audioOutput: AudioOutput {}
         onMediaStatusChanged: {
-            if (mediaStatus !== MediaPlayer.LoadedMedia)
+            // A stop reports the media loaded again: only an open sheet prepares its preview.
+            if (mediaStatus !== MediaPlayer.LoadedMedia || !editor.visible)
                 return
             // Paused rather than stopped, so the preview shows a picture where it stands.
             if (playbackState === MediaPlayer.StoppedState)

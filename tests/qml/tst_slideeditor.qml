@@ -77,6 +77,8 @@ Item {
             open(uid, k)
             const r = row(k)
             waitText(r.testo !== undefined ? r.testo : "")
+            // The load deferred by the opening runs before any key.
+            wait(20)
         }
 
         function waitText(text) {
@@ -263,7 +265,12 @@ Item {
         function test_wholeTextRows_data() {
             return [
                 { tag: "Dimensione 0", key: "max",
-                  act: p => { const s = findChild(p, "wholeSize"); s.value = 0; s.valueModified() } },
+                  act: p => {
+                      const s = findChild(p, "wholeSize")
+                      while (s.value > 0)
+                          s.decrease()
+                      s.valueModified()
+                  } },
                 { tag: "Peso dal template", key: "peso",
                   act: p => findChild(p, "wholeWeight").activated(0) },
                 { tag: "Font dal template", key: "font",

@@ -35,7 +35,7 @@ Item {
 
         function cleanup() {
             editor.close()
-            tryCompare(editor, "opened", false)
+            tryCompare(UiState, "dialogs", 0)
             while (Show.canUndo)
                 Show.undo()
         }
@@ -126,7 +126,7 @@ Item {
             compare(find("chosenPart").width, 2)
             data.act()
             mouseClick(find("saveButton"))
-            tryCompare(editor, "opened", false)
+            tryCompare(UiState, "dialogs", 0)
             compare(sorted(styleOf(missing)), sorted(data.saved))
         }
 
@@ -151,9 +151,8 @@ Item {
             editor.cutIn = 900
             editor.loop = true
             data.close()
-            tryCompare(editor, "opened", false)
+            tryCompare(UiState, "dialogs", 0)
             compare(sorted(styleOf(missing)), sorted({ inizio: 500 }))
-            compare(UiState.dialogs, 0)
             openOn(missing)
             compare(editor.cutIn, 500)
             verify(!editor.loop)
@@ -263,7 +262,7 @@ Item {
             mouseClick(find("playButton"))
             tryCompare(editor.player, "playbackState", MediaPlayer.PlayingState, 5000)
             editor.close()
-            tryCompare(editor, "opened", false)
+            tryCompare(UiState, "dialogs", 0)
             compare(editor.player.playbackState, MediaPlayer.StoppedState)
             compare(String(editor.player.source), "")
         }
