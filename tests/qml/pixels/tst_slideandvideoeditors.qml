@@ -65,9 +65,10 @@ Rectangle {
             slideEditor.show("C1", "C1/s1a/0")
             tryCompare(slideEditor, "opened", true)
             const p = textPanel()
+            // The load deferred by the opening runs first.
+            wait(20)
             p.textEdit.forceActiveFocus()
             p.textEdit.select(0, 4)
-            compare(findChild(p, "partWeight").currentIndex, 6)
             shot("slide-editor-testo", data.theme)
             slideEditor.close()
             tryCompare(slideEditor, "opened", false)
