@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -33,6 +34,7 @@ namespace {
 
 QElapsedTimer benchClock;
 int moves = 120;
+int keys = 60;
 QQuickWindow *director = nullptr;
 QQuickWindow *canvasWindow = nullptr;
 
@@ -98,12 +100,12 @@ QVariant evaluate(QObject *scope, const QString &script)
 }
 
 // Spins until the next picture is out; false after a second without one.
-bool nextFrame()
+bool nextFrame(QQuickWindow *window = canvasWindow)
 {
     const int before = frames.swaps;
     QElapsedTimer waited;
     waited.start();
-    canvasWindow->update();
+    window->update();
     while (frames.swaps == before && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     return frames.swaps != before;
@@ -115,6 +117,16 @@ void settle(int ms)
     waited.start();
     while (waited.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void watchFrames(QQuickWindow *window)
+{
+    QObject::connect(window, &QQuickWindow::beforeFrameBegin, window,
+                     [] { frames.beginNs = benchClock.nsecsElapsed(); }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
+        frames.swappedNs = benchClock.nsecsElapsed();
+        ++frames.swaps;
+    }, Qt::DirectConnection);
 }
 
 void send(QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons)
@@ -131,6 +143,75 @@ double percentile(QList<double> values, double fraction)
         return 0.0;
     const qsizetype index = std::max<qsizetype>(0, qsizetype(std::ceil(fraction * values.size())) - 1);
     return values[std::min(index, values.size() - 1)];
+}
+
+// A song of 40 slides in the open rundown, its first slide in the director window's slide editor
+// with the keyboard in the text field; the field holds `line` first.
+const char *const openEditorScript = R"(
+(function (line) {
+    let text = "Titolo: Quaranta\n\n[Strofa 1]\n"
+    for (let i = 0; i < 40; ++i)
+        text += "Riga " + (i + 1) + " della canzone\nche continua qui\n\n"
+    const id = Show.createSong("Quaranta", text)
+    Show.addSong(id)
+    const key = Show.slides.get(0).key
+    if (line !== "")
+        Show.editSlide(Show.currentUid, key, line, {})
+    slideEditor.show(Show.currentUid, key)
+    return Show.slides.count
+})
+)";
+
+const char *const focusFieldScript = R"(
+(function () {
+    const stack = [slideEditor.canvas]
+    while (stack.length > 0) {
+        const item = stack.pop()
+        if (item.objectName === "textEdit") {
+            item.forceActiveFocus()
+            item.cursorPosition = item.length
+            return item.activeFocus
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            stack.push(item.children[i])
+    }
+    return false
+})()
+)";
+
+// Milliseconds from each key's event to the picture that shows it, one key a frame.
+QList<double> typeInto(const QString &line, int *slides)
+{
+    const QVariant count = evaluate(director, QString::fromUtf8(openEditorScript)
+                                                  + QStringLiteral("(\"%1\")").arg(line));
+    *slides = count.toInt();
+    settle(800);
+    if (!evaluate(director, QString::fromUtf8(focusFieldScript)).toBool()) {
+        Bench::fail(QStringLiteral("the slide editor's text field took no keys"));
+        return {};
+    }
+    nextFrame(director);
+    QList<double> keyMs;
+    const QString letters = QStringLiteral("grazia e pace ");
+    for (int i = 0; i < keys; ++i) {
+        const QChar c = letters.at(i % letters.size());
+        const int code = c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_A + (c.unicode() - 'a');
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(director, &press);
+        QCoreApplication::sendEvent(director, &release);
+        const double changeMs = double(clock.nsecsElapsed()) / 1e6;
+        if (!nextFrame(director)) {
+            Bench::fail(QStringLiteral("no picture after a key"));
+            return {};
+        }
+        keyMs << changeMs + double(frames.swappedNs - frames.beginNs) / 1e6;
+    }
+    evaluate(director, QStringLiteral("slideEditor.close()"));
+    settle(300);
+    return keyMs;
 }
 
 void finish(int status)
@@ -151,12 +232,7 @@ void measure()
         finish(1);
         return;
     }
-    QObject::connect(canvasWindow, &QQuickWindow::beforeFrameBegin, canvasWindow,
-                     [] { frames.beginNs = benchClock.nsecsElapsed(); }, Qt::DirectConnection);
-    QObject::connect(canvasWindow, &QQuickWindow::frameSwapped, canvasWindow, [] {
-        frames.swappedNs = benchClock.nsecsElapsed();
-        ++frames.swaps;
-    }, Qt::DirectConnection);
+    watchFrames(canvasWindow);
     auto *editor = canvasWindow->property("editor").value<QQuickItem *>();
     const int texts = evaluate(editor, QString::fromUtf8(elementsScript)).toInt();
     settle(1500);
@@ -188,6 +264,20 @@ void measure()
     const int undoSteps = evaluate(editor, QStringLiteral("undoStack.length")).toInt();
     const int emitted = canvasWindow->property("emitted").toInt();
     const double p95 = percentile(moveMs, 0.95);
+    delete canvasWindow;
+    canvasWindow = nullptr;
+
+    watchFrames(director);
+    int songSlides = 0;
+    const QList<double> typedMs = typeInto(QString(), &songSlides);
+    int longSlides = 0;
+    const QList<double> longMs = typeInto(QString(10000, QLatin1Char('a')), &longSlides);
+    if (typedMs.isEmpty() || longMs.isEmpty()) {
+        finish(1);
+        return;
+    }
+    const double type95 = percentile(typedMs, 0.95);
+    const double long95 = percentile(longMs, 0.95);
     Bench::print({{QStringLiteral("bench"), QStringLiteral("editors")},
                   {QStringLiteral("elements"), 100},
                   {QStringLiteral("texts"), texts},
@@ -198,9 +288,14 @@ void measure()
                   {QStringLiteral("moveFrame95Ms"), Bench::rounded(p95)},
                   {QStringLiteral("moveFrameLongestMs"), Bench::rounded(percentile(moveMs, 1.0))},
                   {QStringLiteral("targetMs"), 16},
-                  {QStringLiteral("met"), p95 <= 16.0 && undoSteps == 1}});
-    delete canvasWindow;
-    canvasWindow = nullptr;
+                  {QStringLiteral("songSlides"), songSlides},
+                  {QStringLiteral("keys"), keys},
+                  {QStringLiteral("keyFrameMedianMs"), Bench::rounded(percentile(typedMs, 0.5))},
+                  {QStringLiteral("keyFrame95Ms"), Bench::rounded(type95)},
+                  {QStringLiteral("longLineKeyFrame95Ms"), Bench::rounded(long95)},
+                  {QStringLiteral("longLineTargetMs"), 50},
+                  {QStringLiteral("met"), p95 <= 16.0 && undoSteps == 1 && type95 <= 16.0
+                                              && long95 <= 50.0}});
     finish(0);
 }
 
@@ -237,6 +332,7 @@ int main(int argc, char **argv)
     Bench::preparePlatform();
     const Bench::Options options(argc, argv);
     moves = std::max(10, options.number(QStringLiteral("moves"), moves));
+    keys = std::max(10, options.number(QStringLiteral("keys"), keys));
     // A new library, seeded at the first start and removed at the end.
     QTemporaryDir scratch;
     if (!scratch.isValid()) {

@@ -14,6 +14,7 @@ const QString kType = QStringLiteral("tipo");
 const QString kText = QStringLiteral("testo");
 const QString kStyle = QStringLiteral("stile");
 const QString kMedia = QStringLiteral("media");
+const QString kRichText = QStringLiteral("riccoTesto");
 
 // The parts of a slide's style that belong to that slide alone, in the order they are restored.
 const QStringList kOwnParts{QStringLiteral("ricco"),  QStringLiteral("riccoTesto"),
@@ -182,15 +183,21 @@ void SlideEditing::editSlide(const QString &itemUid, const QString &slideKey, co
     ShowDocument &document = m_context.document();
     document.setDeferSave(!mergeKey.isEmpty());
     const QString plain = SongImport::plainText(text);
+    // The formatted text was made from the text as typed; stored beside the cleaned text it
+    // must name that text, or every reader would drop the formatting.
+    QVariantMap ownStyle = style;
+    if (plain != text && style.value(kRichText).toString() == text
+        && style.contains(kRichText))
+        ownStyle.insert(kRichText, plain);
     if (item.tipo == BlockKinds::song) {
-        document.setSongSlide(item.songId, slide.slideId, plain, style, mergeKey);
+        document.setSongSlide(item.songId, slide.slideId, plain, ownStyle, mergeKey);
     } else if (item.tipo == BlockKinds::free) {
         document.setFreeSlide(BlockEditing::scalettaOf(m_context, uid), uid, slide.slideId, plain,
-                              style, mergeKey);
+                              ownStyle, mergeKey);
     } else {
         // Bible text is never changed: an edited text is the slide's own override, and the
         // text as split (or none) brings the Bible's text back.
-        QVariantMap override = style;
+        QVariantMap override = ownStyle;
         if (!plain.trimmed().isEmpty() && plain != slide.passageText)
             override.insert(kText, plain);
         else

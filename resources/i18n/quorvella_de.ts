@@ -3666,12 +3666,200 @@
     <context>
         <name>SlideEditor</name>
         <message>
-            <source>Modifica slide</source>
-            <translation>Folie bearbeiten</translation>
+            <source>Aggiungi testi, forme e immagini dalla colonna a sinistra: si scelgono, si spostano, si ridimensionano e si mettono a livelli come in un template.</source>
+            <translation>Füge Texte, Formen und Bilder aus der linken Spalte hinzu: Sie werden gewählt, verschoben, in der Größe geändert und in Ebenen geordnet wie in einer Vorlage.</translation>
+        </message>
+        <message>
+            <source>Allineamento</source>
+            <translation>Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Applica a</source>
+            <translation>Anwenden auf</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · IN ALTO = DAVANTI</source>
+            <translation>KOMPOSITION · OBEN = VORNE</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · tela propria, come un template ma solo per questa slide</source>
+            <translation>KOMPOSITION · eigene Fläche, wie eine Vorlage, aber nur für diese Folie</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE</source>
+            <translation>KOMPOSITION</translation>
+        </message>
+        <message>
+            <source>Colore del testo</source>
+            <translation>Textfarbe</translation>
+        </message>
+        <message>
+            <source>Composizione</source>
+            <translation>Komposition</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>DISEGNATI SU QUESTA SLIDE</source>
+            <translation>AUF DIESER FOLIE GEZEICHNET</translation>
+        </message>
+        <message>
+            <source>Dimensione</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Extra grassetto</source>
+            <translation>Extrafett</translation>
         </message>
         <message>
             <source>Fatto</source>
             <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Schrift</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Fett</translation>
+        </message>
+        <message>
+            <source>Le correzioni valgono solo per questa slide: la Bibbia della fonte non cambia. «Torna al template» riporta il testo originale.</source>
+            <translation>Korrekturen gelten nur für diese Folie: Die Bibel der Quelle ändert sich nicht. „Zurück zur Vorlage“ bringt den ursprünglichen Text zurück.</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Lo sfondo in onda resta sotto: per coprirlo aggiungi un riquadro grande quanto la slide.</source>
+            <translation>Der Hintergrund auf Sendung bleibt darunter: Um ihn zu verdecken, füge einen Kasten so groß wie die Folie hinzu.</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Großbuchstaben</translation>
+        </message>
+        <message>
+            <source>Medio</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>Modifica il template…</source>
+            <translation>Vorlage bearbeiten…</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Schatten</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA: «%1»</source>
+            <translation>GEWÄHLTER TEIL: „%1“</translation>
+        </message>
+        <message>
+            <source>Per disegnare su questa slide usa AGGIUNGI a sinistra: forme, testi fissi, immagini.</source>
+            <translation>Um auf dieser Folie zu zeichnen, nutze HINZUFÜGEN links: Formen, feste Texte, Bilder.</translation>
+        </message>
+        <message>
+            <source>Per riusarla in altre slide: «Salva come template…».</source>
+            <translation>Um sie auf anderen Folien zu verwenden: „Als Vorlage speichern…“.</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Stärke</translation>
+        </message>
+        <message>
+            <source>Questa slide si ripete nell'arrangiamento: la modifica vale per tutte le ripetizioni.</source>
+            <translation>Diese Folie wiederholt sich im Arrangement: Die Änderung gilt für alle Wiederholungen.</translation>
+        </message>
+        <message>
+            <source>Questa slide</source>
+            <translation>Diese Folie</translation>
+        </message>
+        <message>
+            <source>Salva come template…</source>
+            <translation>Als Vorlage speichern…</translation>
+        </message>
+        <message>
+            <source>Salva la composizione come template</source>
+            <translation>Komposition als Vorlage speichern</translation>
+        </message>
+        <message>
+            <source>Seleziona una parte del testo per cambiarne font, peso, corsivo o colore</source>
+            <translation>Wähle einen Teil des Textes, um Schrift, Stärke, Kursiv oder Farbe zu ändern</translation>
+        </message>
+        <message>
+            <source>Semi grassetto</source>
+            <translation>Halbfett</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>TESTO DELLA SLIDE</source>
+            <translation>TEXT DER FOLIE</translation>
+        </message>
+        <message>
+            <source>TUTTO IL TESTO</source>
+            <translation>GANZER TEXT</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Formatierung vom gewählten Teil entfernen</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Torna al template</source>
+            <translation>Zurück zur Vorlage</translation>
+        </message>
+        <message>
+            <source>Tutte le slide del blocco · clic per passare all'altra</source>
+            <translation>Alle Folien des Blocks · klicken, um zu wechseln</translation>
+        </message>
+        <message>
+            <source>Tutto il blocco</source>
+            <translation>Ganzer Block</translation>
+        </message>
+        <message>
+            <source>Tutto il gruppo</source>
+            <translation>Ganze Gruppe</translation>
+        </message>
+        <message>
+            <source>dal template</source>
+            <translation>aus der Vorlage</translation>
+        </message>
+        <message>
+            <source>font del testo</source>
+            <translation>Schrift des Textes</translation>
+        </message>
+        <message>
+            <source>peso del testo</source>
+            <translation>Stärke des Textes</translation>
+        </message>
+        <message>
+            <source>slide %1 di %2</source>
+            <translation>Folie %1 von %2</translation>
         </message>
     </context>
     <context>
@@ -4098,8 +4286,40 @@ Gegenwart, die nicht vergeht</translation>
             <translation>Video der Folie</translation>
         </message>
         <message>
-            <source>Chiudi</source>
-            <translation>Schließen</translation>
+            <source>Annulla</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Fine qui</source>
+            <translation>Ende hier</translation>
+        </message>
+        <message>
+            <source>Inizio qui</source>
+            <translation>Anfang hier</translation>
+        </message>
+        <message>
+            <source>Parte scelta: %1 → %2 (%3)</source>
+            <translation>Gewählter Teil: %1 → %2 (%3)</translation>
+        </message>
+        <message>
+            <source>Ripeti in loop la parte scelta</source>
+            <translation>Gewählten Teil in Schleife wiederholen</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Tutto il video</source>
+            <translation>Ganzes Video</translation>
+        </message>
+        <message>
+            <source>▶ Prova</source>
+            <translation>▶ Probe</translation>
+        </message>
+        <message>
+            <source>❚❚ Pausa</source>
+            <translation>❚❚ Pause</translation>
         </message>
     </context>
 </TS>

@@ -3666,12 +3666,200 @@
     <context>
         <name>SlideEditor</name>
         <message>
-            <source>Modifica slide</source>
-            <translation>Edit slide</translation>
+            <source>Aggiungi testi, forme e immagini dalla colonna a sinistra: si scelgono, si spostano, si ridimensionano e si mettono a livelli come in un template.</source>
+            <translation>Add texts, shapes and pictures from the column on the left: they are chosen, moved, resized and layered as in a template.</translation>
+        </message>
+        <message>
+            <source>Allineamento</source>
+            <translation>Alignment</translation>
+        </message>
+        <message>
+            <source>Applica a</source>
+            <translation>Apply to</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · IN ALTO = DAVANTI</source>
+            <translation>COMPOSITION · TOP = FRONT</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · tela propria, come un template ma solo per questa slide</source>
+            <translation>COMPOSITION · its own canvas, like a template but for this slide only</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE</source>
+            <translation>COMPOSITION</translation>
+        </message>
+        <message>
+            <source>Colore del testo</source>
+            <translation>Text colour</translation>
+        </message>
+        <message>
+            <source>Composizione</source>
+            <translation>Composition</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Italic</translation>
+        </message>
+        <message>
+            <source>DISEGNATI SU QUESTA SLIDE</source>
+            <translation>DRAWN ON THIS SLIDE</translation>
+        </message>
+        <message>
+            <source>Dimensione</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Extra grassetto</source>
+            <translation>Extra bold</translation>
         </message>
         <message>
             <source>Fatto</source>
             <translation>Done</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Bold</translation>
+        </message>
+        <message>
+            <source>Le correzioni valgono solo per questa slide: la Bibbia della fonte non cambia. «Torna al template» riporta il testo originale.</source>
+            <translation>Corrections apply to this slide only: the source Bible does not change. «Back to the template» brings back the original text.</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>Lo sfondo in onda resta sotto: per coprirlo aggiungi un riquadro grande quanto la slide.</source>
+            <translation>The background on air stays beneath: to cover it, add a box as large as the slide.</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Upper case</translation>
+        </message>
+        <message>
+            <source>Medio</source>
+            <translation>Medium</translation>
+        </message>
+        <message>
+            <source>Modifica il template…</source>
+            <translation>Edit the template…</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Regular</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Shadow</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA: «%1»</source>
+            <translation>CHOSEN PART: «%1»</translation>
+        </message>
+        <message>
+            <source>Per disegnare su questa slide usa AGGIUNGI a sinistra: forme, testi fissi, immagini.</source>
+            <translation>To draw on this slide use ADD on the left: shapes, fixed texts, pictures.</translation>
+        </message>
+        <message>
+            <source>Per riusarla in altre slide: «Salva come template…».</source>
+            <translation>To reuse it on other slides: «Save as template…».</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Questa slide si ripete nell'arrangiamento: la modifica vale per tutte le ripetizioni.</source>
+            <translation>This slide repeats in the arrangement: the change applies to every repetition.</translation>
+        </message>
+        <message>
+            <source>Questa slide</source>
+            <translation>This slide</translation>
+        </message>
+        <message>
+            <source>Salva come template…</source>
+            <translation>Save as template…</translation>
+        </message>
+        <message>
+            <source>Salva la composizione come template</source>
+            <translation>Save the composition as a template</translation>
+        </message>
+        <message>
+            <source>Seleziona una parte del testo per cambiarne font, peso, corsivo o colore</source>
+            <translation>Select a part of the text to change its font, weight, italic or colour</translation>
+        </message>
+        <message>
+            <source>Semi grassetto</source>
+            <translation>Semi bold</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>TESTO DELLA SLIDE</source>
+            <translation>SLIDE TEXT</translation>
+        </message>
+        <message>
+            <source>TUTTO IL TESTO</source>
+            <translation>WHOLE TEXT</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Remove the formatting from the chosen part</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Torna al template</source>
+            <translation>Back to the template</translation>
+        </message>
+        <message>
+            <source>Tutte le slide del blocco · clic per passare all'altra</source>
+            <translation>Every slide of the block · click to switch to another</translation>
+        </message>
+        <message>
+            <source>Tutto il blocco</source>
+            <translation>Whole block</translation>
+        </message>
+        <message>
+            <source>Tutto il gruppo</source>
+            <translation>Whole group</translation>
+        </message>
+        <message>
+            <source>dal template</source>
+            <translation>from the template</translation>
+        </message>
+        <message>
+            <source>font del testo</source>
+            <translation>text font</translation>
+        </message>
+        <message>
+            <source>peso del testo</source>
+            <translation>text weight</translation>
+        </message>
+        <message>
+            <source>slide %1 di %2</source>
+            <translation>slide %1 of %2</translation>
         </message>
     </context>
     <context>
@@ -4098,8 +4286,40 @@ a presence that never fades</translation>
             <translation>Slide video</translation>
         </message>
         <message>
-            <source>Chiudi</source>
-            <translation>Close</translation>
+            <source>Annulla</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Fine qui</source>
+            <translation>End here</translation>
+        </message>
+        <message>
+            <source>Inizio qui</source>
+            <translation>Start here</translation>
+        </message>
+        <message>
+            <source>Parte scelta: %1 → %2 (%3)</source>
+            <translation>Chosen part: %1 → %2 (%3)</translation>
+        </message>
+        <message>
+            <source>Ripeti in loop la parte scelta</source>
+            <translation>Loop the chosen part</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Tutto il video</source>
+            <translation>Whole video</translation>
+        </message>
+        <message>
+            <source>▶ Prova</source>
+            <translation>▶ Try</translation>
+        </message>
+        <message>
+            <source>❚❚ Pausa</source>
+            <translation>❚❚ Pause</translation>
         </message>
     </context>
 </TS>

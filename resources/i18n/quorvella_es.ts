@@ -3666,12 +3666,200 @@
     <context>
         <name>SlideEditor</name>
         <message>
-            <source>Modifica slide</source>
-            <translation>Editar diapositiva</translation>
+            <source>Aggiungi testi, forme e immagini dalla colonna a sinistra: si scelgono, si spostano, si ridimensionano e si mettono a livelli come in un template.</source>
+            <translation>Añade textos, formas e imágenes desde la columna de la izquierda: se eligen, se mueven, se redimensionan y se ordenan en capas como en una plantilla.</translation>
+        </message>
+        <message>
+            <source>Allineamento</source>
+            <translation>Alineación</translation>
+        </message>
+        <message>
+            <source>Applica a</source>
+            <translation>Aplicar a</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · IN ALTO = DAVANTI</source>
+            <translation>COMPOSICIÓN · ARRIBA = DELANTE</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · tela propria, come un template ma solo per questa slide</source>
+            <translation>COMPOSICIÓN · lienzo propio, como una plantilla pero solo para esta diapositiva</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE</source>
+            <translation>COMPOSICIÓN</translation>
+        </message>
+        <message>
+            <source>Colore del testo</source>
+            <translation>Color del texto</translation>
+        </message>
+        <message>
+            <source>Composizione</source>
+            <translation>Composición</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>DISEGNATI SU QUESTA SLIDE</source>
+            <translation>DIBUJADOS EN ESTA DIAPOSITIVA</translation>
+        </message>
+        <message>
+            <source>Dimensione</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message>
+            <source>Extra grassetto</source>
+            <translation>Extra negrita</translation>
         </message>
         <message>
             <source>Fatto</source>
             <translation>Hecho</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fuente</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>Le correzioni valgono solo per questa slide: la Bibbia della fonte non cambia. «Torna al template» riporta il testo originale.</source>
+            <translation>Las correcciones valen solo para esta diapositiva: la Biblia de origen no cambia. «Volver a la plantilla» devuelve el texto original.</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Ligera</translation>
+        </message>
+        <message>
+            <source>Lo sfondo in onda resta sotto: per coprirlo aggiungi un riquadro grande quanto la slide.</source>
+            <translation>El fondo en el aire queda debajo: para cubrirlo añade un recuadro tan grande como la diapositiva.</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Mayúsculas</translation>
+        </message>
+        <message>
+            <source>Medio</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>Modifica il template…</source>
+            <translation>Editar la plantilla…</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Sombra</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA: «%1»</source>
+            <translation>PARTE ELEGIDA: «%1»</translation>
+        </message>
+        <message>
+            <source>Per disegnare su questa slide usa AGGIUNGI a sinistra: forme, testi fissi, immagini.</source>
+            <translation>Para dibujar en esta diapositiva usa AÑADIR a la izquierda: formas, textos fijos, imágenes.</translation>
+        </message>
+        <message>
+            <source>Per riusarla in altre slide: «Salva come template…».</source>
+            <translation>Para reutilizarla en otras diapositivas: «Guardar como plantilla…».</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Grosor</translation>
+        </message>
+        <message>
+            <source>Questa slide si ripete nell'arrangiamento: la modifica vale per tutte le ripetizioni.</source>
+            <translation>Esta diapositiva se repite en el arreglo: el cambio vale para todas las repeticiones.</translation>
+        </message>
+        <message>
+            <source>Questa slide</source>
+            <translation>Esta diapositiva</translation>
+        </message>
+        <message>
+            <source>Salva come template…</source>
+            <translation>Guardar como plantilla…</translation>
+        </message>
+        <message>
+            <source>Salva la composizione come template</source>
+            <translation>Guardar la composición como plantilla</translation>
+        </message>
+        <message>
+            <source>Seleziona una parte del testo per cambiarne font, peso, corsivo o colore</source>
+            <translation>Selecciona una parte del texto para cambiar su fuente, grosor, cursiva o color</translation>
+        </message>
+        <message>
+            <source>Semi grassetto</source>
+            <translation>Semi negrita</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>TESTO DELLA SLIDE</source>
+            <translation>TEXTO DE LA DIAPOSITIVA</translation>
+        </message>
+        <message>
+            <source>TUTTO IL TESTO</source>
+            <translation>TODO EL TEXTO</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Quitar el formato de la parte elegida</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Quitar</translation>
+        </message>
+        <message>
+            <source>Torna al template</source>
+            <translation>Volver a la plantilla</translation>
+        </message>
+        <message>
+            <source>Tutte le slide del blocco · clic per passare all'altra</source>
+            <translation>Todas las diapositivas del bloque · clic para pasar a otra</translation>
+        </message>
+        <message>
+            <source>Tutto il blocco</source>
+            <translation>Todo el bloque</translation>
+        </message>
+        <message>
+            <source>Tutto il gruppo</source>
+            <translation>Todo el grupo</translation>
+        </message>
+        <message>
+            <source>dal template</source>
+            <translation>de la plantilla</translation>
+        </message>
+        <message>
+            <source>font del testo</source>
+            <translation>fuente del texto</translation>
+        </message>
+        <message>
+            <source>peso del testo</source>
+            <translation>grosor del texto</translation>
+        </message>
+        <message>
+            <source>slide %1 di %2</source>
+            <translation>diapositiva %1 de %2</translation>
         </message>
     </context>
     <context>
@@ -4098,8 +4286,40 @@ presencia que no pasa</translation>
             <translation>Vídeo de la diapositiva</translation>
         </message>
         <message>
-            <source>Chiudi</source>
-            <translation>Cerrar</translation>
+            <source>Annulla</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Fine qui</source>
+            <translation>Terminar aquí</translation>
+        </message>
+        <message>
+            <source>Inizio qui</source>
+            <translation>Empezar aquí</translation>
+        </message>
+        <message>
+            <source>Parte scelta: %1 → %2 (%3)</source>
+            <translation>Parte elegida: %1 → %2 (%3)</translation>
+        </message>
+        <message>
+            <source>Ripeti in loop la parte scelta</source>
+            <translation>Repetir en bucle la parte elegida</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Tutto il video</source>
+            <translation>Todo el vídeo</translation>
+        </message>
+        <message>
+            <source>▶ Prova</source>
+            <translation>▶ Probar</translation>
+        </message>
+        <message>
+            <source>❚❚ Pausa</source>
+            <translation>❚❚ Pausa</translation>
         </message>
     </context>
 </TS>

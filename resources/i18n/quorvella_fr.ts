@@ -3666,12 +3666,200 @@
     <context>
         <name>SlideEditor</name>
         <message>
-            <source>Modifica slide</source>
-            <translation>Modifier la diapositive</translation>
+            <source>Aggiungi testi, forme e immagini dalla colonna a sinistra: si scelgono, si spostano, si ridimensionano e si mettono a livelli come in un template.</source>
+            <translation>Ajoutez des textes, des formes et des images depuis la colonne de gauche : on les choisit, les déplace, les redimensionne et les range en calques comme dans un modèle.</translation>
+        </message>
+        <message>
+            <source>Allineamento</source>
+            <translation>Alignement</translation>
+        </message>
+        <message>
+            <source>Applica a</source>
+            <translation>Appliquer à</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · IN ALTO = DAVANTI</source>
+            <translation>COMPOSITION · EN HAUT = DEVANT</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · tela propria, come un template ma solo per questa slide</source>
+            <translation>COMPOSITION · toile propre, comme un modèle mais pour cette diapositive seulement</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE</source>
+            <translation>COMPOSITION</translation>
+        </message>
+        <message>
+            <source>Colore del testo</source>
+            <translation>Couleur du texte</translation>
+        </message>
+        <message>
+            <source>Composizione</source>
+            <translation>Composition</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>DISEGNATI SU QUESTA SLIDE</source>
+            <translation>DESSINÉS SUR CETTE DIAPOSITIVE</translation>
+        </message>
+        <message>
+            <source>Dimensione</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Extra grassetto</source>
+            <translation>Extra gras</translation>
         </message>
         <message>
             <source>Fatto</source>
             <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Police</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>Le correzioni valgono solo per questa slide: la Bibbia della fonte non cambia. «Torna al template» riporta il testo originale.</source>
+            <translation>Les corrections ne valent que pour cette diapositive : la Bible source ne change pas. « Revenir au modèle » rétablit le texte original.</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Léger</translation>
+        </message>
+        <message>
+            <source>Lo sfondo in onda resta sotto: per coprirlo aggiungi un riquadro grande quanto la slide.</source>
+            <translation>L'arrière-plan à l'antenne reste dessous : pour le couvrir, ajoutez un cadre aussi grand que la diapositive.</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Majuscules</translation>
+        </message>
+        <message>
+            <source>Medio</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>Modifica il template…</source>
+            <translation>Modifier le modèle…</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Ombre</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA: «%1»</source>
+            <translation>PARTIE CHOISIE : « %1 »</translation>
+        </message>
+        <message>
+            <source>Per disegnare su questa slide usa AGGIUNGI a sinistra: forme, testi fissi, immagini.</source>
+            <translation>Pour dessiner sur cette diapositive, utilisez AJOUTER à gauche : formes, textes fixes, images.</translation>
+        </message>
+        <message>
+            <source>Per riusarla in altre slide: «Salva come template…».</source>
+            <translation>Pour la réutiliser sur d'autres diapositives : « Enregistrer comme modèle… ».</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Graisse</translation>
+        </message>
+        <message>
+            <source>Questa slide si ripete nell'arrangiamento: la modifica vale per tutte le ripetizioni.</source>
+            <translation>Cette diapositive se répète dans l'arrangement : la modification vaut pour toutes les répétitions.</translation>
+        </message>
+        <message>
+            <source>Questa slide</source>
+            <translation>Cette diapositive</translation>
+        </message>
+        <message>
+            <source>Salva come template…</source>
+            <translation>Enregistrer comme modèle…</translation>
+        </message>
+        <message>
+            <source>Salva la composizione come template</source>
+            <translation>Enregistrer la composition comme modèle</translation>
+        </message>
+        <message>
+            <source>Seleziona una parte del testo per cambiarne font, peso, corsivo o colore</source>
+            <translation>Sélectionnez une partie du texte pour en changer la police, la graisse, l'italique ou la couleur</translation>
+        </message>
+        <message>
+            <source>Semi grassetto</source>
+            <translation>Demi-gras</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>TESTO DELLA SLIDE</source>
+            <translation>TEXTE DE LA DIAPOSITIVE</translation>
+        </message>
+        <message>
+            <source>TUTTO IL TESTO</source>
+            <translation>TOUT LE TEXTE</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Retirer la mise en forme de la partie choisie</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Retirer</translation>
+        </message>
+        <message>
+            <source>Torna al template</source>
+            <translation>Revenir au modèle</translation>
+        </message>
+        <message>
+            <source>Tutte le slide del blocco · clic per passare all'altra</source>
+            <translation>Toutes les diapositives du bloc · cliquez pour passer à une autre</translation>
+        </message>
+        <message>
+            <source>Tutto il blocco</source>
+            <translation>Tout le bloc</translation>
+        </message>
+        <message>
+            <source>Tutto il gruppo</source>
+            <translation>Tout le groupe</translation>
+        </message>
+        <message>
+            <source>dal template</source>
+            <translation>du modèle</translation>
+        </message>
+        <message>
+            <source>font del testo</source>
+            <translation>police du texte</translation>
+        </message>
+        <message>
+            <source>peso del testo</source>
+            <translation>graisse du texte</translation>
+        </message>
+        <message>
+            <source>slide %1 di %2</source>
+            <translation>diapositive %1 sur %2</translation>
         </message>
     </context>
     <context>
@@ -4098,8 +4286,40 @@ présence qui ne passe pas</translation>
             <translation>Vidéo de la diapositive</translation>
         </message>
         <message>
-            <source>Chiudi</source>
-            <translation>Fermer</translation>
+            <source>Annulla</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Fine qui</source>
+            <translation>Fin ici</translation>
+        </message>
+        <message>
+            <source>Inizio qui</source>
+            <translation>Début ici</translation>
+        </message>
+        <message>
+            <source>Parte scelta: %1 → %2 (%3)</source>
+            <translation>Partie choisie : %1 → %2 (%3)</translation>
+        </message>
+        <message>
+            <source>Ripeti in loop la parte scelta</source>
+            <translation>Répéter en boucle la partie choisie</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Tutto il video</source>
+            <translation>Toute la vidéo</translation>
+        </message>
+        <message>
+            <source>▶ Prova</source>
+            <translation>▶ Essayer</translation>
+        </message>
+        <message>
+            <source>❚❚ Pausa</source>
+            <translation>❚❚ Pause</translation>
         </message>
     </context>
 </TS>

@@ -3666,12 +3666,200 @@
     <context>
         <name>SlideEditor</name>
         <message>
-            <source>Modifica slide</source>
-            <translation>Editar slide</translation>
+            <source>Aggiungi testi, forme e immagini dalla colonna a sinistra: si scelgono, si spostano, si ridimensionano e si mettono a livelli come in un template.</source>
+            <translation>Adicione textos, formas e imagens a partir da coluna à esquerda: escolhem-se, movem-se, redimensionam-se e organizam-se em camadas como num modelo.</translation>
+        </message>
+        <message>
+            <source>Allineamento</source>
+            <translation>Alinhamento</translation>
+        </message>
+        <message>
+            <source>Applica a</source>
+            <translation>Aplicar a</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · IN ALTO = DAVANTI</source>
+            <translation>COMPOSIÇÃO · EM CIMA = À FRENTE</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE · tela propria, come un template ma solo per questa slide</source>
+            <translation>COMPOSIÇÃO · tela própria, como um modelo mas só para este slide</translation>
+        </message>
+        <message>
+            <source>COMPOSIZIONE</source>
+            <translation>COMPOSIÇÃO</translation>
+        </message>
+        <message>
+            <source>Colore del testo</source>
+            <translation>Cor do texto</translation>
+        </message>
+        <message>
+            <source>Composizione</source>
+            <translation>Composição</translation>
+        </message>
+        <message>
+            <source>Corsivo</source>
+            <translation>Itálico</translation>
+        </message>
+        <message>
+            <source>DISEGNATI SU QUESTA SLIDE</source>
+            <translation>DESENHADOS NESTE SLIDE</translation>
+        </message>
+        <message>
+            <source>Dimensione</source>
+            <translation>Tamanho</translation>
+        </message>
+        <message>
+            <source>Extra grassetto</source>
+            <translation>Extra negrito</translation>
         </message>
         <message>
             <source>Fatto</source>
             <translation>Concluído</translation>
+        </message>
+        <message>
+            <source>Font</source>
+            <translation>Fonte</translation>
+        </message>
+        <message>
+            <source>Grassetto</source>
+            <translation>Negrito</translation>
+        </message>
+        <message>
+            <source>Le correzioni valgono solo per questa slide: la Bibbia della fonte non cambia. «Torna al template» riporta il testo originale.</source>
+            <translation>As correções valem só para este slide: a Bíblia de origem não muda. «Voltar ao modelo» repõe o texto original.</translation>
+        </message>
+        <message>
+            <source>Leggero</source>
+            <translation>Leve</translation>
+        </message>
+        <message>
+            <source>Lo sfondo in onda resta sotto: per coprirlo aggiungi un riquadro grande quanto la slide.</source>
+            <translation>O fundo no ar fica por baixo: para o cobrir adicione uma caixa do tamanho do slide.</translation>
+        </message>
+        <message>
+            <source>Maiuscolo</source>
+            <translation>Maiúsculas</translation>
+        </message>
+        <message>
+            <source>Medio</source>
+            <translation>Médio</translation>
+        </message>
+        <message>
+            <source>Modifica il template…</source>
+            <translation>Editar o modelo…</translation>
+        </message>
+        <message>
+            <source>Nero</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>Nome</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Normale</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Ombra</source>
+            <translation>Sombra</translation>
+        </message>
+        <message>
+            <source>PARTE SCELTA: «%1»</source>
+            <translation>PARTE ESCOLHIDA: «%1»</translation>
+        </message>
+        <message>
+            <source>Per disegnare su questa slide usa AGGIUNGI a sinistra: forme, testi fissi, immagini.</source>
+            <translation>Para desenhar neste slide use ADICIONAR à esquerda: formas, textos fixos, imagens.</translation>
+        </message>
+        <message>
+            <source>Per riusarla in altre slide: «Salva come template…».</source>
+            <translation>Para a reutilizar noutros slides: «Guardar como modelo…».</translation>
+        </message>
+        <message>
+            <source>Peso</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>Questa slide si ripete nell'arrangiamento: la modifica vale per tutte le ripetizioni.</source>
+            <translation>Este slide repete-se no arranjo: a alteração vale para todas as repetições.</translation>
+        </message>
+        <message>
+            <source>Questa slide</source>
+            <translation>Este slide</translation>
+        </message>
+        <message>
+            <source>Salva come template…</source>
+            <translation>Guardar como modelo…</translation>
+        </message>
+        <message>
+            <source>Salva la composizione come template</source>
+            <translation>Guardar a composição como modelo</translation>
+        </message>
+        <message>
+            <source>Seleziona una parte del testo per cambiarne font, peso, corsivo o colore</source>
+            <translation>Selecione uma parte do texto para mudar a fonte, o peso, o itálico ou a cor</translation>
+        </message>
+        <message>
+            <source>Semi grassetto</source>
+            <translation>Semi negrito</translation>
+        </message>
+        <message>
+            <source>Sì</source>
+            <translation>Sim</translation>
+        </message>
+        <message>
+            <source>TESTO DELLA SLIDE</source>
+            <translation>TEXTO DO SLIDE</translation>
+        </message>
+        <message>
+            <source>TUTTO IL TESTO</source>
+            <translation>TODO O TEXTO</translation>
+        </message>
+        <message>
+            <source>Togli la formattazione dalla parte scelta</source>
+            <translation>Remover a formatação da parte escolhida</translation>
+        </message>
+        <message>
+            <source>Togli</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Torna al template</source>
+            <translation>Voltar ao modelo</translation>
+        </message>
+        <message>
+            <source>Tutte le slide del blocco · clic per passare all'altra</source>
+            <translation>Todos os slides do bloco · clique para passar a outro</translation>
+        </message>
+        <message>
+            <source>Tutto il blocco</source>
+            <translation>Todo o bloco</translation>
+        </message>
+        <message>
+            <source>Tutto il gruppo</source>
+            <translation>Todo o grupo</translation>
+        </message>
+        <message>
+            <source>dal template</source>
+            <translation>do modelo</translation>
+        </message>
+        <message>
+            <source>font del testo</source>
+            <translation>fonte do texto</translation>
+        </message>
+        <message>
+            <source>peso del testo</source>
+            <translation>peso do texto</translation>
+        </message>
+        <message>
+            <source>slide %1 di %2</source>
+            <translation>slide %1 de %2</translation>
         </message>
     </context>
     <context>
@@ -4098,8 +4286,40 @@ presença que não passa</translation>
             <translation>Vídeo do slide</translation>
         </message>
         <message>
-            <source>Chiudi</source>
-            <translation>Fechar</translation>
+            <source>Annulla</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Fine qui</source>
+            <translation>Terminar aqui</translation>
+        </message>
+        <message>
+            <source>Inizio qui</source>
+            <translation>Começar aqui</translation>
+        </message>
+        <message>
+            <source>Parte scelta: %1 → %2 (%3)</source>
+            <translation>Parte escolhida: %1 → %2 (%3)</translation>
+        </message>
+        <message>
+            <source>Ripeti in loop la parte scelta</source>
+            <translation>Repetir em ciclo a parte escolhida</translation>
+        </message>
+        <message>
+            <source>Salva</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Tutto il video</source>
+            <translation>Vídeo inteiro</translation>
+        </message>
+        <message>
+            <source>▶ Prova</source>
+            <translation>▶ Testar</translation>
+        </message>
+        <message>
+            <source>❚❚ Pausa</source>
+            <translation>❚❚ Pausa</translation>
         </message>
     </context>
 </TS>

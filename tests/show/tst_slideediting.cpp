@@ -104,6 +104,8 @@ private Q_SLOTS:
     void typedEditsAreOneStepWrittenLater_data();
     void typedEditsAreOneStepWrittenLater();
     void passageTextEditIsOverride();
+    void formattingFollowsTheCleanedText_data();
+    void formattingFollowsTheCleanedText();
     void groupStyleKeepsOwnParts();
     void styleOverManySlidesIsOneStepEach_data();
     void styleOverManySlidesIsOneStepEach();
@@ -489,6 +491,70 @@ void TestSlideEditing::passageTextEditIsOverride()
     QCOMPARE(f.document().undoStack().undoText(), QStringLiteral("Stile della slide"));
     QVERIFY(f.library().files().hasDeferredWrites());
     QVERIFY(!f.document().deferSave());
+}
+
+void TestSlideEditing::formattingFollowsTheCleanedText_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("richText");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("storedRichText");
+
+    QTest::newRow("two spaces, free slide") << "L" << "L/l1" << "Ciao  mondo" << "Ciao  mondo"
+                                            << "Ciao mondo" << "Ciao mondo";
+    QTest::newRow("two spaces, song slide") << "C" << "C/r2/1" << "Ciao  mondo" << "Ciao  mondo"
+                                            << "Ciao mondo" << "Ciao mondo";
+    QTest::newRow("two spaces, passage slide") << "P" << "P/b1" << "Ciao  mondo" << "Ciao  mondo"
+                                               << "Ciao mondo" << "Ciao mondo";
+    QTest::newRow("space at a line's end") << "L" << "L/l1" << "Ciao \nmondo" << "Ciao \nmondo"
+                                           << "Ciao\nmondo" << "Ciao\nmondo";
+    QTest::newRow("typographic apostrophe") << "L" << "L/l1" << "L\u2019amore" << "L\u2019amore"
+                                            << "L'amore" << "L'amore";
+    QTest::newRow("a space typed at the end") << "L" << "L/l1" << "Ciao " << "Ciao "
+                                              << "Ciao" << "Ciao";
+    // Formatting made from another text is none of this text's: it stays as it came.
+    QTest::newRow("made from another text") << "L" << "L/l1" << "Ciao  mondo" << "Altro"
+                                            << "Ciao mondo" << "Altro";
+    QTest::newRow("clean text") << "L" << "L/l1" << "Ciao mondo" << "Ciao mondo"
+                                << "Ciao mondo" << "Ciao mondo";
+}
+
+void TestSlideEditing::formattingFollowsTheCleanedText()
+{
+    QFETCH(QString, uid);
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, richText);
+    QFETCH(QString, stored);
+    QFETCH(QString, storedRichText);
+
+    EditingShow f;
+    QVERIFY(f.open());
+    ShowController &show = *f.show;
+    const QString markup = QStringLiteral("<span style=\"font-weight:700\">Ciao</span>");
+    const QVariantMap style{{QStringLiteral("ricco"), markup},
+                            {QStringLiteral("riccoTesto"), richText},
+                            {QStringLiteral("max"), 80}};
+    show.editSlide(uid, key, typed, style, QStringLiteral("modifica:") + key);
+    show.flushSaves();
+
+    const BuiltItem *item = show.builtItem(uid);
+    QVERIFY(item);
+    const auto slide = std::find_if(item->slides.cbegin(), item->slides.cend(),
+                                    [&](const BuiltSlide &s) { return s.key == key; });
+    QVERIFY(slide != item->slides.cend());
+    QCOMPARE(slide->testo, stored);
+    QCOMPARE(slide->stile.value(QStringLiteral("ricco")).toString(), markup);
+    QCOMPARE(slide->stile.value(QStringLiteral("riccoTesto")).toString(), storedRichText);
+    QCOMPARE(slide->stile.value(QStringLiteral("max")).toInt(), 80);
+    // What the next start reads is the same.
+    const QString path = uid == QStringLiteral("C") ? f.pathOf(QStringLiteral("inno"))
+                                                    : f.eventPath();
+    QVERIFY(QString::fromUtf8(readAll(path)).contains(
+        QStringLiteral("\"riccoTesto\": \"") + QString(storedRichText).replace('\n', "\\n")
+        + QLatin1Char('"')));
 }
 
 void TestSlideEditing::groupStyleKeepsOwnParts()
