@@ -278,7 +278,7 @@ public:
     // tiny real video, and a file of any text (a video the player cannot read).
     Q_INVOKABLE QString writePicture(const QString &name, int width, int height)
     {
-        const QString path = m_rig.dir.filePath(name);
+        const QString path = QDir(m_rig.dir.path()).filePath(name);
         TestSupport::filled(QSize(width, height), Qt::darkCyan).save(path);
         return QUrl::fromLocalFile(path).toString();
     }
@@ -321,7 +321,7 @@ public:
     // A picture whose reading waits until the test releases it: a named pipe nobody writes yet.
     Q_INVOKABLE QString stallPicture(const QString &name)
     {
-        const QString path = m_rig.dir.filePath(name);
+        const QString path = QDir(m_rig.dir.path()).filePath(name);
         if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
             return QString();
         m_stalled << name;
@@ -730,7 +730,7 @@ public:
     }
     Q_INVOKABLE bool removeFile(const QString &name)
     {
-        return QFile::remove(m_rig.dir.filePath(name));
+        return QFile::remove(QDir(m_rig.dir.path()).filePath(name));
     }
     Q_INVOKABLE QString writeTone(const QString &name)
     {
