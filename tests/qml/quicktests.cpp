@@ -24,6 +24,7 @@
 #include "common/testvideo.h"
 #include "common/translations.h"
 #include "common/uiengine.h"
+#include "media/linkedimageprovider.h"
 #include "media/presentations.h"
 #include "model/datakeys.h"
 #include "model/formats.h"
@@ -1148,6 +1149,7 @@ public Q_SLOTS:
     {
         addProgramImports(*engine);
         engine->addImageProvider(QStringLiteral("qr"), new QrImageProvider);
+        engine->addImageProvider(QStringLiteral("collegati"), new LinkedImageProvider);
         // As the shell does, for the tests that ask: a new language retranslates every document
         // of the engine.
         connect(m_settings.get(), &SettingsController::languageChanged, engine, [this, engine] {
