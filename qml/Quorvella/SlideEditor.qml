@@ -414,7 +414,10 @@ Popup {
             }
 
             function readFormat() {
-                selFmt = chosen ? RichText.formatAt(textEdit.textDocument, textEdit.selectionStart,
+                // Read from the field, not from `chosen`: this runs on the selection's own signal,
+                // which can reach it before that binding has caught up.
+                selFmt = textEdit.selectionEnd > textEdit.selectionStart
+                        ? RichText.formatAt(textEdit.textDocument, textEdit.selectionStart,
                                                     textEdit.selectionEnd)
                                 : ({})
             }

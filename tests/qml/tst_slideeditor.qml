@@ -262,6 +262,15 @@ Item {
             compare(RichText.formatAt(panel().textEdit.textDocument, 0, 4).peso, 700)
         }
 
+        function test_storedPartShowsItsWeightWhenChosen() {
+            Show.editSlide("L1", "L1/L1-1", "Ciao mondo", {
+                ricco: "<span style=\"font-weight:800\">Ciao</span> mondo", riccoTesto: "Ciao mondo" })
+            openText("L1", "L1/L1-1")
+            const p = panel()
+            p.textEdit.select(0, 4)
+            compare(findChild(p, "partWeight").currentIndex, editor.weights.indexOf(800))
+        }
+
         function test_wholeTextRows_data() {
             return [
                 { tag: "Dimensione 0", key: "max",

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quorvella
+import "slidetext.js" as SlideText
 
 // The director window as the operator sees it, kept as pictures to look at: the frame, a panel
 // open, the toast in both looks, the quit sheet and the dialogs.
@@ -22,6 +23,9 @@ TestCase {
         window.requestActivate()
         tryCompare(window, "active", true)
         Show.selectScaletta(0)
+        // The test library's only template is empty: "Benvenuti" gets one that writes its text.
+        Show.saveTemplate("base", SlideText.textTemplate("Base"))
+        Show.setItemTemplate("L1", "base")
     }
 
     function cleanupTestCase() {
@@ -88,7 +92,12 @@ TestCase {
         row.open()
         const dialog = findChild(window, row.name)
         tryCompare(dialog, "opened", true)
-        shot("dialog-" + row.tag)
+        const picture = shot("dialog-" + row.tag)
+        if (row.tag === "slideEditor") {
+            // The slide's text is drawn on the canvas and in its miniature, not only in the field.
+            verify(SlideText.whitePoints(picture, findChild(dialog.canvas, "frame")) > 40)
+            verify(SlideText.whitePoints(picture, findChild(dialog.contentItem, "stripThumb")) > 3)
+        }
         dialog.close()
         tryCompare(UiState, "dialogs", 0)
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quorvella
+import "slidetext.js" as SlideText
 
 // The slide editor and the video editor as OpenGL draws them, in both themes: a song slide with
 // a bold part chosen in the text field, a composition of two live inputs with its guide, and the
@@ -21,6 +22,8 @@ Rectangle {
 
         function initTestCase() {
             fixture.writeVideo("media/rosso.avi")
+            // The song names a template the test library lacks: without it the canvas is empty.
+            Show.saveTemplate("vesk", SlideText.textTemplate("Canzoni"))
         }
 
         function cleanup() {
@@ -69,6 +72,8 @@ Rectangle {
             wait(20)
             p.textEdit.forceActiveFocus()
             p.textEdit.select(0, 4)
+            // The stored weight shows in the part box as soon as the part is chosen.
+            compare(findChild(p, "partWeight").currentIndex, 6)
             shot("slide-editor-testo", data.theme)
             slideEditor.close()
             tryCompare(slideEditor, "opened", false)
