@@ -161,11 +161,7 @@ void Library::saveLinked()
 
 void Library::addLinked(const QString &path)
 {
-    const QString cleaned = QDir::cleanPath(path);
-    if (!isAbsolutePath(cleaned) || m_linked.contains(cleaned))
-        return;
-    m_linked.prepend(cleaned);
-    saveLinked();
+    addLinked(QStringList{path});
 }
 
 void Library::addLinked(const QStringList &paths)
