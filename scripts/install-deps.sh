@@ -15,7 +15,9 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools gstreamer1.0-plugins-ugly
   zlib1g-dev libqrcodegencpp-dev
-  fonts-dejavu-core poppler-utils
+  # Droid Sans Fallback draws the fullwidth "＋" the strip and the hints use: neither the
+  # program's own fonts nor DejaVu have it.
+  fonts-dejavu-core fonts-droid-fallback poppler-utils
   libreoffice-impress
   woff2
   clang libclang-rt-14-dev lld
