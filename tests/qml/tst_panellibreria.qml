@@ -70,10 +70,13 @@ TestCase {
 
     // The titles the list's cards draw; a delegate waiting for reuse has no song name.
     function cardTitles() {
-        const list = part("songList")
-        return list.contentItem.children
-            .filter(row => row.objectName.startsWith("song_"))
-            .map(row => findChild(row, "songTitle").text)
+        const rows = part("songList").contentItem.children
+        const titles = []
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].objectName.startsWith("song_"))
+                titles.push(findChild(rows[i], "songTitle").text)
+        }
+        return titles
     }
 
     function initTestCase() {
