@@ -195,7 +195,8 @@ Item {
                 id: measure
                 visible: false
                 width: label.width
-                text: label.text
+                // Plain text is fitted by the label itself: no copy laid out here at each change.
+                text: root.anyRich ? label.text : ""
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 lineHeightMode: Text.ProportionalHeight
