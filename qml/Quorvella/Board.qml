@@ -667,14 +667,18 @@ Item {
                                 objectName: "compFrom"
                                 title: qsTr("Da un template")
 
+                                // Keyed: a change of the library's templates makes items
+                                // only for the templates that are new.
                                 Instantiator {
-                                    model: compMenu.slideTemplates
+                                    model: KeyedRows {
+                                        rows: compMenu.slideTemplates
+                                    }
                                     delegate: MenuItem {
-                                        required property var modelData
-                                        text: modelData.nome
+                                        required property var item
+                                        text: item.nome
                                         onTriggered: board.editNew(
                                                          Show.addComposition(Show.currentUid,
-                                                                             modelData.id))
+                                                                             item.id))
                                     }
                                     onObjectAdded: (i, entry) => compFrom.insertItem(i, entry)
                                     onObjectRemoved: (i, entry) => compFrom.removeItem(entry)
