@@ -270,20 +270,25 @@ QVariantList AudioService::tracks(const QString &playlistId)
     if (p < 0)
         return {};
     const QList<Track> tracks = m_playlists.at(p).tracks;
+    // One bounded wait and one lock for the whole playlist instead of one per track.
+    QList<bool> there;
     if (m_linked) {
-        // One bounded wait for the whole playlist instead of one per track.
         QStringList paths;
+        paths.reserve(tracks.size());
         for (const Track &track : tracks)
             paths.append(track.file);
-        m_linked->prefetch(paths);
+        there = m_linked->existAll(paths);
     }
     QVariantList rows;
-    for (const Track &track : tracks) {
+    rows.reserve(tracks.size());
+    for (qsizetype i = 0; i < tracks.size(); ++i) {
+        const Track &track = tracks.at(i);
+        const bool found = m_linked ? there.at(i) : fileThere(track.file);
         rows.append(QVariantMap{{QStringLiteral("id"), track.id},
                                 {QStringLiteral("titolo"), track.titolo},
                                 {QStringLiteral("file"), track.file},
                                 {QStringLiteral("durata"), track.durata},
-                                {QStringLiteral("mancante"), !fileThere(track.file)},
+                                {QStringLiteral("mancante"), !found},
                                 {QStringLiteral("cartella"), QFileInfo(track.file).absolutePath()}});
     }
     return rows;

@@ -1,7 +1,8 @@
 // What the operator sees live: the program's own entry function with the audience output in a
 // window (--finestra), on the library given, on a real display (Xvfb) with the default OpenGL
 // back end. From the moment the director window is exposed:
-//   - the GUI thread's longest silence: a watcher thread asks it every 10 ms and times the answer;
+//   - the GUI thread's longest silence from the moment the director window maps: a watcher
+//     thread asks it every 10 ms and times the answer;
 //   - idle: CPU of the whole process (% of one core) and frames each window draws, with nothing
 //     on air and then with a slide on air;
 //   - takes: the Right key sent to the director window, then the audience window's frames: the
@@ -12,6 +13,8 @@
 //            [--memory-takes 1000]
 #include "app/shell.h"
 #include "bench/benchsupport.h"
+#include "output/settingscontroller.h"
+#include "remote/remoteserver.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -26,14 +29,20 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(QuorvellaPlugin)
 Q_IMPORT_QML_PLUGIN(QuorvellaStylePlugin)
@@ -45,6 +54,8 @@ int watchSeconds = 30;
 int idleSeconds = 60;
 int timedTakes = 50;
 int memoryTakes = 1000;
+int remoteStreams = 19;
+int remoteCommands = 20;
 QQuickWindow *director = nullptr;
 QQuickWindow *audience = nullptr;
 
@@ -70,34 +81,76 @@ void watchFrames(QQuickWindow *window, FrameLog *log)
     }, Qt::DirectConnection);
 }
 
-// The GUI thread's longest silence: a call queued every 10 ms is timed until it runs.
+// The GUI thread's longest silence after the director window maps: a call queued every 10 ms
+// is timed until it runs. It starts asking as the window's expose event arrives, so a silence
+// that begins with the mapping itself (the first frame drawn inside that event) is counted.
 class Watcher
 {
 public:
     void start()
     {
+        if (m_thread.joinable())
+            return;
         m_thread = std::thread([this] {
             while (!m_stop) {
                 const qint64 sent = benchClock.nsecsElapsed();
                 QMetaObject::invokeMethod(qApp, [this, sent] {
-                    const qint64 waited = benchClock.nsecsElapsed() - sent;
+                    const qint64 answered = benchClock.nsecsElapsed();
+                    const qint64 mapped = m_mappedNs;
+                    if (mapped == 0 || answered <= mapped || m_stop)
+                        return;
+                    const qint64 waited = answered - std::max(sent, mapped);
                     m_longestNs = std::max<qint64>(m_longestNs, waited);
+                    if (qEnvironmentVariableIsSet("BENCH_LIVE_GAPS") && waited > 50000000)
+                        std::fprintf(stderr, "gap %.0f ms ending %.0f ms after mapping\n",
+                                     double(waited) / 1e6, double(answered - mapped) / 1e6);
                 }, Qt::QueuedConnection);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
     }
+    void mapped(qint64 ns)
+    {
+        if (m_mappedNs == 0)
+            m_mappedNs = ns;
+    }
+    qint64 mappedNs() const { return m_mappedNs; }
     double stop()
     {
         m_stop = true;
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
         return double(m_longestNs.load()) / 1e6;
     }
 
 private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_mappedNs{0};
     std::atomic<qint64> m_longestNs{0};
+};
+
+Watcher watcher;
+
+// Notes the moment the director window is first exposed, before the expose event draws it.
+class MapWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    std::function<void()> onMapped;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && onMapped) {
+            auto *window = qobject_cast<QQuickWindow *>(object);
+            if (window && window->isExposed() && window->title() == QLatin1String("Brevano")) {
+                onMapped();
+                onMapped = nullptr;
+            }
+        }
+        return false;
+    }
 };
 
 QVariant evaluate(const QString &script)
@@ -109,12 +162,16 @@ QVariant evaluate(const QString &script)
     return value;
 }
 
-// Runs the event loop for `ms` without spinning: an idle program must be measured idle.
+// Runs the event loop for `ms` without spinning: an idle program must be measured idle. The
+// steps of the measurement run inside the program's event loop, and objects their calls let go
+// of (the board's cells of a block left) wait for that loop: they are deleted here, as the
+// program's own loop deletes them once a key's or a phone's command is handled.
 void settle(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 double cpuSeconds()
@@ -160,6 +217,14 @@ double quantile(QList<double> values, double n)
     return values.at(std::min<qsizetype>(values.size() - 1, qsizetype(n * double(values.size()))));
 }
 
+// The event streams' figures: p50 and p99 over every stream of every command.
+QJsonObject percentiles(const QList<double> &values)
+{
+    return {{QStringLiteral("p50"), Bench::rounded(quantile(values, 0.5))},
+            {QStringLiteral("p99"), Bench::rounded(quantile(values, 0.99))},
+            {QStringLiteral("max"), Bench::rounded(quantile(values, 1.0))}};
+}
+
 QJsonObject summary(const QList<double> &values)
 {
     return {{QStringLiteral("p50"), Bench::rounded(quantile(values, 0.5))},
@@ -182,6 +247,194 @@ void takeAcrossBlocks(int i)
                  .replace(QStringLiteral("%%"), QStringLiteral("%")));
 }
 
+
+// A phone of the remote, as plain HTTP over the loopback: blocking sockets on a thread of the
+// benchmark, never the program's own classes.
+namespace Phone {
+
+int connectTo(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const QByteArray &bytes)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+// Reads until the server closes (one request per connection) or `ms` pass.
+QByteArray readToClose(int fd, int ms)
+{
+    QByteArray all;
+    QElapsedTimer waited;
+    waited.start();
+    char buffer[4096];
+    while (waited.elapsed() < ms) {
+        pollfd one{fd, POLLIN, 0};
+        if (::poll(&one, 1, 50) <= 0)
+            continue;
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n <= 0)
+            break;
+        all.append(buffer, n);
+    }
+    return all;
+}
+
+QByteArray request(quint16 port, const QByteArray &head, const QByteArray &body = {})
+{
+    const int fd = connectTo(port);
+    if (fd < 0)
+        return {};
+    QByteArray out = head + "\r\nHost: 127.0.0.1\r\nContent-Length: "
+                     + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    QByteArray answer;
+    if (sendAll(fd, out))
+        answer = readToClose(fd, 5000);
+    ::close(fd);
+    return answer;
+}
+
+} // namespace Phone
+
+// The remote's figures: "avanti" sent as a phone sends it, then the audience window's first
+// frame and the state's arrival on every open event stream.
+struct RemoteFigures
+{
+    QList<double> firstFrameMs;
+    QList<double> pushMs;
+    int missedFrames = 0;
+    int missedPushes = 0;
+    QString error;
+};
+
+void runPhones(quint16 port, const QString &pin, int streams, int commands, RemoteFigures *figures,
+               std::atomic<bool> *done)
+{
+    const QByteArray signedIn = Phone::request(
+        port, "POST /accesso HTTP/1.1\r\nContent-Type: application/json",
+        "{\"pin\":\"" + pin.toLatin1() + "\"}");
+    const qsizetype cookieAt = signedIn.indexOf("quorvella=");
+    if (cookieAt < 0) {
+        figures->error = QStringLiteral("sign-in refused: ") + QString::fromLatin1(signedIn.left(200));
+        *done = true;
+        return;
+    }
+    const QByteArray cookie
+        = signedIn.mid(cookieAt, signedIn.indexOf(';', cookieAt) - cookieAt);
+
+    std::vector<int> open;
+    std::vector<QByteArray> pending;
+    for (int i = 0; i < streams; ++i) {
+        const int fd = Phone::connectTo(port);
+        if (fd < 0 || !Phone::sendAll(fd, "GET /eventi HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie
+                                              + "\r\n\r\n")) {
+            figures->error = QStringLiteral("event stream %1 not opened").arg(i);
+            break;
+        }
+        open.push_back(fd);
+        pending.emplace_back();
+    }
+
+    // Reads what the streams have; true for each stream whose bytes now hold a whole event.
+    auto drain = [&](int ms, std::vector<bool> &arrived, qint64 *at) {
+        std::vector<pollfd> polls;
+        for (int fd : open)
+            polls.push_back(pollfd{fd, POLLIN, 0});
+        if (::poll(polls.data(), nfds_t(polls.size()), ms) <= 0)
+            return;
+        const qint64 now = benchClock.nsecsElapsed();
+        char buffer[16384];
+        for (size_t i = 0; i < polls.size(); ++i) {
+            if (!(polls[i].revents & POLLIN))
+                continue;
+            const ssize_t n = ::recv(open[i], buffer, sizeof(buffer), 0);
+            if (n <= 0)
+                continue;
+            pending[i].append(buffer, n);
+            // An event is "data: …" and a blank line; pings are comments.
+            const qsizetype data = pending[i].indexOf("data: ");
+            if (data >= 0 && pending[i].indexOf("\n\n", data) >= 0) {
+                pending[i].clear();
+                if (!arrived[i]) {
+                    arrived[i] = true;
+                    at[i] = now;
+                }
+            }
+        }
+    };
+
+    // The state each stream gets on opening.
+    std::vector<bool> arrived(open.size(), false);
+    std::vector<qint64> at(open.size(), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000
+           && std::count(arrived.begin(), arrived.end(), true) < qsizetype(open.size()))
+        drain(50, arrived, at.data());
+
+    for (int c = 0; c < commands && figures->error.isEmpty(); ++c) {
+        // Quiet first: nothing left from the last command.
+        std::vector<bool> stray(open.size(), false);
+        std::vector<qint64> strayAt(open.size(), 0);
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 700)
+            drain(50, stray, strayAt.data());
+
+        std::fill(arrived.begin(), arrived.end(), false);
+        const qint64 sentNs = benchClock.nsecsElapsed();
+        const int before = audienceFrames.swaps;
+        audienceFrames.after = sentNs;
+        audienceFrames.firstAfterNs = 0;
+        const int fd = Phone::connectTo(port);
+        Phone::sendAll(fd, "POST /comando HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie
+                               + "\r\nContent-Type: application/json\r\nContent-Length: 19\r\n\r\n"
+                                 "{\"azione\":\"avanti\"}");
+        waited.restart();
+        while (waited.elapsed() < 3000
+               && std::count(arrived.begin(), arrived.end(), true) < qsizetype(open.size()))
+            drain(2, arrived, at.data());
+        Phone::readToClose(fd, 1000);
+        ::close(fd);
+        for (size_t i = 0; i < open.size(); ++i) {
+            if (arrived[i])
+                figures->pushMs << double(at[i] - sentNs) / 1e6;
+            else
+                ++figures->missedPushes;
+        }
+        // The audience window's first frame after the command.
+        waited.restart();
+        while (waited.elapsed() < 2000 && audienceFrames.firstAfterNs == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (audienceFrames.swaps != before && audienceFrames.firstAfterNs != 0)
+            figures->firstFrameMs << double(audienceFrames.firstAfterNs - sentNs) / 1e6;
+        else
+            ++figures->missedFrames;
+    }
+    for (int fd : open)
+        ::close(fd);
+    *done = true;
+}
+
 void finish(int status)
 {
     for (QWindow *window : QGuiApplication::topLevelWindows())
@@ -189,14 +442,13 @@ void finish(int status)
     QCoreApplication::exit(status);
 }
 
-Watcher watcher;
-
 void measure()
 {
     // The keys' shortcuts work in the active window.
     director->requestActivate();
     // The first seconds after the window is on screen, with nothing done.
-    settle(watchSeconds * 1000);
+    const qint64 sinceMappingMs = (benchClock.nsecsElapsed() - watcher.mappedNs()) / 1000000;
+    settle(int(std::max<qint64>(0, watchSeconds * 1000 - sinceMappingMs)));
     const double silenceMs = watcher.stop();
     const double startMb = residentMb();
 
@@ -241,6 +493,35 @@ void measure()
     settle(2000);
     const QJsonObject onAir = idle(idleSeconds);
 
+    // The remote: a PIN of the benchmark's own, the server on, 19 phones following the show and
+    // one of them sending "avanti".
+    RemoteFigures remote;
+    if (SettingsController::s_instance && RemoteServer::s_instance) {
+        SettingsController::s_instance->setRemotePin(QStringLiteral("246810"));
+        SettingsController::s_instance->setRemoteOn(true);
+        settle(500);
+        const quint16 port = RemoteServer::s_instance->port();
+        std::atomic<bool> phonesDone{false};
+        std::thread phones(runPhones, port, QStringLiteral("246810"), remoteStreams,
+                           remoteCommands, &remote, &phonesDone);
+        while (!phonesDone)
+            settle(20);
+        phones.join();
+        SettingsController::s_instance->setRemoteOn(false);
+        settle(500);
+    } else {
+        remote.error = QStringLiteral("no remote server");
+    }
+    QJsonObject remoteFigures{
+        {QStringLiteral("streams"), remoteStreams},
+        {QStringLiteral("commands"), remoteCommands},
+        {QStringLiteral("avantiToFirstFrameMs"), summary(remote.firstFrameMs)},
+        {QStringLiteral("commandsWithoutFrame"), remote.missedFrames},
+        {QStringLiteral("commandToPushMs"), percentiles(remote.pushMs)},
+        {QStringLiteral("missedPushes"), remote.missedPushes}};
+    if (!remote.error.isEmpty())
+        remoteFigures.insert(QStringLiteral("error"), remote.error);
+
     // Memory over takes across blocks.
     for (int i = 0; i < 100; ++i) {
         takeAcrossBlocks(i);
@@ -266,6 +547,7 @@ void measure()
                   {QStringLiteral("keyToFirstFrameMs"), summary(firstMs)},
                   {QStringLiteral("keyToLastFrameMs"), summary(lastMs)},
                   {QStringLiteral("framesPerTake"), summary(framesPerTake)},
+                  {QStringLiteral("remote"), remoteFigures},
                   {QStringLiteral("residentStartMb"), Bench::rounded(startMb)},
                   {QStringLiteral("resident100TakesMb"), Bench::rounded(after100Mb)},
                   {QStringLiteral("residentTakesMb"), Bench::rounded(afterAllMb)},
@@ -281,6 +563,8 @@ void waitForTheWindows()
             continue;
         if (!director && window->title() == QLatin1String("Brevano")) {
             director = quick;
+            // Already noted by the expose event; this only backs it up.
+            watcher.mapped(benchClock.nsecsElapsed());
             watcher.start();
             watchFrames(director, &directorFrames);
             // The audience window shows while the output is on.
@@ -297,8 +581,7 @@ void waitForTheWindows()
     }
     if (benchClock.elapsed() > 120000) {
         Bench::fail(QStringLiteral("the director and audience windows did not appear"));
-        if (director)
-            watcher.stop();
+        watcher.stop();
         finish(1);
         return;
     }
@@ -307,6 +590,18 @@ void waitForTheWindows()
 
 void whenTheApplicationExists()
 {
+    // Once, on the program's last application object (it may make an earlier one for its
+    // command line).
+    auto *mapWatch = new MapWatch(qApp);
+    mapWatch->onMapped = [] {
+        static bool started = false;
+        if (started)
+            return;
+        started = true;
+        watcher.mapped(benchClock.nsecsElapsed());
+        watcher.start();
+    };
+    qApp->installEventFilter(mapWatch);
     QTimer::singleShot(0, waitForTheWindows);
 }
 
@@ -323,6 +618,8 @@ int main(int argc, char **argv)
     idleSeconds = options.number(QStringLiteral("idle-seconds"), idleSeconds);
     timedTakes = options.number(QStringLiteral("takes"), timedTakes);
     memoryTakes = std::max(100, options.number(QStringLiteral("memory-takes"), memoryTakes));
+    remoteStreams = std::clamp(options.number(QStringLiteral("streams"), remoteStreams), 1, 19);
+    remoteCommands = options.number(QStringLiteral("remote-commands"), remoteCommands);
     if (root.isEmpty()) {
         std::fprintf(stderr, "bench_live: --library DIR is missing\n");
         return 2;

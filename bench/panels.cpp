@@ -2,18 +2,24 @@
 // the software renderer. The song library panel opened and a six-letter filter typed one key a
 // frame; then the Bible panel with Psalm 119 opened; then the audio panel on a playlist of 2,000
 // tracks with a player that makes no sound, its rows read again and its position advancing; then
-// the template panel on 50 slide templates, opened and remade after the templates changed.
+// the template panel on 50 slide templates, opened and remade after the templates changed; then
+// the media panel on 2,000 library pictures and 500 linked ones, opened, re-read and scrolled.
 // bench_panels --library DIR [--filter grazia]
 #include "app/shell.h"
 #include "audio/audioservice.h"
 #include "bench/benchsupport.h"
+#include "model/library.h"
+#include "show/showcontroller.h"
 #include "tests/common/fakeaudioplayer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -24,7 +30,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(QuorvellaPlugin)
 Q_IMPORT_QML_PLUGIN(QuorvellaStylePlugin)
@@ -103,6 +111,132 @@ void finish(int status)
     for (QWindow *window : QGuiApplication::topLevelWindows())
         window->setProperty("quitConfirmed", true);
     QCoreApplication::exit(status);
+}
+
+// CPU time of the calling thread: the GUI thread's own work, without the waits for workers.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A small real picture, different for every n, as a camera or a slide export leaves it.
+bool writePicture(const QString &path, int n)
+{
+    QImage image(480, 270, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((n * 37) % 360, 120, 90 + (n * 13) % 120));
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromHsv((n * 71 + 180) % 360, 160, 220));
+    painter.drawEllipse(QPoint(60 + (n * 29) % 360, 135), 70, 70);
+    painter.setBrush(QColor(255, 255, 255, 90));
+    painter.drawRect(0, 200, 480, 70);
+    painter.end();
+    return image.save(path, nullptr, 85);
+}
+
+// The media panel: 2,000 pictures in the library's media folder and 500 linked ones in four
+// folders outside it (all removed again at the end). Ready and re-read on mediaChanged, timed
+// on the GUI thread's clock; then the grid scrolled from top to bottom one row of tiles a frame.
+bool measureMedia(QJsonObject *figures)
+{
+    Library &library = ShowController::s_instance->library();
+    const QString mediaDir = library.mediaDir();
+    QDir().mkpath(mediaDir);
+    QStringList made;
+    for (int i = 0; i < 2000; ++i) {
+        const QString path
+            = mediaDir + QStringLiteral("/banco-%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        if (!writePicture(path, i)) {
+            Bench::fail(QStringLiteral("cannot write %1").arg(path));
+            return false;
+        }
+        made << path;
+    }
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    QStringList linked;
+    for (int f = 0; f < 4; ++f) {
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        for (int i = 0; i < 125; ++i) {
+            const QString path = folders.back()->filePath(
+                QStringLiteral("collegata-%1.png").arg(f * 125 + i, 3, 10, QLatin1Char('0')));
+            if (!writePicture(path, 5000 + f * 125 + i)) {
+                Bench::fail(QStringLiteral("cannot write %1").arg(path));
+                return false;
+            }
+            linked << path;
+        }
+    }
+    library.addLinked(linked);
+    const auto cleanUp = [&] {
+        evaluate(director, QStringLiteral("UiState.panel = ''"));
+        settle(300);
+        {
+            Library::LinkedBatch batch(library);
+            for (const QString &path : std::as_const(linked))
+                library.removeLinked(path);
+        }
+        for (const QString &path : std::as_const(made))
+            QFile::remove(path);
+    };
+
+    evaluate(director, QStringLiteral("UiState.panel = ''"));
+    settle(800);
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuStart = threadCpuMs();
+    evaluate(director, QStringLiteral("UiState.panel = 'media'"));
+    QQuickItem *panel = panelDocument();
+    const bool shown = panel && nextFrame();
+    const double readyCpuMs = threadCpuMs() - cpuStart;
+    const double readyMs = double(clock.nsecsElapsed()) / 1e6;
+    auto *grid = panel ? panel->findChild<QQuickItem *>(QStringLiteral("grid")) : nullptr;
+    const int tiles = grid ? grid->property("count").toInt() : 0;
+    if (!shown || tiles < 2500) {
+        Bench::fail(QStringLiteral("the media panel did not show the files (%1 tiles)").arg(tiles));
+        cleanUp();
+        return false;
+    }
+    settle(800);
+
+    QList<double> refreshMs;
+    QList<double> refreshCpuMs;
+    for (int i = 0; i < 10; ++i) {
+        const double cpu = threadCpuMs();
+        refreshMs << changeToFrameMs(
+            [&] { evaluate(director, QStringLiteral("Show.mediaChanged()")); });
+        refreshCpuMs << threadCpuMs() - cpu;
+    }
+    settle(800);
+
+    // One row of tiles a frame, as a quick wheel or a dragged scroll bar moves it.
+    QList<double> scrollMs;
+    const qreal step = grid->property("cellHeight").toReal();
+    const qreal end = grid->property("contentHeight").toReal() - grid->height();
+    for (qreal y = step; y < end + step; y += step) {
+        const qreal to = std::min(y, end);
+        scrollMs << changeToFrameMs([&] { grid->setProperty("contentY", to); });
+    }
+    const bool reachedEnd = grid->property("atYEnd").toBool();
+    cleanUp();
+    if (!reachedEnd) {
+        Bench::fail(QStringLiteral("the media grid did not scroll to its end"));
+        return false;
+    }
+
+    figures->insert(QStringLiteral("mediaTiles"), tiles);
+    figures->insert(QStringLiteral("mediaReadyMs"), Bench::rounded(readyCpuMs));
+    figures->insert(QStringLiteral("mediaReadyWallMs"), Bench::rounded(readyMs));
+    figures->insert(QStringLiteral("mediaRefreshLongestMs"),
+                    Bench::rounded(*std::max_element(refreshCpuMs.begin(), refreshCpuMs.end())));
+    figures->insert(QStringLiteral("mediaRefreshLongestWallMs"),
+                    Bench::rounded(*std::max_element(refreshMs.begin(), refreshMs.end())));
+    figures->insert(QStringLiteral("mediaScrollFrames"), int(scrollMs.size()));
+    figures->insert(QStringLiteral("mediaScrollFrameLongestMs"),
+                    Bench::rounded(*std::max_element(scrollMs.begin(), scrollMs.end())));
+    figures->insert(QStringLiteral("mediaScrollFrameMedianMs"), Bench::rounded(median(scrollMs)));
+    return true;
 }
 
 void measure()
@@ -240,7 +374,7 @@ void measure()
     for (const QString &id : madeTemplates)
         evaluate(director, QStringLiteral("Show.deleteTemplate('%1')").arg(id));
 
-    Bench::print(
+    QJsonObject figures(
         {{QStringLiteral("bench"), QStringLiteral("panels")},
          {QStringLiteral("songs"), songs},
          {QStringLiteral("libraryReadyMs"), Bench::rounded(readyMs)},
@@ -263,6 +397,11 @@ void measure()
          {QStringLiteral("templateReadyMs"), Bench::rounded(templatesReadyMs)},
          {QStringLiteral("templateRemadeLongestMs"),
           Bench::rounded(*std::max_element(remadeMs.begin(), remadeMs.end()))}});
+    if (!measureMedia(&figures)) {
+        finish(1);
+        return;
+    }
+    Bench::print(figures);
     finish(0);
 }
 

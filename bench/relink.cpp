@@ -161,14 +161,29 @@ int main(int argc, char **argv)
     bool relinked = false;
     QString relinkText;
     qint64 finishedAt = 0;
+    qint64 finishStartedAt = -1;
     qint64 finishMs = 0;
+    qint64 finishStallMs = 0;
     qint64 walkStallMs = 0;
     Ticks ticks;
+    // The open event changes first thing in the finish, inside the GUI thread's slice that
+    // began at the last tick: the gaps before it belong to the walk.
+    QObject::connect(show.get(), &ShowController::eventChanged, [&] {
+        if (finishStartedAt >= 0 || relinked)
+            return;
+        finishStartedAt = ticks.last;
+        walkStallMs = ticks.worstGap - 1;
+        ticks.worstGap = 0;
+    });
     QObject::connect(show.get(), &ShowController::relinkFinished, [&](const QString &text) {
         finishedAt = ticks.clock.elapsed();
-        // The finish ran since the last tick: the gaps before it belong to the walk.
-        finishMs = finishedAt - ticks.last;
-        walkStallMs = ticks.worstGap - 1;
+        // From the finish's start to the summary: the open event, the other events' files
+        // (wherever they are written) and the linked list, all of it.
+        const qint64 from = finishStartedAt >= 0 ? finishStartedAt : ticks.last;
+        finishMs = finishedAt - from;
+        finishStallMs = qMax(ticks.worstGap, finishedAt - ticks.last) - 1;
+        if (finishStartedAt < 0)
+            walkStallMs = ticks.worstGap - 1;
         relinkText = text;
         relinked = true;
     });
@@ -236,6 +251,7 @@ int main(int argc, char **argv)
                   {"walkStallTargetMs", 16},
                   {"finishRelinkMs", finishMs},
                   {"finishRelinkTargetMs", 250},
+                  {"finishStallMs", finishStallMs},
                   {"relinkSummary", relinkText},
                   {"collectMb", collectMb},
                   {"cpMs", Bench::rounded(cpMs)},

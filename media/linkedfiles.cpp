@@ -136,6 +136,35 @@ bool LinkedFiles::exists(const QString &path)
     return entry.exists;
 }
 
+QList<bool> LinkedFiles::existAll(const QStringList &paths)
+{
+    prefetch(paths);
+    QList<bool> found(paths.size(), false);
+    {
+        QMutexLocker lock(&m_hub->mutex);
+        const QDateTime now = timeOf(m_hub->clock);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            const QString &path = paths.at(i);
+            if (path.isEmpty())
+                continue;
+            const auto it = m_hub->answers.constFind(path);
+            // Still unknown after the one wait: missing until the probe reports, as in exists().
+            if (it == m_hub->answers.constEnd() || !it->known) {
+                m_hub->enqueueLocked(path, m_hub);
+                continue;
+            }
+            if (it->time.msecsTo(now) > kStaleMs)
+                m_hub->enqueueLocked(path, m_hub);
+            found[i] = it->exists;
+        }
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!paths.at(i).isEmpty())
+            m_told.insert(paths.at(i), found.at(i));
+    }
+    return found;
+}
+
 qint64 LinkedFiles::size(const QString &path)
 {
     if (!exists(path))

@@ -64,6 +64,8 @@ public:
     ~LinkedFiles() override;
 
     bool exists(const QString &path);
+    // exists() for many paths: one bounded wait for those not known yet, then one lock.
+    QList<bool> existAll(const QStringList &paths);
     qint64 size(const QString &path);
     void prefetch(const QStringList &paths);
     void recheck();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMutexLocker>
 #include <QSaveFile>
 
 namespace {
@@ -28,7 +29,58 @@ bool sameContent(const QString &a, const QString &b)
     return QFileInfo(a).size() == QFileInfo(b).size() && contentOf(a) == contentOf(b);
 }
 
+// The atomic write of a document's bytes, on any thread. A file changed from outside since
+// readTime is copied beside it first; without that copy it is not replaced.
+bool store(const QString &path, const QByteArray &bytes, const QDateTime *readTime,
+           const QString &stamp, QString *error)
+{
+    const QFileInfo info(path);
+    if (readTime && info.isFile() && info.lastModified() > readTime->addSecs(1)) {
+        // Changed from outside: its version survives in a copy beside it.
+        const QString copy = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                             + QStringLiteral(".conflitto-") + stamp + QStringLiteral(".json");
+        const bool copied
+            = QFile::copy(path, copy) || (QFileInfo(copy).isFile() && sameContent(path, copy));
+        if (!copied) {
+            *error = JsonFiles::tr("Copia di conflitto di «%1» non riuscita").arg(info.fileName());
+            return false;
+        }
+    }
+
+    // Unbuffered, so a short write shows in the count here instead of being lost in the flush
+    // of the commit, which would then replace the file with a truncated one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0)
+            break;
+        written += chunk;
+    }
+    if (written != bytes.size()) {
+        // Taken before cancelling, which replaces it with a text of its own.
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+JsonFiles::~JsonFiles()
+{
+    for (const std::shared_ptr<Handoff> &handoff : std::as_const(m_handoffs))
+        run(*handoff);
+}
 
 void JsonFiles::setClock(Clock clock)
 {
@@ -59,6 +111,7 @@ void JsonFiles::setOnDeferredWrite(std::function<void()> deferred)
 bool JsonFiles::read(const QString &path, const QString &expectedTag, QJsonObject *object)
 {
     // The read must see the newest content.
+    complete(path);
     if (m_deferredWrites.contains(path))
         write(path, m_deferredWrites.take(path), false);
 
@@ -102,6 +155,8 @@ bool JsonFiles::write(const QString &path, const QJsonObject &object, bool defer
             m_onDeferredWrite();
         return true;
     }
+    // A rewrite handed off earlier lands first, so this newer document replaces it.
+    complete(path);
     m_deferredWrites.remove(path);
 
     const auto known = m_readTimes.constFind(path);
@@ -111,41 +166,10 @@ bool JsonFiles::write(const QString &path, const QJsonObject &object, bool defer
         return false;
     }
 
-    const QFileInfo info(path);
-    if (known != m_readTimes.constEnd() && info.isFile()
-        && info.lastModified() > known->addSecs(1)) {
-        // Changed from outside: its version survives in a copy beside it. Without that copy
-        // the write must not replace it.
-        const QString copy = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
-                             + QStringLiteral(".conflitto-") + stamp() + QStringLiteral(".json");
-        const bool copied
-            = QFile::copy(path, copy) || (QFileInfo(copy).isFile() && sameContent(path, copy));
-        if (!copied)
-            return fail(path, object,
-                        tr("Copia di conflitto di «%1» non riuscita").arg(info.fileName()));
-    }
-
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    // Unbuffered, so a short write shows in the count here instead of being lost in the flush
-    // of the commit, which would then replace the file with a truncated one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(path, object, file.errorString());
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0)
-            break;
-        written += chunk;
-    }
-    if (written != bytes.size()) {
-        // Taken before cancelling, which replaces it with a text of its own.
-        const QString error = file.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!store(path, QJsonDocument(object).toJson(QJsonDocument::Indented),
+               known != m_readTimes.constEnd() ? &*known : nullptr, stamp(), &error))
         return fail(path, object, error);
-    }
-    if (!file.commit())
-        return fail(path, object, file.errorString());
 
     m_readTimes.insert(path, modificationTime(path));
     clearFailed(path);
@@ -169,6 +193,7 @@ void JsonFiles::clearFailed(const QString &path)
 
 bool JsonFiles::retry(const QString &path)
 {
+    complete(path);
     if (!m_failedWrites.contains(path))
         return true;
     // A deferred write of the same path is always newer than the failed one.
@@ -179,6 +204,9 @@ bool JsonFiles::retry(const QString &path)
 
 int JsonFiles::flush()
 {
+    // Rewrites still running elsewhere finish here: nothing handed off is lost at the end.
+    while (!m_handoffs.isEmpty())
+        complete(m_handoffs.cbegin().key());
     int written = 0;
     while (!m_deferredWrites.isEmpty()) {
         const auto first = m_deferredWrites.begin();
@@ -193,6 +221,11 @@ int JsonFiles::flush()
 
 void JsonFiles::drop(const QString &path)
 {
+    // A rewrite not started yet never starts; one being written is waited for and forgotten.
+    if (const std::shared_ptr<Handoff> handoff = m_handoffs.take(path)) {
+        QMutexLocker lock(&handoff->mutex);
+        handoff->ran = true;
+    }
     m_deferredWrites.remove(path);
     clearFailed(path);
 }
@@ -201,4 +234,105 @@ void JsonFiles::forget(const QString &path)
 {
     drop(path);
     m_readTimes.remove(path);
+}
+
+std::shared_ptr<JsonFiles::Handoff> JsonFiles::handOff(const QString &path, Rewrite rewrite)
+{
+    complete(path);
+    // The rewrite must start from the newest content, which may not be on the disk yet.
+    if (m_deferredWrites.contains(path))
+        write(path, m_deferredWrites.take(path), false);
+    const auto known = m_readTimes.constFind(path);
+    if (known != m_readTimes.constEnd() && known->isNull())
+        return {};
+    if (m_failedWrites.contains(path)) {
+        // The disk holds an older document than the one waiting for its retry: that one is
+        // rewritten, here, and keeps waiting when its write fails again.
+        QJsonObject object;
+        QByteArray bytes
+            = QJsonDocument(m_failedWrites.value(path)).toJson(QJsonDocument::Indented);
+        if (rewrite(&bytes, &object))
+            write(path, object, false);
+        return {};
+    }
+    auto handoff = std::make_shared<Handoff>();
+    handoff->path = path;
+    handoff->rewrite = std::move(rewrite);
+    handoff->known = known != m_readTimes.constEnd();
+    if (handoff->known)
+        handoff->readTime = *known;
+    handoff->stamp = stamp();
+    m_handoffs.insert(path, handoff);
+    return handoff;
+}
+
+void JsonFiles::run(Handoff &handoff)
+{
+    QMutexLocker lock(&handoff.mutex);
+    if (handoff.ran)
+        return;
+    handoff.ran = true;
+    QByteArray bytes;
+    {
+        QFile file(handoff.path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        bytes = file.readAll();
+    }
+    QJsonObject object;
+    if (!handoff.rewrite(&bytes, &object))
+        return;
+    handoff.changed = true;
+    // The rewritten bytes are written as they are: the document was checked in them already.
+    QString error;
+    if (store(handoff.path, bytes, handoff.known ? &handoff.readTime : nullptr, handoff.stamp,
+              &error)) {
+        handoff.modified = modificationTime(handoff.path);
+    } else {
+        handoff.error = error.isEmpty() ? tr("Scrittura non riuscita") : error;
+        handoff.object = object;
+    }
+}
+
+int JsonFiles::settle(const std::shared_ptr<Handoff> &handoff)
+{
+    if (!handoff)
+        return 0;
+    const auto it = m_handoffs.constFind(handoff->path);
+    if (it != m_handoffs.cend() && it.value() == handoff) {
+        m_handoffs.erase(it);
+        return apply(*handoff);
+    }
+    // Settled already, when a read or write of the path needed it earlier.
+    QMutexLocker lock(&handoff->mutex);
+    if (!handoff->changed)
+        return 0;
+    return handoff->error.isEmpty() ? 1 : -1;
+}
+
+void JsonFiles::complete(const QString &path)
+{
+    const std::shared_ptr<Handoff> handoff = m_handoffs.take(path);
+    if (handoff)
+        apply(*handoff);
+}
+
+int JsonFiles::apply(Handoff &handoff)
+{
+    // Runs it here when no other thread has yet, or waits for the one file it is writing.
+    run(handoff);
+    QMutexLocker lock(&handoff.mutex);
+    if (!handoff.changed)
+        return 0;
+    if (!handoff.error.isEmpty()) {
+        const QJsonObject object = handoff.object;
+        const QString error = handoff.error;
+        lock.unlock();
+        fail(handoff.path, object, error);
+        return -1;
+    }
+    m_readTimes.insert(handoff.path, handoff.modified);
+    lock.unlock();
+    clearFailed(handoff.path);
+    return 1;
 }

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QMap>
+#include <QMutex>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The library's JSON documents on disk, read and written so that nothing is lost: a damaged file
 // or one of another kind is moved aside, a file a newer version wrote is only read, a file changed
@@ -21,6 +23,12 @@ class JsonFiles
     Q_DECLARE_TR_FUNCTIONS(JsonFiles)
 
 public:
+    JsonFiles() = default;
+    // Rewrites handed off and not settled run to their end first.
+    ~JsonFiles();
+    JsonFiles(const JsonFiles &) = default;
+    JsonFiles &operator=(const JsonFiles &) = default;
+
     using FailedCallback = std::function<void(const QString &path, const QString &error)>;
     using PathCallback = std::function<void(const QString &path)>;
 
@@ -37,6 +45,41 @@ public:
     bool setAside(const QString &path) const;
     // Written (or handed over for flush() when deferred); false when refused or failed.
     bool write(const QString &path, const QJsonObject &object, bool deferred);
+    // A rewrite of one stored document made from its bytes on the disk. It is handed off here,
+    // run on any thread (run), and settled back here (settle); until then every read, write,
+    // retry or flush of the path runs it here first, so nothing reads or writes around it.
+    // Turns the file's bytes into the new document's, and gives the document they hold (kept
+    // for the retry when the write fails); false leaves the file as it is.
+    using Rewrite = std::function<bool(QByteArray *bytes, QJsonObject *object)>;
+    struct Handoff
+    {
+        QString path;
+        Rewrite rewrite;
+        // The modification time of the last read or write, when there was one.
+        bool known = false;
+        QDateTime readTime;
+        QString stamp;
+
+        QMutex mutex;
+        // Guarded by the mutex.
+        bool ran = false;
+        bool changed = false;
+        QJsonObject object;
+        QString error;
+        QDateTime modified;
+    };
+    // Null when the file is only read, or when the rewrite was done at once (a failed write
+    // still waits for its retry, and the rewrite goes into it).
+    std::shared_ptr<Handoff> handOff(const QString &path, Rewrite rewrite);
+    // The rewrite and its atomic write; safe on any thread, and a second call does nothing.
+    static void run(Handoff &handoff);
+    // Back on the owner's thread: 1 written, 0 left as it was, -1 failed (shown and kept for
+    // its retry like any failed write).
+    int settle(const std::shared_ptr<Handoff> &handoff);
+    bool hasHandoffs() const { return !m_handoffs.isEmpty(); }
+    // Runs and settles the path's handed-off rewrite here, if there is one.
+    void complete(const QString &path);
+
     // Writes the path's failed JSON again; true when nothing is pending any more.
     bool retry(const QString &path);
     // Writes every deferred JSON now; how many were written, successfully or not.
@@ -64,6 +107,7 @@ public:
 
 private:
     bool fail(const QString &path, const QJsonObject &object, const QString &error);
+    int apply(Handoff &handoff);
     void clearFailed(const QString &path);
 
     Clock m_clock;
@@ -77,4 +121,6 @@ private:
     // Newest JSON handed over per path, written by flush() in path order.
     QMap<QString, QJsonObject> m_deferredWrites;
     std::function<void()> m_onDeferredWrite;
+    // Rewrites handed off and not settled yet.
+    QHash<QString, std::shared_ptr<Handoff>> m_handoffs;
 };

@@ -318,6 +318,8 @@ EventData Library::loadEvent(const QString &id)
     if (id.isEmpty())
         return {};
     const QString path = eventFile(id);
+    // A rewrite handed to another thread lands first.
+    m_files.complete(path);
     // A deferred write goes to disk first. If that write, or an earlier one, failed and waits
     // for its retry, the file is older than the event last saved: reading it would bring the
     // old event back, and the next edit would write the old text over the newer one.

@@ -121,6 +121,16 @@ public:
         m_files.setOnDeferredWrite(std::move(deferred));
     }
     bool retryPendingWrite(const QString &path) { return m_files.retry(path); }
+    // A stored document rewritten on another thread through the safe JSON files (see JsonFiles).
+    std::shared_ptr<JsonFiles::Handoff> handOffRewrite(const QString &path,
+                                                       JsonFiles::Rewrite rewrite)
+    {
+        return m_files.handOff(path, std::move(rewrite));
+    }
+    int settleRewrite(const std::shared_ptr<JsonFiles::Handoff> &handoff)
+    {
+        return m_files.settle(handoff);
+    }
     int flushDeferred() { return m_files.flush(); }
     // Forgets the deferred and failed write of a path whose document must not appear after all.
     void dropPendingWrite(const QString &path) { m_files.drop(path); }

@@ -214,6 +214,8 @@ Library::LinkedBatch::~LinkedBatch()
 
 bool Library::moveToTrash(const QString &filePath, const QString &trashPath)
 {
+    // A rewrite running elsewhere lands before the file moves, never beside the trashed one.
+    m_files.complete(filePath);
     if (existsOrLinks(QFileInfo(filePath))) {
         if (!QFile::rename(filePath, freeTrashName(trashPath)))
             return false;

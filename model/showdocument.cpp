@@ -597,7 +597,11 @@ void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,
     const QJsonObject after = eventSnapshot();
     if (after == before)
         return;
-    m_library->saveEvent(m_event, m_deferSave);
+    // The snapshot is the stored form: made once for the undo step and the save.
+    if (m_event.id.isEmpty())
+        m_library->saveEvent(m_event, m_deferSave);
+    else
+        m_library->writeJson(m_library->eventFile(m_event.id), after, m_deferSave);
     push(EventSnapshot, m_event.id, before, after, text, mergeKey);
     Q_EMIT eventChanged();
 }

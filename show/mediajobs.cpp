@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int kPollMs = 100;
+// While the other events' files are written: their end is seen at once, the poll costs nothing.
+constexpr int kSettlePollMs = 5;
 constexpr int kMaxEntries = DiskScan::MaxEntries;
 constexpr qint64 kCopyBlock = 1048576;
 constexpr int kMaxNameTries = 999;
@@ -95,20 +97,13 @@ QByteArray replaceLiterals(const QByteArray &text, const QHash<QByteArray, QByte
     return out;
 }
 
-// One stored event with the new paths where the old ones are whole string values; false when
-// nothing changed, or when the file cannot be read or must stay as it is.
-bool rewrittenEvent(const QString &file, const QHash<QByteArray, QByteArray> &literals,
+// One stored event's bytes with the new paths where the old ones are whole string values; false
+// when nothing changed, or when the file must stay as it is.
+bool rewrittenEvent(QByteArray *bytes, const QHash<QByteArray, QByteArray> &literals,
                     QJsonObject *object)
 {
-    QByteArray bytes;
-    {
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        bytes = in.readAll();
-    }
-    const QByteArray changed = replaceLiterals(bytes, literals);
-    if (changed.constData() == bytes.constData() || changed == bytes)
+    const QByteArray changed = replaceLiterals(*bytes, literals);
+    if (changed.constData() == bytes->constData() || changed == *bytes)
         return false;
 
     QJsonParseError error;
@@ -118,8 +113,18 @@ bool rewrittenEvent(const QString &file, const QHash<QByteArray, QByteArray> &li
     *object = document.object();
     // A newer version's event is only read, as everywhere in the library.
     const QString tag = object->value(Formats::key).toString();
-    return !(Formats::kind(tag) == Formats::kind(Formats::event)
-             && Formats::version(tag) > Formats::version(Formats::event));
+    if (Formats::kind(tag) == Formats::kind(Formats::event)
+        && Formats::version(tag) > Formats::version(Formats::event))
+        return false;
+    *bytes = changed;
+    return true;
+}
+
+JsonFiles::Rewrite eventRewrite(const QHash<QByteArray, QByteArray> &literals)
+{
+    return [literals](QByteArray *bytes, QJsonObject *object) {
+        return rewrittenEvent(bytes, literals, object);
+    };
 }
 
 // Calls work(i) for every i below count on the calling thread and up to seven short-lived threads
@@ -375,8 +380,12 @@ MediaJobs::MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks
 MediaJobs::~MediaJobs()
 {
     // The detached workers keep their jobs; told to stop, they end at their next check.
-    if (m_relinkJob)
+    if (m_relinkJob) {
         m_relinkJob->cancel.store(true);
+        // Other events' files being rewritten are finished here, not lost with the window.
+        if (m_relinkJob->rewrites)
+            settle(*m_relinkJob->rewrites);
+    }
     if (m_collectJob) {
         QMutexLocker lock(&m_collectJob->mutex);
         for (const auto &[key, volume] : m_collectJob->volumes)
@@ -441,8 +450,7 @@ QString MediaJobs::relinkMissing(const QString &folderUrl)
     // Without a thread the search ends at once and everything stays missing.
     if (!detach([job] { job->work(); }))
         job->done.store(true);
-    if (!m_relinkPoll.isActive())
-        m_relinkPoll.start();
+    m_relinkPoll.start(kPollMs);
 
     if (m_hooks.relinkingChanged)
         m_hooks.relinkingChanged();
@@ -457,6 +465,11 @@ void MediaJobs::pollRelink()
         m_relinkPoll.stop();
         return;
     }
+    if (m_relinkJob->rewrites) {
+        if (m_relinkJob->rewrites->done.load())
+            endRelink();
+        return;
+    }
     if (m_relinkJob->done.load())
         finishRelink(false);
     else if (m_relinkJob->clock.elapsed() - m_relinkJob->heartbeat.load() > m_stallLimitMs)
@@ -466,8 +479,8 @@ void MediaJobs::pollRelink()
 void MediaJobs::finishRelink(bool timedOut)
 {
     m_relinkPoll.stop();
-    const std::shared_ptr<RelinkJob> job = std::move(m_relinkJob);
-    m_relinkJob.reset();
+    // Kept until the other events are written: a second search meanwhile is refused.
+    const std::shared_ptr<RelinkJob> job = m_relinkJob;
     job->cancel.store(true);
     QHash<QString, QStringList> candidates;
     {
@@ -494,7 +507,7 @@ void MediaJobs::finishRelink(bool timedOut)
 
     if (!found.isEmpty()) {
         m_context.document().replaceMediaRefs(found, tr("Ritrova i file mancanti"));
-        replaceInOtherEvents(found);
+        job->rewrites = replaceInOtherEvents(found);
         Library &library = m_context.library();
         {
             const Library::LinkedBatch batch(library);
@@ -515,56 +528,86 @@ void MediaJobs::finishRelink(bool timedOut)
             m_hooks.mediaChanged();
     }
 
+    job->found = int(found.size());
+    job->timedOut = timedOut;
+    if (job->rewrites && !job->rewrites->done.load()) {
+        m_relinkPoll.start(kSettlePollMs);
+        return;
+    }
+    endRelink();
+}
+
+void MediaJobs::endRelink()
+{
+    m_relinkPoll.stop();
+    const std::shared_ptr<RelinkJob> job = std::move(m_relinkJob);
+    m_relinkJob.reset();
+    const int unsaved = job->rewrites ? settle(*job->rewrites) : 0;
+
     const int missingCount = int(job->missing.size());
-    const int foundCount = int(found.size());
+    const int foundCount = job->found;
     QString text = foundCount < missingCount
                        ? tr("Ritrovati %1 file su %2 (%3 ancora mancanti)")
                              .arg(foundCount)
                              .arg(missingCount)
                              .arg(missingCount - foundCount)
                        : tr("Ritrovati tutti i %n file mancanti", nullptr, foundCount);
-    if (timedOut)
+    if (job->timedOut)
         text += QStringLiteral(" · ") + tr("la cartella non risponde: ricerca interrotta");
+    // A file the save watch is still retrying is not reported as done.
+    if (unsaved > 0)
+        text += QStringLiteral(" · ") + tr("eventi non ancora salvati: %n", nullptr, unsaved);
 
     if (m_hooks.relinkingChanged)
         m_hooks.relinkingChanged();
-    tell(text, foundCount < missingCount);
+    tell(text, foundCount < missingCount || unsaved > 0);
     if (m_hooks.relinkFinished)
         m_hooks.relinkFinished(text);
 }
 
-void MediaJobs::replaceInOtherEvents(const QHash<QString, QString> &paths)
+std::shared_ptr<MediaJobs::Rewrites>
+MediaJobs::replaceInOtherEvents(const QHash<QString, QString> &paths)
 {
+    Library &library = m_context.library();
     const QString open = m_context.document().event().id;
-    const QStringList ids = m_context.library().eventIds();
-    const QHash<QByteArray, QByteArray> literals = jsonLiterals(paths);
-    QStringList files;
+    const JsonFiles::Rewrite rewrite = eventRewrite(jsonLiterals(paths));
+    auto rewrites = std::make_shared<Rewrites>();
+    const QStringList ids = library.eventIds();
     for (const QString &id : ids) {
-        if (id != open)
-            files.append(m_context.library().eventFile(id));
+        if (id == open)
+            continue;
+        if (auto handoff = library.handOffRewrite(library.eventFile(id), rewrite))
+            rewrites->files.append(std::move(handoff));
     }
-    // Read, rewritten and parsed side by side: each file is work of its own.
-    QList<QJsonObject> objects(files.size());
-    QList<bool> rewritten(files.size(), false);
-    // Detached before the threads start: each writes only its own element.
-    QJsonObject *object = objects.data();
-    bool *done = rewritten.data();
-    forEachAtOnce(files.size(), [&](qsizetype i) {
-        done[i] = rewrittenEvent(files.at(i), literals, &object[i]);
+    // Read, rewritten, parsed and written side by side, away from the GUI thread; each file
+    // is work of its own, and its write is the library's own: atomic and synced.
+    const bool started = detach([rewrites] {
+        forEachAtOnce(rewrites->files.size(),
+                      [&](qsizetype i) { JsonFiles::run(*rewrites->files.at(i)); });
+        rewrites->done.store(true);
     });
-    // The library's own writes: atomic and synced, a failure shown and retried like every save.
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (rewritten.at(i))
-            m_context.library().writeJson(files.at(i), objects.at(i), false);
+    // Without a thread they are run when settled.
+    if (!started)
+        rewrites->done.store(true);
+    return rewrites;
+}
+
+int MediaJobs::settle(Rewrites &rewrites)
+{
+    Library &library = m_context.library();
+    int failed = 0;
+    for (const auto &handoff : std::as_const(rewrites.files)) {
+        if (library.settleRewrite(handoff) < 0)
+            ++failed;
     }
+    return failed;
 }
 
 void MediaJobs::replaceInEventFile(const QString &id, const QHash<QString, QString> &paths)
 {
-    QJsonObject object;
-    const QString file = m_context.library().eventFile(id);
-    if (rewrittenEvent(file, jsonLiterals(paths), &object))
-        m_context.library().writeJson(file, object, false);
+    Library &library = m_context.library();
+    library.settleRewrite(
+        library.handOffRewrite(library.eventFile(id), eventRewrite(jsonLiterals(paths))));
 }
 
 QString MediaJobs::collectEventMedia()

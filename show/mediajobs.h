@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/diskscan.h"
+#include "model/jsonfiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,6 +44,13 @@ public:
     // The key of the volume a path lies on; one collect worker serves each key.
     using VolumeKey = std::function<QString(const QString &path)>;
 
+    // Stored event files rewritten on a worker through the library's safe JSON files.
+    struct Rewrites
+    {
+        QList<std::shared_ptr<JsonFiles::Handoff>> files;
+        std::atomic<bool> done{false};
+    };
+
     // One search for missing files, shared by the GUI side and the search thread.
     struct RelinkJob
     {
@@ -58,6 +66,12 @@ public:
         std::atomic<bool> done{false};
         std::atomic<bool> cancel{false};
         DiskScan::PathHook hook;
+
+        // What the search found, kept on the GUI side while the other events' files are
+        // rewritten; the summary waits for them.
+        int found = 0;
+        bool timedOut = false;
+        std::shared_ptr<Rewrites> rewrites;
 
         void beat();
         void work();
@@ -123,10 +137,14 @@ public:
     // at them only when the collect ends, so until then they must not count as unused.
     QSet<QString> collectedSoFar() const;
 
-    // Rewrites the stored events other than the open one, and one stored event, putting each
-    // new path where the old one is the whole value of a JSON string.
-    void replaceInOtherEvents(const QHash<QString, QString> &paths);
+    // Rewrites the stored events other than the open one (started on a worker), and one stored
+    // event (at once), putting each new path where the old one is the whole value of a JSON
+    // string.
+    std::shared_ptr<Rewrites> replaceInOtherEvents(const QHash<QString, QString> &paths);
     void replaceInEventFile(const QString &id, const QHash<QString, QString> &paths);
+    // Settles the rewrites on the GUI thread, running here what the worker has not reached;
+    // returns how many files could not be written (each shown and retried by the save watch).
+    int settle(Rewrites &rewrites);
 
     // Replaces how volumes are told apart; an empty function restores the linked files' keys.
     void setVolumeKey(VolumeKey key);
@@ -135,6 +153,7 @@ public:
 private:
     void pollRelink();
     void finishRelink(bool timedOut);
+    void endRelink();
     void pollCollect();
     void finishCollect();
     void tell(const QString &text, bool failure);

@@ -431,7 +431,7 @@ void ShowController::rebuildItems()
     m_itemsModel.setItems(rows);
     ensureCurrent(old);
     rebuildSlides();
-    Q_EMIT currentChanged();
+    announceCurrent();
 }
 
 void ShowController::ensureCurrent(int old)
@@ -444,6 +444,16 @@ void ShowController::ensureCurrent(int old)
         return;
     }
     m_currentUid = m_itemsModel.get(qMin(qMax(old, 0), n - 1)).value(Keys::key).toString();
+}
+
+void ShowController::announceCurrent()
+{
+    QVariantList shown{m_currentUid, currentIndex(), currentInfo(), currentTemplate()};
+    if (shown != m_currentShown) {
+        m_currentShown = std::move(shown);
+        Q_EMIT currentShownChanged();
+    }
+    Q_EMIT currentChanged();
 }
 
 void ShowController::rebuildSlides()
@@ -493,7 +503,7 @@ void ShowController::selectItem(const QString &uid)
         return;
     m_currentUid = uid;
     rebuildSlides();
-    Q_EMIT currentChanged();
+    announceCurrent();
 }
 
 void ShowController::selectRelative(int delta)

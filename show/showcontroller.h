@@ -57,10 +57,10 @@ class ShowController : public QObject
     Q_PROPERTY(KeyedListModel *scalette READ scalette CONSTANT)
     Q_PROPERTY(int currentScaletta READ currentScaletta NOTIFY currentScalettaChanged)
     Q_PROPERTY(KeyedListModel *items READ items CONSTANT)
-    Q_PROPERTY(QString currentUid READ currentUid NOTIFY currentChanged)
-    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentChanged)
-    Q_PROPERTY(QVariantMap currentInfo READ currentInfo NOTIFY currentChanged)
-    Q_PROPERTY(QVariantMap currentTemplate READ currentTemplate NOTIFY currentChanged)
+    Q_PROPERTY(QString currentUid READ currentUid NOTIFY currentShownChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentShownChanged)
+    Q_PROPERTY(QVariantMap currentInfo READ currentInfo NOTIFY currentShownChanged)
+    Q_PROPERTY(QVariantMap currentTemplate READ currentTemplate NOTIFY currentShownChanged)
     Q_PROPERTY(KeyedListModel *slides READ slides CONSTANT)
     Q_PROPERTY(KeyedListModel *songs READ songs CONSTANT)
     Q_PROPERTY(QVariantList templates READ templates NOTIFY templatesChanged)
@@ -166,6 +166,7 @@ public:
     void rebuildScalette();
     void rebuildItems();
     void rebuildSlides();
+    void announceCurrent();
     void rebuildSongs();
     void ensureCurrent(int old);
     // Rundowns, blocks and songs, in that order: what every change of the event needs.
@@ -340,7 +341,11 @@ Q_SIGNALS:
     void eventChanged();
     void eventsChanged();
     void currentScalettaChanged();
+    // After every rebuild of the current block, also when nothing in it changed.
     void currentChanged();
+    // Only when the current block's uid, position, description or template changed: each key
+    // typed into a slide rebuilds the lists, and the views bound to these need not follow.
+    void currentShownChanged();
     void templatesChanged();
     void backgroundsChanged();
     void bibleChanged();
@@ -385,6 +390,8 @@ private:
     bool m_messageFailed = false;
     int m_currentScaletta = 0;
     QString m_currentUid;
+    // uid, index, info and template as last announced.
+    QVariantList m_currentShown;
     VideoPosters *m_posters = nullptr;
     LinkedFiles *m_linkedFiles = nullptr;
     QTimer m_saveTimer;

@@ -77,17 +77,22 @@ Menu {
         objectName: "templateMenu"
         title: qsTr("Template")
 
+        // Keyed: every block of the strip has this menu, and a change of the library's
+        // templates then makes items only for the templates that are new.
         Instantiator {
-            model: blockMenu.slideTemplates
+            model: KeyedRows {
+                rows: blockMenu.slideTemplates
+            }
             delegate: MenuItem {
-                required property var modelData
-                text: modelData.nome
+                id: templateItem
+                required property var item
+                text: item.nome
                 checkable: true
-                checked: modelData.id === blockMenu.item.template
+                checked: item.id === blockMenu.item.template
                 onTriggered: {
-                    Show.setItemTemplate(blockMenu.key, modelData.id)
+                    Show.setItemTemplate(blockMenu.key, templateItem.item.id)
                     // The click toggled the mark; the block's template decides it again.
-                    checked = Qt.binding(() => modelData.id === blockMenu.item.template)
+                    checked = Qt.binding(() => templateItem.item.id === blockMenu.item.template)
                 }
             }
             onObjectAdded: (i, entry) => templateMenu.insertItem(i, entry)

@@ -667,14 +667,18 @@ Item {
                                 objectName: "compFrom"
                                 title: qsTr("Da un template")
 
+                                // Keyed: a change of the library's templates makes items
+                                // only for the templates that are new.
                                 Instantiator {
-                                    model: compMenu.slideTemplates
+                                    model: KeyedRows {
+                                        rows: compMenu.slideTemplates
+                                    }
                                     delegate: MenuItem {
-                                        required property var modelData
-                                        text: modelData.nome
+                                        required property var item
+                                        text: item.nome
                                         onTriggered: board.editNew(
                                                          Show.addComposition(Show.currentUid,
-                                                                             modelData.id))
+                                                                             item.id))
                                     }
                                     onObjectAdded: (i, entry) => compFrom.insertItem(i, entry)
                                     onObjectRemoved: (i, entry) => compFrom.removeItem(entry)
@@ -809,7 +813,8 @@ Item {
                                                                          modifiers)
                                 onRightClicked: {
                                     board.menuSelection(cell.key)
-                                    slideMenu.popup()
+                                    slideMenuMaker.active = true
+                                    slideMenuMaker.item.popup()
                                 }
 
                                 Drag.active: dragging
@@ -843,84 +848,93 @@ Item {
                                 }
                             }
 
-                            Menu {
-                                id: slideMenu
-                                objectName: "slideMenu"
+                            // Made on the first right click: a menu in every cell would build a dozen
+                            // entries per slide each time a block is shown.
+                            Loader {
+                                id: slideMenuMaker
+                                active: false
+                                sourceComponent: Component {
+                                    Menu {
+                                        id: slideMenu
+                                        objectName: "slideMenu"
+                                        parent: cell
 
-                                readonly property int chosen: UiState.selectedSlides.length
-                                readonly property bool isMedia: !!cell.item.tipoMedia
-                                readonly property bool video: cell.item.tipoMedia === "video"
-                                readonly property bool composition: cell.item.composizione === true
-                                readonly property bool song: board.info.tipo === "canzone"
-                                readonly property bool inFree: board.free && board.editable
-                                readonly property var style: cell.item.stile || ({})
+                                        readonly property int chosen: UiState.selectedSlides.length
+                                        readonly property bool isMedia: !!cell.item.tipoMedia
+                                        readonly property bool video: cell.item.tipoMedia === "video"
+                                        readonly property bool composition: cell.item.composizione === true
+                                        readonly property bool song: board.info.tipo === "canzone"
+                                        readonly property bool inFree: board.free && board.editable
+                                        readonly property var style: cell.item.stile || ({})
 
-                                MenuItem {
-                                    text: qsTr("Modifica slide…")
-                                    visible: !slideMenu.video
-                                    enabled: !slideMenu.isMedia
-                                    onTriggered: UiState.openSlideEditor(Show.currentUid, cell.key)
-                                }
-                                MenuItem {
-                                    text: qsTr("Taglia il video e ripetizione…")
-                                    visible: slideMenu.video
-                                    onTriggered: UiState.openVideoEditor(Show.currentUid, cell.key)
-                                }
-                                MenuItem {
-                                    text: qsTr("Modifica tutto il blocco…")
-                                    visible: slideMenu.song
-                                    onTriggered: UiState.openSongDialog(board.info.songId || "")
-                                }
-                                MenuSeparator {}
-                                MenuItem {
-                                    text: (slideMenu.chosen > 1 ? qsTr("Copia %n slide", "", slideMenu.chosen)
-                                                                : qsTr("Copia"))
-                                          + UiState.keys("\t⌘C")
-                                    onTriggered: UiState.copySelection()
-                                }
-                                MenuItem {
-                                    text: qsTr("Incolla dopo questa") + UiState.keys("\t⌘V")
-                                    enabled: Show.canPaste && board.info.tipo !== "bibbia"
-                                             && board.info.tipo !== "passo"
-                                    onTriggered: Show.pasteSlides(Show.currentUid, cell.key)
-                                }
-                                MenuItem {
-                                    text: qsTr("Duplica")
-                                    visible: slideMenu.inFree
-                                    onTriggered: board.duplicate(UiState.selectedSlides)
-                                }
-                                MenuItem {
-                                    text: qsTr("Torna al template")
-                                    visible: !slideMenu.composition
-                                    enabled: Object.keys(slideMenu.style).length > 0
-                                    onTriggered: Show.editSlide(Show.currentUid, cell.key,
-                                                                cell.item.testo || "", {})
-                                }
-                                MenuSeparator {}
-                                MenuItem {
-                                    text: qsTr("Modifica il template…")
-                                    visible: !slideMenu.composition
-                                    enabled: !slideMenu.isMedia
-                                    onTriggered: UiState.openTemplateEditor(board.info.template || "")
-                                }
-                                MenuItem {
-                                    text: qsTr("Salva come template…")
-                                    visible: slideMenu.composition
-                                    onTriggered: {
-                                        const elements = slideMenu.style.elementi || []
-                                        UiState.askText(qsTr("Salva la composizione come template"),
-                                                        qsTr("Nome"), qsTr("Composizione"),
-                                                        name => UiState.saveCompositionAsTemplate(
-                                                            name, elements))
+                                        MenuItem {
+                                            text: qsTr("Modifica slide…")
+                                            visible: !slideMenu.video
+                                            enabled: !slideMenu.isMedia
+                                            onTriggered: UiState.openSlideEditor(Show.currentUid, cell.key)
+                                        }
+                                        MenuItem {
+                                            text: qsTr("Taglia il video e ripetizione…")
+                                            visible: slideMenu.video
+                                            onTriggered: UiState.openVideoEditor(Show.currentUid, cell.key)
+                                        }
+                                        MenuItem {
+                                            text: qsTr("Modifica tutto il blocco…")
+                                            visible: slideMenu.song
+                                            onTriggered: UiState.openSongDialog(board.info.songId || "")
+                                        }
+                                        MenuSeparator {}
+                                        MenuItem {
+                                            text: (slideMenu.chosen > 1 ? qsTr("Copia %n slide", "", slideMenu.chosen)
+                                                                        : qsTr("Copia"))
+                                                  + UiState.keys("\t⌘C")
+                                            onTriggered: UiState.copySelection()
+                                        }
+                                        MenuItem {
+                                            text: qsTr("Incolla dopo questa") + UiState.keys("\t⌘V")
+                                            enabled: Show.canPaste && board.info.tipo !== "bibbia"
+                                                     && board.info.tipo !== "passo"
+                                            onTriggered: Show.pasteSlides(Show.currentUid, cell.key)
+                                        }
+                                        MenuItem {
+                                            text: qsTr("Duplica")
+                                            visible: slideMenu.inFree
+                                            onTriggered: board.duplicate(UiState.selectedSlides)
+                                        }
+                                        MenuItem {
+                                            text: qsTr("Torna al template")
+                                            visible: !slideMenu.composition
+                                            enabled: Object.keys(slideMenu.style).length > 0
+                                            onTriggered: Show.editSlide(Show.currentUid, cell.key,
+                                                                        cell.item.testo || "", {})
+                                        }
+                                        MenuSeparator {}
+                                        MenuItem {
+                                            text: qsTr("Modifica il template…")
+                                            visible: !slideMenu.composition
+                                            enabled: !slideMenu.isMedia
+                                            onTriggered: UiState.openTemplateEditor(board.info.template || "")
+                                        }
+                                        MenuItem {
+                                            text: qsTr("Salva come template…")
+                                            visible: slideMenu.composition
+                                            onTriggered: {
+                                                const elements = slideMenu.style.elementi || []
+                                                UiState.askText(qsTr("Salva la composizione come template"),
+                                                                qsTr("Nome"), qsTr("Composizione"),
+                                                                name => UiState.saveCompositionAsTemplate(
+                                                                    name, elements))
+                                            }
+                                        }
+                                        MenuSeparator { visible: slideMenu.inFree }
+                                        MenuItem {
+                                            text: (slideMenu.chosen > 1 ? qsTr("Togli %n slide", "", slideMenu.chosen)
+                                                                        : qsTr("Togli dal blocco"))
+                                                  + "\t⌫"
+                                            visible: slideMenu.inFree
+                                            onTriggered: board.removeSelected()
+                                        }
                                     }
-                                }
-                                MenuSeparator { visible: slideMenu.inFree }
-                                MenuItem {
-                                    text: (slideMenu.chosen > 1 ? qsTr("Togli %n slide", "", slideMenu.chosen)
-                                                                : qsTr("Togli dal blocco"))
-                                          + "\t⌫"
-                                    visible: slideMenu.inFree
-                                    onTriggered: board.removeSelected()
                                 }
                             }
                         }

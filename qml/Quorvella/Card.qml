@@ -14,49 +14,57 @@ Rectangle {
     border.width: 1
     border.color: Tema.cardLine
 
-    // The effect keeps the shape it was built for: rebuild it once the size has settled.
-    onWidthChanged: if (shadow.active) settle.restart()
-    onHeightChanged: if (shadow.active) settle.restart()
-
-    Timer {
-        id: settle
-        interval: 80
-        onTriggered: {
-            if (!shadow.active)
-                return
-            shadow.active = false
-            shadow.active = Qt.binding(() => card.elevation > 0)
-        }
-    }
-
-    Rectangle {
-        id: shape
-        objectName: "cardShape"
-        width: card.width
-        height: card.height
-        radius: card.radius
-        color: Tema.panel
-        visible: false
-        layer.enabled: card.elevation > 0
-    }
-
-    // Below the card's own fill.
-    Loader {
+    // Below the card's own fill: the blurred shape comes as one picture made once for each theme,
+    // elevation and size class, stretched over the card as a nine-patch, so nothing is blurred
+    // while the window draws, nor again when the card changes size. The software renderer draws no
+    // shadows.
+    Item {
         id: shadow
         objectName: "cardShadow"
+
+        readonly property bool shown: card.elevation > 0 && UiPlatform.shaders
+        readonly property int blur: Math.floor(64 + 16 * card.elevation)
+        readonly property real offset: 3 + 4 * card.elevation
+        readonly property real scale: 0.98
+        readonly property color color: Tema.shadow
+        readonly property int reach: blur
+        // The blur is smooth enough to be made at half size and drawn twice as large.
+        readonly property int step: blur >= 16 ? 2 : 1
+        // Beyond this the middle of the shadow is the same in every row and column: a wider card
+        // takes the same picture, stretched.
+        readonly property int widest: 2 * (card.radius + blur) + 2
+        readonly property int shapeWidth: Math.min(Math.max(1, Math.ceil(card.width)), widest)
+        readonly property int shapeHeight: Math.min(Math.max(1, Math.ceil(card.height)), widest)
+
         z: -1
         width: card.width
         height: card.height
-        active: card.elevation > 0
-        sourceComponent: Effect {
-            source: shape
-            autoPaddingEnabled: true
-            shadowEnabled: true
-            shadowColor: Tema.shadow
-            shadowBlur: 1
-            blurMax: Math.floor(64 + 16 * card.elevation)
-            shadowVerticalOffset: 3 + 4 * card.elevation
-            shadowScale: 0.98
+        visible: shown
+        transform: Scale {
+            origin.x: card.width / 2
+            origin.y: card.height / 2
+            xScale: shadow.scale
+            yScale: shadow.scale
+        }
+
+        BorderImage {
+            id: shadowPicture
+            objectName: "cardShadowPicture"
+            x: -shadow.reach
+            y: -shadow.reach + shadow.offset
+            width: (card.width + 2 * shadow.reach) / shadow.step
+            height: (card.height + 2 * shadow.reach) / shadow.step
+            scale: shadow.step
+            transformOrigin: Item.TopLeft
+            source: shadow.shown && card.width > 0 && card.height > 0
+                    ? "image://ombra/" + String(shadow.color).substring(1) + "/" + card.radius
+                      + "/" + shadow.blur + "/" + shadow.shapeWidth + "/" + shadow.shapeHeight
+                      + "/" + shadow.step
+                    : ""
+            border.left: Math.floor((sourceSize.width - 1) / 2)
+            border.right: Math.floor((sourceSize.width - 1) / 2)
+            border.top: Math.floor((sourceSize.height - 1) / 2)
+            border.bottom: Math.floor((sourceSize.height - 1) / 2)
         }
     }
 

@@ -378,7 +378,11 @@ ColumnLayout {
             // Room for the drop bar above the first row.
             topMargin: 2
             boundsBehavior: Flickable.StopAtBounds
-            model: panel.list
+            // Keyed by the tracks' ids: a list read again keeps the rows of the tracks that stay,
+            // and only a track that changed draws its row again.
+            model: KeyedRows {
+                rows: panel.list
+            }
             ScrollBar.vertical: ScrollBar {}
 
             // The row before which something dropped at y (list coordinates) lands. A point in
@@ -395,12 +399,12 @@ ColumnLayout {
 
             delegate: Item {
                 id: row
-                required property var modelData
+                required property var item
                 required property int index
-                readonly property string trackId: modelData.id
+                readonly property string trackId: item.id
                 readonly property bool current: trackId === Audio.trackId
                                                 && Audio.playlistId === panel.sel
-                readonly property bool missing: modelData.mancante === true
+                readonly property bool missing: item.mancante === true
 
                 objectName: "track_" + index
                 width: ListView.view.width
@@ -464,7 +468,7 @@ ColumnLayout {
                     Text {
                         objectName: "trackTitle"
                         Layout.fillWidth: true
-                        text: row.modelData.titolo
+                        text: row.item.titolo
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: row.missing ? Tema.warn : Tema.gInk
@@ -476,7 +480,7 @@ ColumnLayout {
                     Text {
                         objectName: "trackTime"
                         text: row.missing ? qsTr("mancante")
-                            : row.modelData.durata > 0 ? panel.time(row.modelData.durata) : ""
+                            : row.item.durata > 0 ? panel.time(row.item.durata) : ""
                         visible: text !== ""
                         color: row.missing ? Tema.warn : Tema.gMut
                         font.family: Tema.font
@@ -542,7 +546,7 @@ ColumnLayout {
                         x: 36
                         width: parent.width - 44
                         anchors.verticalCenter: parent.verticalCenter
-                        text: row.modelData.titolo
+                        text: row.item.titolo
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Tema.gInk

@@ -36,6 +36,43 @@ ColumnLayout {
         return out
     }
 
+    // What the list shows: shownRows kept in step run by run, so a key of the filter removes and
+    // inserts only the rows that leave and enter. Rows that stay keep their delegates, and the
+    // delegates of rows that leave are reused for the rows that enter.
+    ListModel {
+        id: listed
+    }
+    property var listedRows: []
+    onShownRowsChanged: syncListed()
+    Component.onCompleted: syncListed()
+
+    function syncListed() {
+        const a = listedRows
+        const b = shownRows
+        let i = 0
+        let j = 0
+        let at = 0
+        while (i < a.length || j < b.length) {
+            if (j >= b.length || (i < a.length && a[i] < b[j])) {
+                const from = i
+                while (i < a.length && (j >= b.length || a[i] < b[j]))
+                    ++i
+                listed.remove(at, i - from)
+            } else if (i >= a.length || b[j] < a[i]) {
+                const run = []
+                while (j < b.length && (i >= a.length || b[j] < a[i]))
+                    run.push({ "row": b[j++] })
+                listed.insert(at, run)
+                at += run.length
+            } else {
+                ++i
+                ++j
+                ++at
+            }
+        }
+        listedRows = b
+    }
+
     // Always a new list, so bindings on it follow.
     function togglePick(id) {
         const at = picked.indexOf(id)
@@ -182,18 +219,27 @@ ColumnLayout {
             clip: true
             spacing: 2
             boundsBehavior: Flickable.StopAtBounds
-            model: panel.shownRows
+            model: listed
+            reuseItems: true
             ScrollBar.vertical: ScrollBar {}
 
             delegate: Item {
                 id: songRow
-                required property int modelData
-                readonly property var song: Show.songs.get(modelData)
+                required property int row
+                // A row number names another song once the library changes.
+                readonly property var song: {
+                    Show.songs.revision
+                    return Show.songs.get(row)
+                }
                 readonly property string key: song.key || ""
                 readonly property string titolo: song.titolo || ""
                 readonly property bool chosen: panel.picked.indexOf(key) >= 0
+                // A delegate waiting in the view's pool for reuse answers to no song.
+                property bool pooled: false
 
-                objectName: "song_" + key
+                ListView.onPooled: pooled = true
+                ListView.onReused: pooled = false
+                objectName: pooled ? "" : "song_" + key
                 width: ListView.view.width
                 height: 52
 

@@ -220,6 +220,10 @@ ColumnLayout {
                             width: parent.width
                             height: width * 9 / 16
                             radius: 6
+                            // Without shaders the layer would only cut to the rectangle, at the
+                            // price of an offscreen copy of every tile that scrolls in.
+                            layer.enabled: UiPlatform.shaders
+                            clip: !UiPlatform.shaders
                             color: "#0B0C0E"
                             border.width: 1
                             border.color: tile.hovered ? Tema.gInk : Tema.gLine

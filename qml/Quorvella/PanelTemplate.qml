@@ -9,7 +9,9 @@ ColumnLayout {
     id: panel
     spacing: 8
 
-    // Remade whenever the library's templates change, and with it every card and preview.
+    // Read again whenever the library's templates change. The cards follow through a keyed
+    // list: a template that stays keeps its card, and its preview draws again only when its
+    // stored map changed.
     readonly property var rows: Show.templates.filter(t => !t.uso || t.uso === "slide")
     readonly property bool blockActive: Show.currentUid !== ""
     readonly property var previewContent: ({ "testo": qsTr("Testo di esempio"),
@@ -101,15 +103,17 @@ ColumnLayout {
         clip: true
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
-        model: panel.rows
+        model: KeyedRows {
+            rows: panel.rows
+        }
         ScrollBar.vertical: ScrollBar {}
 
         delegate: Rectangle {
             id: card
-            required property var modelData
-            readonly property string tid: modelData.id
-            readonly property string nome: modelData.nome !== undefined && modelData.nome !== null
-                                           ? String(modelData.nome) : ""
+            required property var item
+            readonly property string tid: item.id
+            readonly property string nome: item.nome !== undefined && item.nome !== null
+                                           ? String(item.nome) : ""
             readonly property bool inUse: Show.currentInfo.template === tid
 
             objectName: "template_" + tid
@@ -154,7 +158,7 @@ ColumnLayout {
                         anchors.fill: parent
                         // Read again at every change of the library's templates; the view
                         // rebuilds only when this one really changed.
-                        template: Show.templates, Show.templateData(card.tid)
+                        template: panel.rows, Show.templateData(card.tid)
                         content: panel.previewContent
                     }
                 }

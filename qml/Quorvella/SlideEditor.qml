@@ -40,6 +40,13 @@ Popup {
     // the style again, and the canvas need not redraw what did not change.
     property var drawn: []
 
+    // The template's elements beneath the canvas, replaced only by a list that differs: every
+    // stored key notifies the current block again.
+    property var beneath: []
+    readonly property var templateElements: composition
+                                            || !Array.isArray(Show.currentTemplate.elementi)
+                                            ? [] : Show.currentTemplate.elementi
+
     property alias canvas: canvas
 
     function show(uid, k) {
@@ -143,6 +150,11 @@ Popup {
         if (!same(stored, drawn))
             drawn = stored
     }
+    onTemplateElementsChanged: {
+        if (!same(templateElements, beneath))
+            beneath = templateElements
+    }
+    Component.onCompleted: beneath = templateElements
     onKeyChanged: {
         canvas.resetHistory()
         textReload += 1
@@ -266,8 +278,7 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             elements: editor.drawn
-            underlay: editor.composition || !Array.isArray(Show.currentTemplate.elementi)
-                      ? [] : Show.currentTemplate.elementi
+            underlay: editor.beneath
             content: editor.cur
             onLight: Live.backgroundLight
             background: Live.backgroundThumb
@@ -313,11 +324,10 @@ Popup {
                     model: Show.slides
 
                     delegate: Thumb {
-                        required property int index
                         required property string key
-                        // Read again at every stored change, so the miniature follows the typing.
-                        readonly property var row: Show.slides.revision >= 0
-                                                   ? Show.slides.get(index) : ({})
+                        // The row's own change notice: a key typed redraws this miniature alone.
+                        required property var item
+                        readonly property var row: item
 
                         objectName: "stripThumb"
                         width: 150

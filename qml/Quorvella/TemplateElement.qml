@@ -143,17 +143,50 @@ Item {
                 onTextChanged: textBox.refitLater()
                 onWidthChanged: textBox.refitLater()
                 onHeightChanged: textBox.refitLater()
+            }
 
-                // Only the boolean true: a stored text "true" makes no layer.
-                layer.enabled: root.drawn("ombra")
-                layer.effect: Effect {
-                    shadowEnabled: true
-                    shadowColor: "#000000"
-                    shadowOpacity: 0.55
-                    shadowBlur: 1.0
-                    blurMax: 48
-                    shadowHorizontalOffset: 0
-                    shadowVerticalOffset: 4
+            // The shadowed text is drawn at the size shown, not at the canvas size: its picture
+            // and the blur are made in window pixels and scaled back into canvas units, so a
+            // thumbnail blurs a thumbnail's worth of pixels. The software renderer draws no
+            // shadow: there the text stays plain.
+            Item {
+                id: shadowed
+                objectName: "textShadow"
+
+                // Only the boolean true: a stored text "true" makes no shadow.
+                readonly property bool wanted: root.drawn("ombra") === true
+                readonly property real pixels: Math.max(0.01, root.drawScale)
+
+                visible: wanted && UiPlatform.shaders
+                width: Math.max(1, Math.ceil(label.width * pixels))
+                height: Math.max(1, Math.ceil(label.height * pixels))
+                transform: Scale {
+                    xScale: 1 / shadowed.pixels
+                    yScale: 1 / shadowed.pixels
+                }
+
+                ShaderEffectSource {
+                    id: labelPicture
+                    anchors.fill: parent
+                    sourceItem: shadowed.visible ? label : null
+                    hideSource: shadowed.visible
+                    textureSize: Qt.size(shadowed.width, shadowed.height)
+                    visible: false
+                }
+
+                Loader {
+                    anchors.fill: parent
+                    active: shadowed.visible
+                    sourceComponent: Effect {
+                        source: labelPicture
+                        shadowEnabled: true
+                        shadowColor: "#000000"
+                        shadowOpacity: 0.55
+                        shadowBlur: 1.0
+                        blurMax: Math.max(1, Math.round(48 * shadowed.pixels))
+                        shadowHorizontalOffset: 0
+                        shadowVerticalOffset: 4 * shadowed.pixels
+                    }
                 }
             }
 
@@ -162,7 +195,8 @@ Item {
                 id: measure
                 visible: false
                 width: label.width
-                text: label.text
+                // Plain text is fitted by the label itself: no copy laid out here at each change.
+                text: root.anyRich ? label.text : ""
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 lineHeightMode: Text.ProportionalHeight
@@ -309,7 +343,10 @@ Item {
             objectName: "picture"
             source: TemplateContent.asText(root.el.src)
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(2 * root.width, 2 * root.height)
+            // Twice the size shown, never more than twice the canvas size: a thumbnail decodes a
+            // thumbnail's worth of the picture.
+            sourceSize: Qt.size(Math.max(1, Math.ceil(2 * root.width * Math.min(1, root.drawScale))),
+                                Math.max(1, Math.ceil(2 * root.height * Math.min(1, root.drawScale))))
             smooth: true
             asynchronous: true
         }

@@ -1,4 +1,5 @@
 #include "uiplatform.h"
+#include "shadowimage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,8 +38,11 @@ UiPlatform *UiPlatform::instance()
     return s_instance;
 }
 
-UiPlatform *UiPlatform::create(QQmlEngine *, QJSEngine *)
+UiPlatform *UiPlatform::create(QQmlEngine *qmlEngine, QJSEngine *)
 {
+    // The cards' shadows come with the module, whichever engine loads it.
+    if (qmlEngine && !qmlEngine->imageProvider(QStringLiteral("ombra")))
+        qmlEngine->addImageProvider(QStringLiteral("ombra"), new ShadowImageProvider);
     UiPlatform *platform = instance();
     QQmlEngine::setObjectOwnership(platform, QQmlEngine::CppOwnership);
     return platform;

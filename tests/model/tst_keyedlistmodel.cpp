@@ -1,4 +1,5 @@
 #include "model/keyedlistmodel.h"
+#include "model/keyedrows.h"
 
 #include "common/modelrows.h"
 
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void duplicateAndMissingKeysAreMadeUnique();
     void readsRowsByIndexAndKey();
     void rowsAreStoredWithoutCopies();
+    void rowsOfADocumentAreKeyedByTheirId();
 };
 
 void TestKeyedListModel::updatesRowByRowInOrder_data()
@@ -277,6 +279,35 @@ void TestKeyedListModel::rowsAreStoredWithoutCopies()
     QCOMPARE(keysOf(model), QStringList({"7", "7#2"}));
     QVERIFY(!model.get(0).isSharedWith(numbered.at(0).toMap()));
     QCOMPARE(numbered.at(0).toMap().value(QStringLiteral("key")).typeId(), QMetaType::Int);
+}
+
+// Rows read again whole keep the rows that stay: the same rows say nothing, a changed one says
+// only that it changed, and the key follows the entry the document names.
+void TestKeyedListModel::rowsOfADocumentAreKeyedByTheirId()
+{
+    const auto track = [](const QString &id, const QString &title) {
+        return QVariant(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("titolo"), title}});
+    };
+    KeyedRows model;
+    model.setRows({track(QStringLiteral("t1"), QStringLiteral("uno")),
+                   track(QStringLiteral("t2"), QStringLiteral("due"))});
+    QCOMPARE(keysOf(model), (QStringList{"t1", "t2"}));
+    QCOMPARE(model.get(1).value(QStringLiteral("titolo")).toString(), QStringLiteral("due"));
+
+    ModelLog log(&model);
+    model.setRows({track(QStringLiteral("t1"), QStringLiteral("uno")),
+                   track(QStringLiteral("t2"), QStringLiteral("due"))});
+    QVERIFY(log.entries.isEmpty());
+
+    model.setRows({track(QStringLiteral("t1"), QStringLiteral("uno")),
+                   track(QStringLiteral("t2"), QStringLiteral("altro")),
+                   track(QStringLiteral("t3"), QStringLiteral("tre"))});
+    QCOMPARE(log.entries, (QStringList{QStringLiteral("change 1-1 [%1]").arg(KeyedListModel::ItemRole),
+                                       "insert 2-2", "count", "revision"}));
+
+    log.entries.clear();
+    model.setKeyName(QStringLiteral("titolo"));
+    QCOMPARE(keysOf(model), (QStringList{"uno", "altro", "tre"}));
 }
 
 QTEST_GUILESS_MAIN(TestKeyedListModel)

@@ -4,7 +4,7 @@ import QtTest
 import Quorvella
 
 // Card and RoundClip as the logic tests see them: the software renderer, which draws no shader
-// effects, so the shadow is built but not drawn and the clip falls back to the rectangle.
+// effects, so the shadow is laid out but not drawn and the clip falls back to the rectangle.
 TestCase {
     id: testCase
     name: "Components"
@@ -66,11 +66,6 @@ TestCase {
         }
     }
 
-    Component {
-        id: spyComponent
-        SignalSpy {}
-    }
-
     function init() {
         Settings.uiTheme = "scuro"
     }
@@ -123,73 +118,52 @@ TestCase {
     function test_cardShadowGrowsWithElevation(row) {
         const card = make(cardComponent, ground(), { elevation: row.elevation })
         const shadow = shadowOf(card)
-        tryCompare(shadow, "status", Loader.Ready)
-        const effect = shadow.item
-        verify(effect.shadowEnabled)
-        verify(effect.autoPaddingEnabled)
-        compare(effect.blurMax, row.blur)
-        compare(effect.shadowBlur, 1)
-        fuzzyCompare(effect.shadowVerticalOffset, row.offset, 1e-9)
-        compare(effect.shadowHorizontalOffset, 0)
-        compare(effect.shadowScale, 0.98)
-        verify(Qt.colorEqual(effect.shadowColor, Tema.shadow))
-        compare(effect.source, findChild(card, "cardShape"))
+        const picture = findChild(card, "cardShadowPicture")
+        compare(shadow.blur, row.blur)
+        fuzzyCompare(shadow.offset, row.offset, 1e-9)
+        compare(shadow.scale, 0.98)
+        verify(Qt.colorEqual(shadow.color, Tema.shadow))
+        // The picture reaches the blur's radius around the card, moved down by the offset.
+        compare(picture.x, -row.blur)
+        fuzzyCompare(picture.y, -row.blur + row.offset, 1e-9)
+        fuzzyCompare(picture.width * picture.scale, card.width + 2 * row.blur, 1e-9)
+        fuzzyCompare(picture.height * picture.scale, card.height + 2 * row.blur, 1e-9)
         // Beneath the card's own fill.
         verify(shadow.z < 0)
     }
 
-    function test_cardLoadsAShadowOnlyAboveTheGround() {
-        const card = make(cardComponent, ground(), { elevation: 0 })
-        const shadow = shadowOf(card)
-        const shape = findChild(card, "cardShape")
-        compare(shadow.item, null)
-        verify(!shape.layer.enabled)
-
-        card.elevation = 1
-        tryCompare(shadow, "status", Loader.Ready)
-        verify(shape.layer.enabled)
-        compare(shadow.item.blurMax, 80)
-        compare(shadow.item.shadowVerticalOffset, 7)
-
-        card.elevation = 3
-        compare(shadow.item.blurMax, 112)
-        compare(shadow.item.shadowVerticalOffset, 15)
-
-        card.elevation = 0
-        compare(shadow.item, null)
-        verify(!shape.layer.enabled)
-    }
-
-    function test_cardRebuildsItsShadowOnceItsSizeSettles() {
+    // No shader effects here: the shadow is neither drawn nor made.
+    function test_cardDrawsNoShadowWithoutShaders() {
         const card = make(cardComponent, ground())
         const shadow = shadowOf(card)
-        tryCompare(shadow, "status", Loader.Ready)
-        const first = shadow.item
-        const loads = createTemporaryObject(spyComponent, testCase, { target: shadow, signalName: "loaded" })
-
-        // A wrapping text makes the card grow in steps, each well inside the timer's 80 ms.
-        for (let height = 130; height <= 200; height += 10) {
-            card.height = height
-            wait(5)
-        }
-        const settled = Date.now()
-        compare(loads.count, 0)
-        loads.wait(2000)
-        verify(Date.now() - settled >= 70, "rebuilt " + (Date.now() - settled) + " ms after the last change")
-        verify(shadow.item !== first)
-        compare(shadow.item.height, 200)
-        compare(shadow.item.blurMax, 80)
-        wait(200)
-        compare(loads.count, 1)
+        verify(!UiPlatform.shaders)
+        verify(!shadow.visible)
+        compare(String(findChild(card, "cardShadowPicture").source), "")
     }
 
-    function test_flatCardIgnoresResizes() {
+    // A wide card takes the same picture as one just past the widest the blur can tell apart.
+    function test_cardShadowPictureStopsGrowing() {
+        const card = make(cardComponent, ground())
+        const shadow = shadowOf(card)
+        const widest = 2 * (card.radius + shadow.blur) + 2
+        card.width = 120
+        card.height = 90
+        compare(shadow.shapeWidth, 120)
+        compare(shadow.shapeHeight, 90)
+        card.width = 1400
+        card.height = widest + 0.5
+        compare(shadow.shapeWidth, widest)
+        compare(shadow.shapeHeight, widest)
+    }
+
+    function test_flatCardHasNoShadow() {
         const card = make(cardComponent, ground(), { elevation: 0 })
         const shadow = shadowOf(card)
-        card.height = 300
-        wait(150)
-        compare(shadow.item, null)
-        verify(!shadow.active)
+        verify(!shadow.shown)
+        card.elevation = 1
+        compare(shadow.blur, 80)
+        card.elevation = 0
+        verify(!shadow.shown)
     }
 
     // RoundClip and the effect without shader effects

@@ -68,6 +68,17 @@ TestCase {
         return doc().shownRows.map(i => Show.songs.get(i).titolo)
     }
 
+    // The titles the list's cards draw; a delegate waiting for reuse has no song name.
+    function cardTitles() {
+        const rows = part("songList").contentItem.children
+        const titles = []
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].objectName.startsWith("song_"))
+                titles.push(findChild(rows[i], "songTitle").text)
+        }
+        return titles
+    }
+
     function initTestCase() {
         window = controlComponent.createObject(testCase)
         verify(window)
@@ -128,6 +139,26 @@ TestCase {
         compare(doc().filter, UiState.fold(data.text.trim()))
         compare(shownTitles().sort(), data.titles)
         tryCompare(part("songList"), "count", data.titles.length)
+        tryVerify(() => cardTitles().sort().join("|") === data.titles.join("|"), 2000,
+                  cardTitles().join("|"))
+    }
+
+    // Keys that take rows away and bring others back: the cards that stay and the reused ones
+    // show the songs of their rows, never a song that went before.
+    function test_filterKeysReuseCards() {
+        const field = part("filterField")
+        for (const step of [
+                 { text: "p", titles: ["Perché tu sei"] },
+                 { text: "", titles: ["Città di luce", "Inno", "Perché tu sei"] },
+                 { text: "c", titles: ["Città di luce", "Perché tu sei"] },
+                 { text: "ci", titles: ["Città di luce"] },
+                 { text: "i", titles: ["Città di luce", "Inno", "Perché tu sei"] },
+                 { text: "inno", titles: ["Inno"] }]) {
+            field.text = step.text
+            tryCompare(part("songList"), "count", step.titles.length)
+            tryVerify(() => cardTitles().sort().join("|") === step.titles.join("|"), 2000,
+                      step.text + ": " + cardTitles().join("|"))
+        }
     }
 
     function test_filterFollowsFocus() {

@@ -140,7 +140,8 @@ TestCase {
         compare(view.maxFps, row.maxFps)
     }
 
-    // A layer only for a shadowed text and a rounded input.
+    // A shadow only for a text whose shadow is the boolean true and not on light; a layer only
+    // for a rounded input.
     function test_layers_data() {
         return [
             { tag: "shadow", element: mainText({ ombra: true }), onLight: false, part: "text",
@@ -161,10 +162,33 @@ TestCase {
 
     function test_layers(row) {
         const element = make(row.element, { onLight: row.onLight })
-        let item = part(element, row.part === "clip" ? "input" : "text")
-        if (row.part === "clip")
-            item = item.parent
-        compare(item.layer.enabled, row.layered)
+        if (row.part === "text") {
+            compare(part(element, "textShadow").wanted, row.layered)
+            // The text itself never takes a layer: the shadow is drawn at the size shown.
+            verify(!part(element, "text").layer.enabled)
+            return
+        }
+        compare(part(element, "input").parent.layer.enabled, row.layered)
+    }
+
+    // The shadow's picture and blur are in window pixels: a thumbnail blurs few of them.
+    function test_textShadowAtTheSizeShown_data() {
+        return [
+            { tag: "canvas size", drawScale: 1 },
+            { tag: "thumbnail", drawScale: 0.15 }
+        ]
+    }
+
+    function test_textShadowAtTheSizeShown(row) {
+        const element = make(mainText({ ombra: true }), { drawScale: row.drawScale })
+        const shadow = part(element, "textShadow")
+        const text = part(element, "text")
+        compare(shadow.width, Math.ceil(text.width * row.drawScale))
+        compare(shadow.height, Math.ceil(text.height * row.drawScale))
+        // Scaled back into canvas units, it covers the text.
+        const corner = shadow.mapToItem(text, shadow.width, shadow.height)
+        fuzzyCompare(corner.x, Math.ceil(text.width * row.drawScale) / row.drawScale, 1e-6)
+        fuzzyCompare(corner.y, Math.ceil(text.height * row.drawScale) / row.drawScale, 1e-6)
     }
 
     function test_inputBorder_data() {

@@ -113,6 +113,8 @@ private Q_SLOTS:
     void rewritesWholePathsOnly();
     void eventFilesThatCannotBeRewrittenStayAsTheyAre();
     void failedRewriteIsShownAndRetried();
+    void rewritesUnderWayAreNeverLost_data();
+    void rewritesUnderWayAreNeverLost();
 
     void collectWithNothingLinked();
     void collectCopiesReusesAndNamesFreely();
@@ -322,8 +324,10 @@ void TestMediaJobs::eventFilesThatCannotBeRewrittenStayAsTheyAre()
     ShowController &show = f.open();
     QCOMPARE(f.document().event().id, QStringLiteral("primo"));
 
-    ShowRig::mediaJobs(show).replaceInOtherEvents(
-        {{QStringLiteral("/d/a.png"), QStringLiteral("/n/a.png")}});
+    MediaJobs &jobs = ShowRig::mediaJobs(show);
+    const auto rewrites
+        = jobs.replaceInOtherEvents({{QStringLiteral("/d/a.png"), QStringLiteral("/n/a.png")}});
+    QCOMPARE(jobs.settle(*rewrites), 0);
     QCOMPARE(storedMedia(f.eventFile(QStringLiteral("secondo"))), QStringList{"/n/a.png"});
     QCOMPARE(readAll(f.eventFile(QStringLiteral("nuovo"))), newerBytes);
     QCOMPARE(readAll(f.eventFile(QStringLiteral("rotto"))), damaged);
@@ -351,14 +355,67 @@ void TestMediaJobs::failedRewriteIsShownAndRetried()
         show.relinkMissing(url(search));
         QTRY_COMPARE_WITH_TIMEOUT(spies.relinked.size(), 1, 5000);
     }
-    QCOMPARE(spies.relinked.first().first().toString(),
-             QStringLiteral("Ritrovati tutti i 1 file mancanti"));
+    // The summary does not report the rewrite as done.
+    const QString text
+        = QStringLiteral("Ritrovati tutti i 1 file mancanti · eventi non ancora salvati: 1");
+    QCOMPARE(spies.relinked.first().first().toString(), text);
+    QVERIFY(spies.notices.texts.contains(text));
+    QVERIFY(spies.notices.failures.at(spies.notices.texts.indexOf(text)));
     QVERIFY2(watch.failedPaths().contains(other), qPrintable(watch.failedPaths().join(", ")));
     QCOMPARE(storedMedia(other), QStringList{a});
 
     watch.retry();
     QCOMPARE(watch.failedPaths(), QStringList());
     QCOMPARE(storedMedia(other), QStringList{search + QStringLiteral("/a.mp4")});
+}
+
+void TestMediaJobs::rewritesUnderWayAreNeverLost_data()
+{
+    QTest::addColumn<QString>("then");
+    // What may come while the worker still writes the other events' files.
+    QTest::newRow("quit: the saves are flushed") << "flush";
+    QTest::newRow("the show closes") << "close";
+    QTest::newRow("another event opened") << "load";
+    QTest::newRow("the other event written by the library") << "write";
+}
+
+void TestMediaJobs::rewritesUnderWayAreNeverLost()
+{
+    QFETCH(QString, then);
+    MediaShow f;
+    QStringList many;
+    for (int i = 0; i < 200; ++i)
+        many << QStringLiteral("/d/%1.png").arg(i);
+    QVERIFY(f.write({}, many));
+    QStringList expected = many;
+    expected.first() = QStringLiteral("/n/0.png");
+    ShowController &show = f.open();
+    Library &library = show.library();
+    const QString other = f.eventFile(QStringLiteral("secondo"));
+
+    const auto rewrites = ShowRig::mediaJobs(show).replaceInOtherEvents(
+        {{QStringLiteral("/d/0.png"), QStringLiteral("/n/0.png")}});
+    if (then == QStringLiteral("flush")) {
+        library.flushDeferred();
+    } else if (then == QStringLiteral("close")) {
+        f.show.reset();
+    } else if (then == QStringLiteral("load")) {
+        const EventData loaded = library.loadEvent(QStringLiteral("secondo"));
+        QCOMPARE(loaded.giorni.at(0).scalette.at(0).elementi.at(0).slide.at(0).media,
+                 QStringLiteral("/n/0.png"));
+    } else {
+        // Written from what was read after the rewrite: nothing of it goes, and no conflict
+        // copy is made of the library's own write.
+        EventData loaded = library.loadEvent(QStringLiteral("secondo"));
+        loaded.nome = QStringLiteral("Rinominato");
+        QVERIFY(library.saveEvent(loaded, false));
+        QCOMPARE(readJsonObject(other).value("nome").toString(), QStringLiteral("Rinominato"));
+        QCOMPARE(QFileInfo(other).dir().entryList({QStringLiteral("*conflitto*")}).size(), 0);
+    }
+    // Whatever the worker had reached, the file holds the new path now and is written once.
+    QCOMPARE(storedMedia(other), expected);
+    QTRY_VERIFY(rewrites->done.load());
+    QCOMPARE(storedMedia(other), expected);
 }
 
 void TestMediaJobs::collectWithNothingLinked()

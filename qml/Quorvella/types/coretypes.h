@@ -4,6 +4,7 @@
 // built (its class's s_instance), never an instance the UI engine makes itself.
 
 #include "model/keyedlistmodel.h"
+#include "model/keyedrows.h"
 #include "model/savewatch.h"
 #include "output/settingscontroller.h"
 #include "show/livestate.h"
@@ -63,4 +64,12 @@ struct KeyedListModelForeign
     QML_FOREIGN(KeyedListModel)
     QML_NAMED_ELEMENT(KeyedListModel)
     QML_UNCREATABLE("si ottiene da Show")
+};
+
+// The keyed list a document fills with rows of its own.
+struct KeyedRowsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(KeyedRows)
+    QML_NAMED_ELEMENT(KeyedRows)
 };

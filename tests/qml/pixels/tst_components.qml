@@ -207,6 +207,19 @@ Rectangle {
             grabImage(root).save(fixture.pngPath("components-" + row.theme))
         }
 
+        // The shadow is stretched, not blurred again: it is under the new edge in the next frame.
+        function test_cardShadowFollowsAResize() {
+            const middle = card.x + card.width / 2
+            card.height = 190
+            waitForRendering(cardGround)
+            const image = grabImage(cardGround)
+            const above = image.pixel(middle, card.y - 3)
+            const below = image.pixel(middle, card.y + card.height + 3)
+            card.height = 140
+            waitForRendering(cardGround)
+            verify(brightness(below) < brightness(above), "below " + below + ", above " + above)
+        }
+
         function test_disabledButtonBackgroundIsFaint() {
             waitForRendering(buttonGround)
             const image = grabImage(buttonGround)
