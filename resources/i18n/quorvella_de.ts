@@ -1143,6 +1143,10 @@
     <context>
         <name>JsonFiles</name>
         <message>
+            <source>Scrittura non riuscita</source>
+            <translation>Schreiben fehlgeschlagen</translation>
+        </message>
+        <message>
             <source>Copia di conflitto di «%1» non riuscita</source>
             <translation>Konfliktkopie von «%1» fehlgeschlagen</translation>
         </message>
@@ -2915,6 +2919,13 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message numerus="yes">
+            <source>eventi non ancora salvati: %n</source>
+            <translation>
+                <numerusform>Veranstaltung noch nicht gespeichert: %n</numerusform>
+                <numerusform>Veranstaltungen noch nicht gespeichert: %n</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
             <translation>Keine passenden Dateien (Bilder, Videos, PDF, PowerPoint, Keynote)</translation>

@@ -1143,6 +1143,10 @@
     <context>
         <name>JsonFiles</name>
         <message>
+            <source>Scrittura non riuscita</source>
+            <translation>Write failed</translation>
+        </message>
+        <message>
             <source>Copia di conflitto di «%1» non riuscita</source>
             <translation>Conflict copy of «%1» failed</translation>
         </message>
@@ -2915,6 +2919,13 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message numerus="yes">
+            <source>eventi non ancora salvati: %n</source>
+            <translation>
+                <numerusform>event not saved yet: %n</numerusform>
+                <numerusform>events not saved yet: %n</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
             <translation>No suitable files (pictures, videos, PDF, PowerPoint, Keynote)</translation>

@@ -1143,6 +1143,10 @@
     <context>
         <name>JsonFiles</name>
         <message>
+            <source>Scrittura non riuscita</source>
+            <translation>Escritura fallida</translation>
+        </message>
+        <message>
             <source>Copia di conflitto di «%1» non riuscita</source>
             <translation>No se pudo crear la copia de conflicto de «%1»</translation>
         </message>
@@ -2915,6 +2919,13 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message numerus="yes">
+            <source>eventi non ancora salvati: %n</source>
+            <translation>
+                <numerusform>evento aún no guardado: %n</numerusform>
+                <numerusform>eventos aún no guardados: %n</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
             <translation>Ningún archivo adecuado (imágenes, vídeos, PDF, PowerPoint, Keynote)</translation>

@@ -1143,6 +1143,10 @@
     <context>
         <name>JsonFiles</name>
         <message>
+            <source>Scrittura non riuscita</source>
+            <translation>Échec de l&apos;écriture</translation>
+        </message>
+        <message>
             <source>Copia di conflitto di «%1» non riuscita</source>
             <translation>Échec de la copie de conflit de «%1»</translation>
         </message>
@@ -2915,6 +2919,13 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message numerus="yes">
+            <source>eventi non ancora salvati: %n</source>
+            <translation>
+                <numerusform>événement pas encore enregistré : %n</numerusform>
+                <numerusform>événements pas encore enregistrés : %n</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
             <translation>Aucun fichier adapté (images, vidéos, PDF, PowerPoint, Keynote)</translation>

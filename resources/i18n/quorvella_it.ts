@@ -164,6 +164,13 @@
     <context>
         <name>ShowController</name>
         <message numerus="yes">
+            <source>eventi non ancora salvati: %n</source>
+            <translation>
+                <numerusform>evento non ancora salvato: %n</numerusform>
+                <numerusform>eventi non ancora salvati: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n file collegati (restano dove sono)</source>
             <translation>
                 <numerusform>%n file collegato (resta dov'è)</numerusform>

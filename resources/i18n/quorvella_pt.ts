@@ -1143,6 +1143,10 @@
     <context>
         <name>JsonFiles</name>
         <message>
+            <source>Scrittura non riuscita</source>
+            <translation>Falha na gravação</translation>
+        </message>
+        <message>
             <source>Copia di conflitto di «%1» non riuscita</source>
             <translation>Não foi possível criar a cópia de conflito de «%1»</translation>
         </message>
@@ -2915,6 +2919,13 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message numerus="yes">
+            <source>eventi non ancora salvati: %n</source>
+            <translation>
+                <numerusform>evento ainda não salvo: %n</numerusform>
+                <numerusform>eventos ainda não salvos: %n</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)</source>
             <translation>Nenhum arquivo adequado (imagens, vídeos, PDF, PowerPoint, Keynote)</translation>
