@@ -83,6 +83,8 @@ private Q_SLOTS:
     void removingSelectedBlock_data();
     void removingSelectedBlock();
     void movingSelectedBlockKeepsIt();
+    void currentShownOnlyWhenItChanges_data();
+    void currentShownOnlyWhenItChanges();
     void selectRelative_data();
     void selectRelative();
     void selectItemRules();
@@ -329,6 +331,51 @@ void TestShowControllerLists::movingSelectedBlockKeepsIt()
     QCOMPARE(show->currentUid(), QStringLiteral("b2"));
     QCOMPARE(show->currentIndex(), show->items()->indexOfKey(QStringLiteral("b2")));
     QVERIFY(show->currentIndex() != 1);
+}
+
+void TestShowControllerLists::currentShownOnlyWhenItChanges_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("shown");
+
+    // A key typed into a slide rebuilds every list, yet the current block is the same.
+    QTest::newRow("slide text typed") << 0 << false;
+    QTest::newRow("another block edited") << 1 << false;
+    QTest::newRow("current block renamed") << 2 << true;
+    QTest::newRow("current block moved") << 3 << true;
+    QTest::newRow("another block chosen") << 4 << true;
+}
+
+void TestShowControllerLists::currentShownOnlyWhenItChanges()
+{
+    QFETCH(int, change);
+    QFETCH(bool, shown);
+
+    auto show = make();
+    show->selectItem(QStringLiteral("b3"));
+    QSignalSpy current(show.get(), &ShowController::currentChanged);
+    QSignalSpy currentShown(show.get(), &ShowController::currentShownChanged);
+    switch (change) {
+    case 0:
+        show->editSlide(QStringLiteral("b3"), QStringLiteral("b3/b3-1"), QStringLiteral("Nuovo"), {});
+        break;
+    case 1:
+        show->editSlide(QStringLiteral("b1"), QStringLiteral("b1/b1-1"), QStringLiteral("Nuovo"), {});
+        break;
+    case 2:
+        show->renameItem(QStringLiteral("b3"), QStringLiteral("Trenta"));
+        break;
+    case 3:
+        ShowRig::document(*show).moveElement(0, QStringLiteral("b3"), 0);
+        break;
+    default:
+        show->selectItem(QStringLiteral("b1"));
+    }
+    QVERIFY(current.count() >= 1);
+    QCOMPARE(currentShown.count() > 0, shown);
+    if (change == 0)
+        QCOMPARE(show->slides()->get(0).value(QStringLiteral("testo")).toString(),
+                 QStringLiteral("Nuovo"));
 }
 
 void TestShowControllerLists::selectRelative_data()

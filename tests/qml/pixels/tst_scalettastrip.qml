@@ -99,5 +99,18 @@ Rectangle {
             wait(200)
             compare(Show.items.count, 5)
         }
+
+        // The fullwidth plus has no glyph in the program's own fonts: a box would stand in for it.
+        function test_addButtonDrawsAPlus() {
+            const host = createTemporaryObject(hostComponent, root)
+            const button = find(host.strip, "addBtn")
+            waitForRendering(host.strip)
+            const plus = grabImage(button)
+            button.text = "\uE000"
+            waitForRendering(host.strip)
+            const missing = grabImage(button)
+            button.text = qsTr("＋")
+            verify(!plus.equals(missing), "the plus is drawn as the missing-glyph box")
+        }
     }
 }
