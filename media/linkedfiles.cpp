@@ -78,7 +78,8 @@ void LinkedFiles::Hub::work(const QString &volume)
         entry.known = true;
         entry.exists = found;
         entry.size = found ? size : -1;
-        entry.time = timeOf(clock);
+        // Kept in UTC: ages are then read without a time-zone lookup per answer.
+        entry.time = timeOf(clock).toUTC();
         answers.insert(path, entry);
         pending.remove(path);
         waited.remove(path);
@@ -142,7 +143,7 @@ QList<bool> LinkedFiles::existAll(const QStringList &paths)
     QList<bool> found(paths.size(), false);
     {
         QMutexLocker lock(&m_hub->mutex);
-        const QDateTime now = timeOf(m_hub->clock);
+        const qint64 now = timeOf(m_hub->clock).toMSecsSinceEpoch();
         for (qsizetype i = 0; i < paths.size(); ++i) {
             const QString &path = paths.at(i);
             if (path.isEmpty())
@@ -153,7 +154,7 @@ QList<bool> LinkedFiles::existAll(const QStringList &paths)
                 m_hub->enqueueLocked(path, m_hub);
                 continue;
             }
-            if (it->time.msecsTo(now) > kStaleMs)
+            if (now - it->time.toMSecsSinceEpoch() > kStaleMs)
                 m_hub->enqueueLocked(path, m_hub);
             found[i] = it->exists;
         }
