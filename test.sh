@@ -11,9 +11,12 @@ build_dir="${BREVANO_TEST_BUILD_DIR:-build-tests}"
 jobs="$(nproc)"
 
 # Line tables are all a sanitizer report needs; full debug information doubles the links.
+# Each library is compiled a few files to a unit: the toolkit's templates are instantiated once
+# per unit instead of once per file.
 cmake -S . -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+    -DCMAKE_UNITY_BUILD=ON \
     -DBREVANO_SANITIZE=ON \
     -DBREVANO_BUILD_TESTS=ON \
     -DBREVANO_BUILD_BENCH=OFF
@@ -43,6 +46,7 @@ fi
 cmake -S . -B "$media_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O0" \
+    -DCMAKE_UNITY_BUILD=ON \
     -DBREVANO_SANITIZE=OFF \
     -DBREVANO_QML_CACHEGEN=OFF \
     -DBREVANO_BUILD_TESTS=ON \

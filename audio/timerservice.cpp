@@ -17,13 +17,13 @@ namespace {
 const QString kOra = QStringLiteral("ora");
 const QString kStopwatch = QStringLiteral("cronometro");
 const QString kCountdown = QStringLiteral("durata");
-const QString kList = QStringLiteral("timer");
+const QString kTimerList = QStringLiteral("timer");
 
 constexpr qint64 kMinute = 60'000;
 constexpr qint64 kHour = 3'600'000;
 constexpr qint64 kDay = 86'400'000;
 
-QString text(const QJsonObject &object, const QString &key)
+QString textOf(const QJsonObject &object, const QString &key)
 {
     return object.value(key).toString();
 }
@@ -76,7 +76,7 @@ void TimerService::setClock(Clock clock)
 void TimerService::load()
 {
     QJsonObject root;
-    switch (m_file.read(kList, &root)) {
+    switch (m_file.read(kTimerList, &root)) {
     case ServiceFile::Read::Missing:
         add(tr("Inizio"), kOra, 0, QStringLiteral("10:30"));
         add(tr("Predicazione"), kCountdown, 1800, QString());
@@ -88,20 +88,20 @@ void TimerService::load()
     case ServiceFile::Read::Loaded:
         break;
     }
-    const QJsonArray entries = root.value(kList).toArray();
+    const QJsonArray entries = root.value(kTimerList).toArray();
     for (const QJsonValue &entry : entries) {
         const QJsonObject object = entry.toObject();
         T timer;
-        timer.id = text(object, QStringLiteral("id"));
+        timer.id = textOf(object, QStringLiteral("id"));
         if (timer.id.isEmpty())
             continue;
-        timer.nome = text(object, QStringLiteral("nome"));
-        timer.tipo = text(object, QStringLiteral("tipo"));
+        timer.nome = textOf(object, QStringLiteral("nome"));
+        timer.tipo = textOf(object, QStringLiteral("tipo"));
         timer.durata = wholeNumber(object.value(QStringLiteral("durata")));
-        timer.ora = text(object, QStringLiteral("ora"));
+        timer.ora = textOf(object, QStringLiteral("ora"));
         m_timers.append(timer);
     }
-    m_activeId = text(root, QStringLiteral("attivo"));
+    m_activeId = textOf(root, QStringLiteral("attivo"));
     if (find(m_activeId) < 0)
         m_activeId = m_timers.isEmpty() ? QString() : m_timers.first().id;
 }
@@ -117,7 +117,7 @@ bool TimerService::save()
                                 {QStringLiteral("ora"), timer.ora}});
     }
     const QJsonObject root{
-        {Formats::key, Formats::timer}, {QStringLiteral("attivo"), m_activeId}, {kList, list}};
+        {Formats::key, Formats::timer}, {QStringLiteral("attivo"), m_activeId}, {kTimerList, list}};
     // The save watch may outlive the service: a retry after that has nothing to write.
     QPointer<TimerService> self(this);
     return m_file.write(root, [self] { return !self || self->save(); });

@@ -38,6 +38,10 @@ function(brevano_folder_library folder)
     endif()
 endfunction()
 
+# The tests' own code is compiled without optimisation: it is never what a test measures, and the
+# optimiser is most of the time a sanitizer build spends on a test file.
+set(BREVANO_TEST_CODE_OPTIONS -O0)
+
 # brevano_folder_tests(<folder> [DEPENDS targets...])
 # Each tests/<folder>/tst_<name>.cpp becomes an executable and a CTest test named <folder>_<name>,
 # run in a throw-away HOME with the offscreen platform.
@@ -55,6 +59,7 @@ function(brevano_folder_tests folder)
         target_compile_definitions(${_pch} PRIVATE
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
         target_precompile_headers(${_pch} PRIVATE "${PROJECT_SOURCE_DIR}/tests/common/precompiled.h")
+        target_compile_options(${_pch} PRIVATE ${BREVANO_TEST_CODE_OPTIONS})
         set_target_properties(${_pch} PROPERTIES AUTOMOC OFF)
     endif()
     foreach(_src IN LISTS _tests)
@@ -73,6 +78,7 @@ function(brevano_folder_tests folder)
         target_include_directories(${_exe} PRIVATE "${_moc_dir}")
         add_dependencies(${_exe} ${_exe}_moc)
         target_link_libraries(${_exe} PRIVATE brevano_testcommon ${ARG_DEPENDS} Qt6::Test)
+        target_compile_options(${_exe} PRIVATE ${BREVANO_TEST_CODE_OPTIONS})
         target_compile_definitions(${_exe} PRIVATE
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
         if(_pch)

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kMediaPrefix = QStringLiteral("media/");
+const QString kLibraryMediaPrefix = QStringLiteral("media/");
 constexpr int kIdCount = 0x10000;
 int s_idCount = kIdCount;
 
@@ -53,7 +53,7 @@ QString PresentationJobs::folderName(const QString &path) const
     for (const QString &name : existing)
         taken.insert(name);
     const auto free = [&](const QString &name) {
-        return !taken.contains(name) && !m_underWay.contains(kMediaPrefix + name);
+        return !taken.contains(name) && !m_underWay.contains(kLibraryMediaPrefix + name);
     };
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString name = prefix + fourDigitId(QRandomGenerator::global()->bounded(s_idCount));
@@ -91,7 +91,7 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
             = intoUid.isEmpty() ? m_blocks.addFreeBlock(QFileInfo(path).completeBaseName()) : intoUid;
         const QString name = folderName(path);
         const QString folder = m_context.library().mediaDir() + QLatin1Char('/') + name;
-        m_underWay.insert(kMediaPrefix + name);
+        m_underWay.insert(kLibraryMediaPrefix + name);
         ++m_pending;
         m_hooks.pendingChanged();
 
@@ -157,14 +157,14 @@ void PresentationJobs::complete(const Result &result)
     QList<FreeSlide> slides;
     for (const QString &page : result.pages) {
         slides.append(FreeSlide{newId(), SlideKinds::picture, {},
-                                kMediaPrefix + result.folderName + QLatin1Char('/')
+                                kLibraryMediaPrefix + result.folderName + QLatin1Char('/')
                                     + QFileInfo(page).fileName(),
                                 {}});
     }
     if (!slides.isEmpty())
         m_context.document().insertFreeSlides(BlockEditing::scalettaOf(m_context, result.uid),
                                               result.uid, -1, slides);
-    m_underWay.remove(kMediaPrefix + result.folderName);
+    m_underWay.remove(kLibraryMediaPrefix + result.folderName);
     --m_pending;
     m_hooks.pendingChanged();
     m_hooks.mediaChanged();
