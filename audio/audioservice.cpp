@@ -264,33 +264,48 @@ QVariantList AudioService::playlists() const
     return rows;
 }
 
-QVariantList AudioService::tracks(const QString &playlistId)
+QList<AudioService::Track> AudioService::trackList(const QString &playlistId, QList<bool> *there)
 {
     const int p = find(playlistId);
-    if (p < 0)
+    if (p < 0) {
+        there->clear();
         return {};
+    }
     const QList<Track> tracks = m_playlists.at(p).tracks;
     // One bounded wait and one lock for the whole playlist instead of one per track.
-    QList<bool> there;
     if (m_linked) {
         QStringList paths;
         paths.reserve(tracks.size());
         for (const Track &track : tracks)
             paths.append(track.file);
-        there = m_linked->existAll(paths);
+        *there = m_linked->existAll(paths);
+    } else {
+        there->clear();
+        there->reserve(tracks.size());
+        for (const Track &track : tracks)
+            there->append(fileThere(track.file));
     }
+    return tracks;
+}
+
+QVariantMap AudioService::trackRow(const Track &track, bool there)
+{
+    return QVariantMap{{QStringLiteral("id"), track.id},
+                       {QStringLiteral("titolo"), track.titolo},
+                       {QStringLiteral("file"), track.file},
+                       {QStringLiteral("durata"), track.durata},
+                       {QStringLiteral("mancante"), !there},
+                       {QStringLiteral("cartella"), QFileInfo(track.file).absolutePath()}};
+}
+
+QVariantList AudioService::tracks(const QString &playlistId)
+{
+    QList<bool> there;
+    const QList<Track> tracks = trackList(playlistId, &there);
     QVariantList rows;
     rows.reserve(tracks.size());
-    for (qsizetype i = 0; i < tracks.size(); ++i) {
-        const Track &track = tracks.at(i);
-        const bool found = m_linked ? there.at(i) : fileThere(track.file);
-        rows.append(QVariantMap{{QStringLiteral("id"), track.id},
-                                {QStringLiteral("titolo"), track.titolo},
-                                {QStringLiteral("file"), track.file},
-                                {QStringLiteral("durata"), track.durata},
-                                {QStringLiteral("mancante"), !found},
-                                {QStringLiteral("cartella"), QFileInfo(track.file).absolutePath()}});
-    }
+    for (qsizetype i = 0; i < tracks.size(); ++i)
+        rows.append(trackRow(tracks.at(i), there.at(i)));
     return rows;
 }
 

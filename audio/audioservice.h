@@ -100,6 +100,10 @@ public:
     // One row per track of the playlist: "id", "titolo", "file", "durata", "mancante",
     // "cartella"; empty for an unknown id.
     Q_INVOKABLE QVariantList tracks(const QString &playlistId);
+    // The playlist's tracks (none for an unknown id) and, for each, whether its file is there.
+    QList<Track> trackList(const QString &playlistId, QList<bool> *there);
+    // One row of tracks(): keyed by the track's id.
+    static QVariantMap trackRow(const Track &track, bool there);
 
     // A blank name gives "Playlist"; the new id.
     Q_INVOKABLE QString newPlaylist(const QString &name);

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE int indexOfKey(const QString &key) const;
 
     void setItems(const QVariantList &items);
+    // The rows in order, each with its "key".
+    QVariantList items() const { return m_rows; }
     static QString keyOf(const QVariant &row);
 
 Q_SIGNALS:

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Quorvella
 
 // The audio panel: a mini player over the audio service, the playlists and the shown playlist's
-// tracks. It keeps only which playlist it shows and a copy of that playlist's rows; every change
+// tracks. It keeps only which playlist it shows and that playlist's keyed rows; every change
 // is a call on Audio, whose messages reach the window's toast.
 ColumnLayout {
     id: panel
@@ -24,17 +24,14 @@ ColumnLayout {
         }
         return null
     }
-    property var list: []
+    // The shown playlist's rows as a list, made only when a script reads it.
+    readonly property alias list: shown.rows
     property int dropAt: -1
 
     function time(ms) {
         const s = Math.max(0, Math.floor(ms / 1000))
         const rest = s % 60
         return Math.floor(s / 60) + ":" + (rest < 10 ? "0" : "") + rest
-    }
-
-    function reload() {
-        list = Audio.tracks(sel)
     }
 
     function selIndex() {
@@ -46,15 +43,15 @@ ColumnLayout {
         return -1
     }
 
-    onSelChanged: reload()
-    Component.onCompleted: reload()
+    // Keyed by the tracks' ids and kept up to date by itself: a change of the playlist reaches
+    // only the rows of the tracks that changed.
+    AudioTrackRows {
+        id: shown
+        playlistId: panel.sel
+    }
 
     Connections {
         target: Audio
-        function onTracksChanged(playlistId) {
-            if (playlistId === panel.sel)
-                panel.reload()
-        }
         function onPlaylistImported(playlistId) {
             panel.sel = playlistId
         }
@@ -186,7 +183,7 @@ ColumnLayout {
                     Layout.preferredWidth: 46
                     primary: true
                     iconName: Audio.playing ? "pausa" : "play"
-                    enabled: Audio.trackId !== "" || panel.list.length > 0
+                    enabled: Audio.trackId !== "" || shown.count > 0
                     onClicked: {
                         if (Audio.trackId !== "")
                             Audio.toggle()
@@ -378,11 +375,9 @@ ColumnLayout {
             // Room for the drop bar above the first row.
             topMargin: 2
             boundsBehavior: Flickable.StopAtBounds
-            // Keyed by the tracks' ids: a list read again keeps the rows of the tracks that stay,
-            // and only a track that changed draws its row again.
-            model: KeyedRows {
-                rows: panel.list
-            }
+            // A playlist read again keeps the rows of the tracks that stay, and only a track that
+            // changed draws its row again.
+            model: shown
             ScrollBar.vertical: ScrollBar {}
 
             // The row before which something dropped at y (list coordinates) lands. A point in
@@ -584,7 +579,7 @@ ColumnLayout {
                 const at = tracks.indexAtY(drop.y)
                 const payload = UiState.dragPayload
                 if (drop.keys.indexOf(panel.dragKey) >= 0 && payload) {
-                    const from = panel.list.findIndex(t => t.id === payload.id)
+                    const from = shown.indexOfKey(payload.id)
                     // After the release: the new rows replace the row whose handle is still
                     // handling it.
                     const id = payload.id
@@ -605,7 +600,7 @@ ColumnLayout {
             objectName: "emptyText"
             anchors.centerIn: parent
             width: parent.width - 40
-            visible: panel.list.length === 0
+            visible: shown.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: panel.sel === ""

@@ -1,4 +1,5 @@
 #include "audio/audioservice.h"
+#include "audio/audiotrackrows.h"
 #include "media/linkedfiles.h"
 #include "model/savewatch.h"
 #include "output/settingscontroller.h"
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void removingThePlayingTrackStopsIt();
     void newTracksAreAbsoluteAndCleaned();
     void savesLandInOrderAndQuitWaitsForThem();
+    void trackRowsChangeOnlyWhereThePlaylistDid();
 
 private:
     // A service on the fake player, playing or not, with the settings' fade time.
@@ -769,6 +771,88 @@ void TestAudioService::savesLandInOrderAndQuitWaitsForThem()
     watch.retry();
     QVERIFY(!watch.failing());
     QCOMPARE(storedName(), QStringLiteral("Bloccato"));
+}
+
+void TestAudioService::trackRowsChangeOnlyWhereThePlaylistDid()
+{
+    AudioService *audio = withTracks(4, QStringLiteral("no"));
+    const QString p = QStringLiteral("p");
+    AudioTrackRows rows(audio, nullptr);
+    rows.setPlaylistId(p);
+    const auto keys = [&rows] {
+        QStringList out;
+        for (int i = 0; i < rows.count(); ++i)
+            out << rows.get(i).value(QStringLiteral("id")).toString();
+        return out.join(QLatin1Char(','));
+    };
+    QCOMPARE(keys(), QStringLiteral("t0,t1,t2,t3"));
+    QCOMPARE(rows.get(2).value(QStringLiteral("titolo")).toString(), QStringLiteral("Brano 2"));
+
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(&rows, &QAbstractItemModel::rowsMoved);
+    QSignalSpy listed(&rows, &AudioTrackRows::rowsChanged);
+    const auto notices = [&] {
+        const QString out = QStringLiteral("changed %1 inserted %2 removed %3 moved %4")
+                                .arg(changed.count())
+                                .arg(inserted.count())
+                                .arg(removed.count())
+                                .arg(moved.count());
+        changed.clear();
+        inserted.clear();
+        removed.clear();
+        moved.clear();
+        return out;
+    };
+
+    // Read again unchanged: nothing at all.
+    Q_EMIT audio->tracksChanged(p);
+    QCOMPARE(notices(), QStringLiteral("changed 0 inserted 0 removed 0 moved 0"));
+    QCOMPARE(listed.count(), 0);
+    // Another playlist's change is not this list's.
+    Q_EMIT audio->tracksChanged(QStringLiteral("altra"));
+    QCOMPARE(notices(), QStringLiteral("changed 0 inserted 0 removed 0 moved 0"));
+
+    audio->moveTrack(p, QStringLiteral("t2"), 0);
+    QCOMPARE(keys(), QStringLiteral("t2,t0,t1,t3"));
+    QCOMPARE(notices(), QStringLiteral("changed 0 inserted 0 removed 0 moved 1"));
+
+    audio->removeTrack(p, QStringLiteral("t3"));
+    QCOMPARE(keys(), QStringLiteral("t2,t0,t1"));
+    QCOMPARE(notices(), QStringLiteral("changed 0 inserted 0 removed 1 moved 0"));
+
+    const QString added = m_dir->filePath(QStringLiteral("brani/nuovo.mp3"));
+    writeAll(added, "audio");
+    audio->addFiles(p, QStringList{added}, 1);
+    QTRY_COMPARE(rows.count(), 4);
+    QCOMPARE(rows.get(1).value(QStringLiteral("titolo")).toString(), QStringLiteral("nuovo"));
+    QCOMPARE(notices(), QStringLiteral("changed 0 inserted 1 removed 0 moved 0"));
+
+    // A file gone: only its row changes, and it reads as missing.
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("brani/0.mp3"))));
+    Q_EMIT audio->tracksChanged(p);
+    QCOMPARE(keys(), QStringLiteral("t2,") + rows.get(1).value(QStringLiteral("id")).toString()
+                         + QStringLiteral(",t0,t1"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+    QVERIFY(rows.get(2).value(QStringLiteral("mancante")).toBool());
+    QVERIFY(!rows.get(3).value(QStringLiteral("mancante")).toBool());
+    QCOMPARE(notices(), QStringLiteral("changed 1 inserted 0 removed 0 moved 0"));
+
+    // The rows as a list are the service's tracks, each with its key.
+    const QVariantList list = rows.items();
+    const QVariantList tracks = audio->tracks(p);
+    QCOMPARE(list.size(), tracks.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QVariantMap map = list.at(i).toMap();
+        QCOMPARE(map.take(QStringLiteral("key")), map.value(QStringLiteral("id")));
+        QCOMPARE(map, tracks.at(i).toMap());
+    }
+
+    // A deleted playlist leaves no rows.
+    audio->deletePlaylist(p);
+    QCOMPARE(rows.count(), 0);
 }
 
 QTEST_MAIN(TestAudioService)

@@ -4,6 +4,7 @@
 // one object the start-up built.
 
 #include "audio/audioservice.h"
+#include "audio/audiotrackrows.h"
 #include "audio/timerservice.h"
 #include "remote/remoteserver.h"
 #include "remote/updateservice.h"
@@ -34,6 +35,14 @@ public:
     {
         return AudioService::create(qml, js);
     }
+};
+
+// One playlist's track rows, kept by themselves.
+struct AudioTrackRowsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AudioTrackRows)
+    QML_NAMED_ELEMENT(AudioTrackRows)
 };
 
 struct RemoteServerForeign
