@@ -150,7 +150,7 @@ void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &sna
         return;
     m_event = eventFromJson(snapshot);
     m_event.id = key;
-    m_library->saveEvent(m_event, false);
+    m_library->handOffJson(m_library->eventFile(key), eventToJson(m_event));
     Q_EMIT eventChanged();
 }
 
@@ -597,11 +597,14 @@ void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,
     const QJsonObject after = eventSnapshot();
     if (after == before)
         return;
-    // The snapshot is the stored form: made once for the undo step and the save.
+    // The snapshot is the stored form: made once for the undo step and the save. The GUI
+    // thread never waits for the disk: the synced write runs on the library's worker.
     if (m_event.id.isEmpty())
         m_library->saveEvent(m_event, m_deferSave);
+    else if (m_deferSave)
+        m_library->writeJson(m_library->eventFile(m_event.id), after, true);
     else
-        m_library->writeJson(m_library->eventFile(m_event.id), after, m_deferSave);
+        m_library->handOffJson(m_library->eventFile(m_event.id), after);
     push(EventSnapshot, m_event.id, before, after, text, mergeKey);
     Q_EMIT eventChanged();
 }
