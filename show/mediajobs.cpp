@@ -849,8 +849,12 @@ void MediaJobs::finishRelink(bool timedOut)
             if (!started)
                 job->ownWritten.store(true);
         };
-        const int changed
-            = m_context.document().replaceMediaRefs(found, tr("Ritrova i file mancanti"), handOff);
+        ShowDocument &document = m_context.document();
+        bool changed = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            &document, &ShowDocument::eventChanged, &document, [&changed] { changed = true; });
+        document.replaceMediaRefs(found, tr("Ritrova i file mancanti"), handOff);
+        QObject::disconnect(watch);
         Library &library = m_context.library();
         {
             const Library::LinkedBatch batch(library);
@@ -866,7 +870,7 @@ void MediaJobs::finishRelink(bool timedOut)
             }
         }
         // A changed event has rebuilt its lists already.
-        if (changed == 0 && m_hooks.rebuildSlides)
+        if (!changed && m_hooks.rebuildSlides)
             m_hooks.rebuildSlides();
         if (m_hooks.mediaChanged)
             m_hooks.mediaChanged();
