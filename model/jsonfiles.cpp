@@ -74,6 +74,12 @@ bool store(const QString &path, const QByteArray &bytes, const QDateTime *readTi
     return true;
 }
 
+// The document a rewrite gave, or the one its bytes hold when it gave none.
+QJsonObject documentOf(const QByteArray &bytes, const QJsonObject &given)
+{
+    return given.isEmpty() ? QJsonDocument::fromJson(bytes).object() : given;
+}
+
 } // namespace
 
 JsonFiles::~JsonFiles()
@@ -289,7 +295,7 @@ std::shared_ptr<JsonFiles::Handoff> JsonFiles::handOff(const QString &path, Rewr
         QByteArray bytes
             = QJsonDocument(m_failedWrites.value(path)).toJson(QJsonDocument::Indented);
         if (rewrite(&bytes, &object))
-            write(path, object, false);
+            write(path, documentOf(bytes, object), false);
         return {};
     }
     auto handoff = std::make_shared<Handoff>();
@@ -323,10 +329,11 @@ void JsonFiles::run(Handoff &handoff)
     QJsonObject object = handoff.object;
     if (handoff.rewrite) {
         {
+            // A file that cannot be read gives no bytes: a rewrite of its content leaves it
+            // alone, a whole new document is still written.
             QFile file(handoff.path);
-            if (!file.open(QIODevice::ReadOnly))
-                return;
-            bytes = file.readAll();
+            if (file.open(QIODevice::ReadOnly))
+                bytes = file.readAll();
         }
         if (!handoff.rewrite(&bytes, &object))
             return;
@@ -339,7 +346,7 @@ void JsonFiles::run(Handoff &handoff)
         handoff.modified = modificationTime(handoff.path);
     } else {
         handoff.error = error.isEmpty() ? tr("Scrittura non riuscita") : error;
-        handoff.object = object;
+        handoff.object = documentOf(bytes, object);
     }
 }
 

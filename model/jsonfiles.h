@@ -50,11 +50,13 @@ public:
     bool setAside(const QString &path) const;
     // Written (or handed over for flush() when deferred); false when refused or failed.
     bool write(const QString &path, const QJsonObject &object, bool deferred);
-    // A rewrite of one stored document made from its bytes on the disk. It is handed off here,
-    // run on any thread (run), and settled back here (settle); until then every read, write,
-    // retry or flush of the path runs it here first, so nothing reads or writes around it.
-    // Turns the file's bytes into the new document's, and gives the document they hold (kept
-    // for the retry when the write fails); false leaves the file as it is.
+    // A rewrite of one stored document made from its bytes on the disk (none when it cannot be
+    // read), or a whole new document. It is handed off here, run on any thread (run), and
+    // settled back here (settle); until then every read, write, retry or flush of the path runs
+    // it here first, so nothing reads or writes around it.
+    // Turns the file's bytes into the new document's, and may give the document they hold (kept
+    // for the retry when the write fails; read from the bytes then when it gave none); false
+    // leaves the file as it is.
     using Rewrite = std::function<bool(QByteArray *bytes, QJsonObject *object)>;
     struct Handoff
     {

@@ -326,6 +326,16 @@ bool Library::saveEvent(const EventData &event, bool deferred)
     return writeJson(eventFile(copy.id), eventToJson(copy), deferred);
 }
 
+std::shared_ptr<JsonFiles::Handoff> Library::handOffEventWrite(const EventData &event)
+{
+    // The event is copied: its lists are shared until the next edit changes them.
+    return m_files.handOff(eventFile(event.id), [event](QByteArray *bytes, QJsonObject *object) {
+        *object = eventToJson(event);
+        *bytes = QJsonDocument(*object).toJson(QJsonDocument::Indented);
+        return true;
+    });
+}
+
 EventData Library::loadEvent(const QString &id)
 {
     if (id.isEmpty())

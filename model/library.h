@@ -137,6 +137,8 @@ public:
     {
         return m_files.handOff(path, std::move(rewrite));
     }
+    // The event's whole write, made and synced on another thread: its JSON is built there too.
+    std::shared_ptr<JsonFiles::Handoff> handOffEventWrite(const EventData &event);
     int settleRewrite(const std::shared_ptr<JsonFiles::Handoff> &handoff)
     {
         return m_files.settle(handoff);
