@@ -195,6 +195,21 @@ void LinkedFiles::prefetch(const QStringList &paths)
         waitFor(toWait, kWaitMs);
 }
 
+void LinkedFiles::remember(const QHash<QString, qint64> &sizes)
+{
+    QMutexLocker lock(&m_hub->mutex);
+    Entry entry;
+    entry.known = true;
+    entry.exists = true;
+    entry.time = timeOf(m_hub->clock).toUTC();
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+        if (it.key().isEmpty() || it.value() < 0)
+            continue;
+        entry.size = it.value();
+        m_hub->answers.insert(it.key(), entry);
+    }
+}
+
 void LinkedFiles::recheck()
 {
     QStringList all;
@@ -302,21 +317,30 @@ void LinkedFiles::waitFor(const QStringList &paths, int ms)
 {
     QMutexLocker lock(&m_hub->mutex);
     const qint64 deadline = m_hub->now() + ms;
+    // While this thread waits, answers only come: the paths answered at the front are passed
+    // once, and each check stops at the first path still worth waiting for. Thousands of paths
+    // answered one by one then cost no pass over all of them per answer.
+    qsizetype first = 0;
     for (;;) {
         const qint64 now = m_hub->now();
         bool worthWaiting = false;
-        // Wake up no later than the moment a volume counts as stuck, not only at the deadline.
+        // Wake up no later than the moment the volume counts as stuck, not only at the deadline.
         qint64 wakeAt = deadline;
-        for (const QString &path : paths) {
+        for (qsizetype i = first; i < paths.size(); ++i) {
+            const QString &path = paths.at(i);
             const auto it = m_hub->answers.constFind(path);
-            if (it != m_hub->answers.constEnd() && it->known)
+            if (it != m_hub->answers.constEnd() && it->known) {
+                if (i == first)
+                    ++first;
                 continue;
+            }
             const qint64 since = m_hub->busy.value(volumeOf(path), 0);
             if (since != 0 && now - since >= ms)
                 continue;
             worthWaiting = true;
             if (since != 0)
                 wakeAt = qMin(wakeAt, since + ms);
+            break;
         }
         if (!worthWaiting || now >= deadline)
             return;

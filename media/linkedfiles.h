@@ -68,6 +68,9 @@ public:
     QList<bool> existAll(const QStringList &paths);
     qint64 size(const QString &path);
     void prefetch(const QStringList &paths);
+    // Answers seen elsewhere just now (a walk that listed the files), kept as if probed: path →
+    // size.
+    void remember(const QHash<QString, qint64> &sizes);
     void recheck();
     void setProbe(Probe probe);
 

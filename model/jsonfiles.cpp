@@ -74,12 +74,52 @@ bool store(const QString &path, const QByteArray &bytes, const QDateTime *readTi
     return true;
 }
 
+// The document a rewrite gave, or the one its bytes hold when it gave none.
+QJsonObject documentOf(const QByteArray &bytes, const QJsonObject &given)
+{
+    return given.isEmpty() ? QJsonDocument::fromJson(bytes).object() : given;
+}
+
 } // namespace
 
 JsonFiles::~JsonFiles()
 {
     for (const std::shared_ptr<Handoff> &handoff : std::as_const(m_handoffs))
         run(*handoff);
+}
+
+JsonFiles::JsonFiles(const JsonFiles &other)
+{
+    copyState(other);
+}
+
+JsonFiles &JsonFiles::operator=(const JsonFiles &other)
+{
+    if (this != &other) {
+        // What this one handed off is written and reported before its state is replaced.
+        completeAll();
+        copyState(other);
+    }
+    return *this;
+}
+
+void JsonFiles::copyState(const JsonFiles &other)
+{
+    m_clock = other.m_clock;
+    m_readTimes = other.m_readTimes;
+    m_failedWrites = other.m_failedWrites;
+    m_onWriteFailed = other.m_onWriteFailed;
+    m_onWriteCleared = other.m_onWriteCleared;
+    m_onWriteRefused = other.m_onWriteRefused;
+    m_deferredWrites = other.m_deferredWrites;
+    m_onDeferredWrite = other.m_onDeferredWrite;
+    m_handoffs = other.m_handoffs;
+}
+
+void JsonFiles::completeAll()
+{
+    while (!m_handoffs.isEmpty())
+        complete(m_handoffs.cbegin().key());
 }
 
 void JsonFiles::setClock(Clock clock)
@@ -204,9 +244,9 @@ bool JsonFiles::retry(const QString &path)
 
 int JsonFiles::flush()
 {
-    // Rewrites still running elsewhere finish here: nothing handed off is lost at the end.
-    while (!m_handoffs.isEmpty())
-        complete(m_handoffs.cbegin().key());
+    // Rewrites and writes still running elsewhere finish here: nothing handed off is lost at the
+    // end.
+    completeAll();
     int written = 0;
     while (!m_deferredWrites.isEmpty()) {
         const auto first = m_deferredWrites.begin();
@@ -222,9 +262,12 @@ int JsonFiles::flush()
 void JsonFiles::drop(const QString &path)
 {
     // A rewrite not started yet never starts; one being written is waited for and forgotten.
-    if (const std::shared_ptr<Handoff> handoff = m_handoffs.take(path)) {
+    for (std::shared_ptr<Handoff> handoff = m_handoffs.take(path); handoff;) {
         QMutexLocker lock(&handoff->mutex);
         handoff->ran = true;
+        std::shared_ptr<Handoff> before = std::move(handoff->before);
+        lock.unlock();
+        handoff = std::move(before);
     }
     m_deferredWrites.remove(path);
     clearFailed(path);
@@ -252,7 +295,7 @@ std::shared_ptr<JsonFiles::Handoff> JsonFiles::handOff(const QString &path, Rewr
         QByteArray bytes
             = QJsonDocument(m_failedWrites.value(path)).toJson(QJsonDocument::Indented);
         if (rewrite(&bytes, &object))
-            write(path, object, false);
+            write(path, documentOf(bytes, object), false);
         return {};
     }
     auto handoff = std::make_shared<Handoff>();
@@ -272,16 +315,29 @@ void JsonFiles::run(Handoff &handoff)
     if (handoff.ran)
         return;
     handoff.ran = true;
-    QByteArray bytes;
-    {
-        QFile file(handoff.path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        bytes = file.readAll();
+    if (handoff.before) {
+        // The earlier write lands first; the time it leaves on the file is our own, not a
+        // change from outside.
+        run(*handoff.before);
+        QMutexLocker earlier(&handoff.before->mutex);
+        if (handoff.before->changed && handoff.before->error.isEmpty()) {
+            handoff.known = true;
+            handoff.readTime = handoff.before->modified;
+        }
     }
-    QJsonObject object;
-    if (!handoff.rewrite(&bytes, &object))
-        return;
+    QByteArray bytes = handoff.bytes;
+    QJsonObject object = handoff.object;
+    if (handoff.rewrite) {
+        {
+            // A file that cannot be read gives no bytes: a rewrite of its content leaves it
+            // alone, a whole new document is still written.
+            QFile file(handoff.path);
+            if (file.open(QIODevice::ReadOnly))
+                bytes = file.readAll();
+        }
+        if (!handoff.rewrite(&bytes, &object))
+            return;
+    }
     handoff.changed = true;
     // The rewritten bytes are written as they are: the document was checked in them already.
     QString error;
@@ -290,7 +346,7 @@ void JsonFiles::run(Handoff &handoff)
         handoff.modified = modificationTime(handoff.path);
     } else {
         handoff.error = error.isEmpty() ? tr("Scrittura non riuscita") : error;
-        handoff.object = object;
+        handoff.object = documentOf(bytes, object);
     }
 }
 
@@ -321,6 +377,10 @@ int JsonFiles::apply(Handoff &handoff)
 {
     // Runs it here when no other thread has yet, or waits for the one file it is writing.
     run(handoff);
+    // An earlier write of the path settles first, so the newer outcome is the one that stays.
+    // Nothing else touches it once this one has run.
+    if (const std::shared_ptr<Handoff> before = std::exchange(handoff.before, nullptr))
+        apply(*before);
     QMutexLocker lock(&handoff.mutex);
     if (!handoff.changed)
         return 0;
@@ -335,4 +395,98 @@ int JsonFiles::apply(Handoff &handoff)
     lock.unlock();
     clearFailed(handoff.path);
     return 1;
+}
+
+bool JsonFiles::handOffWrite(const QString &path, const QJsonObject &object)
+{
+    // This newer document replaces a deferred one.
+    m_deferredWrites.remove(path);
+    const auto known = m_readTimes.constFind(path);
+    if (known != m_readTimes.constEnd() && known->isNull()) {
+        if (m_onWriteRefused)
+            m_onWriteRefused(path);
+        return false;
+    }
+    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+
+    std::shared_ptr<Handoff> before;
+    const auto pending = m_handoffs.constFind(path);
+    if (pending != m_handoffs.cend()) {
+        const std::shared_ptr<Handoff> earlier = pending.value();
+        // Never waits: a write being made is followed, never joined.
+        if (earlier->mutex.tryLock()) {
+            const bool started = earlier->ran;
+            if (!started && !earlier->rewrite) {
+                // Not started yet: it writes this newer document instead.
+                earlier->bytes = std::move(bytes);
+                earlier->object = object;
+                earlier->mutex.unlock();
+                return true;
+            }
+            earlier->mutex.unlock();
+            if (started)
+                complete(path); // written already: settling it does not touch the disk
+            else
+                before = earlier;
+        } else {
+            before = earlier;
+        }
+    }
+
+    auto handoff = std::make_shared<Handoff>();
+    handoff->path = path;
+    handoff->bytes = std::move(bytes);
+    handoff->object = object;
+    const auto time = m_readTimes.constFind(path);
+    handoff->known = time != m_readTimes.constEnd();
+    if (handoff->known)
+        handoff->readTime = *time;
+    handoff->stamp = stamp();
+    handoff->before = std::move(before);
+    m_handoffs.insert(path, handoff);
+
+    if (!m_worker)
+        m_worker = std::make_unique<Worker>();
+    QObject *context = &m_worker->context;
+    m_worker->pool.start([this, context, handoff] {
+        run(*handoff);
+        // Back on the owner's thread; dropped when these files are gone.
+        QMetaObject::invokeMethod(
+            context, [this, handoff] { landed(handoff); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void JsonFiles::landed(const std::shared_ptr<Handoff> &handoff)
+{
+    // Settled already, or an earlier write that settles with the newer one that follows it.
+    const auto it = m_handoffs.constFind(handoff->path);
+    if (it == m_handoffs.cend() || it.value() != handoff)
+        return;
+    m_handoffs.erase(it);
+    apply(*handoff);
+}
+
+int JsonFiles::handOffDeferred()
+{
+    int count = 0;
+    while (!m_deferredWrites.isEmpty()) {
+        const auto first = m_deferredWrites.begin();
+        const QString path = first.key();
+        const QJsonObject object = first.value();
+        m_deferredWrites.erase(first);
+        handOffWrite(path, object);
+        ++count;
+    }
+    return count;
+}
+
+bool JsonFiles::pendingBytes(const QString &path, QByteArray *bytes) const
+{
+    const auto it = m_handoffs.constFind(path);
+    // Only this thread changes a write's bytes.
+    if (it == m_handoffs.cend() || it.value()->rewrite)
+        return false;
+    *bytes = it.value()->bytes;
+    return true;
 }

@@ -8,7 +8,9 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -24,10 +26,13 @@ class JsonFiles
 
 public:
     JsonFiles() = default;
-    // Rewrites handed off and not settled run to their end first.
+    // Rewrites and writes handed off and not settled run to their end first.
     ~JsonFiles();
-    JsonFiles(const JsonFiles &) = default;
-    JsonFiles &operator=(const JsonFiles &) = default;
+    // A copy shares the handoffs under way, but not the worker thread: what this one handed off
+    // lands here.
+    JsonFiles(const JsonFiles &other);
+    // Settles what this one handed off before taking the other's state.
+    JsonFiles &operator=(const JsonFiles &other);
 
     using FailedCallback = std::function<void(const QString &path, const QString &error)>;
     using PathCallback = std::function<void(const QString &path)>;
@@ -45,20 +50,27 @@ public:
     bool setAside(const QString &path) const;
     // Written (or handed over for flush() when deferred); false when refused or failed.
     bool write(const QString &path, const QJsonObject &object, bool deferred);
-    // A rewrite of one stored document made from its bytes on the disk. It is handed off here,
-    // run on any thread (run), and settled back here (settle); until then every read, write,
-    // retry or flush of the path runs it here first, so nothing reads or writes around it.
-    // Turns the file's bytes into the new document's, and gives the document they hold (kept
-    // for the retry when the write fails); false leaves the file as it is.
+    // A rewrite of one stored document made from its bytes on the disk (none when it cannot be
+    // read), or a whole new document. It is handed off here, run on any thread (run), and
+    // settled back here (settle); until then every read, write, retry or flush of the path runs
+    // it here first, so nothing reads or writes around it.
+    // Turns the file's bytes into the new document's, and may give the document they hold (kept
+    // for the retry when the write fails; read from the bytes then when it gave none); false
+    // leaves the file as it is.
     using Rewrite = std::function<bool(QByteArray *bytes, QJsonObject *object)>;
     struct Handoff
     {
         QString path;
+        // Empty for a write (handOffWrite): then bytes and object are the document.
         Rewrite rewrite;
+        QByteArray bytes;
         // The modification time of the last read or write, when there was one.
         bool known = false;
         QDateTime readTime;
         QString stamp;
+        // The same path's earlier handoff, still being written when this one was made: it lands
+        // first, and this one starts from the time it left on the file.
+        std::shared_ptr<Handoff> before;
 
         QMutex mutex;
         // Guarded by the mutex.
@@ -79,6 +91,19 @@ public:
     bool hasHandoffs() const { return !m_handoffs.isEmpty(); }
     // Runs and settles the path's handed-off rewrite here, if there is one.
     void complete(const QString &path);
+
+    // A write whose disk work (the atomic write, its sync and rename) runs on this files' own
+    // worker thread, so the caller never waits for the disk; the document is serialised here.
+    // Writes land in the order they were handed off, and settle back on this thread by
+    // themselves (a failure shown and kept for its retry like any failed write), or earlier
+    // when a read, write, retry or flush of the path needs them. A newer write of a path whose
+    // write has not started replaces it. False only when the file is read-only.
+    bool handOffWrite(const QString &path, const QJsonObject &object);
+    // Hands every deferred write to the worker thread; how many there were.
+    int handOffDeferred();
+    // The bytes of the path's handed-off write still under way: what the file is about to
+    // hold. False when there is none.
+    bool pendingBytes(const QString &path, QByteArray *bytes) const;
 
     // Writes the path's failed JSON again; true when nothing is pending any more.
     bool retry(const QString &path);
@@ -109,6 +134,9 @@ private:
     bool fail(const QString &path, const QJsonObject &object, const QString &error);
     int apply(Handoff &handoff);
     void clearFailed(const QString &path);
+    void landed(const std::shared_ptr<Handoff> &handoff);
+    void completeAll();
+    void copyState(const JsonFiles &other);
 
     Clock m_clock;
     // Per path, the modification time seen at the last read or write; null: read-only.
@@ -121,6 +149,16 @@ private:
     // Newest JSON handed over per path, written by flush() in path order.
     QMap<QString, QJsonObject> m_deferredWrites;
     std::function<void()> m_onDeferredWrite;
-    // Rewrites handed off and not settled yet.
+    // Rewrites and writes handed off and not settled yet; the newest per path.
     QHash<QString, std::shared_ptr<Handoff>> m_handoffs;
+    // The thread handed-off writes run on, made with the first one. One thread, so writes land
+    // in the order they were handed off; the context lives on the owner's thread and takes
+    // their outcomes back there, and posted outcomes die with it.
+    struct Worker
+    {
+        QObject context;
+        QThreadPool pool;
+        Worker() { pool.setMaxThreadCount(1); }
+    };
+    std::unique_ptr<Worker> m_worker;
 };

@@ -199,9 +199,25 @@ QStringList Library::eventIds() const
     const QFileInfoList files = newestFirst(jsonFiles(m_root + QLatin1Char('/') + eventsFolder));
     QStringList ids;
     ids.reserve(files.size());
-    for (const QFileInfo &file : files)
-        ids.append(file.completeBaseName());
-    return ids;
+    QStringList writing;
+    QByteArray pending;
+    for (const QFileInfo &file : files) {
+        // A write under way gives its file the newest time as soon as it lands.
+        if (m_files.hasHandoffs() && m_files.pendingBytes(file.filePath(), &pending))
+            writing.append(file.completeBaseName());
+        else
+            ids.append(file.completeBaseName());
+    }
+    return writing + ids;
+}
+
+QByteArray Library::eventBytes(const QString &id) const
+{
+    QByteArray bytes;
+    if (m_files.pendingBytes(eventFile(id), &bytes))
+        return bytes;
+    QFile file(eventFile(id));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QList<std::pair<QString, QString>> Library::eventNames() const
@@ -212,13 +228,10 @@ QList<std::pair<QString, QString>> Library::eventNames() const
     for (const QString &id : ids) {
         // Read straight from the file: readJson would move a damaged one aside.
         QString name = id;
-        QFile file(eventFile(id));
-        if (file.open(QIODevice::ReadOnly)) {
-            const QJsonValue stored
-                = QJsonDocument::fromJson(file.readAll()).object().value(Keys::name);
-            if (stored.isString())
-                name = stored.toString();
-        }
+        const QJsonValue stored
+            = QJsonDocument::fromJson(eventBytes(id)).object().value(Keys::name);
+        if (stored.isString())
+            name = stored.toString();
         names.append({id, name});
     }
     return names;
@@ -311,6 +324,16 @@ bool Library::saveEvent(const EventData &event, bool deferred)
     if (copy.id.isEmpty())
         copy.id = uniqueId(copy.nome, eventsFolder);
     return writeJson(eventFile(copy.id), eventToJson(copy), deferred);
+}
+
+std::shared_ptr<JsonFiles::Handoff> Library::handOffEventWrite(const EventData &event)
+{
+    // The event is copied: its lists are shared until the next edit changes them.
+    return m_files.handOff(eventFile(event.id), [event](QByteArray *bytes, QJsonObject *object) {
+        *object = eventToJson(event);
+        *bytes = QJsonDocument(*object).toJson(QJsonDocument::Indented);
+        return true;
+    });
 }
 
 EventData Library::loadEvent(const QString &id)

@@ -56,10 +56,14 @@ public:
 
     // Opening, the folder layout and the documents of the library.
     bool open(const QString &path);
+    // Newest first; an event whose write is under way is the newest.
     QStringList eventIds() const;
     // Id and stored name ("nome", the id when there is none) of every event, in eventIds()
     // order; read straight from the files, so a listing never moves a damaged file aside.
     QList<std::pair<QString, QString>> eventNames() const;
+    // An event's file as it is stored, or as its write under way leaves it; empty when it
+    // cannot be read.
+    QByteArray eventBytes(const QString &id) const;
     QList<const SongData *> songs() const;
     // Changes whenever songs() gives another list (a song saved or removed, another collation
     // locale); never 0.
@@ -120,6 +124,12 @@ public:
     {
         m_files.setOnDeferredWrite(std::move(deferred));
     }
+    // The write's disk work on the files' worker thread (see JsonFiles::handOffWrite).
+    bool handOffJson(const QString &path, const QJsonObject &object)
+    {
+        return m_files.handOffWrite(path, object);
+    }
+    int handOffDeferred() { return m_files.handOffDeferred(); }
     bool retryPendingWrite(const QString &path) { return m_files.retry(path); }
     // A stored document rewritten on another thread through the safe JSON files (see JsonFiles).
     std::shared_ptr<JsonFiles::Handoff> handOffRewrite(const QString &path,
@@ -127,6 +137,8 @@ public:
     {
         return m_files.handOff(path, std::move(rewrite));
     }
+    // The event's whole write, made and synced on another thread: its JSON is built there too.
+    std::shared_ptr<JsonFiles::Handoff> handOffEventWrite(const EventData &event);
     int settleRewrite(const std::shared_ptr<JsonFiles::Handoff> &handoff)
     {
         return m_files.settle(handoff);

@@ -125,12 +125,17 @@ void ShowDocument::push(Kind kind, const QString &key, const QJsonObject &before
 {
     if (before == after)
         return;
+    pushCommand(new SnapshotCommand(text, this, kind, key, before, after, mergeKey));
+}
+
+void ShowDocument::pushCommand(QUndoCommand *command)
+{
     // Opening the group on the stack drops the redo history, so it waits for a real step.
     if (m_macroText && !m_macroOpen) {
         m_undoStack.beginMacro(*m_macroText);
         m_macroOpen = true;
     }
-    m_undoStack.push(new SnapshotCommand(text, this, kind, key, before, after, mergeKey));
+    m_undoStack.push(command);
 }
 
 void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &snapshot)
@@ -150,7 +155,34 @@ void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &sna
         return;
     m_event = eventFromJson(snapshot);
     m_event.id = key;
-    m_library->saveEvent(m_event, false);
+    m_library->handOffJson(m_library->eventFile(key), eventToJson(m_event));
+    Q_EMIT eventChanged();
+}
+
+void ShowDocument::restoreMediaPaths(const QString &key, const QList<MediaPathChange> &changes,
+                                     bool forward)
+{
+    if (m_event.id.isEmpty() || key != m_event.id)
+        return;
+    for (const MediaPathChange &change : changes) {
+        if (change.day < 0 || change.day >= m_event.giorni.size())
+            continue;
+        EventDay &day = m_event.giorni[change.day];
+        if (change.rundown < 0 || change.rundown >= day.scalette.size())
+            continue;
+        Scaletta &rundown = day.scalette[change.rundown];
+        if (change.element < 0 || change.element >= rundown.elementi.size())
+            continue;
+        EventElement &block = rundown.elementi[change.element];
+        if (change.slide < 0 || change.slide >= block.slide.size())
+            continue;
+        FreeSlide &slide = block.slide[change.slide];
+        // The history puts the event back as the step left it; a slide that differs is not
+        // the step's.
+        if (slide.media == (forward ? change.before : change.after))
+            slide.media = forward ? change.after : change.before;
+    }
+    m_library->handOffJson(m_library->eventFile(m_event.id), eventToJson(m_event));
     Q_EMIT eventChanged();
 }
 
@@ -402,26 +434,49 @@ void ShowDocument::renameElement(int index, const QString &uid, const QString &t
     recordEvent(before, tr("Rinomina blocco"));
 }
 
-int ShowDocument::replaceMediaRefs(const QHash<QString, QString> &paths, const QString &text)
+int ShowDocument::replaceMediaRefs(const QHash<QString, QString> &paths, const QString &text,
+                                   const HandOff &handOff)
 {
     const QStringList used = mediaRefs();
     const int count = int(std::count_if(used.cbegin(), used.cend(),
                                         [&](const QString &path) { return paths.contains(path); }));
     if (count == 0 || m_event.id.isEmpty())
         return count;
-    const QJsonObject before = eventSnapshot();
-    for (EventDay &day : m_event.giorni) {
-        for (Scaletta &rundown : day.scalette) {
-            for (EventElement &block : rundown.elementi) {
-                for (FreeSlide &slide : block.slide) {
-                    const auto found = paths.constFind(slide.media);
-                    if (found != paths.cend())
-                        slide.media = found.value();
+    // Thousands of slides may change at once: the step keeps only them, so neither snapshots of
+    // the whole event nor their comparison are made.
+    QList<MediaPathChange> changes;
+    for (int d = 0; d < m_event.giorni.size(); ++d) {
+        EventDay &day = m_event.giorni[d];
+        for (int r = 0; r < day.scalette.size(); ++r) {
+            Scaletta &rundown = day.scalette[r];
+            for (int e = 0; e < rundown.elementi.size(); ++e) {
+                EventElement &block = rundown.elementi[e];
+                for (int i = 0; i < block.slide.size(); ++i) {
+                    const QString &media = block.slide.at(i).media;
+                    const auto found = paths.constFind(media);
+                    if (found == paths.cend() || found.value() == media)
+                        continue;
+                    changes.append({d, r, e, i, media, found.value()});
+                    block.slide[i].media = found.value();
                 }
             }
         }
     }
-    recordEvent(before, text);
+    if (changes.isEmpty())
+        return count;
+    const QString path = m_library->eventFile(m_event.id);
+    const JsonFiles &files = m_library->files();
+    // A read-only event is refused by the ordinary write, which tells so.
+    const bool readOnly = files.hasReadTime(path) && files.readTime(path).isNull();
+    std::shared_ptr<JsonFiles::Handoff> written;
+    if (handOff && !m_deferSave && !readOnly)
+        written = m_library->handOffEventWrite(m_event);
+    else
+        m_library->saveEvent(m_event, m_deferSave);
+    if (written)
+        handOff(written);
+    pushCommand(new MediaPathsCommand(text, this, m_event.id, std::move(changes)));
+    Q_EMIT eventChanged();
     return count;
 }
 
@@ -597,11 +652,14 @@ void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,
     const QJsonObject after = eventSnapshot();
     if (after == before)
         return;
-    // The snapshot is the stored form: made once for the undo step and the save.
+    // The snapshot is the stored form: made once for the undo step and the save. The GUI
+    // thread never waits for the disk: the synced write runs on the library's worker.
     if (m_event.id.isEmpty())
         m_library->saveEvent(m_event, m_deferSave);
+    else if (m_deferSave)
+        m_library->writeJson(m_library->eventFile(m_event.id), after, true);
     else
-        m_library->writeJson(m_library->eventFile(m_event.id), after, m_deferSave);
+        m_library->handOffJson(m_library->eventFile(m_event.id), after);
     push(EventSnapshot, m_event.id, before, after, text, mergeKey);
     Q_EMIT eventChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/jsonfiles.h"
 #include "model/records.h"
 
 #include <QHash>
@@ -11,13 +12,28 @@
 #include <QUndoStack>
 #include <QVariantMap>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class Library;
+class QUndoCommand;
+
+// A slide whose media path a step changed, by its place in the open event.
+struct MediaPathChange
+{
+    int day = 0;
+    int rundown = 0;
+    int element = 0;
+    int slide = 0;
+    QString before;
+    QString after;
+};
 
 // The one event open for editing, and the undo history of every change made to it and to the
-// library's songs. Each edit is one step holding whole snapshots from before and after it; the
-// event and the history are read-only outside, so no change skips the history or the write.
+// library's songs. Each edit is one step holding whole snapshots from before and after it (a
+// change of media paths holds only the slides it changed); the event and the history are
+// read-only outside, so no change skips the history or the write.
 class ShowDocument : public QObject
 {
     Q_OBJECT
@@ -53,6 +69,9 @@ public:
     void push(Kind kind, const QString &key, const QJsonObject &before, const QJsonObject &after,
               const QString &text, const QString &mergeKey);
     void restore(Kind kind, const QString &key, const QJsonObject &snapshot);
+    // Undo (forward false) or redo of a media paths step: only its slides change, then the
+    // event is written.
+    void restoreMediaPaths(const QString &key, const QList<MediaPathChange> &changes, bool forward);
 
     // Edits of the open event.
     void renameEvent(const QString &name);
@@ -75,7 +94,14 @@ public:
     void setFreeSlide(int index, const QString &uid, const QString &slideId, const QString &text,
                       const QVariantMap &style, const QString &mergeKey);
     void renameElement(int index, const QString &uid, const QString &title);
-    int replaceMediaRefs(const QHash<QString, QString> &paths, const QString &text);
+    // New paths in place of old ones in the free slides, one step with the text that keeps
+    // only the slides it changed; returns how many of the paths the event uses. With handOff
+    // given, the event's write is handed to it before the change is announced, to run on
+    // another thread and be settled through the library; it is not called when the write was
+    // made here.
+    using HandOff = std::function<void(const std::shared_ptr<JsonFiles::Handoff> &write)>;
+    int replaceMediaRefs(const QHash<QString, QString> &paths, const QString &text,
+                         const HandOff &handOff = {});
     QStringList mediaRefs() const;
 
     // Edits of library songs.
@@ -102,6 +128,7 @@ private:
     QJsonObject eventSnapshot() const;
     void recordEvent(const QJsonObject &before, const QString &text,
                      const QString &mergeKey = QString());
+    void pushCommand(QUndoCommand *command);
 
     bool m_deferSave = false;
     // The text of the group begun by beginMacro(), opened on the stack with its first step.

@@ -42,3 +42,24 @@ bool SnapshotCommand::mergeWith(const QUndoCommand *other)
     after = newer->after;
     return true;
 }
+
+MediaPathsCommand::MediaPathsCommand(const QString &text, ShowDocument *document,
+                                     const QString &key, QList<MediaPathChange> changes)
+    : QUndoCommand(text), document(document), key(key), changes(std::move(changes))
+{ }
+
+MediaPathsCommand::~MediaPathsCommand() = default;
+
+void MediaPathsCommand::undo()
+{
+    document->restoreMediaPaths(key, changes, false);
+}
+
+void MediaPathsCommand::redo()
+{
+    if (firstRedo) {
+        firstRedo = false;
+        return;
+    }
+    document->restoreMediaPaths(key, changes, true);
+}

@@ -3,6 +3,7 @@
 #include "model/showdocument.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QUndoCommand>
 
@@ -28,5 +29,24 @@ public:
     // Empty: the step never merges.
     QString mergeKey;
     // The change was made and written before the push; the stack's first redo must not repeat it.
+    bool firstRedo = true;
+};
+
+// One step that put other media paths into slides of the open event: only those slides, by place,
+// with their paths before and after. Neither the whole event nor its JSON is kept or compared.
+class MediaPathsCommand : public QUndoCommand
+{
+public:
+    MediaPathsCommand(const QString &text, ShowDocument *document, const QString &key,
+                      QList<MediaPathChange> changes);
+    ~MediaPathsCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+    ShowDocument *document;
+    QString key;
+    QList<MediaPathChange> changes;
+    // As in SnapshotCommand: the change was made and written before the push.
     bool firstRedo = true;
 };

@@ -19,8 +19,11 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <limits>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -44,15 +47,46 @@ qint64 beatOf(const QElapsedTimer &clock)
 // The name of the folder that holds a path, as the path writes it.
 QString parentName(const QString &path)
 {
-    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'));
-    return parts.size() >= 2 ? parts.at(parts.size() - 2) : QString();
+    const QString cleaned = QDir::cleanPath(path);
+    const qsizetype last = cleaned.lastIndexOf(QLatin1Char('/'));
+    if (last <= 0)
+        return {};
+    const qsizetype before = cleaned.lastIndexOf(QLatin1Char('/'), last - 1);
+    return cleaned.mid(before + 1, last - before - 1);
 }
 
-// A path as an event file writes it: the quoted, escaped JSON string.
+// Where the JSON string literal that opens at text[from] ends (its closing quote); -1 when the
+// text ends first.
+qsizetype literalEnd(const QByteArray &text, qsizetype from)
+{
+    qsizetype end = from + 1;
+    while (end < text.size() && text.at(end) != '"')
+        end += text.at(end) == '\\' ? 2 : 1;
+    return end < text.size() ? end : -1;
+}
+
+// A path as an event file writes it: the quoted, escaped JSON string. Qt's writer escapes only
+// the quote, the backslash and control characters and writes the rest as UTF-8; a path with a
+// control character or a lone surrogate is left to it.
 QByteArray jsonLiteral(const QString &path)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{path}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    const bool plain = std::none_of(path.cbegin(), path.cend(),
+                                    [](QChar c) { return c.unicode() < 0x20 || c.isSurrogate(); });
+    if (!plain) {
+        const QByteArray array = QJsonDocument(QJsonArray{path}).toJson(QJsonDocument::Compact);
+        return array.mid(1, array.size() - 2);
+    }
+    const QByteArray utf8 = path.toUtf8();
+    QByteArray literal;
+    literal.reserve(utf8.size() + 8);
+    literal.append('"');
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\')
+            literal.append('\\');
+        literal.append(c);
+    }
+    literal.append('"');
+    return literal;
 }
 
 // The old and new paths of a map as event files write them.
@@ -69,19 +103,29 @@ QHash<QByteArray, QByteArray> jsonLiterals(const QHash<QString, QString> &paths)
 // literal that only begins like one stays as it is.
 QByteArray replaceLiterals(const QByteArray &text, const QHash<QByteArray, QByteArray> &literals)
 {
+    // Most literals of a file (its keys, kinds, ids) are shorter than any path: never looked up.
+    qsizetype shortest = std::numeric_limits<qsizetype>::max();
+    qsizetype longest = 0;
+    for (auto it = literals.cbegin(); it != literals.cend(); ++it) {
+        shortest = qMin(shortest, it.key().size());
+        longest = qMax(longest, it.key().size());
+    }
     QByteArray out;
     qsizetype copied = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         if (text.at(i) != '"')
             continue;
-        qsizetype end = i + 1;
-        while (end < size && text.at(end) != '"')
-            end += text.at(end) == '\\' ? 2 : 1;
-        if (end >= size)
+        const qsizetype end = literalEnd(text, i);
+        if (end < 0)
             break;
+        const qsizetype length = end + 1 - i;
+        if (length < shortest || length > longest) {
+            i = end;
+            continue;
+        }
         const auto found
-            = literals.constFind(QByteArray::fromRawData(text.constData() + i, end + 1 - i));
+            = literals.constFind(QByteArray::fromRawData(text.constData() + i, length));
         if (found != literals.cend()) {
             if (out.isEmpty())
                 out.reserve(size + 256);
@@ -97,8 +141,252 @@ QByteArray replaceLiterals(const QByteArray &text, const QHash<QByteArray, QByte
     return out;
 }
 
+// A check of JSON text that builds nothing: the parse of a whole event costs many times more than
+// its rewrite. It accepts only the plainest JSON, a subset of what Qt's parser reads (no "\u"
+// escapes, exponents, very long numbers, deep nesting or byte order mark; strict UTF-8); anything
+// else is left to the full parse.
+class PlainJson
+{
+public:
+    explicit PlainJson(const QByteArray &text)
+        : m_p(text.constData()), m_end(text.constData() + text.size())
+    { }
+
+    // True when the text is plainly one JSON object; its top-level "formato" string (empty when
+    // it has none, or one of another type) goes to the tag.
+    bool object(QString *tag)
+    {
+        space();
+        if (!at('{') || !members(true))
+            return false;
+        space();
+        if (m_p != m_end || m_tags > 1)
+            return false;
+        *tag = QString::fromUtf8(m_tag);
+        return true;
+    }
+
+private:
+    static constexpr int kMaxDepth = 256;
+    static constexpr qsizetype kMaxNumber = 300;
+
+    bool at(char c) const { return m_p < m_end && *m_p == c; }
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+    void space()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+    }
+
+    // At the opening brace.
+    bool members(bool top)
+    {
+        if (++m_depth > kMaxDepth)
+            return false;
+        ++m_p;
+        space();
+        if (at('}')) {
+            ++m_p;
+            --m_depth;
+            return true;
+        }
+        for (;;) {
+            const char *key = m_p + 1;
+            if (!at('"') || !string())
+                return false;
+            const bool tagKey = top && m_p - 1 - key == 7 && std::memcmp(key, "formato", 7) == 0;
+            space();
+            if (!at(':'))
+                return false;
+            ++m_p;
+            space();
+            if (tagKey) {
+                ++m_tags;
+                m_tag.clear();
+                if (at('"')) {
+                    const char *from = m_p + 1;
+                    if (!string())
+                        return false;
+                    m_tag = QByteArray(from, m_p - 1 - from);
+                    if (m_tag.contains('\\'))
+                        return false;
+                } else if (!value()) {
+                    return false;
+                }
+            } else if (!value()) {
+                return false;
+            }
+            space();
+            if (at(',')) {
+                ++m_p;
+                space();
+                continue;
+            }
+            if (!at('}'))
+                return false;
+            ++m_p;
+            --m_depth;
+            return true;
+        }
+    }
+
+    // At the opening bracket.
+    bool elements()
+    {
+        if (++m_depth > kMaxDepth)
+            return false;
+        ++m_p;
+        space();
+        if (at(']')) {
+            ++m_p;
+            --m_depth;
+            return true;
+        }
+        for (;;) {
+            if (!value())
+                return false;
+            space();
+            if (at(',')) {
+                ++m_p;
+                space();
+                continue;
+            }
+            if (!at(']'))
+                return false;
+            ++m_p;
+            --m_depth;
+            return true;
+        }
+    }
+
+    bool value()
+    {
+        if (m_p >= m_end)
+            return false;
+        switch (*m_p) {
+        case '{':
+            return members(false);
+        case '[':
+            return elements();
+        case '"':
+            return string();
+        case 't':
+            return word("true", 4);
+        case 'f':
+            return word("false", 5);
+        case 'n':
+            return word("null", 4);
+        default:
+            return number();
+        }
+    }
+
+    bool word(const char *text, qsizetype size)
+    {
+        if (m_end - m_p < size || std::memcmp(m_p, text, size_t(size)) != 0)
+            return false;
+        m_p += size;
+        return true;
+    }
+
+    // Integers and decimals only; what follows must be there.
+    bool number()
+    {
+        const char *start = m_p;
+        if (at('-'))
+            ++m_p;
+        if (at('0')) {
+            ++m_p;
+        } else {
+            if (m_p >= m_end || *m_p < '1' || *m_p > '9')
+                return false;
+            while (m_p < m_end && digit(*m_p))
+                ++m_p;
+        }
+        if (at('.')) {
+            ++m_p;
+            const char *fraction = m_p;
+            while (m_p < m_end && digit(*m_p))
+                ++m_p;
+            if (m_p == fraction)
+                return false;
+        }
+        return m_p < m_end && *m_p != 'e' && *m_p != 'E' && m_p - start <= kMaxNumber;
+    }
+
+    // At the opening quote; ends after the closing one.
+    bool string()
+    {
+        ++m_p;
+        while (m_p < m_end) {
+            const auto c = uchar(*m_p);
+            if (c == '"') {
+                ++m_p;
+                return true;
+            }
+            if (c < 0x20)
+                return false;
+            if (c == '\\') {
+                if (m_end - m_p < 2 || m_p[1] == 0 || !std::strchr("\"\\/bfnrt", m_p[1]))
+                    return false;
+                m_p += 2;
+                continue;
+            }
+            if (c < 0x80) {
+                ++m_p;
+                continue;
+            }
+            if (!utf8())
+                return false;
+        }
+        return false;
+    }
+
+    // One multi-byte character, strictly: no overlong forms, surrogates or noncharacters.
+    bool utf8()
+    {
+        const auto lead = uchar(*m_p);
+        int size = 0;
+        char32_t code = 0;
+        if ((lead & 0xe0) == 0xc0) {
+            size = 2;
+            code = lead & 0x1f;
+        } else if ((lead & 0xf0) == 0xe0) {
+            size = 3;
+            code = lead & 0x0f;
+        } else if ((lead & 0xf8) == 0xf0) {
+            size = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (m_end - m_p < size)
+            return false;
+        for (int k = 1; k < size; ++k) {
+            const auto next = uchar(m_p[k]);
+            if ((next & 0xc0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3f);
+        }
+        static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[size] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)
+            || (code >= 0xfdd0 && code <= 0xfdef) || (code & 0xfffe) == 0xfffe)
+            return false;
+        m_p += size;
+        return true;
+    }
+
+    const char *m_p;
+    const char *m_end;
+    int m_depth = 0;
+    int m_tags = 0;
+    QByteArray m_tag;
+};
+
 // One stored event's bytes with the new paths where the old ones are whole string values; false
-// when nothing changed, or when the file must stay as it is.
+// when nothing changed, or when the file must stay as it is. The document is parsed only when the
+// plain check cannot answer; the object is left empty otherwise.
 bool rewrittenEvent(QByteArray *bytes, const QHash<QByteArray, QByteArray> &literals,
                     QJsonObject *object)
 {
@@ -106,13 +394,16 @@ bool rewrittenEvent(QByteArray *bytes, const QHash<QByteArray, QByteArray> &lite
     if (changed.constData() == bytes->constData() || changed == *bytes)
         return false;
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(changed, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    *object = document.object();
+    QString tag;
+    if (!PlainJson(changed).object(&tag)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(changed, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            return false;
+        *object = document.object();
+        tag = object->value(Formats::key).toString();
+    }
     // A newer version's event is only read, as everywhere in the library.
-    const QString tag = object->value(Formats::key).toString();
     if (Formats::kind(tag) == Formats::kind(Formats::event)
         && Formats::version(tag) > Formats::version(Formats::event))
         return false;
@@ -190,12 +481,26 @@ void MediaJobs::RelinkJob::work()
         if (hook)
             hook(path);
         const QString name = it.fileName();
+        if (!names.contains(name))
+            continue;
+        const qint64 size = it.fileInfo().size();
         QMutexLocker lock(&mutex);
-        const auto found = candidates.find(name);
-        if (found != candidates.end())
-            found->append(path);
+        candidates[name].append(path);
+        sizes.insert(path, size);
     }
     done.store(true);
+    if (waker)
+        waker->pollRelink();
+}
+
+void MediaJobs::Waker::pollRelink()
+{
+    QMutexLocker lock(&mutex);
+    if (!owner)
+        return;
+    MediaJobs *target = owner;
+    QMetaObject::invokeMethod(
+        &target->m_relinkPoll, [target] { target->pollRelink(); }, Qt::QueuedConnection);
 }
 
 void MediaJobs::CollectJob::beat(Volume &volume) const
@@ -369,8 +674,12 @@ bool MediaJobs::CollectJob::copy(Volume &volume, const QString &volumeKey, const
 }
 
 MediaJobs::MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks)
-    : m_context(context), m_linkedFiles(linkedFiles), m_hooks(std::move(hooks))
+    : m_context(context),
+      m_linkedFiles(linkedFiles),
+      m_hooks(std::move(hooks)),
+      m_waker(std::make_shared<Waker>())
 {
+    m_waker->owner = this;
     m_relinkPoll.setInterval(kPollMs);
     QObject::connect(&m_relinkPoll, &QTimer::timeout, &m_relinkPoll, [this] { pollRelink(); });
     m_collectPoll.setInterval(kPollMs);
@@ -379,12 +688,18 @@ MediaJobs::MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks
 
 MediaJobs::~MediaJobs()
 {
+    {
+        QMutexLocker lock(&m_waker->mutex);
+        m_waker->owner = nullptr;
+    }
     // The detached workers keep their jobs; told to stop, they end at their next check.
     if (m_relinkJob) {
         m_relinkJob->cancel.store(true);
         // Other events' files being rewritten are finished here, not lost with the window.
         if (m_relinkJob->rewrites)
             settle(*m_relinkJob->rewrites);
+        if (m_relinkJob->ownWrite)
+            m_context.library().settleRewrite(m_relinkJob->ownWrite);
     }
     if (m_collectJob) {
         QMutexLocker lock(&m_collectJob->mutex);
@@ -443,8 +758,11 @@ QString MediaJobs::relinkMissing(const QString &folderUrl)
     job->folder = folder;
     job->missing = missing;
     job->hook = DiskScan::testHook();
+    job->waker = m_waker;
     for (const QString &path : std::as_const(missing))
-        job->candidates.insert(QFileInfo(path).fileName(), {});
+        job->names.insert(QFileInfo(path).fileName());
+    for (const QString &name : std::as_const(job->names))
+        job->candidates.insert(name, {});
 
     m_relinkJob = job;
     // Without a thread the search ends at once and everything stays missing.
@@ -466,7 +784,8 @@ void MediaJobs::pollRelink()
         return;
     }
     if (m_relinkJob->rewrites) {
-        if (m_relinkJob->rewrites->done.load())
+        if (m_relinkJob->rewrites->done.load()
+            && (!m_relinkJob->ownWrite || m_relinkJob->ownWritten.load()))
             endRelink();
         return;
     }
@@ -483,31 +802,59 @@ void MediaJobs::finishRelink(bool timedOut)
     const std::shared_ptr<RelinkJob> job = m_relinkJob;
     job->cancel.store(true);
     QHash<QString, QStringList> candidates;
+    QHash<QString, qint64> sizes;
     {
         QMutexLocker lock(&job->mutex);
         candidates = job->candidates;
+        sizes = job->sizes;
     }
 
     QHash<QString, QString> found;
+    QHash<QString, qint64> seen;
     for (const QString &path : std::as_const(job->missing)) {
         const QStringList paths = candidates.value(QFileInfo(path).fileName());
         if (paths.isEmpty())
             continue;
         // A file moved with its folder is the likelier match than a namesake found first.
-        const QString folder = parentName(path);
         QString choice = paths.first();
-        for (const QString &candidate : paths) {
-            if (parentName(candidate) == folder) {
-                choice = candidate;
-                break;
+        if (paths.size() > 1) {
+            const QString folder = parentName(path);
+            for (const QString &candidate : paths) {
+                if (parentName(candidate) == folder) {
+                    choice = candidate;
+                    break;
+                }
             }
         }
-        found.insert(path, QDir::cleanPath(choice));
+        const QString cleaned = QDir::cleanPath(choice);
+        found.insert(path, cleaned);
+        seen.insert(cleaned, sizes.value(choice, -1));
     }
+    // The walk has just seen the files: the rebuilt lists need not ask for them again.
+    m_linkedFiles.remember(seen);
 
     if (!found.isEmpty()) {
-        m_context.document().replaceMediaRefs(found, tr("Ritrova i file mancanti"));
+        // The other events' files take longest: their worker starts before anything else.
         job->rewrites = replaceInOtherEvents(found);
+        // The open event's write, too, is made away from the GUI thread, which meanwhile
+        // rebuilds the lists that show the event.
+        const auto handOff = [this, job](const std::shared_ptr<JsonFiles::Handoff> &write) {
+            job->ownWrite = write;
+            const bool started = detach([write, job, waker = m_waker] {
+                JsonFiles::run(*write);
+                job->ownWritten.store(true);
+                waker->pollRelink();
+            });
+            // Without a thread it is written when settled.
+            if (!started)
+                job->ownWritten.store(true);
+        };
+        ShowDocument &document = m_context.document();
+        bool changed = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            &document, &ShowDocument::eventChanged, &document, [&changed] { changed = true; });
+        document.replaceMediaRefs(found, tr("Ritrova i file mancanti"), handOff);
+        QObject::disconnect(watch);
         Library &library = m_context.library();
         {
             const Library::LinkedBatch batch(library);
@@ -522,7 +869,8 @@ void MediaJobs::finishRelink(bool timedOut)
                     library.addLinked(it.value());
             }
         }
-        if (m_hooks.rebuildSlides)
+        // A changed event has rebuilt its lists already.
+        if (!changed && m_hooks.rebuildSlides)
             m_hooks.rebuildSlides();
         if (m_hooks.mediaChanged)
             m_hooks.mediaChanged();
@@ -530,7 +878,8 @@ void MediaJobs::finishRelink(bool timedOut)
 
     job->found = int(found.size());
     job->timedOut = timedOut;
-    if (job->rewrites && !job->rewrites->done.load()) {
+    if ((job->rewrites && !job->rewrites->done.load())
+        || (job->ownWrite && !job->ownWritten.load())) {
         m_relinkPoll.start(kSettlePollMs);
         return;
     }
@@ -543,6 +892,9 @@ void MediaJobs::endRelink()
     const std::shared_ptr<RelinkJob> job = std::move(m_relinkJob);
     m_relinkJob.reset();
     const int unsaved = job->rewrites ? settle(*job->rewrites) : 0;
+    // A failed write of the open event is shown and retried like any of its saves.
+    if (job->ownWrite)
+        m_context.library().settleRewrite(job->ownWrite);
 
     const int missingCount = int(job->missing.size());
     const int foundCount = job->found;
@@ -565,8 +917,8 @@ void MediaJobs::endRelink()
         m_hooks.relinkFinished(text);
 }
 
-std::shared_ptr<MediaJobs::Rewrites>
-MediaJobs::replaceInOtherEvents(const QHash<QString, QString> &paths)
+std::shared_ptr<MediaJobs::Rewrites> MediaJobs::replaceInOtherEvents(
+    const QHash<QString, QString> &paths)
 {
     Library &library = m_context.library();
     const QString open = m_context.document().event().id;
@@ -581,10 +933,11 @@ MediaJobs::replaceInOtherEvents(const QHash<QString, QString> &paths)
     }
     // Read, rewritten, parsed and written side by side, away from the GUI thread; each file
     // is work of its own, and its write is the library's own: atomic and synced.
-    const bool started = detach([rewrites] {
+    const bool started = detach([rewrites, waker = m_waker] {
         forEachAtOnce(rewrites->files.size(),
                       [&](qsizetype i) { JsonFiles::run(*rewrites->files.at(i)); });
         rewrites->done.store(true);
+        waker->pollRelink();
     });
     // Without a thread they are run when settled.
     if (!started)

@@ -44,6 +44,16 @@ public:
     // The key of the volume a path lies on; one collect worker serves each key.
     using VolumeKey = std::function<QString(const QString &path)>;
 
+    // Lets a detached worker have the GUI thread poll at once, instead of at the next tick, when
+    // it is done; the jobs object clears itself here before it goes.
+    struct Waker
+    {
+        QMutex mutex;
+        MediaJobs *owner = nullptr;
+
+        void pollRelink();
+    };
+
     // Stored event files rewritten on a worker through the library's safe JSON files.
     struct Rewrites
     {
@@ -61,6 +71,12 @@ public:
         // File name of a missing path → paths found with that name, in the order found. The keys
         // are entered before the search starts; the search only appends, under the mutex.
         QHash<QString, QStringList> candidates;
+        // The size of each path found, read as it was found; under the mutex too.
+        QHash<QString, qint64> sizes;
+        // The keys of the candidates, fixed before the search starts: every entry is looked up
+        // here without the mutex.
+        QSet<QString> names;
+        std::shared_ptr<Waker> waker;
         // The clock at the search's last step; never below 1.
         std::atomic<qint64> heartbeat{1};
         std::atomic<bool> done{false};
@@ -72,6 +88,9 @@ public:
         int found = 0;
         bool timedOut = false;
         std::shared_ptr<Rewrites> rewrites;
+        // The open event's own write, made on a worker of its own.
+        std::shared_ptr<JsonFiles::Handoff> ownWrite;
+        std::atomic<bool> ownWritten{false};
 
         void beat();
         void work();
@@ -163,6 +182,7 @@ private:
     Hooks m_hooks;
     VolumeKey m_volumeKey;
     const int m_stallLimitMs = 5000;
+    std::shared_ptr<Waker> m_waker;
     std::shared_ptr<RelinkJob> m_relinkJob;
     QTimer m_relinkPoll;
     std::shared_ptr<CollectJob> m_collectJob;

@@ -281,9 +281,10 @@ QList<QByteArray> MediaLibrary::allEventsJson() const
     QList<QByteArray> texts;
     const QStringList ids = library.eventIds();
     for (const QString &id : ids) {
-        QFile file(library.eventFile(id));
-        if (file.open(QIODevice::ReadOnly))
-            texts.append(file.readAll());
+        // An event's write under way counts as written: its new media are in use.
+        const QByteArray bytes = library.eventBytes(id);
+        if (!bytes.isEmpty())
+            texts.append(bytes);
     }
     return texts;
 }

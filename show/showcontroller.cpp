@@ -103,7 +103,8 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
 
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(500);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] { m_library.flushDeferred(); });
+    // Typing goes on while the deferred writes reach the disk on the library's worker.
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { m_library.handOffDeferred(); });
     m_library.setOnDeferredWrite([this] { m_saveTimer.start(); });
     m_library.setOnWriteRefused([this](const QString &path) {
         tell(tr("Non salvato: «%1» è stato scritto da una versione più nuova di "

@@ -95,7 +95,13 @@ struct EditingShow
     ShowDocument &document() { return ShowRig::document(*show); }
     Library &library() { return context().library(); }
 
-    QString eventPath() { return library().eventFile(QStringLiteral("festa")); }
+    // The event's file, once the writes under way have landed in it.
+    QString eventPath()
+    {
+        if (!QTest::qWaitFor([this] { return !library().files().hasHandoffs(); }))
+            return {};
+        return library().eventFile(QStringLiteral("festa"));
+    }
     QString songPath(const QString &id)
     {
         return library().root() + QStringLiteral("/canzoni/") + id + QStringLiteral(".json");

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -67,7 +68,13 @@ struct EditRig
     ShowContext &context() { return ShowRig::context(controller()); }
     ShowDocument &document() { return ShowRig::document(controller()); }
 
-    QString eventFile() const { return dir.filePath(QStringLiteral("eventi/convegno.json")); }
+    // The event's file, once the writes under way have landed in it.
+    QString eventFile() const
+    {
+        if (show && !QTest::qWaitFor([this] { return !show->library().files().hasHandoffs(); }))
+            return {};
+        return dir.filePath(QStringLiteral("eventi/convegno.json"));
+    }
     QString songFile(const QString &id) const
     {
         return dir.filePath(QStringLiteral("canzoni/") + id + QStringLiteral(".json"));

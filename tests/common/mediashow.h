@@ -66,8 +66,11 @@ struct MediaShow
             .replace(QStringLiteral("{fuori}"), fuori());
     }
     QString file(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
+    // An event's file, once the writes under way have landed in it.
     QString eventFile(const QString &id) const
     {
+        if (show && !QTest::qWaitFor([this] { return !show->library().files().hasHandoffs(); }))
+            return {};
         return file(QStringLiteral("eventi/") + id + QStringLiteral(".json"));
     }
 

@@ -129,7 +129,13 @@ struct Fixture
         return list;
     }
 
-    QString eventPath() const { return library.eventFile(QStringLiteral("convegno")); }
+    // The event's file, once the writes under way have landed in it.
+    QString eventPath() const
+    {
+        if (!QTest::qWaitFor([this] { return !library.files().hasHandoffs(); }))
+            return {};
+        return library.eventFile(QStringLiteral("convegno"));
+    }
 
     QString songFile(const QString &id) const
     {

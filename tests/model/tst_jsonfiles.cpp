@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <cerrno>
@@ -396,6 +397,175 @@ private Q_SLOTS:
         QCOMPARE(observer.failed, QStringList{first});
         QCOMPARE(files.failedWrite(first), song(QStringLiteral("A")));
         QCOMPARE(readJsonObject(second), song(QStringLiteral("B")));
+    }
+
+    void handedOffWriteIsNeverLost_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("landing by itself") << QStringLiteral("wait");
+        QTest::newRow("read at once") << QStringLiteral("read");
+        QTest::newRow("flushed at quit") << QStringLiteral("flush");
+        QTest::newRow("files destroyed") << QStringLiteral("destroy");
+        QTest::newRow("written again at once") << QStringLiteral("write");
+        QTest::newRow("deferred then flushed") << QStringLiteral("defer");
+    }
+
+    void handedOffWriteIsNeverLost()
+    {
+        QFETCH(QString, then);
+        const QJsonObject mine = song(QStringLiteral("Mia"));
+        const QJsonObject newer = song(QStringLiteral("Più nuova"));
+        QJsonObject expected = mine;
+        {
+            JsonFiles own;
+            JsonFiles &writer = then == QStringLiteral("destroy") ? own : files;
+            QVERIFY(writer.handOffWrite(songPath, mine));
+            if (then == QStringLiteral("wait")) {
+                QTRY_VERIFY(!files.hasHandoffs());
+            } else if (then == QStringLiteral("read")) {
+                QJsonObject object;
+                QVERIFY(files.read(songPath, songTag, &object));
+                QCOMPARE(object, mine);
+            } else if (then == QStringLiteral("flush")) {
+                QCOMPARE(files.flush(), 0);
+            } else if (then == QStringLiteral("write")) {
+                QVERIFY(files.write(songPath, newer, false));
+                expected = newer;
+            } else if (then == QStringLiteral("defer")) {
+                QVERIFY(files.write(songPath, newer, true));
+                QCOMPARE(files.flush(), 1);
+                expected = newer;
+            }
+            QVERIFY(!files.hasHandoffs());
+        }
+
+        QCOMPARE(readJsonObject(songPath), expected);
+        QVERIFY(observer.failed.isEmpty());
+        if (then != QStringLiteral("destroy"))
+            QCOMPARE(files.readTime(songPath), QFileInfo(songPath).lastModified());
+        // A landing posted before the write was settled here changes nothing afterwards.
+        QTest::qWait(20);
+        QCOMPARE(readJsonObject(songPath), expected);
+    }
+
+    void handedOffWritesLandInTheirOrder()
+    {
+        // Stored ten seconds ago: each of our writes sets a time far past the one last read, which
+        // must not pass for a change from outside.
+        QVERIFY(writeAll(songPath, indented(song(QStringLiteral("Prima")))));
+        QVERIFY(setModified(songPath, QDateTime::currentDateTime().addSecs(-10)));
+        QVERIFY(files.read(songPath, songTag, nullptr));
+        // A rewrite of the file holds the worker until the test lets it go.
+        QSemaphore entered;
+        QSemaphore gate;
+        const auto rewrite = files.handOff(songPath, [&](QByteArray *bytes, QJsonObject *object) {
+            entered.release();
+            gate.acquire();
+            *object = song(QStringLiteral("Riscritta"));
+            *bytes = indented(*object);
+            return true;
+        });
+        QVERIFY(rewrite);
+
+        QVERIFY(files.handOffWrite(songPath, song(QStringLiteral("Uno"))));
+        // The worker is in the rewrite, so the next write follows the first...
+        entered.acquire();
+        QVERIFY(files.handOffWrite(songPath, song(QStringLiteral("Due"))));
+        QCOMPARE(files.hasHandoffs(), true);
+        QByteArray pending;
+        QVERIFY(files.pendingBytes(songPath, &pending));
+        QCOMPARE(pending, indented(song(QStringLiteral("Due"))));
+        // ...and the one after that, not started yet, gives way to the newest.
+        QVERIFY(files.handOffWrite(songPath, song(QStringLiteral("Tre"))));
+        QVERIFY(files.pendingBytes(songPath, &pending));
+        QCOMPARE(pending, indented(song(QStringLiteral("Tre"))));
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Prima")));
+        gate.release();
+
+        QTRY_VERIFY(!files.hasHandoffs());
+        QVERIFY(!files.pendingBytes(songPath, &pending));
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Tre")));
+        QCOMPARE(QDir(QFileInfo(songPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("grazia.json")});
+        QCOMPARE(files.readTime(songPath), QFileInfo(songPath).lastModified());
+        QCOMPARE(files.settle(rewrite), 1);
+        QVERIFY(observer.failed.isEmpty());
+        QVERIFY(observer.cleared.isEmpty());
+    }
+
+    void handedOffFileChangedFromOutsideIsCopied()
+    {
+        QVERIFY(files.write(songPath, song(QStringLiteral("Nostra")), false));
+        const QByteArray outside = indented(song(QStringLiteral("Di fuori")));
+        QVERIFY(writeAll(songPath, outside));
+        QVERIFY(setModified(songPath, files.readTime(songPath).addSecs(5)));
+
+        QVERIFY(files.handOffWrite(songPath, song(QStringLiteral("Ancora nostra"))));
+
+        QTRY_VERIFY(!files.hasHandoffs());
+        QCOMPARE(readAll(root + QStringLiteral("/canzoni/grazia.conflitto-") + fixedStamp
+                         + QStringLiteral(".json")),
+                 outside);
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Ancora nostra")));
+    }
+
+    void handedOffFailureIsKeptAndRetried()
+    {
+        QVERIFY(QDir().mkpath(songPath));
+        const QJsonObject mine = song(QStringLiteral("Mia"));
+
+        // Handed off, so taken; the failure arrives when it lands.
+        QVERIFY(files.handOffWrite(songPath, mine));
+        QTRY_COMPARE(observer.failed, QStringList{songPath});
+        QVERIFY(!observer.errors.constFirst().isEmpty());
+        QCOMPARE(files.failedWrite(songPath), mine);
+        QVERIFY(!files.hasHandoffs());
+
+        QVERIFY(!files.retry(songPath));
+        QCOMPARE(observer.failed.size(), 2);
+        QVERIFY(QDir(songPath).removeRecursively());
+        QVERIFY(files.retry(songPath));
+        QCOMPARE(readJsonObject(songPath), mine);
+        QCOMPARE(observer.cleared, QStringList{songPath});
+
+        // A later handed-off write that lands clears a failure still waiting.
+        QVERIFY(QDir().mkpath(songPath + QStringLiteral(".x")));
+        const QString other = songPath + QStringLiteral(".x");
+        QVERIFY(files.handOffWrite(other, mine));
+        QTRY_COMPARE(observer.failed.size(), 3);
+        QVERIFY(QDir(other).removeRecursively());
+        QVERIFY(files.handOffWrite(other, song(QStringLiteral("Dopo"))));
+        QTRY_COMPARE(observer.cleared, QStringList({songPath, other}));
+        QVERIFY(!files.hasFailedWrites());
+        QCOMPARE(readJsonObject(other), song(QStringLiteral("Dopo")));
+    }
+
+    void handedOffWriteOfNewerVersionIsRefused()
+    {
+        const QByteArray newer
+            = indented(song(QStringLiteral("Futura"), QStringLiteral("quorvella.canzone/2")));
+        QVERIFY(writeAll(songPath, newer));
+        QVERIFY(files.read(songPath, songTag, nullptr));
+        QVERIFY(files.write(songPath, song(QStringLiteral("Mia")), true));
+
+        QVERIFY(!files.handOffWrite(songPath, song(QStringLiteral("Mia"))));
+        QCOMPARE(observer.refused, QStringList{songPath});
+        QVERIFY(!files.hasHandoffs());
+        QVERIFY(!files.hasDeferredWrites());
+        QCOMPARE(readAll(songPath), newer);
+    }
+
+    void deferredWritesAreHandedOff()
+    {
+        const QString other = root + QStringLiteral("/canzoni/altra.json");
+        QVERIFY(files.write(songPath, song(QStringLiteral("Uno")), true));
+        QVERIFY(files.write(other, song(QStringLiteral("Altra")), true));
+
+        QCOMPARE(files.handOffDeferred(), 2);
+        QVERIFY(!files.hasDeferredWrites());
+        QTRY_VERIFY(!files.hasHandoffs());
+        QCOMPARE(readJsonObject(songPath), song(QStringLiteral("Uno")));
+        QCOMPARE(readJsonObject(other), song(QStringLiteral("Altra")));
     }
 };
 

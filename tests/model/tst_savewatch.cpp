@@ -261,6 +261,36 @@ private Q_SLOTS:
         QVERIFY(!library.files().hasFailedWrites());
         QCOMPARE(failedSpy.size(), 1);
     }
+
+    void handedOffWriteFailureIsRetriedByTheWatch()
+    {
+        ScratchDir scratch;
+        SaveWatch watch(nullptr);
+        Library library(scratch.path());
+        library.setWriteObserver(
+            [&](const QString &path, const QString &error) {
+                watch.failed(path, error,
+                             [&library, path] { return library.retryPendingWrite(path); });
+            },
+            [&](const QString &path) { watch.succeeded(path); });
+        const QString path = scratch.filePath(QStringLiteral("eventi/culto.json"));
+        QVERIFY(QDir().mkpath(path));
+        QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
+        const QJsonObject event{{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
+                                {QStringLiteral("nome"), QStringLiteral("Culto")}};
+
+        QVERIFY(library.handOffJson(path, event));
+
+        // Reported when it lands, with the watch's quick retries behind it.
+        QTRY_COMPARE(failedSpy.size(), 1);
+        QCOMPARE(watch.file(), QStringLiteral("culto.json"));
+        QCOMPARE(library.files().failedWrite(path), event);
+        QVERIFY(QDir(path).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.failing(), 3000);
+        QCOMPARE(readJsonObject(path), event);
+        QVERIFY(!library.files().hasFailedWrites());
+        QCOMPARE(failedSpy.size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSaveWatch)

@@ -83,8 +83,11 @@ struct Fixture
         return {};
     }
 
+    // What the event's file holds once the writes under way have landed.
     QJsonObject storedEvent() const
     {
+        if (!QTest::qWaitFor([this] { return !library.files().hasHandoffs(); }))
+            return {};
         return readJsonObject(library.eventFile(document.event().id));
     }
 
@@ -122,6 +125,7 @@ private Q_SLOTS:
     void historyKeepsTwoHundredSteps();
     void pushDoesNotApplyTheChangeAgain();
     void undoWritesAtOnceWhileDeferring();
+    void editsAreSeenAtOnceAndNeverLost();
     void restoreIgnoresAnotherEvent();
     void undoOfSongCreationTrashesAndRedoRewrites();
     void undoOfSongDeletionBringsSongBack();
@@ -223,7 +227,7 @@ void TestShowDocument::openEventWithoutDaysShowsDefaultDay()
 
     // The default day reaches the file with the next edit.
     f.document.setEventLogo(QStringLiteral("media/logo.png"));
-    QCOMPARE(readJsonObject(path).value(QStringLiteral("giorni")).toArray().size(), 1);
+    QCOMPARE(f.storedEvent().value(QStringLiteral("giorni")).toArray().size(), 1);
 }
 
 void TestShowDocument::openEventClearsHistory()
@@ -441,8 +445,37 @@ void TestShowDocument::undoWritesAtOnceWhileDeferring()
     f.document.undo();
 
     QVERIFY(!f.library.files().hasDeferredWrite(path));
-    QCOMPARE(readJsonObject(path), original);
+    QCOMPARE(f.storedEvent(), original);
     QCOMPARE(f.freeText(QStringLiteral("a")), QStringLiteral("uno"));
+}
+
+void TestShowDocument::editsAreSeenAtOnceAndNeverLost()
+{
+    Fixture f;
+    QVERIFY(f.openSimpleEvent());
+    const QString path = f.library.eventFile(QStringLiteral("culto"));
+
+    // Each edit's write is handed off; whatever reads the event right after sees it.
+    for (int i = 1; i <= 5; ++i)
+        f.document.renameEvent(QStringLiteral("Nome %1").arg(i));
+    QCOMPARE(f.library.loadEvent(QStringLiteral("culto")).nome, QStringLiteral("Nome 5"));
+    f.document.renameEvent(QStringLiteral("Nome 6"));
+    QCOMPARE(f.library.eventNames(), (QList<std::pair<QString, QString>>{
+                                         {QStringLiteral("culto"), QStringLiteral("Nome 6")}}));
+    f.document.undo();
+    f.document.setFreeSlide(0, QStringLiteral("blocco"), QStringLiteral("a"),
+                            QStringLiteral("ultima"), {}, {});
+
+    // Quitting lands everything still under way.
+    f.library.flushDeferred();
+    QVERIFY(!f.library.files().hasHandoffs());
+    QCOMPARE(readJsonObject(path), eventToJson(f.document.event()));
+    QCOMPARE(readJsonObject(path).value(QStringLiteral("nome")).toString(),
+             QStringLiteral("Nome 5"));
+    QVERIFY(!f.library.files().hasFailedWrites());
+    // Our own writes, however quick, are never taken for a change from outside.
+    QCOMPARE(QDir(f.library.root() + QStringLiteral("/eventi")).entryList(QDir::Files),
+             QStringList{QStringLiteral("culto.json")});
 }
 
 void TestShowDocument::restoreIgnoresAnotherEvent()

@@ -167,6 +167,10 @@ public:
     }
     Q_INVOKABLE QString libraryFileText(const QString &path) const
     {
+        // What the file holds once the writes under way have landed.
+        if (m_rig.show
+            && !QTest::qWaitFor([this] { return !m_rig.show->library().files().hasHandoffs(); }))
+            return {};
         QFile file(m_rig.dir.filePath(path));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }

@@ -366,7 +366,7 @@ void TestEventsAndRundowns::openingAgainKeepsEditsNotYetOnDisk()
         QVERIFY(readAll(file).contains("Cambiata"));
     }
     show.renameEvent(QStringLiteral("Ritiro"));
-    const QByteArray stored = readAll(file);
+    const QByteArray stored = readAll(f.eventFile());
     QVERIFY(stored.contains("Cambiata"));
     QVERIFY(stored.contains("Ritiro"));
 }

@@ -112,6 +112,8 @@ private Q_SLOTS:
     void rewritesWholePathsOnly_data();
     void rewritesWholePathsOnly();
     void eventFilesThatCannotBeRewrittenStayAsTheyAre();
+    void rewriteReadsFilesAsTheLibraryDoes_data();
+    void rewriteReadsFilesAsTheLibraryDoes();
     void failedRewriteIsShownAndRetried();
     void rewritesUnderWayAreNeverLost_data();
     void rewritesUnderWayAreNeverLost();
@@ -291,6 +293,8 @@ void TestMediaJobs::rewritesWholePathsOnly_data()
                              << "/n/perché.png" << QStringList{"/n/perché.png"};
     QTest::newRow("library path") << QStringList{"media/c.png", "media/c.png"} << "media/c.png"
                                   << "/n/c.png" << QStringList{"/n/c.png", "/n/c.png"};
+    QTest::newRow("control characters") << QStringList{"/d/a\tb\x01.png"} << "/d/a\tb\x01.png"
+                                        << "/n/a\nb.png" << QStringList{"/n/a\nb.png"};
 }
 
 void TestMediaJobs::rewritesWholePathsOnly()
@@ -331,6 +335,47 @@ void TestMediaJobs::eventFilesThatCannotBeRewrittenStayAsTheyAre()
     QCOMPARE(storedMedia(f.eventFile(QStringLiteral("secondo"))), QStringList{"/n/a.png"});
     QCOMPARE(readAll(f.eventFile(QStringLiteral("nuovo"))), newerBytes);
     QCOMPARE(readAll(f.eventFile(QStringLiteral("rotto"))), damaged);
+}
+
+void TestMediaJobs::rewriteReadsFilesAsTheLibraryDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("rewritten");
+    const QByteArray head = R"({"formato": "quorvella.evento/1", "id": "terzo", )";
+    const QByteArray media = R"("media": "/d/a.png")";
+
+    QTest::newRow("plain") << head + media + "}" << true;
+    QTest::newRow("exponent") << head + R"("n": [1e3, -0.5E-2], )" + media + "}" << true;
+    QTest::newRow("escaped letters")
+        << head + R"("t": "caff\u00e8 \ud83d\ude00", )" + media + "}" << true;
+    QTest::newRow("escaped tag of a newer version")
+        << QByteArray(R"({"formato": "quorvella.evento\/2", )") + media + "}" << false;
+    QTest::newRow("broken UTF-8") << head + "\"t\": \"\xff\", " + media + "}" << false;
+    QTest::newRow("trailing comma") << head + media + ",}" << false;
+    QTest::newRow("text after the object") << head + media + "} x" << false;
+    QTest::newRow("unclosed") << head + media << false;
+    QTest::newRow("an array") << QByteArray(R"(["/d/a.png"])") << false;
+}
+
+void TestMediaJobs::rewriteReadsFilesAsTheLibraryDoes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, rewritten);
+    MediaShow f;
+    QVERIFY(f.write({}, {QStringLiteral("/d/a.png")}));
+    const QString file = f.eventFile(QStringLiteral("terzo"));
+    QVERIFY(writeAll(file, bytes));
+    // Older than "primo", which opens.
+    QVERIFY(setAge(file, 5));
+    ShowController &show = f.open();
+    QCOMPARE(f.document().event().id, QStringLiteral("primo"));
+
+    ShowRig::mediaJobs(show).replaceInEventFile(
+        QStringLiteral("terzo"), {{QStringLiteral("/d/a.png"), QStringLiteral("/n/a.png")}});
+    QByteArray expected = bytes;
+    if (rewritten)
+        expected.replace("\"/d/a.png\"", "\"/n/a.png\"");
+    QCOMPARE(readAll(file), expected);
 }
 
 void TestMediaJobs::failedRewriteIsShownAndRetried()

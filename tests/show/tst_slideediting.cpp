@@ -456,7 +456,7 @@ void TestSlideEditing::typedEditsAreOneStepWrittenLater()
     // Undo takes the three keystrokes back at once and writes straight away.
     f.document().undo();
     QCOMPARE(shown(), songId.isEmpty() ? QStringLiteral("Uno") : QStringLiteral("Coro due"));
-    QCOMPARE(readJsonObject(path), f.held(songId));
+    QCOMPARE(readJsonObject(f.pathOf(songId)), f.held(songId));
 }
 
 void TestSlideEditing::passageTextEditIsOverride()
