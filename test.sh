@@ -23,7 +23,9 @@ cmake -S . -B "$build_dir" -G Ninja \
 cmake --build "$build_dir" --parallel "$jobs"
 # The pixel tests draw real windows with Mesa: under the sanitizers they take three times as long,
 # so they run in the second build below.
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" -E '^qml_pixels_'
+# A test waits for windows, timers and other processes about a quarter of its time: one more
+# at once keeps the cores busy.
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$((jobs + 1))" -E '^qml_pixels_'
 
 # The tests that play media once more in a build without sanitizers: AddressSanitizer's allocator
 # stands in for glibc's heap checks, so a media back end that corrupts the heap passes unseen there.
