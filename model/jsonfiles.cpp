@@ -199,13 +199,10 @@ bool JsonFiles::write(const QString &path, const QJsonObject &object, bool defer
     complete(path);
     m_deferredWrites.remove(path);
 
-    const auto known = m_readTimes.constFind(path);
-    if (known != m_readTimes.constEnd() && known->isNull()) {
-        if (m_onWriteRefused)
-            m_onWriteRefused(path);
+    if (refused(path))
         return false;
-    }
 
+    const auto known = m_readTimes.constFind(path);
     QString error;
     if (!store(path, QJsonDocument(object).toJson(QJsonDocument::Indented),
                known != m_readTimes.constEnd() ? &*known : nullptr, stamp(), &error))
@@ -397,16 +394,23 @@ int JsonFiles::apply(Handoff &handoff)
     return 1;
 }
 
+bool JsonFiles::refused(const QString &path) const
+{
+    // A file read as read-only (a newer version wrote it) is never written.
+    const auto known = m_readTimes.constFind(path);
+    if (known == m_readTimes.constEnd() || !known->isNull())
+        return false;
+    if (m_onWriteRefused)
+        m_onWriteRefused(path);
+    return true;
+}
+
 bool JsonFiles::handOffWrite(const QString &path, const QJsonObject &object)
 {
     // This newer document replaces a deferred one.
     m_deferredWrites.remove(path);
-    const auto known = m_readTimes.constFind(path);
-    if (known != m_readTimes.constEnd() && known->isNull()) {
-        if (m_onWriteRefused)
-            m_onWriteRefused(path);
+    if (refused(path))
         return false;
-    }
     QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
 
     std::shared_ptr<Handoff> before;

@@ -134,6 +134,8 @@ private:
     bool fail(const QString &path, const QJsonObject &object, const QString &error);
     int apply(Handoff &handoff);
     void clearFailed(const QString &path);
+    // True, after telling so, when the path is read-only to us.
+    bool refused(const QString &path) const;
     void landed(const std::shared_ptr<Handoff> &handoff);
     void completeAll();
     void copyState(const JsonFiles &other);
