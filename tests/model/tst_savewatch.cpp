@@ -19,6 +19,16 @@ QTimer *retryTimer(SaveWatch &watch)
     return watch.findChild<QTimer *>();
 }
 
+// The library's failed writes go to the watch, which retries them, as the program wires it.
+void watchWrites(SaveWatch &watch, Library &library)
+{
+    library.setWriteObserver(
+        [&watch, &library](const QString &path, const QString &error) {
+            watch.failed(path, error, [&library, path] { return library.retryPendingWrite(path); });
+        },
+        [&watch](const QString &path) { watch.succeeded(path); });
+}
+
 } // namespace
 
 class TestSaveWatch : public QObject
@@ -237,12 +247,7 @@ private Q_SLOTS:
         ScratchDir scratch;
         SaveWatch watch(nullptr);
         Library library(scratch.path());
-        library.setWriteObserver(
-            [&](const QString &path, const QString &error) {
-                watch.failed(path, error,
-                             [&library, path] { return library.retryPendingWrite(path); });
-            },
-            [&](const QString &path) { watch.succeeded(path); });
+        watchWrites(watch, library);
         const QString path = scratch.filePath(QStringLiteral("media-collegati.json"));
         QVERIFY(QDir().mkpath(path));
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
@@ -267,12 +272,7 @@ private Q_SLOTS:
         ScratchDir scratch;
         SaveWatch watch(nullptr);
         Library library(scratch.path());
-        library.setWriteObserver(
-            [&](const QString &path, const QString &error) {
-                watch.failed(path, error,
-                             [&library, path] { return library.retryPendingWrite(path); });
-            },
-            [&](const QString &path) { watch.succeeded(path); });
+        watchWrites(watch, library);
         const QString path = scratch.filePath(QStringLiteral("eventi/culto.json"));
         QVERIFY(QDir().mkpath(path));
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
