@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -218,9 +220,13 @@ int main(int argc, char **argv)
 
     const QString cpTarget = base + QStringLiteral("/cp");
     QDir().mkpath(cpTarget);
+    // Each copy starts with nothing of the one before still being written out: the disk's
+    // write-back of the last gigabyte would otherwise slow whichever copy comes second.
+    ::sync();
     const double cpMs = Bench::timeMs(
         [&] { QProcess::execute(QStringLiteral("cp"), QStringList(linked) << cpTarget); });
     QDir(cpTarget).removeRecursively();
+    ::sync();
 
     show = std::make_unique<ShowController>(collectRoot, QString(), QString(), false, &live,
                                             nullptr);

@@ -1,7 +1,7 @@
 #include "model/formats.h"
 #include "model/library.h"
+#include "model/sha1.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -119,7 +119,7 @@ QString Library::fingerprint(const QString &filePath)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const qint64 size = file.size();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    Sha1 hash;
     hash.addData(QByteArray::number(size));
     hash.addData(file.read(qMin(size, mebibyte)));
     if (size <= 2 * mebibyte) {

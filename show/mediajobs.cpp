@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -490,17 +491,17 @@ void MediaJobs::RelinkJob::work()
     }
     done.store(true);
     if (waker)
-        waker->pollRelink();
+        waker->wake(&MediaJobs::pollRelink);
 }
 
-void MediaJobs::Waker::pollRelink()
+void MediaJobs::Waker::wake(void (MediaJobs::*poll)())
 {
     QMutexLocker lock(&mutex);
     if (!owner)
         return;
     MediaJobs *target = owner;
     QMetaObject::invokeMethod(
-        &target->m_relinkPoll, [target] { target->pollRelink(); }, Qt::QueuedConnection);
+        &target->m_relinkPoll, [target, poll] { (target->*poll)(); }, Qt::QueuedConnection);
 }
 
 void MediaJobs::CollectJob::beat(Volume &volume) const
@@ -536,7 +537,24 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
         return dead.contains(volumeKey);
     };
 
-    for (const QString &source : std::as_const(volume.files)) {
+    // The next file's fingerprint is read on a thread of its own while this one is copied, so
+    // hashing and copying take two cores. A source that hangs its thread hangs this worker at
+    // its turn, as reading the fingerprint here would, and the poll ends the volume.
+    const auto printAhead = [](const QString &path) {
+        auto task = std::make_shared<std::packaged_task<QString()>>(
+            [path] { return Library::fingerprint(path); });
+        std::future<QString> print = task->get_future();
+        if (!detach([task] { (*task)(); }))
+            (*task)();
+        return print;
+    };
+    std::future<QString> nextPrint;
+    for (qsizetype index = 0; index < volume.files.size(); ++index) {
+        const QString &source = volume.files.at(index);
+        std::future<QString> ownPrint = nextPrint.valid() ? std::move(nextPrint)
+                                                          : printAhead(source);
+        if (index + 1 < volume.files.size())
+            nextPrint = printAhead(volume.files.at(index + 1));
         beat(volume);
         if (isDead())
             break;
@@ -547,7 +565,7 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
             continue;
         }
         const qint64 size = info.size();
-        const QString print = Library::fingerprint(source);
+        const QString print = ownPrint.get();
         beat(volume);
         if (print.isEmpty()) {
             QMutexLocker lock(&mutex);
@@ -624,6 +642,8 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
         bytesCopied += size;
     }
     volume.done.store(true);
+    if (waker)
+        waker->wake(&MediaJobs::pollCollect);
 }
 
 bool MediaJobs::CollectJob::copy(Volume &volume, const QString &volumeKey, const QString &source,
@@ -843,7 +863,7 @@ void MediaJobs::finishRelink(bool timedOut)
             const bool started = detach([write, job, waker = m_waker] {
                 JsonFiles::run(*write);
                 job->ownWritten.store(true);
-                waker->pollRelink();
+                waker->wake(&MediaJobs::pollRelink);
             });
             // Without a thread it is written when settled.
             if (!started)
@@ -937,7 +957,7 @@ std::shared_ptr<MediaJobs::Rewrites> MediaJobs::replaceInOtherEvents(
         forEachAtOnce(rewrites->files.size(),
                       [&](qsizetype i) { JsonFiles::run(*rewrites->files.at(i)); });
         rewrites->done.store(true);
-        waker->pollRelink();
+        waker->wake(&MediaJobs::pollRelink);
     });
     // Without a thread they are run when settled.
     if (!started)
@@ -1018,6 +1038,7 @@ QString MediaJobs::collectEventMedia()
     for (const auto &[name, volume] : job->volumes)
         job->beat(*volume);
 
+    job->waker = m_waker;
     m_collectJob = job;
     for (const auto &[name, volume] : job->volumes) {
         if (!detach([job, name = name] { job->work(name); })) {

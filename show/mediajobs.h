@@ -51,7 +51,8 @@ public:
         QMutex mutex;
         MediaJobs *owner = nullptr;
 
-        void pollRelink();
+        // Calls the poll on the GUI thread if the jobs object is still there.
+        void wake(void (MediaJobs::*poll)());
     };
 
     // Stored event files rewritten on a worker through the library's safe JSON files.
@@ -126,6 +127,7 @@ public:
         QHash<QString, QString> results;
         // Files this job has put into the library, for every volume.
         QList<Known> known;
+        std::shared_ptr<Waker> waker;
         qint64 bytesCopied = 0;
         int reused = 0;
         int unreadable = 0;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -26,6 +27,19 @@ int s_idCount = kIdCount;
 QString fourDigitId(int n)
 {
     return QStringLiteral("%1").arg(n, 4, 16, QLatin1Char('0'));
+}
+
+// Pages are drawn on threads of the lowest priority: a long import takes only the cores nothing
+// else wants, and the GUI thread, woken, never waits behind it for a core.
+// The pool goes with the application, which waits for its threads as it does for the global one.
+QThreadPool &pagePool()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setThreadPriority(QThread::IdlePriority);
+    }
+    return *pool;
 }
 
 } // namespace
@@ -74,6 +88,11 @@ void PresentationJobs::setIdCountForTests(int count)
     s_idCount = count > 0 ? qMin(count, kIdCount) : kIdCount;
 }
 
+void PresentationJobs::waitForJobsForTests()
+{
+    pagePool().waitForDone();
+}
+
 QString PresentationJobs::importPresentations(const QStringList &paths, const QString &intoUid,
                                              int *started)
 {
@@ -97,7 +116,7 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
 
         QPointer<QObject> owner = m_owner;
         PresentationJobs *self = this;
-        QThreadPool::globalInstance()->start([owner, self, path, folder, name, uid] {
+        pagePool().start([owner, self, path, folder, name, uid] {
             const Result result = run(path, folder, name, uid);
             if (Shutdown::closing.load())
                 return;

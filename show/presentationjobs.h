@@ -48,6 +48,8 @@ public:
     // Tests: page-folder ids drawn from the first count of the four-digit ids only (0 restores
     // all of them), so a nearly full media folder takes a few folders instead of 65,536.
     static void setIdCountForTests(int count);
+    // Waits until every page job has run (its completion may still be queued).
+    static void waitForJobsForTests();
 
 private:
     struct Result

@@ -3,6 +3,7 @@
 
 #include "media/diskscan.h"
 #include "model/library.h"
+#include "show/presentationjobs.h"
 #include "show/showcontroller.h"
 
 #include "common/mediashow.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
     {
         DiskScan::setTestHook({});
         QThreadPool::globalInstance()->waitForDone();
+        PresentationJobs::waitForJobsForTests();
     }
 
     void chosenFilesAreLinkedInTheOrderChosen();

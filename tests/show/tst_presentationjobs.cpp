@@ -98,7 +98,7 @@ class TestPresentationJobs : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        PresentationJobs::waitForJobsForTests();
         Shutdown::closing = false;
         PresentationJobs::setIdCountForTests(0);
         Presentations::setConverterCandidates(std::nullopt);
@@ -225,7 +225,7 @@ void TestPresentationJobs::removedBlockStillReports()
     const QString uid = f.uids(0).at(1);
     show.removeItem(uid);
     // The job is done, its completion still queued: no event names the folder yet.
-    QThreadPool::globalInstance()->waitForDone();
+    PresentationJobs::waitForJobsForTests();
     const QStringList folders = QDir(show.library().mediaDir())
                                     .entryList({QStringLiteral("Culto-*")}, QDir::Dirs);
     QCOMPARE(folders.size(), 1);
@@ -291,7 +291,7 @@ void TestPresentationJobs::closingDeletesTheFolderAndPostsNothing()
     Notices notices(show);
     show.importPresentations(url(path), QStringLiteral("L1"));
     Shutdown::closing = true;
-    QThreadPool::globalInstance()->waitForDone();
+    PresentationJobs::waitForJobsForTests();
     QCoreApplication::processEvents();
     QTest::qWait(50);
     QVERIFY(notices.texts.isEmpty());
