@@ -148,6 +148,10 @@ QQC.Control {
         Effect {
             objectName: "shadow"
             anchors.fill: parent
+            // Without shader effects this would only copy the shape through a layer, and the
+            // software renderer paints every layer again on every frame, the whole panel and what
+            // lies under it with it; the plain ground below draws the same.
+            visible: UiPlatform.shaders
             source: shape
             autoPaddingEnabled: true
             shadowEnabled: true
@@ -156,6 +160,14 @@ QQC.Control {
             blurMax: 100
             shadowVerticalOffset: 14
             shadowHorizontalOffset: 4
+        }
+
+        Rectangle {
+            objectName: "plainGround"
+            anchors.fill: parent
+            radius: 22
+            color: Tema.bg
+            visible: !UiPlatform.shaders
         }
 
         ShaderEffectSource {

@@ -168,17 +168,31 @@ TestCase {
 
     // RoundClip and the effect without shader effects
 
-    function test_roundClipFallsBackToTheRectangle() {
+    // Opaque, plain clipping cuts (a layer would be painted again on every frame); faded, a layer
+    // fades the whole as one picture, so the blue child does not show the red one through it.
+    function test_roundClipFallsBackToTheRectangle_data() {
+        return [
+            { tag: "opaque", opacity: 1, layered: false,
+              centre: "red", inside: "blue", outside: "white" },
+            { tag: "faded", opacity: 0.5, layered: true,
+              centre: Qt.rgba(1, 0.5, 0.5, 1), inside: Qt.rgba(0.5, 0.5, 1, 1), outside: "white" }
+        ]
+    }
+
+    function test_roundClipFallsBackToTheRectangle(data) {
         const window = ground()
-        const clip = make(clipComponent, window)
-        verify(clip.layer.enabled)
+        const clip = make(clipComponent, window, { opacity: data.opacity })
+        compare(clip.layer.enabled, data.layered)
+        compare(clip.clip, !data.layered)
         waitForRendering(window.contentItem)
         const image = grabImage(window.contentItem)
-        verify(Qt.colorEqual(image.pixel(75, 75), "red"), "centre " + image.pixel(75, 75))
-        verify(Qt.colorEqual(image.pixel(50, 50), "red"), "corner " + image.pixel(50, 50))
-        verify(Qt.colorEqual(image.pixel(145, 100), "blue"), "inside " + image.pixel(145, 100))
+        const near = (got, want) => Math.abs(got.r - want.r) < 0.02 && Math.abs(got.g - want.g) < 0.02
+                                    && Math.abs(got.b - want.b) < 0.02
+        verify(near(image.pixel(75, 75), Qt.color(data.centre)), "centre " + image.pixel(75, 75))
+        verify(near(image.pixel(50, 50), Qt.color(data.centre)), "corner " + image.pixel(50, 50))
+        verify(near(image.pixel(145, 100), Qt.color(data.inside)), "inside " + image.pixel(145, 100))
         // What reaches past the edge is cut.
-        verify(Qt.colorEqual(image.pixel(160, 100), "white"), "outside " + image.pixel(160, 100))
+        verify(near(image.pixel(160, 100), Qt.color(data.outside)), "outside " + image.pixel(160, 100))
     }
 
     function test_effectDrawsItsSourcePlainly() {
