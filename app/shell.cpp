@@ -40,6 +40,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,8 @@ void say(const QString &line)
 constexpr int kPoolWaitMs = 15000;
 constexpr int kFirstUpdateCheckMs = 90000;
 constexpr double kFallbackRefreshHz = 60.0;
+// The director window's content is whole by then even where it draws no frames.
+constexpr int kContentStepsWithinMs = 3000;
 
 // Demo media ship beside the executable: "../Resources/demo" in a bundle, else "demo".
 QString demoDir()
@@ -249,9 +252,32 @@ int qMain(int argc, char **argv)
     perf.attach(outputs.publicWindow, screen ? screen->refreshRate() : kFallbackRefreshHz);
 
     QuitGuard guard;
+    // The window's first frame is drawn while the window system and the GUI thread wait for it:
+    // it shows the window's ground only, and the content follows in steps, one a frame.
+    engine.setInitialProperties({{QStringLiteral("drawStep"), 0}});
     // Qt 6.4 cannot load a document by module and type name: the module's resource path serves.
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Control.qml")));
+    engine.setInitialProperties({});
     QObject *control = engine.rootObjects().value(0);
+    if (auto *window = qobject_cast<QQuickWindow *>(control)) {
+        auto *steps = new QObject(window);
+        // Emitted on the render thread once a frame is on screen; the next step is taken on the
+        // GUI thread, and a frame asked for even where the step changes nothing.
+        QObject::connect(window, &QQuickWindow::frameSwapped, steps, [window, steps] {
+            const int step = window->property("drawStep").toInt();
+            if (step >= window->property("drawSteps").toInt()) {
+                steps->deleteLater();
+                return;
+            }
+            window->setProperty("drawStep", step + 1);
+            window->update();
+        }, Qt::QueuedConnection);
+        // A window that draws no frames (hidden at once, or drawn only for grabs) still gets its
+        // whole content.
+        QTimer::singleShot(kContentStepsWithinMs, steps, [window] {
+            window->setProperty("drawStep", window->property("drawSteps"));
+        });
+    }
     if (control) {
         guard.setControl(control);
         app.installEventFilter(&guard);

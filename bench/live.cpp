@@ -8,7 +8,9 @@
 //   - takes: the Right key sent to the director window, then the audience window's frames: the
 //     first one (the first changed picture), the last one of the take (the end of the cross-fade)
 //     and how many were drawn;
-//   - resident memory after start, after 100 and after 1,000 takes across blocks.
+//   - resident memory after start, after 100 and after 1,000 takes across blocks;
+//   - the director window as the screen shows it 1 s after it maps: the rail's icons and the
+//     board's thumbnails must be drawn by then.
 // bench_live --library DIR [--watch-seconds 30] [--idle-seconds 60] [--takes 50]
 //            [--memory-takes 1000]
 #include "app/shell.h"
@@ -24,7 +26,11 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -152,6 +158,83 @@ protected:
         return false;
     }
 };
+
+// The director window as the screen shows it, taken from the display (not drawn again for
+// the grab) a second after it maps: each of the rail's icons and of the board's visible
+// thumbnails counts as drawn when its area holds more than one colour.
+struct FirstGrab
+{
+    double atMs = -1;
+    int railIcons = 0;
+    int railIconsDrawn = 0;
+    int thumbs = 0;
+    int thumbsDrawn = 0;
+};
+FirstGrab firstGrab;
+
+int coloursIn(const QImage &image, const QRect &area, int enough)
+{
+    QSet<QRgb> seen;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            seen.insert(line[x] & 0xffffff);
+            if (seen.size() >= enough)
+                return int(seen.size());
+        }
+    }
+    return int(seen.size());
+}
+
+void grabFirstPicture(QQuickWindow *window)
+{
+    if (!window || !window->screen())
+        return;
+    const QImage image = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+    firstGrab.atMs = double(benchClock.nsecsElapsed() - watcher.mappedNs()) / 1e6;
+    const qreal ratio = image.width() / std::max(1.0, double(window->width()));
+    auto areaOf = [&](QQuickItem *item) {
+        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRect(QPoint(int(scene.left() * ratio), int(scene.top() * ratio)),
+                     QPoint(int(scene.right() * ratio) - 1, int(scene.bottom() * ratio) - 1));
+    };
+    auto shown = [](QQuickItem *item) {
+        return item->isVisible() && item->width() > 0 && item->height() > 0;
+    };
+    // The visual tree: a view's cells are its children there, not as objects.
+    QList<QQuickItem *> items;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        items << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(window->contentItem());
+    QQuickItem *board = nullptr;
+    for (QQuickItem *item : items) {
+        if (item->objectName() == QLatin1String("grid"))
+            board = item;
+    }
+    const QRect boardArea = board ? areaOf(board) : QRect();
+    for (QQuickItem *item : items) {
+        if (!shown(item))
+            continue;
+        if (item->objectName() == QLatin1String("railIcon")) {
+            ++firstGrab.railIcons;
+            if (coloursIn(image, areaOf(item), 2) >= 2)
+                ++firstGrab.railIconsDrawn;
+        } else if (item->objectName() == QLatin1String("slideThumb")) {
+            // Only the thumbnails wholly inside the board's visible area.
+            const QRect area = areaOf(item);
+            if (!boardArea.contains(area))
+                continue;
+            ++firstGrab.thumbs;
+            if (coloursIn(image, area, 3) >= 3)
+                ++firstGrab.thumbsDrawn;
+        }
+    }
+}
 
 QVariant evaluate(const QString &script)
 {
@@ -539,6 +622,17 @@ void measure()
     Bench::print({{QStringLiteral("bench"), QStringLiteral("live")},
                   {QStringLiteral("guiSilenceLongestMs"), Bench::rounded(silenceMs)},
                   {QStringLiteral("watchSeconds"), watchSeconds},
+                  {QStringLiteral("firstGrab"),
+                   QJsonObject{{QStringLiteral("atMs"), Bench::rounded(firstGrab.atMs)},
+                               {QStringLiteral("railIcons"), firstGrab.railIcons},
+                               {QStringLiteral("railIconsDrawn"), firstGrab.railIconsDrawn},
+                               {QStringLiteral("thumbs"), firstGrab.thumbs},
+                               {QStringLiteral("thumbsDrawn"), firstGrab.thumbsDrawn},
+                               {QStringLiteral("drawn"),
+                                firstGrab.railIcons > 0
+                                    && firstGrab.railIconsDrawn == firstGrab.railIcons
+                                    && firstGrab.thumbs > 0
+                                    && firstGrab.thumbsDrawn == firstGrab.thumbs}}},
                   {QStringLiteral("idleSeconds"), idleSeconds},
                   {QStringLiteral("idle"), quiet},
                   {QStringLiteral("idleOnAir"), onAir},
@@ -600,6 +694,12 @@ void whenTheApplicationExists()
         started = true;
         watcher.mapped(benchClock.nsecsElapsed());
         watcher.start();
+        QTimer::singleShot(1000, qApp, [] {
+            for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                if (window->title() == QLatin1String("Brevano"))
+                    grabFirstPicture(qobject_cast<QQuickWindow *>(window));
+            }
+        });
     };
     qApp->installEventFilter(mapWatch);
     QTimer::singleShot(0, waitForTheWindows);

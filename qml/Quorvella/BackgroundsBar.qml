@@ -17,6 +17,10 @@ Card {
     readonly property real minH: 92
     readonly property real maxH: Math.max(minH, 0.55 * (parent ? parent.height : 900))
     // The reorder line's centre and top in bar coordinates; -1 while there is none.
+    // While the window draws its content for the first time: 0 makes no tile yet, 1 the visible
+    // ones, 2 and 3 also the rows the list keeps ready beyond its edges, half and then all of
+    // them; -1 as always.
+    property int drawLevel: -1
     property real dropX: -1
     property real dropY: -1
 
@@ -332,7 +336,9 @@ Card {
             layoutDirection: Qt.RightToLeft
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: visual
+            // The views' own default is 320 pixels beyond the edges.
+            cacheBuffer: bar.drawLevel < 0 ? 320 : Math.max(0, (bar.drawLevel - 1) * 160)
+            model: bar.drawLevel === 0 ? null : visual
 
             ScrollBar.vertical: ScrollBar {}
         }

@@ -30,6 +30,10 @@ Item {
         const i = Show.currentIndex
         return i >= 0 && i < Show.items.count - 1 ? Show.items.get(i + 1) : null
     }
+    // The grid's rows made and shown, without the rows a view keeps ready beyond its edges; -1
+    // for all of them with those. While the window draws its content for the first time they
+    // come a few a frame, so no one frame makes and draws them all.
+    property int shownRows: -1
     property int dropIndex: -1
     property string selectionUid: ""
     property int anchorIndex: -1
@@ -774,7 +778,13 @@ Item {
                     GridView {
                         id: grid
                         objectName: "grid"
-                        anchors.fill: parent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        height: board.shownRows < 0 ? parent.height
+                                                    : Math.min(parent.height, board.shownRows * cellHeight)
+                        // The views' own default beyond the edges.
+                        cacheBuffer: board.shownRows < 0 ? 320 : 0
                         clip: true
                         model: Show.slides
                         cellWidth: Math.floor(width / UiState.perRow)

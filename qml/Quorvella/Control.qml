@@ -17,6 +17,14 @@ ApplicationWindow {
     readonly property bool docked: Settings.panelPinned && UiState.panel !== ""
     property bool confirmQuit: true
     property bool quitConfirmed: false
+    // The content's first drawing comes in steps, one a frame, once the window's first frame is
+    // on screen (the shell starts at 0 and moves the steps on): the GUI thread waits for a
+    // window's first frame, and a first drawing of everything (layers, pictures, shaders) is slow
+    // on a software renderer. Step 0 shows the window's ground only, then come the rail, the top
+    // bar and the rundown strip, the board's card, the backgrounds bar, the board's rows, and
+    // last the rows the views keep ready beyond their edges.
+    readonly property int drawSteps: 11
+    property int drawStep: drawSteps
     // The exact text the last copy of slides put on the system clipboard.
     property string copiedText: ""
     // The core's clipboard change that copy made; any later change is not this window's copy.
@@ -130,6 +138,7 @@ ApplicationWindow {
         Rail {
             id: rail
             objectName: "rail"
+            opacity: root.drawStep >= 1 ? 1 : 0
             Layout.fillHeight: true
             Layout.preferredWidth: implicitWidth
             topHeight: topBar.height
@@ -157,6 +166,7 @@ ApplicationWindow {
                 TopBar {
                     id: topBar
                     objectName: "topBar"
+                    opacity: root.drawStep >= 2 ? 1 : 0
                     Layout.fillWidth: true
                 }
 
@@ -228,6 +238,7 @@ ApplicationWindow {
 
                 ScalettaStrip {
                     objectName: "scalettaStrip"
+                    opacity: root.drawStep >= 2 ? 1 : 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
                 }
@@ -236,6 +247,10 @@ ApplicationWindow {
                 Board {
                     id: board
                     objectName: "board"
+                    opacity: root.drawStep >= 3 ? 1 : 0
+                    shownRows: root.drawStep >= 8 ? -1
+                             : root.drawStep === 7 ? 1000
+                             : Math.max(0, root.drawStep - 4)
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                 }
@@ -243,6 +258,11 @@ ApplicationWindow {
                 BackgroundsBar {
                     id: backgroundsBar
                     objectName: "backgroundsBar"
+                    opacity: root.drawStep >= 4 ? 1 : 0
+                    drawLevel: root.drawStep >= root.drawSteps ? -1
+                             : root.drawStep < 4 ? 0
+                             : root.drawStep < 9 ? 1
+                             : root.drawStep - 7
                     Layout.fillWidth: true
                     Layout.leftMargin: 14
                     Layout.rightMargin: 14

@@ -232,7 +232,8 @@ Rectangle {
                             UiState.dragPayload = { "tipo": "elemento", "id": wrap.key }
                     }
 
-                    ToolTip.visible: cma.containsMouse && !cma.drag.active && !itemMenu.visible
+                    ToolTip.visible: cma.containsMouse && !cma.drag.active
+                                     && !(menuMaker.item && menuMaker.item.visible)
                     ToolTip.delay: 350
                     ToolTip.text: {
                         let text = wrap.item.titolo || ""
@@ -307,7 +308,11 @@ Rectangle {
                         drag.axis: Drag.XAxis
                         drag.threshold: 8
 
-                        onPressed: Show.selectItem(wrap.key)
+                        onPressed: (mouse) => {
+                            if (mouse.button === Qt.RightButton)
+                                menuMaker.active = true
+                            Show.selectItem(wrap.key)
+                        }
                         onReleased: (mouse) => {
                             const dragging = drag.active
                             if (dragging)
@@ -315,7 +320,7 @@ Rectangle {
                             chip.x = 0
                             chip.y = 0
                             if (!dragging && mouse.button === Qt.RightButton && containsMouse)
-                                itemMenu.popup()
+                                menuMaker.item.popup()
                         }
                     }
 
@@ -327,11 +332,20 @@ Rectangle {
                     }
                 }
 
-                BlockMenu {
-                    id: itemMenu
-                    key: wrap.key
-                    index: wrap.index
-                    item: wrap.item
+                // Made on the block's first right press: a menu on every block would build all its
+                // entries for each block the strip shows.
+                Loader {
+                    id: menuMaker
+                    objectName: "blockMenuMaker"
+                    active: false
+                    sourceComponent: Component {
+                        BlockMenu {
+                            parent: wrap
+                            key: wrap.key
+                            index: wrap.index
+                            item: wrap.item
+                        }
+                    }
                 }
             }
         }

@@ -76,31 +76,38 @@ QImage ShadowImageProvider::draw(const QColor &colour, int cornerRadius, int blu
         for (int x = 0; x < w; ++x)
             source[size_t(y) * size_t(w) + size_t(x)] = float(line[x]) / 255.0f;
     }
-    // Rows, then columns; outside the picture is empty.
+    // Rows, then columns; outside the picture is empty. Each output adds its terms in the same
+    // order as a plain per-pixel sum, but the loops run along the row so they vectorise.
+    const int taps = 2 * kernelRadius + 1;
     std::vector<float> across(source.size(), 0.0f);
+    std::vector<float> padded(size_t(w + 2 * kernelRadius), 0.0f);
     for (int y = 0; y < h; ++y) {
         const float *row = source.data() + size_t(y) * size_t(w);
+        std::copy(row, row + w, padded.begin() + kernelRadius);
         float *out = across.data() + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            const int from = std::max(0, x - kernelRadius);
-            const int to = std::min(w - 1, x + kernelRadius);
-            for (int i = from; i <= to; ++i)
-                sum += row[i] * kernel[size_t(i - x + kernelRadius)];
-            out[x] = sum;
+        for (int t = 0; t < taps; ++t) {
+            const float weight = kernel[size_t(t)];
+            const float *in = padded.data() + t;
+            for (int x = 0; x < w; ++x)
+                out[x] += in[x] * weight;
         }
     }
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     const float alpha = float(colour.alphaF());
+    std::vector<float> sums(static_cast<size_t>(w), 0.0f);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         const int from = std::max(0, y - kernelRadius);
         const int to = std::min(h - 1, y + kernelRadius);
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (int i = from; i <= to; ++i) {
+            const float weight = kernel[size_t(i - y + kernelRadius)];
+            const float *in = across.data() + size_t(i) * size_t(w);
+            for (int x = 0; x < w; ++x)
+                sums[size_t(x)] += in[x] * weight;
+        }
         for (int x = 0; x < w; ++x) {
-            float sum = 0;
-            for (int i = from; i <= to; ++i)
-                sum += across[size_t(i) * size_t(w) + size_t(x)] * kernel[size_t(i - y + kernelRadius)];
-            const float a = std::clamp(sum * alpha, 0.0f, 1.0f);
+            const float a = std::clamp(sums[size_t(x)] * alpha, 0.0f, 1.0f);
             line[x] = qRgba(int(std::lround(colour.redF() * a * 255.0f)),
                             int(std::lround(colour.greenF() * a * 255.0f)),
                             int(std::lround(colour.blueF() * a * 255.0f)), int(std::lround(a * 255.0f)));

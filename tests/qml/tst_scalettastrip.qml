@@ -324,12 +324,13 @@ TestCase {
         verify(!line().visible)
     }
 
-    // The block menu of a slot: a popup among the slot's data, not an item.
+    // The block menu of a slot: a popup its maker makes on the slot's first right press.
     function menuOf(i) {
         const data = slot(i).data
         for (let k = 0; k < data.length; ++k) {
-            if (data[k].popup !== undefined && data[k].key !== undefined)
-                return data[k]
+            const entry = data[k].objectName === "blockMenuMaker" ? data[k].item : data[k]
+            if (entry && entry.popup !== undefined && entry.key !== undefined)
+                return entry
         }
         return null
     }
