@@ -31,7 +31,7 @@ Item {
             xfade.inView = null
             xfade.outView = current
             xfade.otherOutView = next.opacity > 0 ? next : null
-            xfade.start()
+            xfade.begin()
             return
         }
         const text = Live.text
@@ -44,7 +44,7 @@ Item {
         xfade.otherOutView = null
         active = active === 0 ? 1 : 0
         if (next.mediaReady) {
-            xfade.start()
+            xfade.begin()
         } else {
             waiting = next
             readyWait.restart()
@@ -54,7 +54,7 @@ Item {
     function startFade() {
         readyWait.stop()
         waiting = null
-        xfade.start()
+        xfade.begin()
     }
 
     anchors.fill: parent
@@ -90,35 +90,46 @@ Item {
         showInputs: layer.showInputs
     }
 
-    ParallelAnimation {
+    // The cross-fade follows the clock, not the count of frames: a renderer slower than the
+    // screen shows fewer steps of it, never a longer fade. Each step is drawn for the moment its
+    // frame will be seen, a frame's time ahead. Each view fades from where it stands.
+    FrameAnimation {
         id: xfade
         objectName: "xfade"
 
         property Item inView: null
         property Item outView: null
         property Item otherOutView: null
+        property real inFrom: 0
+        property real outFrom: 0
+        property real otherOutFrom: 0
+        property real startedAt: 0
 
-        NumberAnimation {
-            target: xfade.inView
-            property: "opacity"
-            to: 1
-            duration: Live.textFadeMs
-            easing.type: Easing.InOutQuad
+        function begin() {
+            inFrom = inView ? inView.opacity : 0
+            outFrom = outView ? outView.opacity : 0
+            otherOutFrom = otherOutView ? otherOutView.opacity : 0
+            startedAt = Date.now()
+            start()
+            step(0)
         }
-        NumberAnimation {
-            target: xfade.outView
-            property: "opacity"
-            to: 0
-            duration: Live.textFadeMs
-            easing.type: Easing.InOutQuad
+
+        function step(aheadMs) {
+            const duration = Live.textFadeMs
+            const t = duration > 0 ? Math.min(1, (Date.now() - startedAt + aheadMs) / duration) : 1
+            // Ease in and out, as a quadratic.
+            const eased = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t)
+            if (inView)
+                inView.opacity = inFrom + (1 - inFrom) * eased
+            if (outView)
+                outView.opacity = outFrom * (1 - eased)
+            if (otherOutView)
+                otherOutView.opacity = otherOutFrom * (1 - eased)
+            if (t >= 1)
+                stop()
         }
-        NumberAnimation {
-            target: xfade.otherOutView
-            property: "opacity"
-            to: 0
-            duration: Live.textFadeMs
-            easing.type: Easing.InOutQuad
-        }
+
+        onTriggered: step(Math.min(frameTime * 1000, 50))
     }
 
     Timer {
