@@ -328,11 +328,13 @@ Popup {
                         // The row's own change notice: a key typed redraws this miniature alone.
                         required property var item
                         readonly property var row: item
+                        // Only a change of kind picks the template again: a key typed leaves it.
+                        readonly property bool composed: !!(row && row.composizione)
 
                         objectName: "stripThumb"
                         width: 150
                         height: 84
-                        template: UiState.templateFor(row)
+                        template: UiState.templateFor({ composizione: composed })
                         content: row
                         label: row.etichetta ? row.etichetta : ""
                         selected: key === editor.key
