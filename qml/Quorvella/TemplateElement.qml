@@ -81,7 +81,7 @@ Item {
             readonly property var shared: root.anyRich ? null
                 : TextFit.fit(label.text, root.drawn("font"), root.drawn("peso"), textBox.capitals,
                               root.drawn("spaziatura"), root.drawn("max"), root.drawn("min"),
-                              label.width, label.height, label.lineHeight,
+                              textBox.width, textBox.height, label.lineHeight,
                               label.horizontalAlignment, label.verticalAlignment)
             readonly property int sharedSize: shared ? shared.size : 0
             readonly property real sharedShift: sharedSize > 0 ? shared.shift : 0
@@ -123,7 +123,10 @@ Item {
                 readonly property var shown: TemplateContent.shownText(root.element, root.el,
                                                                        root.content)
 
+                // Moved, not padded: a move lays nothing out again.
                 anchors.fill: parent
+                anchors.topMargin: textBox.sharedShift
+                anchors.bottomMargin: -textBox.sharedShift
                 text: shown.text
                 textFormat: root.anyRich ? Text.RichText : Text.PlainText
                 color: root.drawn("colore")
@@ -134,8 +137,6 @@ Item {
                 font.pixelSize: root.anyRich ? textBox.fitted
                               : textBox.sharedSize > 0 ? textBox.sharedSize : root.drawn("max")
                 fontSizeMode: root.anyRich || textBox.sharedSize > 0 ? Text.FixedSize : Text.Fit
-                topPadding: textBox.sharedShift
-                bottomPadding: -textBox.sharedShift
                 minimumPixelSize: root.drawn("min")
                 wrapMode: Text.WordWrap
                 lineHeightMode: Text.ProportionalHeight
@@ -170,6 +171,7 @@ Item {
                 readonly property real pixels: Math.max(0.01, root.drawScale)
 
                 visible: wanted && UiPlatform.shaders
+                y: label.y
                 width: Math.max(1, Math.ceil(label.width * pixels))
                 height: Math.max(1, Math.ceil(label.height * pixels))
                 transform: Scale {

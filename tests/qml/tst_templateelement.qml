@@ -315,15 +315,16 @@ TestCase {
         // At the window's corner: a grab is cut at the item's place in its parent.
         const look = Object.assign({ x: 0, y: 0, w: 900, h: 300, colore: "#123456" }, row.look)
         const element = make(mainText(look), { content: { testo: row.text } })
+        const box = part(element, "textBox")
         const label = part(element, "text")
         verify(!element.anyRich)
         compare(label.fontSizeMode, Text.FixedSize)
         waitForRendering(label)
-        const shared = grabImage(label)
+        const shared = grabImage(box)
         const size = label.font.pixelSize
-        const origin = label.mapToItem(null, 0, 0)
+        const origin = box.mapToItem(null, 0, 0)
         const props = {
-            x: origin.x, y: origin.y, width: label.width, height: label.height,
+            x: origin.x, y: origin.y, width: box.width, height: box.height,
             text: label.text, color: label.color, lineHeight: label.lineHeight,
             horizontalAlignment: label.horizontalAlignment,
             verticalAlignment: label.verticalAlignment,
