@@ -9,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -266,4 +267,15 @@ QString RichTextTools::fromPlain(const QString &text)
         }
     }
     return out;
+}
+
+void RichTextTools::keepShapes(QQuickTextDocument *doc) const
+{
+    const QTextDocument *document = documentOf(doc);
+    if (!document)
+        return;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (QTextLayout *layout = block.layout(); layout && !layout->cacheEnabled())
+            layout->setCacheEnabled(true);
+    }
 }

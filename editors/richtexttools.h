@@ -27,6 +27,9 @@ public:
     // The stored form of the text: "" when nothing in it is formatted.
     Q_INVOKABLE QString markup(QQuickTextDocument *doc) const;
     Q_INVOKABLE QString plain(QQuickTextDocument *doc) const;
+    // Keeps every paragraph's shaped glyphs after its layout: the field's drawing then reuses them
+    // instead of shaping each paragraph again at each change. New paragraphs need another call.
+    Q_INVOKABLE void keepShapes(QQuickTextDocument *doc) const;
     // The text escaped as the markup writes it, ready to load into a rich-text field.
     Q_INVOKABLE static QString fromPlain(const QString &text);
 };

@@ -798,6 +798,8 @@ Item {
                             required property var item
                             required property string key
                             required property int index
+                            // Only a change of kind picks the template again: an edit leaves it.
+                            readonly property bool composed: !!(item && item.composizione)
 
                             width: grid.cellWidth
                             height: grid.cellHeight
@@ -809,7 +811,7 @@ Item {
                                 y: 7
                                 width: cell.width - 14
                                 height: cell.height - 14
-                                template: UiState.templateFor(cell.item)
+                                template: UiState.templateFor({ composizione: cell.composed })
                                 content: cell.item
                                 label: cell.item.etichetta ? cell.item.etichetta : ""
                                 repeat: cell.item.ripetuta === true

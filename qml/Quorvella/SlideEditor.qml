@@ -328,11 +328,13 @@ Popup {
                         // The row's own change notice: a key typed redraws this miniature alone.
                         required property var item
                         readonly property var row: item
+                        // Only a change of kind picks the template again: a key typed leaves it.
+                        readonly property bool composed: !!(row && row.composizione)
 
                         objectName: "stripThumb"
                         width: 150
                         height: 84
-                        template: UiState.templateFor(row)
+                        template: UiState.templateFor({ composizione: composed })
                         content: row
                         label: row.etichetta ? row.etichetta : ""
                         selected: key === editor.key
@@ -393,6 +395,9 @@ Popup {
 
             property bool loading: false
             property var selFmt: ({})
+            // A word of a thousand characters or more, which the field breaks anywhere anyway.
+            readonly property bool hugeWord: /\S{1000}/.test(editor.cur.testo !== undefined
+                                                             ? String(editor.cur.testo) : "")
             readonly property bool chosen: textEdit.selectionEnd > textEdit.selectionStart
             property alias textEdit: textEdit
 
@@ -404,12 +409,14 @@ Popup {
                 const rich = style.ricco ? String(style.ricco) : ""
                 textEdit.text = rich !== "" && style.riccoTesto === plain
                         ? rich : RichText.fromPlain(plain)
+                RichText.keepShapes(textEdit.textDocument)
                 selFmt = ({})
                 loading = false
             }
 
             function save() {
                 const doc = textEdit.textDocument
+                RichText.keepShapes(doc)
                 const plain = RichText.plain(doc)
                 const markup = RichText.markup(doc)
                 const style = Object.assign({}, editor.st)
@@ -480,7 +487,10 @@ Popup {
                     Layout.preferredHeight: 120
                     enabled: editor.textEditable
                     textFormat: TextEdit.RichText
-                    wrapMode: TextEdit.Wrap
+                    // Breaking at word ends, the field measures the rest of a word at each line it
+                    // breaks, at each key: along a huge word that is the word's length times its
+                    // lines. Such a text breaks anywhere instead.
+                    wrapMode: panel.hugeWord ? TextEdit.WrapAnywhere : TextEdit.Wrap
                     persistentSelection: true
                     selectByMouse: true
                     font.family: Tema.font

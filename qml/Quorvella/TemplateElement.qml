@@ -74,8 +74,17 @@ Item {
             id: textBox
             objectName: "textBox"
 
-            // The size rich text is drawn at; plain text leaves fitting to the text item.
+            // The size rich text is drawn at.
             property int fitted: root.drawn("max")
+            // Plain text shrunk as the text item's own fitting would, worked out once for every
+            // view of the same text; 0 leaves the fitting to the text item.
+            readonly property var shared: root.anyRich ? null
+                : TextFit.fit(label.text, root.drawn("font"), root.drawn("peso"), textBox.capitals,
+                              root.drawn("spaziatura"), root.drawn("max"), root.drawn("min"),
+                              textBox.width, textBox.height, label.lineHeight,
+                              label.horizontalAlignment, label.verticalAlignment)
+            readonly property int sharedSize: shared ? shared.size : 0
+            readonly property real sharedShift: sharedSize > 0 ? shared.shift : 0
             // Capitals for display only: the text keeps its case.
             readonly property int capitals: root.el.maiuscolo === true ? Font.AllUppercase
                                                                         : Font.MixedCase
@@ -114,7 +123,10 @@ Item {
                 readonly property var shown: TemplateContent.shownText(root.element, root.el,
                                                                        root.content)
 
+                // Moved, not padded: a move lays nothing out again.
                 anchors.fill: parent
+                anchors.topMargin: textBox.sharedShift
+                anchors.bottomMargin: -textBox.sharedShift
                 text: shown.text
                 textFormat: root.anyRich ? Text.RichText : Text.PlainText
                 color: root.drawn("colore")
@@ -122,8 +134,9 @@ Item {
                 font.weight: root.drawn("peso")
                 font.capitalization: textBox.capitals
                 font.letterSpacing: root.drawn("spaziatura")
-                font.pixelSize: root.anyRich ? textBox.fitted : root.drawn("max")
-                fontSizeMode: root.anyRich ? Text.FixedSize : Text.Fit
+                font.pixelSize: root.anyRich ? textBox.fitted
+                              : textBox.sharedSize > 0 ? textBox.sharedSize : root.drawn("max")
+                fontSizeMode: root.anyRich || textBox.sharedSize > 0 ? Text.FixedSize : Text.Fit
                 minimumPixelSize: root.drawn("min")
                 wrapMode: Text.WordWrap
                 lineHeightMode: Text.ProportionalHeight
@@ -158,6 +171,7 @@ Item {
                 readonly property real pixels: Math.max(0.01, root.drawScale)
 
                 visible: wanted && UiPlatform.shaders
+                y: label.y
                 width: Math.max(1, Math.ceil(label.width * pixels))
                 height: Math.max(1, Math.ceil(label.height * pixels))
                 transform: Scale {

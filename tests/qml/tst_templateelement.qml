@@ -34,6 +34,17 @@ TestCase {
         }
     }
 
+    // The text item's own fitting, for what plain text must look like.
+    Component {
+        id: fitReferenceComponent
+        Text {
+            textFormat: Text.PlainText
+            fontSizeMode: Text.Fit
+            wrapMode: Text.WordWrap
+            lineHeightMode: Text.ProportionalHeight
+        }
+    }
+
     function make(element, extra) {
         const made = createTemporaryObject(elementComponent, ground.contentItem,
                                            Object.assign({ element: element }, extra || {}))
@@ -272,6 +283,61 @@ TestCase {
                              { content: { testo: row.text } })
         const label = part(element, "text")
         compare(label.contentHeight <= label.height, row.fits, "height " + label.contentHeight)
+    }
+
+    // Plain text is drawn at a size worked out once for all the views of the same text: it must
+    // look exactly as the text item's own fitting draws it.
+    function test_plainTextDrawnAsTheToolkitFitsIt_data() {
+        const hymn = "Santo santo santo il Signore Dio dell'universo, i cieli e la terra sono "
+                   + "pieni della tua gloria"
+        return [
+            { tag: "fits at its largest", text: "Amen", look: {} },
+            { tag: "shrinks, centred", text: hymn, look: { min: 20, max: 90 } },
+            { tag: "shrinks, at the bottom", text: hymn,
+              look: { min: 18, max: 120, verticale: "basso", interlinea: 1.4 } },
+            { tag: "shrinks, at the top", text: hymn,
+              look: { min: 18, max: 120, verticale: "alto", interlinea: 0.8 } },
+            { tag: "lines, tight", text: "Santo\nsanto\nsanto\nil Signore",
+              look: { w: 500, h: 260, min: 12, max: 200, interlinea: 0.7 } },
+            { tag: "capitals and spacing, left", text: hymn,
+              look: { maiuscolo: true, spaziatura: 5, peso: 400, allinea: "sinistra",
+                      min: 10, max: 80 } },
+            { tag: "justified", text: hymn + " " + hymn,
+              look: { allinea: "giustificato", min: 10, max: 100 } },
+            { tag: "right, odd box", text: hymn, look: { allinea: "destra", w: 613.5, h: 177.25 } },
+            { tag: "never fits", text: "a".repeat(2000) + " Amen", look: { w: 600, h: 100 } },
+            { tag: "min above max", text: hymn, look: { min: 120, max: 90 } },
+            { tag: "empty", text: "", look: {} }
+        ]
+    }
+
+    function test_plainTextDrawnAsTheToolkitFitsIt(row) {
+        // At the window's corner: a grab is cut at the item's place in its parent.
+        const look = Object.assign({ x: 0, y: 0, w: 900, h: 300, colore: "#123456" }, row.look)
+        const element = make(mainText(look), { content: { testo: row.text } })
+        const box = part(element, "textBox")
+        const label = part(element, "text")
+        verify(!element.anyRich)
+        compare(label.fontSizeMode, Text.FixedSize)
+        waitForRendering(label)
+        const shared = grabImage(box)
+        const size = label.font.pixelSize
+        const origin = box.mapToItem(null, 0, 0)
+        const props = {
+            x: origin.x, y: origin.y, width: box.width, height: box.height,
+            text: label.text, color: label.color, lineHeight: label.lineHeight,
+            horizontalAlignment: label.horizontalAlignment,
+            verticalAlignment: label.verticalAlignment,
+            minimumPixelSize: label.minimumPixelSize, "font.family": label.font.family,
+            "font.weight": label.font.weight, "font.capitalization": label.font.capitalization,
+            "font.letterSpacing": label.font.letterSpacing,
+            "font.pixelSize": TemplateContent.drawn(element.el, "max")
+        }
+        element.visible = false
+        const reference = createTemporaryObject(fitReferenceComponent, ground.contentItem, props)
+        compare(reference.fontInfo.pixelSize, size)
+        waitForRendering(reference)
+        verify(grabImage(reference).equals(shared), "drawn alike")
     }
 
     // The largest whole size from the minimum to "max" whose laid-out text fits the box, by
