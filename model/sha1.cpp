@@ -100,6 +100,8 @@ void Sha1::addData(QByteArrayView data)
         m_slow.addData(data);
         return;
     }
+    if (data.isEmpty())
+        return;
     m_length += quint64(data.size());
     const auto *bytes = reinterpret_cast<const unsigned char *>(data.data());
     qsizetype left = data.size();
@@ -119,7 +121,8 @@ void Sha1::addData(QByteArrayView data)
         compress(bytes, whole);
     bytes += whole * 64;
     left -= whole * 64;
-    std::memcpy(m_pending, bytes, size_t(left));
+    if (left > 0)
+        std::memcpy(m_pending, bytes, size_t(left));
     m_pendingSize = left;
 }
 
@@ -129,7 +132,8 @@ QByteArray Sha1::result()
         return m_slow.result();
     const quint64 bits = m_length * 8;
     unsigned char tail[128] = {};
-    std::memcpy(tail, m_pending, size_t(m_pendingSize));
+    if (m_pendingSize > 0)
+        std::memcpy(tail, m_pending, size_t(m_pendingSize));
     tail[m_pendingSize] = 0x80;
     const qsizetype tailSize = m_pendingSize + 1 + 8 <= 64 ? 64 : 128;
     for (int i = 0; i < 8; ++i)
