@@ -24,6 +24,7 @@
 #include "common/testvideo.h"
 #include "common/translations.h"
 #include "common/uiengine.h"
+#include "media/linkedfiles.h"
 #include "media/linkedimageprovider.h"
 #include "media/presentations.h"
 #include "model/datakeys.h"
@@ -72,6 +73,7 @@
 #include <QWindow>
 #include <QtQuickTest>
 
+#include <atomic>
 #include <memory>
 
 #include <fcntl.h>
@@ -331,6 +333,34 @@ public:
             return QString();
         m_stalled << name;
         return QUrl::fromLocalFile(path).toString();
+    }
+    // Linked files on a disk that does not answer: the first status query waits on a named pipe
+    // nobody writes yet, until releasePicture(name); the answers known so far are dropped.
+    Q_INVOKABLE bool holdLinkedFiles(const QString &name)
+    {
+        const QString gate = QDir(m_rig.dir.path()).filePath(name);
+        if (::mkfifo(QFile::encodeName(gate).constData(), 0600) != 0)
+            return false;
+        m_stalled << name;
+        auto opened = std::make_shared<std::atomic<bool>>(false);
+        m_rig.controller().linkedFiles()->setProbe(
+            [gate, opened](const QString &path, qint64 *size) {
+                if (!opened->load()) {
+                    QFile wait(gate);
+                    wait.open(QIODevice::ReadOnly);
+                    opened->store(true);
+                }
+                const QFileInfo info(path);
+                if (!info.isFile())
+                    return false;
+                *size = info.size();
+                return true;
+            });
+        return true;
+    }
+    Q_INVOKABLE void answerLinkedFiles()
+    {
+        m_rig.controller().linkedFiles()->setProbe({});
     }
     Q_INVOKABLE void releasePicture(const QString &name)
     {

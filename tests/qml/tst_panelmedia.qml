@@ -163,6 +163,27 @@ TestCase {
         window.destroy()
     }
 
+    // A linked picture on a disk that does not answer shows as missing, and the window goes on
+    // answering; once the disk answers, the rows are read again and the mark goes.
+    function test_diskThatDoesNotAnswer() {
+        verify(fixture.holdLinkedFiles("disco-fermo"))
+        doc().refresh()
+        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "avviso", 3000)
+        let ticks = 0
+        const tick = Qt.createQmlObject("import QtQuick; Timer { interval: 20; repeat: true }",
+                                        testCase)
+        tick.triggered.connect(() => ++ticks)
+        tick.start()
+        tryVerify(() => ticks >= 5, 2000)
+        tick.destroy()
+        compare(findChild(tile(lontano), "linkIcon").name, "avviso")
+
+        fixture.releasePicture("disco-fermo")
+        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "collegato", 5000)
+        compare(findChild(tile(sparito), "linkIcon").name, "avviso")
+        fixture.answerLinkedFiles()
+    }
+
     function test_kinds_data() {
         return [
             { tag: "all", button: "kind_tutti", kind: "",
