@@ -342,6 +342,7 @@ public:
         if (::mkfifo(QFile::encodeName(gate).constData(), 0600) != 0)
             return false;
         m_stalled << name;
+        m_linkedGate = name;
         auto opened = std::make_shared<std::atomic<bool>>(false);
         m_rig.controller().linkedFiles()->setProbe(
             [gate, opened](const QString &path, qint64 *size) {
@@ -358,8 +359,14 @@ public:
             });
         return true;
     }
+    // Ends a hold, whether or not its test got as far as opening the pipe; nothing without one.
     Q_INVOKABLE void answerLinkedFiles()
     {
+        if (m_linkedGate.isEmpty())
+            return;
+        if (m_stalled.contains(m_linkedGate))
+            releasePicture(m_linkedGate);
+        m_linkedGate.clear();
         m_rig.controller().linkedFiles()->setProbe({});
     }
     Q_INVOKABLE void releasePicture(const QString &name)
@@ -1086,6 +1093,8 @@ private:
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;
+    // The pipe linked files wait on, while a test holds them.
+    QString m_linkedGate;
     TestSupport::ScratchDir m_outside;
     QQmlEngine *m_offscreenEngine = nullptr;
     QQmlEngine *m_outputEngine = nullptr;

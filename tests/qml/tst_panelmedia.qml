@@ -151,6 +151,7 @@ TestCase {
                 m.close()
         }
         close()
+        fixture.answerLinkedFiles()
         UiState.dragPayload = null
         tryVerify(() => !Show.importingMedia && !Show.relinking && !Show.collecting, 10000)
         while (Show.canUndo)
@@ -181,7 +182,6 @@ TestCase {
         fixture.releasePicture("disco-fermo")
         tryVerify(() => findChild(tile(lontano), "linkIcon").name === "collegato", 5000)
         compare(findChild(tile(sparito), "linkIcon").name, "avviso")
-        fixture.answerLinkedFiles()
     }
 
     function test_kinds_data() {
