@@ -34,6 +34,7 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
@@ -42,8 +43,11 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -60,6 +64,9 @@ constexpr int kFirstUpdateCheckMs = 90000;
 constexpr double kFallbackRefreshHz = 60.0;
 // The director window's content is whole by then even where it draws no frames.
 constexpr int kContentStepsWithinMs = 3000;
+// The height the director window first shows at: its first frame also makes the window's
+// drawing context and the first picture of its size, which a software renderer makes slowly.
+constexpr int kFirstFrameHeight = 48;
 
 // Demo media ship beside the executable: "../Resources/demo" in a bundle, else "demo".
 QString demoDir()
@@ -137,6 +144,76 @@ int answerWithoutDisplay(int argc, char **argv)
         return 1;
     }
     return -1;
+}
+
+// Shows the director window so that no frame keeps the GUI thread waiting long, since it waits
+// for each frame a window draws on being shown or grown: the first frame, which also makes the
+// window's drawing context, is a strip of the window's ground; the next one grows the window to
+// its size; the content then comes in steps, one a frame.
+void showInSteps(QQuickWindow *window)
+{
+    const QSize full = window->size();
+    QRect frame(QPoint(0, 0), full);
+    if (QScreen *screen = window->screen()) {
+        // Where the window would have gone whole: centred on the screen where it fits well.
+        const QRect available = screen->availableGeometry();
+        if (full.width() < available.width() * 8 / 9 && full.height() < available.height() * 8 / 9)
+            frame.moveCenter(available.center());
+        else
+            frame.moveTopLeft(available.topLeft());
+    }
+    window->setGeometry(
+        QRect(frame.topLeft(), QSize(full.width(), std::min(full.height(), kFirstFrameHeight))));
+
+    auto *steps = new QObject(window);
+    // The height of the last frame made ready to draw, noted on the render thread while the GUI
+    // thread waits for it.
+    auto synced = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(window, &QQuickWindow::afterSynchronizing, steps, [window, synced] {
+        synced->store(qRound(window->contentItem()->height()));
+    }, Qt::DirectConnection);
+    // Asked to grow once. Until a frame of the grown window is made ready the steps wait: that
+    // frame is waited for, and it must not carry the first step as well.
+    struct Growth
+    {
+        bool asked = false;
+        int fromHeight = -1;
+    };
+    auto growth = std::make_shared<Growth>();
+    auto grow = [window, full, growth] {
+        if (growth->asked)
+            return;
+        growth->asked = true;
+        if (window->height() < full.height()) {
+            growth->fromHeight = window->height();
+            window->resize(full);
+        }
+    };
+    // Emitted on the render thread once a frame is on screen; the next step is taken on the GUI
+    // thread, and a frame asked for even where the step changes nothing.
+    QObject::connect(window, &QQuickWindow::frameSwapped, steps, [window, steps, grow, growth, synced] {
+        grow();
+        if (growth->fromHeight >= 0) {
+            if (synced->load() <= growth->fromHeight)
+                return;
+            growth->fromHeight = -1;
+        }
+        const int step = window->property("drawStep").toInt();
+        if (step >= window->property("drawSteps").toInt()) {
+            steps->deleteLater();
+            return;
+        }
+        window->setProperty("drawStep", step + 1);
+        window->update();
+    }, Qt::QueuedConnection);
+    // A window that draws no frames (hidden at once, or drawn only for grabs) still gets its size
+    // and its whole content.
+    QTimer::singleShot(kContentStepsWithinMs, steps, [window, grow, growth] {
+        grow();
+        growth->fromHeight = -1;
+        window->setProperty("drawStep", window->property("drawSteps"));
+    });
+    window->setVisible(true);
 }
 
 } // namespace
@@ -252,32 +329,14 @@ int qMain(int argc, char **argv)
     perf.attach(outputs.publicWindow, screen ? screen->refreshRate() : kFallbackRefreshHz);
 
     QuitGuard guard;
-    // The window's first frame is drawn while the window system and the GUI thread wait for it:
-    // it shows the window's ground only, and the content follows in steps, one a frame.
-    engine.setInitialProperties({{QStringLiteral("drawStep"), 0}});
+    // Made hidden and without its content: showInSteps shows it.
+    engine.setInitialProperties({{QStringLiteral("drawStep"), 0}, {QStringLiteral("visible"), false}});
     // Qt 6.4 cannot load a document by module and type name: the module's resource path serves.
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Control.qml")));
     engine.setInitialProperties({});
     QObject *control = engine.rootObjects().value(0);
-    if (auto *window = qobject_cast<QQuickWindow *>(control)) {
-        auto *steps = new QObject(window);
-        // Emitted on the render thread once a frame is on screen; the next step is taken on the
-        // GUI thread, and a frame asked for even where the step changes nothing.
-        QObject::connect(window, &QQuickWindow::frameSwapped, steps, [window, steps] {
-            const int step = window->property("drawStep").toInt();
-            if (step >= window->property("drawSteps").toInt()) {
-                steps->deleteLater();
-                return;
-            }
-            window->setProperty("drawStep", step + 1);
-            window->update();
-        }, Qt::QueuedConnection);
-        // A window that draws no frames (hidden at once, or drawn only for grabs) still gets its
-        // whole content.
-        QTimer::singleShot(kContentStepsWithinMs, steps, [window] {
-            window->setProperty("drawStep", window->property("drawSteps"));
-        });
-    }
+    if (auto *window = qobject_cast<QQuickWindow *>(control))
+        showInSteps(window);
     if (control) {
         guard.setControl(control);
         app.installEventFilter(&guard);

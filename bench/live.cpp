@@ -105,7 +105,14 @@ public:
                     const qint64 mapped = m_mappedNs;
                     if (mapped == 0 || answered <= mapped || m_stop)
                         return;
-                    const qint64 waited = answered - std::max(sent, mapped);
+                    qint64 waited = answered - std::max(sent, mapped);
+                    // The benchmark's own grab of the screen is not the program's silence.
+                    const qint64 asideFrom = m_asideFromNs, asideTo = m_asideToNs;
+                    if (asideTo > asideFrom) {
+                        const qint64 overlap = std::min(answered, asideTo)
+                                               - std::max(std::max(sent, mapped), asideFrom);
+                        waited -= std::max<qint64>(0, overlap);
+                    }
                     m_longestNs = std::max<qint64>(m_longestNs, waited);
                     if (qEnvironmentVariableIsSet("BENCH_LIVE_GAPS") && waited > 50000000)
                         std::fprintf(stderr, "gap %.0f ms ending %.0f ms after mapping\n",
@@ -121,6 +128,12 @@ public:
             m_mappedNs = ns;
     }
     qint64 mappedNs() const { return m_mappedNs; }
+    // A span of the GUI thread's time spent on the benchmark's own work.
+    void setAside(qint64 fromNs, qint64 toNs)
+    {
+        m_asideFromNs = fromNs;
+        m_asideToNs = toNs;
+    }
     double stop()
     {
         m_stop = true;
@@ -134,6 +147,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<qint64> m_mappedNs{0};
     std::atomic<qint64> m_longestNs{0};
+    std::atomic<qint64> m_asideFromNs{0};
+    std::atomic<qint64> m_asideToNs{0};
 };
 
 Watcher watcher;
@@ -696,8 +711,11 @@ void whenTheApplicationExists()
         watcher.start();
         QTimer::singleShot(1000, qApp, [] {
             for (QWindow *window : QGuiApplication::topLevelWindows()) {
-                if (window->title() == QLatin1String("Brevano"))
-                    grabFirstPicture(qobject_cast<QQuickWindow *>(window));
+                if (window->title() != QLatin1String("Brevano"))
+                    continue;
+                const qint64 from = benchClock.nsecsElapsed();
+                grabFirstPicture(qobject_cast<QQuickWindow *>(window));
+                watcher.setAside(from, benchClock.nsecsElapsed());
             }
         });
     };

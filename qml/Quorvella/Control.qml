@@ -134,6 +134,8 @@ ApplicationWindow {
     RowLayout {
         anchors.fill: parent
         spacing: 0
+        // Out of the scene until the window stands at its size: the frames before are waited for.
+        visible: root.drawStep >= 1
 
         Rail {
             id: rail

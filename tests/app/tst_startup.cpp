@@ -21,7 +21,9 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -114,6 +116,50 @@ void quitThroughTheDirectorWindow(QQuickWindow *control)
     QMetaObject::invokeMethod(control, "quitNow");
 }
 
+// Each frame the director window made ready: its height and whether its content was in it. Noted
+// on the render thread while the GUI thread waits for the frame.
+struct SyncedFrame
+{
+    int height;
+    bool content;
+};
+QMutex syncedLock;
+QList<SyncedFrame> syncedFrames;
+
+void noteFrames(QQuickWindow *control)
+{
+    QQuickItem *rail = control->findChild<QQuickItem *>(QStringLiteral("rail"));
+    QObject::connect(control, &QQuickWindow::afterSynchronizing, control, [control, rail] {
+        const QMutexLocker locker(&syncedLock);
+        syncedFrames.append({qRound(control->contentItem()->height()), rail && rail->isVisible()});
+    }, Qt::DirectConnection);
+}
+
+// The director window first shows as a strip of its ground, grows to its size, and only then
+// takes its content, in steps: no frame drawn while the window is a strip holds content, and the
+// window ends whole.
+void checkFirstFrames(QQuickWindow *control)
+{
+    const QMutexLocker locker(&syncedLock);
+    check(!syncedFrames.isEmpty(), QStringLiteral("no frame made ready"));
+    if (syncedFrames.isEmpty())
+        return;
+    check(syncedFrames.first().height < 900 && !syncedFrames.first().content,
+          QStringLiteral("first frame %1 high, content %2")
+              .arg(syncedFrames.first().height)
+              .arg(syncedFrames.first().content));
+    for (const SyncedFrame &frame : std::as_const(syncedFrames)) {
+        if (frame.height < 900 && frame.content)
+            failures << QStringLiteral("content in a frame %1 high").arg(frame.height);
+    }
+    check(syncedFrames.last().height == 900 && syncedFrames.last().content,
+          QStringLiteral("last frame %1 high, content %2")
+              .arg(syncedFrames.last().height)
+              .arg(syncedFrames.last().content));
+    check(control->property("drawStep") == control->property("drawSteps"),
+          QStringLiteral("content steps stopped at %1").arg(control->property("drawStep").toInt()));
+}
+
 void inspect()
 {
     QQuickWindow *control = windowTitled(QStringLiteral("Brevano"));
@@ -127,6 +173,13 @@ void inspect()
         return;
     }
     inspected = true;
+    // The content comes in steps, one a frame, and whole within 3 s at the latest.
+    if (control->property("drawStep").toInt() < control->property("drawSteps").toInt() && ++attempts < 200) {
+        QTimer::singleShot(50, inspect);
+        return;
+    }
+    QTest::qWait(100);
+    checkFirstFrames(control);
 
     QQuickWindow *audience = windowTitled(QStringLiteral("Brevano · Pubblico"));
     check(audience, QStringLiteral("no audience window"));
@@ -147,8 +200,32 @@ void inspect()
     quitThroughTheDirectorWindow(control);
 }
 
+// Starts noting the director window's frames as it is shown, before its first frame.
+class ShowWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *window = qobject_cast<QQuickWindow *>(object);
+            if (window && window->title() == QLatin1String("Brevano") && !m_noted) {
+                m_noted = true;
+                noteFrames(window);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_noted = false;
+};
+
 void whenTheLoopRuns()
 {
+    qApp->installEventFilter(new ShowWatch(qApp));
     QTimer::singleShot(0, inspect);
 }
 
