@@ -225,7 +225,9 @@ private:
 
 void whenTheLoopRuns()
 {
-    qApp->installEventFilter(new ShowWatch(qApp));
+    // The program may make a plain core application first, for its command line.
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new ShowWatch(app));
     QTimer::singleShot(0, inspect);
 }
 
