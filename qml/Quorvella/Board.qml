@@ -34,6 +34,9 @@ Item {
     // for all of them with those. While the window draws its content for the first time they
     // come a few a frame, so no one frame makes and draws them all.
     property int shownRows: -1
+    // False while the first rows come in: the texts' shadows follow a frame later, so the first
+    // drawing of the templates' shapes and of the shadows' effect do not fall in one frame.
+    property bool shadowsShown: true
     property int dropIndex: -1
     property string selectionUid: ""
     property int anchorIndex: -1
@@ -813,6 +816,7 @@ Item {
                                 height: cell.height - 14
                                 template: UiState.templateFor({ composizione: cell.composed })
                                 content: cell.item
+                                shadows: board.shadowsShown
                                 label: cell.item.etichetta ? cell.item.etichetta : ""
                                 repeat: cell.item.ripetuta === true
                                 modified: cell.item.stile ? Object.keys(cell.item.stile).length > 0

@@ -21,8 +21,9 @@ ApplicationWindow {
     // on screen (the shell starts at 0 and moves the steps on): the GUI thread waits for a
     // window's first frame, and a first drawing of everything (layers, pictures, shaders) is slow
     // on a software renderer. Step 0 shows the window's ground only, then come the rail, the top
-    // bar and the rundown strip, the board's card, the backgrounds bar, the board's rows, and
-    // last the rows the views keep ready beyond their edges.
+    // bar and the rundown strip, the board's card, the backgrounds bar, the board's rows (the
+    // texts' shadows from the second row on), and last the rows the views keep ready beyond their
+    // edges.
     readonly property int drawSteps: 11
     property int drawStep: drawSteps
     // The exact text the last copy of slides put on the system clipboard.
@@ -253,6 +254,7 @@ ApplicationWindow {
                     shownRows: root.drawStep >= 8 ? -1
                              : root.drawStep === 7 ? 1000
                              : Math.max(0, root.drawStep - 4)
+                    shadowsShown: root.drawStep >= 6
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                 }

@@ -16,6 +16,8 @@ Item {
     property bool playAudio: true
     property bool mediaActive: true
     property bool showInputs: true
+    // False leaves the texts' shadows out (see TemplateElement.shadows).
+    property bool shadows: true
 
     readonly property var slide: content ? content : ({})
     readonly property string mediaType: slide.tipoMedia ? String(slide.tipoMedia) : ""
@@ -95,6 +97,7 @@ Item {
                 playMedia: view.playMedia
                 showInputs: view.showInputs
                 drawScale: view.scaleFactor
+                shadows: view.shadows
             }
         }
 
@@ -110,6 +113,7 @@ Item {
                 playMedia: view.playMedia
                 showInputs: view.showInputs
                 drawScale: view.scaleFactor
+                shadows: view.shadows
             }
         }
     }

@@ -16,6 +16,8 @@ Item {
     // Window pixels per canvas unit: a layer of this element is drawn at the size shown, not
     // at the canvas size.
     property real drawScale: 1
+    // False draws a text's shadow as plain text, for a view whose first drawing comes in steps.
+    property bool shadows: true
 
     readonly property bool isMainText: TemplateContent.isMainText(element)
     readonly property var el: TemplateContent.effective(element, content, onLight)
@@ -170,7 +172,7 @@ Item {
                 readonly property bool wanted: root.drawn("ombra") === true
                 readonly property real pixels: Math.max(0.01, root.drawScale)
 
-                visible: wanted && UiPlatform.shaders
+                visible: wanted && UiPlatform.shaders && root.shadows
                 y: label.y
                 width: Math.max(1, Math.ceil(label.width * pixels))
                 height: Math.max(1, Math.ceil(label.height * pixels))

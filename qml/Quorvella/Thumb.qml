@@ -10,6 +10,8 @@ Item {
     property var template: ({})
     property var content: ({})
     property string label: ""
+    // False leaves the texts' shadows out (see TemplateElement.shadows).
+    property bool shadows: true
     property bool isLive: false
     property bool repeat: false
     property bool modified: false
@@ -45,6 +47,7 @@ Item {
             template: thumb.template
             content: thumb.content
             onLight: Live.backgroundLight
+            shadows: thumb.shadows
         }
     }
 

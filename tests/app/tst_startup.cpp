@@ -158,6 +158,9 @@ void checkFirstFrames(QQuickWindow *control)
               .arg(syncedFrames.last().content));
     check(control->property("drawStep") == control->property("drawSteps"),
           QStringLiteral("content steps stopped at %1").arg(control->property("drawStep").toInt()));
+    // The texts' shadows, held back while the first rows come in, are there at the end.
+    QObject *board = control->findChild<QObject *>(QStringLiteral("board"));
+    check(board && board->property("shadowsShown").toBool(), QStringLiteral("board without shadows"));
 }
 
 void inspect()
