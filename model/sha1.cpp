@@ -121,8 +121,7 @@ void Sha1::addData(QByteArrayView data)
         compress(bytes, whole);
     bytes += whole * 64;
     left -= whole * 64;
-    if (left > 0)
-        std::memcpy(m_pending, bytes, size_t(left));
+    std::memcpy(m_pending, bytes, size_t(left));
     m_pendingSize = left;
 }
 
@@ -132,8 +131,7 @@ QByteArray Sha1::result()
         return m_slow.result();
     const quint64 bits = m_length * 8;
     unsigned char tail[128] = {};
-    if (m_pendingSize > 0)
-        std::memcpy(tail, m_pending, size_t(m_pendingSize));
+    std::memcpy(tail, m_pending, size_t(m_pendingSize));
     tail[m_pendingSize] = 0x80;
     const qsizetype tailSize = m_pendingSize + 1 + 8 <= 64 ? 64 : 128;
     for (int i = 0; i < 8; ++i)

@@ -141,7 +141,6 @@ ApplicationWindow {
         Rail {
             id: rail
             objectName: "rail"
-            opacity: root.drawStep >= 1 ? 1 : 0
             Layout.fillHeight: true
             Layout.preferredWidth: implicitWidth
             topHeight: topBar.height
