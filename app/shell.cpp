@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include "app/commandline.h"
+#include "app/framepacer.h"
 #include "app/language.h"
 #include "app/mediabackend.h"
 #include "app/quitguard.h"
@@ -149,7 +150,8 @@ int answerWithoutDisplay(int argc, char **argv)
 // Shows the director window so that no frame keeps the GUI thread waiting long, since it waits
 // for each frame a window draws on being shown or grown: the first frame, which also makes the
 // window's drawing context, is a strip of the window's ground; the next one grows the window to
-// its size; the content then comes in steps, one a frame.
+// its size; the content then comes in steps, one a frame. Until the last step no frame is asked
+// for while the one before is still being drawn.
 void showInSteps(QQuickWindow *window)
 {
     const QSize full = window->size();
@@ -166,6 +168,7 @@ void showInSteps(QQuickWindow *window)
         QRect(frame.topLeft(), QSize(full.width(), std::min(full.height(), kFirstFrameHeight))));
 
     auto *steps = new QObject(window);
+    new FramePacer(window, steps);
     // The height of the last frame made ready to draw, noted on the render thread while the GUI
     // thread waits for it.
     auto synced = std::make_shared<std::atomic<int>>(0);

@@ -42,11 +42,12 @@ endfunction()
 # optimiser is most of the time a sanitizer build spends on a test file.
 set(BREVANO_TEST_CODE_OPTIONS -O0)
 
-# brevano_folder_tests(<folder> [DEPENDS targets...])
+# brevano_folder_tests(<folder> [DEPENDS targets...] [WINDOW names...])
 # Each tests/<folder>/tst_<name>.cpp becomes an executable and a CTest test named <folder>_<name>,
-# run in a throw-away HOME with the offscreen platform.
+# run in a throw-away HOME with the offscreen platform; the <name>s listed after WINDOW run in real
+# windows on a virtual X display instead, drawn with OpenGL.
 function(brevano_folder_tests folder)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS;WINDOW" ${ARGN})
     file(GLOB _tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
     # The folder's test programs share one precompiled copy of the toolkit's headers, made with
     # exactly their definitions (the test library's differ from folder to folder).
@@ -84,8 +85,12 @@ function(brevano_folder_tests folder)
         if(_pch)
             target_precompile_headers(${_exe} REUSE_FROM ${_pch})
         endif()
+        set(_runner run-isolated.sh)
+        if(_short IN_LIST ARG_WINDOW)
+            set(_runner run-window.sh)
+        endif()
         add_test(NAME ${folder}_${_short}
-            COMMAND "${PROJECT_SOURCE_DIR}/tests/common/run-isolated.sh" $<TARGET_FILE:${_exe}>)
+            COMMAND "${PROJECT_SOURCE_DIR}/tests/common/${_runner}" $<TARGET_FILE:${_exe}>)
         set_tests_properties(${folder}_${_short} PROPERTIES TIMEOUT 300)
     endforeach()
 endfunction()

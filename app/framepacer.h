@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class QQuickWindow;
+
+// Keeps the GUI thread from asking a window for a frame while the window's render thread is still
+// drawing the one before: the threaded render loop would hold the GUI thread in the new frame's
+// sync until that drawing ends, however long it takes. A request made meanwhile is made again
+// once that frame is on screen. It watches the window for as long as it lives.
+class FramePacer : public QObject
+{
+public:
+    // How long a frame made ready may take to reach the screen before it counts as left undrawn
+    // (a sync for a grab, or for a window not ready to draw, ends without one). Far beyond the
+    // slowest frame, which must not count as undrawn.
+    static constexpr int kUndrawnFrameMs = 1000;
+
+    FramePacer(QQuickWindow *window, QObject *parent);
+    ~FramePacer() override;
+
+    // A frame has been made ready and is not on screen yet.
+    bool drawing() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void askAgain();
+
+    // Counted on the render thread, and shared with it so that they outlive the pacer there.
+    struct Frames
+    {
+        std::atomic<int> synced{0};
+        std::atomic<int> swapped{0};
+    };
+
+    QQuickWindow *m_window;
+    std::shared_ptr<Frames> m_frames = std::make_shared<Frames>();
+    QTimer m_undrawn;
+    bool m_deferred = false;
+};
