@@ -3,9 +3,16 @@
 #include <QEvent>
 #include <QQuickWindow>
 
+void FramePacer::pace(QQuickWindow *window)
+{
+    if (!window->findChild<QObject *>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+        new FramePacer(window, window);
+}
+
 FramePacer::FramePacer(QQuickWindow *window, QObject *parent)
     : QObject(parent), m_window(window)
 {
+    setObjectName(QLatin1String(kName));
     // Counted on the render thread: a sync happens while the GUI thread waits for it, so the GUI
     // thread never sees a frame made ready that is not counted yet.
     connect(window, &QQuickWindow::afterSynchronizing, this,
@@ -54,4 +61,13 @@ void FramePacer::askAgain()
     m_undrawn.stop();
     m_deferred = false;
     m_window->requestUpdate();
+}
+
+bool WindowPacing::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto *window = qobject_cast<QQuickWindow *>(watched))
+            FramePacer::pace(window);
+    }
+    return false;
 }

@@ -15,6 +15,11 @@ class QQuickWindow;
 class FramePacer : public QObject
 {
 public:
+    static constexpr const char *kName = "framePacer";
+
+    // Gives the window a pacer of its own unless it has one.
+    static void pace(QQuickWindow *window);
+
     // How long a frame made ready may take to reach the screen before it counts as left undrawn
     // (a sync for a grab, or for a window not ready to draw, ends without one). Far beyond the
     // slowest frame, which must not count as undrawn.
@@ -43,4 +48,14 @@ private:
     std::shared_ptr<Frames> m_frames = std::make_shared<Frames>();
     QTimer m_undrawn;
     bool m_deferred = false;
+};
+
+// Gives every Qt Quick window the application shows a pacer as it is first shown, before its first
+// frame. Installed as the application's event filter.
+class WindowPacing : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

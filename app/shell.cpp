@@ -150,8 +150,7 @@ int answerWithoutDisplay(int argc, char **argv)
 // Shows the director window so that no frame keeps the GUI thread waiting long, since it waits
 // for each frame a window draws on being shown or grown: the first frame, which also makes the
 // window's drawing context, is a strip of the window's ground; the next one grows the window to
-// its size; the content then comes in steps, one a frame. Until the last step no frame is asked
-// for while the one before is still being drawn.
+// its size; the content then comes in steps, one a frame.
 void showInSteps(QQuickWindow *window)
 {
     const QSize full = window->size();
@@ -168,7 +167,6 @@ void showInSteps(QQuickWindow *window)
         QRect(frame.topLeft(), QSize(full.width(), std::min(full.height(), kFirstFrameHeight))));
 
     auto *steps = new QObject(window);
-    new FramePacer(window, steps);
     // The height of the last frame made ready to draw, noted on the render thread while the GUI
     // thread waits for it.
     auto synced = std::make_shared<std::atomic<int>>(0);
@@ -231,6 +229,9 @@ int qMain(int argc, char **argv)
         return status;
 
     QGuiApplication app(argc, argv);
+    // No frame a window asks for waits for the one before: the GUI thread stays free meanwhile.
+    WindowPacing pacing;
+    app.installEventFilter(&pacing);
     setIdentity();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Brevano"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quorvella/risorse/icona.png")));

@@ -2,6 +2,7 @@
 // and once its event loop runs, the checks below look at what it built and then quit through
 // the director window, as an operator would.
 
+#include "app/framepacer.h"
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
 #include "model/savewatch.h"
@@ -197,6 +198,14 @@ void inspect()
     for (const QString &title : {QStringLiteral("Brevano · Palco"), QStringLiteral("Brevano · Regia")}) {
         QQuickWindow *window = windowTitled(title);
         check(window && !window->isVisible(), title + QStringLiteral(" should exist and be off"));
+    }
+    // Every window shown paces its frames, so the GUI thread never waits for one being drawn.
+    for (QQuickWindow *window : {control, audience}) {
+        if (window) {
+            check(window->findChild<QObject *>(QLatin1String(FramePacer::kName),
+                                               Qt::FindDirectChildrenOnly),
+                  window->title() + QStringLiteral(" without a frame pacer"));
+        }
     }
     check(control->width() == 1440 && control->height() == 900, QStringLiteral("director size"));
     checkSingletons(qmlEngine(control));
