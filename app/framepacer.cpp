@@ -35,7 +35,7 @@ FramePacer::FramePacer(QQuickWindow *window, QObject *parent)
 FramePacer::~FramePacer()
 {
     // A request still held is made now, with nobody left to make it later.
-    if (m_deferred)
+    if (m_deferred && m_window)
         m_window->requestUpdate();
 }
 

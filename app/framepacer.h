@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
 #include <memory>
 
 class QQuickWindow;
+class QWindow;
 
 // Keeps the GUI thread from asking a window for a frame while the window's render thread is still
 // drawing the one before: the threaded render loop would hold the GUI thread in the new frame's
@@ -44,7 +46,9 @@ private:
         std::atomic<int> swapped{0};
     };
 
-    QQuickWindow *m_window;
+    // Null once the window is gone, as it is when the pacer is the window's own; no more than a
+    // window, since it may also be asked while the window is being taken apart.
+    QPointer<QWindow> m_window;
     std::shared_ptr<Frames> m_frames = std::make_shared<Frames>();
     QTimer m_undrawn;
     bool m_deferred = false;

@@ -109,6 +109,7 @@ class TestFramePacer : public QObject
 private Q_SLOTS:
     void guiThreadAnswersWhileAFrameIsDrawn();
     void syncWithoutFrameHoldsNoRequestForGood();
+    void windowGoesWithItsOnePacer();
 };
 
 void TestFramePacer::guiThreadAnswersWhileAFrameIsDrawn()
@@ -151,6 +152,27 @@ void TestFramePacer::syncWithoutFrameHoldsNoRequestForGood()
     QVERIFY(QTest::qWaitFor([&] { return slow.swapped > swappedBefore; },
                             5 * FramePacer::kUndrawnFrameMs));
     QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 5000));
+}
+
+void TestFramePacer::windowGoesWithItsOnePacer()
+{
+    auto slow = std::make_unique<SlowWindow>();
+    if (!slow->shown())
+        QSKIP("the window has no render thread here");
+    FramePacer::pace(&slow->window);
+    FramePacer::pace(&slow->window);
+    const QList<QObject *> pacers = slow->window.findChildren<QObject *>(
+        QLatin1String(FramePacer::kName), Qt::FindDirectChildrenOnly);
+    QCOMPARE(pacers.size(), 1);
+    auto *pacer = static_cast<FramePacer *>(pacers.first());
+
+    *slow->slow = true;
+    slow->square->setColor(Qt::darkRed);
+    QVERIFY(QTest::qWaitFor([&] { return pacer->drawing(); }, 5000));
+    slow->square->setColor(Qt::darkGreen);
+    QTest::qWait(kSlowFrameMs / 4);
+    // The window goes while its pacer holds a request for it: nothing is asked of it any more.
+    slow.reset();
 }
 
 QTEST_MAIN(TestFramePacer)
