@@ -13,20 +13,19 @@ FramePacer::FramePacer(QQuickWindow *window, QObject *parent)
     : QObject(parent), m_window(window)
 {
     setObjectName(QLatin1String(kName));
-    // Counted on the render thread: a sync happens while the GUI thread waits for it, so the GUI
-    // thread never sees a frame made ready that is not counted yet.
+    // Set on the render thread: a sync happens while the GUI thread waits for it, so the GUI
+    // thread never sees a frame made ready that is not noted yet. Syncs and swaps take turns
+    // there, so a swap puts the last frame made ready on screen.
     connect(window, &QQuickWindow::afterSynchronizing, this,
-            [frames = m_frames] { frames->synced.fetch_add(1); }, Qt::DirectConnection);
-    // Syncs and swaps take turns on the render thread, so a swap shows the last frame made ready.
+            [drawing = m_drawing] { drawing->store(true); }, Qt::DirectConnection);
     connect(window, &QQuickWindow::frameSwapped, this,
-            [frames = m_frames] { frames->swapped.store(frames->synced.load()); },
-            Qt::DirectConnection);
+            [drawing = m_drawing] { drawing->store(false); }, Qt::DirectConnection);
     connect(window, &QQuickWindow::frameSwapped, this, [this] { askAgain(); },
             Qt::QueuedConnection);
     m_undrawn.setSingleShot(true);
     m_undrawn.setInterval(kUndrawnFrameMs);
     connect(&m_undrawn, &QTimer::timeout, this, [this] {
-        m_frames->swapped.store(m_frames->synced.load());
+        m_drawing->store(false);
         askAgain();
     });
     window->installEventFilter(this);
@@ -41,12 +40,13 @@ FramePacer::~FramePacer()
 
 bool FramePacer::drawing() const
 {
-    return m_frames->swapped.load() < m_frames->synced.load();
+    return m_drawing->load();
 }
 
-bool FramePacer::eventFilter(QObject *watched, QEvent *event)
+// Installed on its window alone.
+bool FramePacer::eventFilter(QObject *, QEvent *event)
 {
-    if (watched != m_window || event->type() != QEvent::UpdateRequest || !drawing())
+    if (event->type() != QEvent::UpdateRequest || !drawing())
         return false;
     m_deferred = true;
     if (!m_undrawn.isActive())

@@ -39,17 +39,11 @@ protected:
 private:
     void askAgain();
 
-    // Counted on the render thread, and shared with it so that they outlive the pacer there.
-    struct Frames
-    {
-        std::atomic<int> synced{0};
-        std::atomic<int> swapped{0};
-    };
-
     // Null once the window is gone, as it is when the pacer is the window's own; no more than a
     // window, since it may also be asked while the window is being taken apart.
     QPointer<QWindow> m_window;
-    std::shared_ptr<Frames> m_frames = std::make_shared<Frames>();
+    // Set and cleared on the render thread, and shared with it so that it outlives the pacer there.
+    std::shared_ptr<std::atomic<bool>> m_drawing = std::make_shared<std::atomic<bool>>(false);
     QTimer m_undrawn;
     bool m_deferred = false;
 };

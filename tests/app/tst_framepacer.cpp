@@ -52,7 +52,6 @@ struct SlowWindow
     Square *square = new Square;
     std::shared_ptr<std::atomic<bool>> slow = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> renderThread = std::make_shared<std::atomic<bool>>(false);
-    int synced = 0;
     int swapped = 0;
 
     SlowWindow()
@@ -66,8 +65,6 @@ struct SlowWindow
             if (slow->load())
                 QThread::msleep(kSlowFrameMs);
         }, Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { ++synced; },
-                         Qt::QueuedConnection);
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++swapped; },
                          Qt::QueuedConnection);
     }
