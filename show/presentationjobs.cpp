@@ -7,6 +7,7 @@
 #include "model/library.h"
 #include "model/records.h"
 #include "model/showdocument.h"
+#include "model/threadpriority.h"
 #include "model/shutdown.h"
 #include "show/blockediting.h"
 
@@ -29,16 +30,14 @@ QString fourDigitId(int n)
     return QStringLiteral("%1").arg(n, 4, 16, QLatin1Char('0'));
 }
 
-// Pages are drawn on threads of the lowest priority: a long import takes only the cores nothing
-// else wants, and the GUI thread, woken, never waits behind it for a core.
+// Pages are drawn on threads of low priority (ThreadPriority): a long import yields the cores to
+// the window and to the operator's other programs, and still ends on a machine kept busy.
 // The pool goes with the application, which waits for its threads as it does for the global one.
 QThreadPool &pagePool()
 {
     static QPointer<QThreadPool> pool;
-    if (!pool) {
+    if (!pool)
         pool = new QThreadPool(QCoreApplication::instance());
-        pool->setThreadPriority(QThread::IdlePriority);
-    }
     return *pool;
 }
 
@@ -117,6 +116,7 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
         QPointer<QObject> owner = m_owner;
         PresentationJobs *self = this;
         pagePool().start([owner, self, path, folder, name, uid] {
+            ThreadPriority::lowerCurrent();
             const Result result = run(path, folder, name, uid);
             if (Shutdown::closing.load())
                 return;

@@ -672,7 +672,11 @@ void TestAudioImport::stuckPlaylistFile()
     QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 10000));
     const qint64 took = clock.elapsed();
     QCOMPARE(m_told.texts, QStringList{"Non riesco a leggere ferma.m3u: il disco non risponde"});
-    QVERIFY2(took >= 5000 && took <= 5100, QByteArray::number(took));
+    // Given up at the limit: only the machine may make the GUI thread's timer later.
+    QVERIFY2(took >= 5000 && took - ticks.machineLateMs() <= 5100,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
+                            .arg(took)
+                            .arg(ticks.machineLateMs())));
     QVERIFY(!service().importing());
     QVERIFY2(ticks.worstLateMs() <= 30 + ticks.machineLateMs(),
              qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")

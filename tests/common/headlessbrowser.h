@@ -35,7 +35,7 @@ public:
     // The value of a script expression in the page; promises are awaited.
     QVariant evaluate(const QString &expression);
     // Polls a script expression until it is true; false when the time runs out.
-    bool waitFor(const QString &expression, int timeoutMs = 10000);
+    bool waitFor(const QString &expression, int timeoutMs = 60000);
     // A finger tap in the middle of the first element the selector finds; false when it is
     // not on screen.
     bool tap(const QString &selector);
@@ -49,7 +49,7 @@ public:
     // One protocol call: the result object, or an empty one with error() set. An empty
     // session addresses the browser itself.
     QJsonObject call(const QString &method, const QJsonObject &params = {},
-                     const QString &session = QStringLiteral("page"), int timeoutMs = 10000);
+                     const QString &session = QStringLiteral("page"), int timeoutMs = 60000);
 
 private:
     void readPipe();

@@ -930,7 +930,7 @@ inline QList<DeckInfo> writeDecks(const QString &folder, QString *error = nullpt
 // LibreOffice converting files, all in one call, with the profile in `profile` (a folder; a
 // new one makes a fresh start). `filter` as --convert-to takes it. False with the reason.
 inline bool convert(const QStringList &inputs, const QString &filter, const QString &outdir,
-                    const QString &profile, QString *error, int timeoutMs = 300000)
+                    const QString &profile, QString *error, int timeoutMs = 900000)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {

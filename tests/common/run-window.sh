@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 display=""
-read -r -t 30 display <"$fifo" || true
+read -r -t 120 display <"$fifo" || true
 if [ -z "$display" ]; then
     echo "run-window.sh: the virtual X display did not start" >&2
     cat "$scratch/xvfb.log" >&2

@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "common/tickwatch.h"
 #include "content/biblelibrary.h"
 
 #include <QElapsedTimer>
@@ -141,10 +142,10 @@ private Q_SLOTS:
         QVERIFY(!lib.verses.contains(oddId));
         QCOMPARE(lib.chapters(QStringLiteral("John")), 3);
 
-        QElapsedTimer timer;
-        timer.start();
+        // Processor time: the work the lookup does, not how busy the machine is.
+        const qint64 before = TestSupport::processCpuMs();
         const Passage p = lib.lookup(QStringLiteral("Gv 3"));
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(TestSupport::processCpuMs() - before < 1000);
         QVERIFY(p.ok);
         QCOMPARE(p.verses, (QList<Verse>{Verse{16, QStringLiteral("Dio ha tanto amato")}}));
     }

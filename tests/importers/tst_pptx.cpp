@@ -1,5 +1,6 @@
 #include "common/pptxdeck.h"
 #include "common/testsupport.h"
+#include "common/tickwatch.h"
 #include "importers/pptx.h"
 
 #include <QDirIterator>
@@ -792,10 +793,9 @@ private Q_SLOTS:
         deck.set(QStringLiteral("ppt/diagrams/_rels/drawing4.xml.rels"),
                  rels({{"rIdBack", "diagramDrawing", "drawing4.xml"}}));
 
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = TestSupport::processCpuMs();
         const Rendered r = render(deck);
-        QVERIFY(clock.elapsed() < 10000);
+        QVERIFY(TestSupport::processCpuMs() - before < 10000);
         QCOMPARE(r.result.error, QString());
         QCOMPARE(r.result.notDrawn, notDrawn);
         const QImage &p = r.pages[0];
@@ -1014,10 +1014,11 @@ private Q_SLOTS:
         deck.set(Deck::slidePath(1), slide);
         const QByteArray archive = deck.archive();
         QVERIFY2(archive.size() < 200 * 1024, qPrintable(QString::number(archive.size())));
-        QElapsedTimer clock;
-        clock.start();
+        // Processor time: what the bomb costs, not how busy the machine is.
+        const qint64 before = TestSupport::processCpuMs();
         const Rendered r = render(archive);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 spent = TestSupport::processCpuMs() - before;
+        QVERIFY2(spent < 5000, qPrintable(QString::number(spent)));
         QCOMPARE(r.result.error, QStringLiteral("nessuna slide nel file"));
     }
 

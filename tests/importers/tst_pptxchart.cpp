@@ -1,4 +1,5 @@
 #include "common/pptxpackage.h"
+#include "common/tickwatch.h"
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -195,10 +196,9 @@ private Q_SLOTS:
     {
         const QDomDocument doc
             = Pptx::parseXml("<c:val><c:numLit><c:ptCount val=\"2147483647\"/></c:numLit></c:val>");
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = TestSupport::processCpuMs();
         QCOMPARE(Pptx::cachePoints(doc.documentElement()).size(), Pptx::maxCachePoints);
-        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(TestSupport::processCpuMs() - before < 2000);
     }
 
     void series()

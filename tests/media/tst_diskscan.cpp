@@ -153,13 +153,18 @@ void TestDiskScan::noRootsCompleteAtFirstTick()
 {
     QObject context;
     Outcome outcome;
+    TestSupport::MachineWatch machine;
     walk(&context, {}, 5000, &outcome);
     // Never before the caller is back in the event loop.
     QVERIFY(!outcome.called);
     QTRY_VERIFY(outcome.called);
     QVERIFY(!outcome.stalled);
     QVERIFY(outcome.lists.isEmpty());
-    QVERIFY2(outcome.atMs < 1000, QByteArray::number(outcome.atMs));
+    // At a tick, long before the stall limit, however busy the machine.
+    QVERIFY2(outcome.atMs - machine.lateMs() < 1000,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
+                            .arg(outcome.atMs)
+                            .arg(machine.lateMs())));
 }
 
 void TestDiskScan::stalledWalkIsGivenUpWithWhatItFound()

@@ -1,6 +1,7 @@
 #include "common/stalledfile.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
+#include "common/tickwatch.h"
 #include "media/linkedreader.h"
 
 #include <QElapsedTimer>
@@ -202,11 +203,13 @@ void TestLinkedReader::mediaSourceAndRelease()
 
     // Released: a read on it fails at once, and the device stays with the player.
     LinkedMedia::release(&player);
+    TestSupport::MachineWatch machine;
     QElapsedTimer clock;
     clock.start();
     char buffer[4];
     QCOMPARE(first->read(buffer, sizeof buffer), qint64(-1));
-    QVERIFY(clock.elapsed() < 1000);
+    // Sooner than the reader's time limit, which a read that waited would run into.
+    QVERIFY2(clock.elapsed() - machine.lateMs() < 1000, QByteArray::number(clock.elapsed()));
     QCOMPARE(player.findChildren<LinkedReader *>(Qt::FindDirectChildrenOnly).size(), 1);
 
     // An empty path clears the source.

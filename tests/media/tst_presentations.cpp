@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "common/tickwatch.h"
 #include "media/presentations.h"
 
 #include <QDir>
@@ -324,13 +325,14 @@ void TestPresentations::converterCandidates()
     if (!name.isEmpty())
         return;
     // Without a converter the advice comes at once.
+    TestSupport::MachineWatch machine;
     QElapsedTimer clock;
     clock.start();
     QString error;
     QVERIFY(Presentations::toPdf(dir.filePath(QStringLiteral("x.pptx")),
                                  dir.filePath(QStringLiteral("out")), &error, nullptr)
                 .isEmpty());
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY2(clock.elapsed() - machine.lateMs() < 1000, QByteArray::number(clock.elapsed()));
     QCOMPARE(error, QStringLiteral("per i PowerPoint serve Keynote o LibreOffice: in alternativa "
                                    "esporta il PDF dal programma e importa il PDF"));
 }

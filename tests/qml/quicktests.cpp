@@ -22,6 +22,7 @@
 #include "common/settingsstore.h"
 #include "common/testaudio.h"
 #include "common/testvideo.h"
+#include "common/tickwatch.h"
 #include "common/translations.h"
 #include "common/uiengine.h"
 #include "media/linkedfiles.h"
@@ -125,6 +126,12 @@ public:
         for (const QString &name : stalled)
             releasePicture(name);
     }
+
+    // How late the machine alone made a thread of the test's own run since the last
+    // watchMachine(): a check of a fade's or a timer's length against the wall clock subtracts
+    // it, so a busy machine is not taken for a slow window.
+    Q_INVOKABLE void watchMachine() { m_machine.reset(); }
+    Q_INVOKABLE double machineLateMs() const { return double(m_machine.lateMs()); }
 
     Q_INVOKABLE void setMac(bool mac) { UiPlatform::instance()->setMac(mac); }
     Q_INVOKABLE void setColorScheme(const QString &scheme)
@@ -1090,6 +1097,7 @@ private:
     }
 
     TestSupport::EditRig &m_rig;
+    TestSupport::MachineWatch m_machine;
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;

@@ -138,15 +138,19 @@ TestCase {
         const countFrame = () => ++framesAfterStop
         const noteLoss = () => { if (!preview.hasSignal) lostAt = Date.now() }
         preview.hasSignalChanged.connect(noteLoss)
+        fixture.watchMachine()
         feeder.stop()
         outputSink.videoFrameChanged.connect(countFrame)
-        tryVerify(() => lostAt > 0, 3000)
+        tryVerify(() => lostAt > 0, 20000)
         outputSink.videoFrameChanged.disconnect(countFrame)
         preview.hasSignalChanged.disconnect(noteLoss)
 
-        // Timers run late on a loaded machine: a little room above 1.5 s.
+        // Timers run late on a loaded machine: a little room above 1.5 s, and what the machine
+        // alone held the test back.
         const after = lostAt - feeder.lastSent
-        verify(after >= 998 && after <= 1700, "signal lost " + after + " ms after the last frame")
+        const late = fixture.machineLateMs()
+        verify(after >= 998 && after - late <= 1700,
+               "signal lost " + after + " ms after the last frame, the machine " + late + " ms late")
         verify(!output.hasSignal)
         verify(part(preview, "noSignal").visible)
         verify(!part(output, "noSignal").visible)

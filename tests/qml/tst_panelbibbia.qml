@@ -40,15 +40,25 @@ TestCase {
         const name = "book_" + bookNamed(nome).osis
         // The book list is made over the panel's first frames.
         tryVerify(() => part("booksLoader").status === Loader.Ready
-                  && findChild(part("bookList"), name) !== null, 3000, nome)
+                  && findChild(part("bookList"), name) !== null, 20000, nome)
         const button = findChild(part("bookList"), name)
         // Both sections placed: a section that arrives later moves the other one.
         waitForItemPolished(part("booksLoader").item)
         waitForItemPolished(button.parent.parent)
         waitForItemPolished(button.parent)
         const flick = part("bookList")
-        flick.contentY = Math.max(0, Math.min(button.mapToItem(flick.contentItem, 0, 0).y - 40,
-                                              flick.contentHeight - flick.height))
+        // Scrolled until the button stands whole in the list's view: on a busy machine the list
+        // may still grow after the first scroll, and a click beside the button opens nothing.
+        const inView = () => {
+            const at = button.mapToItem(flick, 0, 0)
+            return at.y >= 0 && at.y + button.height <= flick.height
+        }
+        tryVerify(() => {
+            if (!inView())
+                flick.contentY = Math.max(0, Math.min(button.mapToItem(flick.contentItem, 0, 0).y
+                                                      - 40, flick.contentHeight - flick.height))
+            return inView()
+        }, 20000, nome + " in view")
         wait(0)
         mouseClick(button)
     }

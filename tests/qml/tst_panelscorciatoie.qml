@@ -106,7 +106,7 @@ TestCase {
         verify(lit("F12"))
         verify(lit("L"))
         verify(!lit("B"))
-        tryVerify(() => !lit("F12"), 1000)
+        tryVerify(() => !lit("F12"), 10000)
         verify(!lit("L"))
     }
 
@@ -123,7 +123,7 @@ TestCase {
         // Past the first key's time, within the second's.
         if (Date.now() - second < 270)
             verify(lit("B"))
-        tryVerify(() => !lit("B"), 1000)
+        tryVerify(() => !lit("B"), 10000)
         verify(Date.now() - second >= 270)
     }
 

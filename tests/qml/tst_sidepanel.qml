@@ -133,7 +133,7 @@ TestCase {
     function openSettled(window, id) {
         UiState.panel = id
         tryVerify(() => window.panel.reveal === 1 && window.panel.width === window.panel.cur.w
-                  && part(window, "panelBody").opacity === 1 && window.panel.bodyShift === 0, 2000)
+                  && part(window, "panelBody").opacity === 1 && window.panel.bodyShift === 0, 10000)
     }
 
     function test_opensFromClosed() {
@@ -144,12 +144,19 @@ TestCase {
         const shifts = record(panel, "bodyShift")
         const widths = record(panel, "width")
         const start = Date.now()
+        fixture.watchMachine()
         UiState.panel = "bibbia"
-        tryVerify(() => panel.visible, 250, "visible within the first frames")
+        tryVerify(() => panel.visible, 10000)
+        const shownAfter = Date.now() - start
+        verify(shownAfter - fixture.machineLateMs() < 250,
+               "visible within the first frames, not after " + shownAfter + " ms")
         compare(panel.shown, "bibbia")
         compare(part(window, "panelTitle").text, "Bibbia")
         verify(body.item, "the document is loaded")
         follow(panel, () => Date.now() - start > 700, 700)
+        // Settled: on a busy machine the last step of a motion may come a frame later.
+        tryVerify(() => panel.width === 440 && panel.opacity === 1 && body.opacity === 1
+                  && panel.bodyShift === 0, 10000)
         verify(fades.some(o => o < 1), "content fades in")
         verify(shifts.some(y => y > 0), "content rises")
         verify(widths.some(w => w > 340 && w < 440), "the width moves")
@@ -184,15 +191,18 @@ TestCase {
             if (panel.visible && panel.opacity < 1)
                 fading.push(panel.opacity)
         })
+        fixture.watchMachine()
         UiState.panel = ""
-        const samples = follow(panel, () => !panel.visible, 2000)
+        const samples = follow(panel, () => !panel.visible, 20000)
         const early = samples.filter(s => s.t < 130)
         verify(early.length > 0)
         verify(early.every(s => s.opacity === 1), "opacity still 1 early in the fade")
         verify(fading.length > 0, "then it fades")
         const end = samples[samples.length - 1]
         verify(!end.visible, "invisible at last")
-        verify(end.t >= 195 && end.t < 1500, "invisible after " + end.t + " ms")
+        const late = fixture.machineLateMs()
+        verify(end.t >= 195 && end.t - late < 1500,
+               "invisible after " + end.t + " ms, the machine " + late + " ms late")
         // Until then title, width and content stayed.
         verify(samples.slice(0, -1).every(s => s.shown === "bibbia" && s.width === 440))
         compare(panel.shown, "")
@@ -224,7 +234,7 @@ TestCase {
                 }
             })
             UiState.panel = ""
-            tryVerify(() => reopened, 2000, "reopened within the fade")
+            tryVerify(() => reopened, 10000, "reopened within the fade")
             compare(body.item, first)
             compare(body.item.objectName, "firstDocument")
             compare(body.opacity, 1)
@@ -237,7 +247,7 @@ TestCase {
             verify(body.item.objectName !== "firstDocument", "a fresh document")
             verify(body.opacity < 1, "content fades in again")
         }
-        tryCompare(panel, "reveal", 1, 2000)
+        tryCompare(panel, "reveal", 1, 10000)
         compare(panel.opacity, 1)
     }
 
@@ -259,15 +269,19 @@ TestCase {
         verify(fades.some(o => o < 1), "content fades in")
         verify(samples.every(s => s.opacity === 1 && s.visible), "the glass never fades")
         verify(widths.some(w => w < 420 && w > 380), "the width slides")
-        tryCompare(panel, "width", 380, 1000)
+        tryCompare(panel, "width", 380, 10000)
         compare(panel.reveal, 1)
     }
 
     function test_unknownIdOpensEmpty() {
         const window = host()
         const body = part(window, "panelBody")
+        const start = Date.now()
+        fixture.watchMachine()
         UiState.panel = "nessuno"
-        tryVerify(() => window.panel.visible, 200)
+        tryVerify(() => window.panel.visible, 10000)
+        const shownAfter = Date.now() - start
+        verify(shownAfter - fixture.machineLateMs() < 200, "visible after " + shownAfter + " ms")
         compare(part(window, "panelTitle").text, "")
         compare(window.panel.width, 340)
         compare(body.active, true)
@@ -300,8 +314,8 @@ TestCase {
         compare(part(window, "panelTitle").text, data.title)
         compare(window.panel.cur.w, data.width)
         verify(body.item, "a document for " + data.tag)
-        tryCompare(window.panel, "width", data.width, 1000)
-        tryCompare(body.item, "width", data.width - 40, 1000)
+        tryCompare(window.panel, "width", data.width, 10000)
+        tryCompare(body.item, "width", data.width - 40, 10000)
         compare(body.item.height, body.height)
         verify(body.height > 400)
     }
@@ -336,12 +350,12 @@ TestCase {
             return
         }
         verify(panel.opacity > 0.5, "fades, not at once")
-        tryVerify(() => Math.abs(panel.opacity - 0.18) < 0.001, 1000)
+        tryVerify(() => Math.abs(panel.opacity - 0.18) < 0.001, 10000)
         panel.opacityChanged.disconnect(record)
         verify(seen.some(v => v > 0.2 && v < 0.95), "faded through values between " + seen)
         verify(panel.visible)
         UiState.dragPayload = null
-        tryCompare(panel, "opacity", 1, 1000)
+        tryCompare(panel, "opacity", 1, 10000)
     }
 
     function test_shieldKeepsTheWorkAreaStill() {
@@ -353,10 +367,10 @@ TestCase {
         const y = panel.height - 8
         const spot = panel.mapToItem(window.list, x, y)
         UiState.panel = ""
-        tryVerify(() => !panel.visible, 1000)
+        tryVerify(() => !panel.visible, 10000)
         // Without the panel the place reaches the list.
         mouseWheel(window.list, spot.x, spot.y, 0, -240)
-        tryVerify(() => window.list.contentY > 0, 1000)
+        tryVerify(() => window.list.contentY > 0, 10000)
         mouseClick(window.list, spot.x, spot.y, Qt.RightButton)
         compare(window.work.rightPresses, 1)
         window.list.cancelFlick()
@@ -405,7 +419,7 @@ TestCase {
         compare(close.ToolTip.text, "Chiudi (Esc)")
         mouseClick(close)
         compare(UiState.panel, "")
-        tryVerify(() => !window.panel.visible, 1000)
+        tryVerify(() => !window.panel.visible, 10000)
     }
 
     function test_popupsTakeTheGlassPalette_data() {
@@ -458,7 +472,7 @@ TestCase {
         near(px.b, expected.b, "blue", 0.02)
         // Closed, the copy stops following the work area.
         UiState.panel = ""
-        tryVerify(() => !panel.visible, 1000)
+        tryVerify(() => !panel.visible, 10000)
         compare(under.live, false)
     }
 

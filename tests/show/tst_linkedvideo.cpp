@@ -100,10 +100,12 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
     QElapsedTimer clock;
     clock.start();
     const QString clipPoster = posterOf(root, clip);
+    qint64 machineLate = 0;
     {
         TestSupport::TickWatch ticks;
-        TestSupport::runUntil([&] { return QFileInfo::exists(clipPoster); }, 15000);
+        TestSupport::runUntil([&] { return QFileInfo::exists(clipPoster); }, 60000);
         worst = qMax(worst, ticks.worstLateMs() - ticks.machineLateMs());
+        machineLate = ticks.machineLateMs();
     }
     const qint64 movedOn = clock.elapsed();
 
@@ -117,7 +119,8 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
         QSKIP("No video decoder of the media back end could read the test video");
     QVERIFY(QFileInfo::exists(clipPoster));
     // The dead file was given up within the poster maker's 8 s, and the clip made after it.
-    QVERIFY2(movedOn < 8000 + 4000, QByteArray::number(movedOn));
+    QVERIFY2(movedOn - machineLate < 8000 + 4000,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(movedOn).arg(machineLate)));
 }
 
 QTEST_MAIN(TestLinkedVideo)

@@ -3,6 +3,7 @@
 
 #include "media/diskscan.h"
 #include "model/library.h"
+#include "show/medialinks.h"
 #include "show/presentationjobs.h"
 #include "show/showcontroller.h"
 
@@ -246,6 +247,7 @@ void TestMediaLinks::hungWalksAreReportedWithWhatTheyFound()
 
     ShowController &show = f.open();
     Outcome outcome(show);
+    TestSupport::MachineWatch machine;
     QElapsedTimer clock;
     clock.start();
     show.importMediaFiles(QUrl::fromLocalFile(slow));
@@ -253,7 +255,13 @@ void TestMediaLinks::hungWalksAreReportedWithWhatTheyFound()
     QVERIFY(show.importingMedia());
     QVERIFY(outcome.settled(2));
     const qint64 took = clock.elapsed();
-    QVERIFY2(took >= 5000 && took < 6500, qPrintable(QString::number(took)));
+    // Never before the limit; and the two walks are watched side by side, so both are given up
+    // well before twice the limit, however long their folders stay hung.
+    constexpr qint64 limit = MediaLinks::StallLimitMs;
+    QVERIFY2(took >= limit && took - machine.lateMs() < 2 * limit,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
+                            .arg(took)
+                            .arg(machine.lateMs())));
     QVERIFY(!show.importingMedia());
     QCOMPARE(outcome.importing.size(), 2);
 

@@ -5,6 +5,7 @@
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "model/shutdown.h"
+#include "model/threadpriority.h"
 #include "show/presentationjobs.h"
 #include "show/showcontroller.h"
 #include "common/zipwriter.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void nearlyFullMediaFolder_data();
     void nearlyFullMediaFolder();
     void officeDocumentThroughTheConverter();
+    void converterYieldsButIsNeverStarved();
     void reportsThatBringNothingInWarn_data();
     void reportsThatBringNothingInWarn();
 };
@@ -432,6 +434,37 @@ void TestPresentationJobs::officeDocumentThroughTheConverter()
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"pagina-001.png", "pagina-002.png"}));
     QVERIFY(QFileInfo::exists(path));
+}
+
+// The converter started for a presentation runs at a low priority, yet not at "idle only": such
+// a program waits for good while other programs keep every core busy.
+void TestPresentationJobs::converterYieldsButIsNeverStarved()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString stat = f.dir.filePath(QStringLiteral("converter-stat"));
+    const QString script = f.dir.filePath(QStringLiteral("bin/soffice"));
+    QVERIFY(writeAll(script, "#!/bin/sh\ncat /proc/$$/stat > '" + stat.toUtf8() + "'\n"));
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    Presentations::setConverterCandidates(QStringList{script});
+    show.selectItem(QStringLiteral("L1"));
+    const QString path = f.dir.filePath(QStringLiteral("fuori/Avvisi.odp"));
+    QVERIFY(writeAll(path, "not really a presentation"));
+    Notices notices(show);
+
+    show.importPresentations(url(path), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 60000);
+    QCOMPARE(notices.texts, QStringList{QStringLiteral(
+                                "Avvisi.odp: conversione in PDF non riuscita con LibreOffice")});
+    QFile file(stat);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray line = file.readAll();
+    // After the program's name in brackets come the fields from the 3rd on: the nice value is the
+    // 19th, the scheduling policy the 41st (0 the ordinary one, 5 idle only).
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    QVERIFY2(fields.size() > 38, line.constData());
+    QCOMPARE(fields.at(19 - 3).toInt(), ThreadPriority::Niceness);
+    QCOMPARE(fields.at(41 - 3).toInt(), 0);
 }
 
 void TestPresentationJobs::reportsThatBringNothingInWarn_data()
