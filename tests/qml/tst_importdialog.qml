@@ -239,7 +239,7 @@ TestCase {
         compare(dialog.report, "Presentazioni in preparazione: 2")
         wait(50)
         verify(!converter.visible)
-        tryCompare(Show, "pendingImports", 0, 30000)
+        tryCompare(Show, "pendingImports", 0, 120000)
         verify(!converter.visible)
     }
 

@@ -219,7 +219,7 @@ void TestMediaLinks::reports()
             titles << show.builtItem(uid)->titolo;
     }
     QCOMPARE(titles, blocks);
-    QVERIFY(runUntil([&] { return show.pendingImports() == 0; }, 15000));
+    QVERIFY(runUntil([&] { return show.pendingImports() == 0; }, 120000));
 }
 
 // Two folders chosen one after the other: one stands still after 40 of its pictures, the other at

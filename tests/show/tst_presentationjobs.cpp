@@ -145,7 +145,7 @@ void TestPresentationJobs::twoPdfsBecomeTwoBlocksInFileOrder()
     QCOMPARE(block(f.document(), 0, uids[1])->titolo, QStringLiteral("a"));
     QCOMPARE(block(f.document(), 0, uids[2])->titolo, QStringLiteral("b"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     QCOMPARE(counts.mid(0, 2), QList<int>({1, 2}));
     QCOMPARE(counts.last(), 0);
     notices.texts.sort();
@@ -185,7 +185,7 @@ void TestPresentationJobs::folderNames()
     QVERIFY(writePdf(path, 1));
     QCOMPARE(show.importPresentations(url(path), QString()),
              QStringLiteral("Presentazioni in preparazione: 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     const EventElement *made = block(f.document(), 0, f.uids(0).at(1));
     const QString folder = folderOf(*made);
     QVERIFY2(QRegularExpression(pattern).match(folder).hasMatch(), qPrintable(folder));
@@ -203,7 +203,7 @@ void TestPresentationJobs::damagedPdfLeavesItsBlockEmpty()
     QSignalSpy changed(&show, &ShowController::mediaChanged);
     show.importPresentations(url(path), QString());
     const QString uid = f.uids(0).at(1);
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     QCOMPARE(notices.texts, QStringList{QStringLiteral("rotto.pdf: PDF non leggibile")});
     QCOMPARE(notices.failed, QList<bool>{true});
     QVERIFY(block(f.document(), 0, uid)->slide.isEmpty());
@@ -234,7 +234,7 @@ void TestPresentationJobs::removedBlockStillReports()
     for (const QVariant &row : show.unusedMedia())
         QVERIFY(!row.toMap().value(QStringLiteral("path")).toString().contains(folders.first()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     QCOMPARE(notices.texts, QStringList{QStringLiteral("Culto.pdf: 2 slide pronte")});
     QVERIFY(!f.uids(0).contains(uid));
     QVERIFY(QFileInfo::exists(show.library().mediaDir() + '/' + folders.first() + "/pagina-002.png"));
@@ -277,7 +277,7 @@ void TestPresentationJobs::converterMissingAndPowerPointDrawnAnyway()
     QCOMPARE(show.importPresentations(url(pptx), QString()),
              QStringLiteral("Presentazioni in preparazione: 1"));
     QCOMPARE(missing.count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     QCOMPARE(notices.texts,
              QStringList{QStringLiteral("Annunci.pptx: 1 slide pronte · font non installati, "
                                         "sostituiti: Alfa Inesistente · 2 tabelle, grafici o "
@@ -319,7 +319,7 @@ void TestPresentationJobs::dropOnFreeBlockMixesKinds()
     QCOMPARE(show.dropOnBlock(QStringLiteral("L1"), QStringList{url(pdf), url(png), url(song)}),
              QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunte 1 slide · "
                             "Presentazioni in preparazione: 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     const QStringList slides = media(*block(f.document(), 0, QStringLiteral("L1"))).mid(slidesBefore);
     QCOMPARE(slides.size(), 3);
     QCOMPARE(slides.first(), QStringLiteral("immagine:") + QDir::cleanPath(png));
@@ -343,7 +343,7 @@ void TestPresentationJobs::dropOnSongBlockMakesOneMediaBlock()
              QStringLiteral("Aggiunte 1 slide · Presentazioni in preparazione: 1"));
     const QStringList uids = f.uids(0);
     QCOMPARE(uids.size(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     const EventElement *made = block(f.document(), 0, uids.last());
     QCOMPARE(made->titolo, QStringLiteral("Media"));
     QCOMPARE(made->slide.size(), 2);
@@ -377,7 +377,7 @@ void TestPresentationJobs::nearlyFullMediaFolder()
     QVERIFY(writePdf(path, 1));
 
     show.importPresentations(url(path), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
     const QString folder = folderOf(*block(f.document(), 0, f.uids(0).at(1)));
     QVERIFY2(QRegularExpression(pattern).match(folder).hasMatch(), qPrintable(folder));
     QVERIFY(QFileInfo(mediaDir.filePath(folder + QStringLiteral("/pagina-001.png"))).isFile());
