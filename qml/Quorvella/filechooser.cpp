@@ -1,0 +1,201 @@
+#include "filechooser.h"
+#include "dialogwindow.h"
+
+#include "content/songexport.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+// Room for the list of files and the places beside it.
+constexpr QSize kDialogSize(860, 540);
+
+} // namespace
+
+FileChooser::FileChooser(QObject *parent)
+    : QObject(parent)
+{
+}
+
+FileChooser::~FileChooser()
+{
+    if (m_dialog)
+        m_dialog->deleteLater();
+}
+
+void FileChooser::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    Q_EMIT settingsChanged();
+}
+
+void FileChooser::setNameFilters(const QStringList &filters)
+{
+    if (filters == m_nameFilters)
+        return;
+    m_nameFilters = filters;
+    Q_EMIT settingsChanged();
+}
+
+void FileChooser::setFileMode(FileMode mode)
+{
+    if (mode == m_fileMode)
+        return;
+    m_fileMode = mode;
+    Q_EMIT settingsChanged();
+}
+
+void FileChooser::setKind(const QString &kind)
+{
+    if (kind == m_kind)
+        return;
+    m_kind = kind;
+    Q_EMIT settingsChanged();
+}
+
+void FileChooser::setDefaultSuffix(const QString &suffix)
+{
+    if (suffix == m_defaultSuffix)
+        return;
+    m_defaultSuffix = suffix;
+    Q_EMIT settingsChanged();
+}
+
+void FileChooser::setProposedName(const QString &name)
+{
+    if (name == m_proposedName)
+        return;
+    m_proposedName = name;
+    Q_EMIT settingsChanged();
+}
+
+void FileChooser::setSelectedFile(const QUrl &url)
+{
+    setSelectedFiles(url.isEmpty() ? QList<QUrl>() : QList<QUrl>{url});
+}
+
+void FileChooser::setSelectedFiles(const QList<QUrl> &urls)
+{
+    if (urls == m_selected)
+        return;
+    m_selected = urls;
+    Q_EMIT selectionChanged();
+}
+
+QString FileChooser::firstFolder(const QString &kind)
+{
+    QStandardPaths::StandardLocation location = QStandardPaths::DocumentsLocation;
+    if (kind == QLatin1String("audio"))
+        location = QStandardPaths::MusicLocation;
+    else if (kind == QLatin1String("media"))
+        location = QStandardPaths::PicturesLocation;
+    else if (kind == QLatin1String("sfondi"))
+        // Loops are mostly videos.
+        location = QStandardPaths::MoviesLocation;
+    const QString folder = QStandardPaths::writableLocation(location);
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+QString FileChooser::folderKey(const QString &kind)
+{
+    return QStringLiteral("interfaccia/cartelle/") + kind;
+}
+
+QUrl FileChooser::startFolder(const QString &kind)
+{
+    const QString last = QSettings().value(folderKey(kind)).toString();
+    return QUrl::fromLocalFile(!last.isEmpty() && QFileInfo(last).isDir() ? last
+                                                                            : firstFolder(kind));
+}
+
+QWindow *FileChooser::hostWindow() const
+{
+    return DialogWindow::hostOf(this);
+}
+
+void FileChooser::open()
+{
+    if (m_dialog) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    if (!DialogWindow::available())
+        return;
+
+    auto *dialog = new QFileDialog(nullptr, m_title);
+    dialog->setObjectName(objectName());
+    switch (m_fileMode) {
+    case OpenFile:
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        break;
+    case OpenFiles:
+        dialog->setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case SaveFile:
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        break;
+    case Folder:
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    if (m_fileMode != Folder && !m_nameFilters.isEmpty())
+        dialog->setNameFilters(m_nameFilters);
+    dialog->setDefaultSuffix(m_defaultSuffix);
+    const QString folder = startFolder(m_kind).toLocalFile();
+    dialog->setDirectory(folder);
+    if (m_fileMode == SaveFile) {
+        const QString base = SongExport::fileBase(m_proposedName);
+        if (!base.isEmpty()) {
+            const bool suffixed = m_defaultSuffix.isEmpty()
+                || base.endsWith(QLatin1Char('.') + m_defaultSuffix, Qt::CaseInsensitive);
+            dialog->selectFile(suffixed ? base : base + QLatin1Char('.') + m_defaultSuffix);
+        }
+    }
+    dialog->resize(kDialogSize);
+    connect(dialog, &QDialog::finished, this,
+            [this, dialog](int result) { finish(dialog, result); });
+    m_dialog = dialog;
+    DialogWindow::openAbove(dialog, hostWindow());
+    Q_EMIT visibleChanged();
+}
+
+void FileChooser::close()
+{
+    if (m_dialog)
+        m_dialog->reject();
+}
+
+void FileChooser::finish(QFileDialog *dialog, int result)
+{
+    const QList<QUrl> chosen = dialog->selectedUrls();
+    if (m_dialog == dialog)
+        m_dialog = nullptr;
+    dialog->deleteLater();
+    Q_EMIT visibleChanged();
+    if (result != QDialog::Accepted || chosen.isEmpty()) {
+        Q_EMIT rejected();
+        return;
+    }
+    const QUrl first = chosen.first();
+    if (first.isLocalFile()) {
+        const QFileInfo info(first.toLocalFile());
+        QSettings().setValue(folderKey(m_kind), m_fileMode == Folder ? info.absoluteFilePath()
+                                                                      : info.absolutePath());
+    }
+    setSelectedFiles(chosen);
+    Q_EMIT accepted();
+}
+
+bool FileChooser::isVisible() const
+{
+    return !m_dialog.isNull();
+}
