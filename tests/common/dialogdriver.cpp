@@ -113,7 +113,7 @@ bool DialogDriver::listed(const QString &name, const QStringList &files) const
     return true;
 }
 
-bool DialogDriver::ctrlClick(const QString &name, const QStringList &files)
+bool DialogDriver::pick(const QString &name, const QStringList &files)
 {
     QAbstractItemView *view = listView(dialog(name));
     if (!view)
@@ -123,7 +123,8 @@ bool DialogDriver::ctrlClick(const QString &name, const QStringList &files)
         if (!index.isValid())
             return false;
         view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+        QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                          file == files.first() ? Qt::NoModifier : Qt::ControlModifier,
                           view->visualRect(index).center());
     }
     return true;
@@ -135,15 +136,15 @@ QString DialogDriver::fieldText(const QString &name) const
     return field ? field->text() : QString();
 }
 
-bool DialogDriver::typeAndEnter(const QString &name, const QString &text)
+bool DialogDriver::pasteAndEnter(const QString &name, const QString &text)
 {
     QLineEdit *field = nameField(dialog(name));
     if (!field)
         return false;
     field->setFocus();
     field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    // In one piece, as a paste: the dialog acts on a folder separator as it is typed.
+    field->insert(text);
     // The suggestions under the field, put away as a user does before pressing Enter.
     if (QCompleter *completer = field->completer(); completer && completer->popup()->isVisible())
         completer->popup()->hide();
@@ -237,6 +238,14 @@ QStringList DialogDriver::texts(const QString &name) const
             add(model->headerData(i, header->orientation()).toString());
     }
     return texts;
+}
+
+void DialogDriver::closeAll()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *open = qobject_cast<QDialog *>(widget); open && open->isVisible())
+            open->reject();
+    }
 }
 
 bool DialogDriver::grabScreen(const QString &path) const

@@ -24,13 +24,13 @@ public:
     Q_INVOKABLE QString folder(const QString &name) const;
     // Every one of the names is listed in the file dialog's view.
     Q_INVOKABLE bool listed(const QString &name, const QStringList &files) const;
-    // Clicks each listed name in turn with Ctrl held.
-    Q_INVOKABLE bool ctrlClick(const QString &name, const QStringList &files);
+    // Clicks the first listed name, then each of the others with Ctrl held.
+    Q_INVOKABLE bool pick(const QString &name, const QStringList &files);
     // The text of the file dialog's name field.
     Q_INVOKABLE QString fieldText(const QString &name) const;
-    // Types the text into the name field, in place of what it held, then presses Enter there.
+    // Pastes the text into the name field, in place of what it held, then presses Enter there.
     // A question the dialog asks meanwhile is answered with No.
-    Q_INVOKABLE bool typeAndEnter(const QString &name, const QString &text);
+    Q_INVOKABLE bool pasteAndEnter(const QString &name, const QString &text);
     // Presses Enter in the name field as it is. A question the dialog asks meanwhile (it waits
     // for the answer before Enter returns) is answered with Yes or No.
     Q_INVOKABLE bool enter(const QString &name, bool yes);
@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE QStringList texts(const QString &name) const;
     // The last question a dialog asked while Enter was pressed; empty when none was asked.
     Q_INVOKABLE QString lastQuestion() const { return m_question; }
+    // Cancels every dialog still open.
+    Q_INVOKABLE void closeAll();
     // Saves the whole screen, as PNG.
     Q_INVOKABLE bool grabScreen(const QString &path) const;
 

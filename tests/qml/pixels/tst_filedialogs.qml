@@ -4,7 +4,7 @@ import QtTest
 import Quorvella
 
 // The file and colour dialogs over the director window in the dark theme, worked as a user works
-// them: several files picked with Ctrl+click, a path typed in, the folder of the last choice,
+// them: several files picked with a click and Ctrl+clicks, a path typed in, the folder of the last choice,
 // the songbook saved with Enter. Each dialog is kept as a picture of the screen to look at.
 TestCase {
     id: testCase
@@ -55,6 +55,26 @@ TestCase {
         window.destroy()
     }
 
+    function cleanup() {
+        dialogDriver.closeAll()
+        for (const name of ["importDialog", "exportDialog"]) {
+            const sheet = findChild(window, name)
+            if (sheet && sheet.opened)
+                sheet.close()
+        }
+        UiState.panel = ""
+    }
+
+    // The chooser a sheet holds.
+    function chooserOf(sheet, name) {
+        const data = findChild(sheet, "sheetBody").data
+        for (let i = 0; i < data.length; ++i) {
+            if (data[i].objectName === name)
+                return data[i]
+        }
+        return null
+    }
+
     function pathOf(url) {
         return decodeURIComponent(String(url).replace("file://", ""))
     }
@@ -72,9 +92,9 @@ TestCase {
         verify(dialogDriver.grabScreen(fixture.pngPath(name)))
     }
 
-    // Opens the folder in the dialog as a user does: its path typed into the name field.
+    // Opens the folder in the dialog as a user does: its path pasted into the name field.
     function goTo(name, folder, files) {
-        verify(dialogDriver.typeAndEnter(name, folder))
+        verify(dialogDriver.pasteAndEnter(name, folder))
         tryVerify(() => dialogDriver.listed(name, files), 5000)
         compare(dialogDriver.folder(name), folder)
     }
@@ -104,7 +124,7 @@ TestCase {
         mouseClick(inSheet(sheet, "chooseSongs"))
         tryVerify(() => dialogDriver.shown("songFiles"))
         goTo("songFiles", folder, ["Alba.txt", "Brezza.txt", "Cielo.txt"])
-        verify(dialogDriver.ctrlClick("songFiles", ["Cielo.txt", "Alba.txt", "Brezza.txt"]))
+        verify(dialogDriver.pick("songFiles", ["Cielo.txt", "Alba.txt", "Brezza.txt"]))
         compare(dialogDriver.fieldText("songFiles"), "\"Cielo.txt\" \"Alba.txt\" \"Brezza.txt\"")
         compare(dialogDriver.acceptText("songFiles"), "Apri")
         italianOnly("songFiles")
@@ -134,7 +154,7 @@ TestCase {
         mouseClick(findChild(audio, "addTracks"))
         tryVerify(() => dialogDriver.shown("tracksDialog"))
         goTo("tracksDialog", folder, ["a.wav", "b.wav", "c.wav"])
-        verify(dialogDriver.ctrlClick("tracksDialog", ["c.wav", "a.wav", "b.wav"]))
+        verify(dialogDriver.pick("tracksDialog", ["c.wav", "a.wav", "b.wav"]))
         italianOnly("tracksDialog")
         shot("dialog-audio")
         verify(dialogDriver.clickAccept("tracksDialog"))
@@ -157,7 +177,7 @@ TestCase {
         mouseClick(inSheet(sheet, "chooseSongs"))
         tryVerify(() => dialogDriver.shown("songFiles"))
         verify(dialogDriver.folder("songFiles") !== folder)
-        verify(dialogDriver.typeAndEnter("songFiles", folder + "/Dono.txt"))
+        verify(dialogDriver.pasteAndEnter("songFiles", folder + "/Dono.txt"))
         tryVerify(() => !dialogDriver.shown("songFiles"))
         compare(dialogDriver.lastQuestion(), "")
         compare(Show.songs.count, songs + 1)
@@ -168,13 +188,13 @@ TestCase {
         tryVerify(() => dialogDriver.shown("songFiles"))
         compare(dialogDriver.folder("songFiles"), folder)
         tryVerify(() => dialogDriver.listed("songFiles", ["Dono.txt"]), 5000)
-        findChild(sheet, "sheetBody").data.find(o => o.objectName === "songFiles").close()
+        chooserOf(sheet, "songFiles").close()
         tryVerify(() => !dialogDriver.shown("songFiles"))
 
         mouseClick(inSheet(sheet, "chooseSlides"))
         tryVerify(() => dialogDriver.shown("presFiles"))
         verify(dialogDriver.folder("presFiles") !== folder)
-        findChild(sheet, "sheetBody").data.find(o => o.objectName === "presFiles").close()
+        chooserOf(sheet, "presFiles").close()
         tryVerify(() => !dialogDriver.shown("presFiles"))
         sheet.close()
         tryCompare(sheet, "opened", false)
@@ -209,7 +229,7 @@ TestCase {
         italianOnly("pdfDialog")
         if (row.tag === "rundown")
             shot("dialog-export")
-        verify(dialogDriver.typeAndEnter("pdfDialog", folder + "/prova"))
+        verify(dialogDriver.pasteAndEnter("pdfDialog", folder + "/prova"))
         tryCompare(sheet, "opened", false)
         compare(fixture.fileNames("file://" + folder), ["prova.pdf"])
 
@@ -263,7 +283,7 @@ TestCase {
         const chooser = findChild(host.field, "colorDialog")
         tryVerify(() => dialogDriver.shown("colorDialog"))
         verify(chooser.visible)
-        compare(more.ToolTip.visible, false)
+        tryCompare(more.ToolTip, "visible", false)
         const texts = dialogDriver.texts("colorDialog")
         compare(texts[0], "Colore")
         verify(texts.indexOf("Colori di base") >= 0, JSON.stringify(texts))
