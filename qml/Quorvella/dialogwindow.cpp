@@ -4,8 +4,11 @@
 #include <QDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTextStream>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace DialogWindow {
 
@@ -39,6 +42,12 @@ void openAbove(QDialog *dialog, QWindow *host)
         const QSize size = dialog->testAttribute(Qt::WA_Resized) ? dialog->size() : dialog->sizeHint();
         QRect frame(QPoint(0, 0), size);
         frame.moveCenter(host->geometry().center());
+        // Whole on the host's screen, however small the host or near an edge.
+        if (const QScreen *screen = host->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+            frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+        }
         dialog->move(frame.topLeft());
     }
     dialog->open();

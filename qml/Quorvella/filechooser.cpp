@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 // Room for the list of files and the places beside it.
@@ -107,6 +109,18 @@ QString FileChooser::folderKey(const QString &kind)
     return QStringLiteral("interfaccia/cartelle/") + kind;
 }
 
+QList<QUrl> FileChooser::inPickOrder(const QList<QUrl> &chosen, const QStringList &picked)
+{
+    QList<QUrl> ordered = chosen;
+    const auto place = [&picked](const QUrl &url) {
+        const qsizetype at = picked.lastIndexOf(QFileInfo(url.toLocalFile()).absoluteFilePath());
+        return at < 0 ? picked.size() : at;
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&place](const QUrl &a, const QUrl &b) { return place(a) < place(b); });
+    return ordered;
+}
+
 QUrl FileChooser::startFolder(const QString &kind)
 {
     const QString last = QSettings().value(folderKey(kind)).toString();
@@ -161,6 +175,11 @@ void FileChooser::open()
         }
     }
     dialog->resize(kDialogSize);
+    m_picked.clear();
+    connect(dialog, &QFileDialog::currentChanged, this, [this](const QString &path) {
+        m_picked.removeAll(path);
+        m_picked.append(path);
+    });
     connect(dialog, &QDialog::finished, this,
             [this, dialog](int result) { finish(dialog, result); });
     m_dialog = dialog;
@@ -176,7 +195,7 @@ void FileChooser::close()
 
 void FileChooser::finish(QFileDialog *dialog, int result)
 {
-    const QList<QUrl> chosen = dialog->selectedUrls();
+    const QList<QUrl> chosen = inPickOrder(dialog->selectedUrls(), m_picked);
     if (m_dialog == dialog)
         m_dialog = nullptr;
     dialog->deleteLater();

@@ -74,6 +74,9 @@ public:
     static QString firstFolder(const QString &kind);
     // The settings key that keeps the kind's last folder.
     static QString folderKey(const QString &kind);
+    // The chosen files in the order the user picked them: by their last place in `picked`, the
+    // files never picked (typed names) after them in the order given.
+    static QList<QUrl> inPickOrder(const QList<QUrl> &chosen, const QStringList &picked);
 
 Q_SIGNALS:
     void settingsChanged();
@@ -94,4 +97,7 @@ private:
     QString m_proposedName;
     QList<QUrl> m_selected;
     QPointer<QFileDialog> m_dialog;
+    // The files the open dialog made current, oldest first: the dialog's own list of the
+    // selection follows its rows, not the clicks.
+    QStringList m_picked;
 };

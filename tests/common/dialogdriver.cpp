@@ -107,7 +107,11 @@ bool DialogDriver::listed(const QString &name, const QStringList &files) const
     if (!view)
         return false;
     for (const QString &file : files) {
-        if (!rowNamed(view, file).isValid())
+        const QModelIndex index = rowNamed(view, file);
+        // Until the dialog has read a file's details it sorts its rows again, and a selection
+        // made meanwhile loses the order it was made in.
+        if (!index.isValid() || index.siblingAtColumn(1).data().toString().isEmpty()
+            || index.siblingAtColumn(2).data().toString().isEmpty())
             return false;
     }
     return true;

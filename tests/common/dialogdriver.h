@@ -22,7 +22,7 @@ public:
     Q_INVOKABLE bool shown(const QString &name) const;
     // The folder a file dialog shows.
     Q_INVOKABLE QString folder(const QString &name) const;
-    // Every one of the names is listed in the file dialog's view.
+    // Every one of the names is listed in the file dialog's view, with its size and type read.
     Q_INVOKABLE bool listed(const QString &name, const QStringList &files) const;
     // Clicks the first listed name, then each of the others with Ctrl held.
     Q_INVOKABLE bool pick(const QString &name, const QStringList &files);

@@ -28,6 +28,8 @@ TestCase {
         id: colourWindowComponent
         Window {
             property alias field: field
+            x: 760
+            y: 460
             width: 380
             height: 160
             visible: true
