@@ -1,5 +1,4 @@
 #include "filechooser.h"
-#include "dialogwindow.h"
 
 #include "content/songexport.h"
 
@@ -17,25 +16,6 @@ namespace {
 constexpr QSize kDialogSize(860, 540);
 
 } // namespace
-
-FileChooser::FileChooser(QObject *parent)
-    : QObject(parent)
-{
-}
-
-FileChooser::~FileChooser()
-{
-    if (m_dialog)
-        m_dialog->deleteLater();
-}
-
-void FileChooser::setTitle(const QString &title)
-{
-    if (title == m_title)
-        return;
-    m_title = title;
-    Q_EMIT settingsChanged();
-}
 
 void FileChooser::setNameFilters(const QStringList &filters)
 {
@@ -128,23 +108,9 @@ QUrl FileChooser::startFolder(const QString &kind)
                                                                             : firstFolder(kind));
 }
 
-QWindow *FileChooser::hostWindow() const
+QDialog *FileChooser::makeDialog()
 {
-    return DialogWindow::hostOf(this);
-}
-
-void FileChooser::open()
-{
-    if (m_dialog) {
-        m_dialog->raise();
-        m_dialog->activateWindow();
-        return;
-    }
-    if (!DialogWindow::available())
-        return;
-
-    auto *dialog = new QFileDialog(nullptr, m_title);
-    dialog->setObjectName(objectName());
+    auto *dialog = new QFileDialog;
     switch (m_fileMode) {
     case OpenFile:
         dialog->setFileMode(QFileDialog::ExistingFile);
@@ -180,30 +146,15 @@ void FileChooser::open()
         m_picked.removeAll(path);
         m_picked.append(path);
     });
-    connect(dialog, &QDialog::finished, this,
-            [this, dialog](int result) { finish(dialog, result); });
-    m_dialog = dialog;
-    DialogWindow::openAbove(dialog, hostWindow());
-    Q_EMIT visibleChanged();
+    return dialog;
 }
 
-void FileChooser::close()
+bool FileChooser::take(QDialog *dialog)
 {
-    if (m_dialog)
-        m_dialog->reject();
-}
-
-void FileChooser::finish(QFileDialog *dialog, int result)
-{
-    const QList<QUrl> chosen = inPickOrder(dialog->selectedUrls(), m_picked);
-    if (m_dialog == dialog)
-        m_dialog = nullptr;
-    dialog->deleteLater();
-    Q_EMIT visibleChanged();
-    if (result != QDialog::Accepted || chosen.isEmpty()) {
-        Q_EMIT rejected();
-        return;
-    }
+    const QList<QUrl> chosen
+        = inPickOrder(static_cast<QFileDialog *>(dialog)->selectedUrls(), m_picked);
+    if (chosen.isEmpty())
+        return false;
     const QUrl first = chosen.first();
     if (first.isLocalFile()) {
         const QFileInfo info(first.toLocalFile());
@@ -211,10 +162,5 @@ void FileChooser::finish(QFileDialog *dialog, int result)
                                                                       : info.absolutePath());
     }
     setSelectedFiles(chosen);
-    Q_EMIT accepted();
-}
-
-bool FileChooser::isVisible() const
-{
-    return !m_dialog.isNull();
+    return true;
 }

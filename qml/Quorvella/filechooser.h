@@ -1,28 +1,22 @@
 #pragma once
 
+#include "systemdialog.h"
+
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
-
-class QFileDialog;
-class QWindow;
 
 // The program's one way to choose files and folders. It opens the platform's own dialog where the
 // desktop offers one, else the toolkit's widget dialog, which speaks the interface language
-// through the toolkit's catalogues, takes several files and a typed or pasted path. The dialog is
-// a window of its own, modal above the window that holds the chooser. Each kind of dialog
-// ("canzoni", "media", "presentazioni", "sfondi", "audio", "esportazioni") starts in the folder
-// its last choice was made in, kept in the settings store; the first time in the user's folder
-// for that kind.
-class FileChooser : public QObject
+// through the toolkit's catalogues, takes several files and a typed or pasted path. Each kind of
+// dialog ("canzoni", "media", "presentazioni", "sfondi", "audio", "esportazioni") starts in the
+// folder its last choice was made in, kept in the settings store; the first time in the user's
+// folder for that kind.
+class FileChooser : public SystemDialog
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY settingsChanged)
     Q_PROPERTY(QStringList nameFilters READ nameFilters WRITE setNameFilters NOTIFY settingsChanged)
     Q_PROPERTY(FileMode fileMode READ fileMode WRITE setFileMode NOTIFY settingsChanged)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY settingsChanged)
@@ -32,17 +26,13 @@ class FileChooser : public QObject
     Q_PROPERTY(QUrl selectedFile READ selectedFile WRITE setSelectedFile NOTIFY selectionChanged)
     Q_PROPERTY(QUrl selectedFolder READ selectedFile WRITE setSelectedFile NOTIFY selectionChanged)
     Q_PROPERTY(QList<QUrl> selectedFiles READ selectedFiles WRITE setSelectedFiles NOTIFY selectionChanged)
-    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
 
 public:
     enum FileMode { OpenFile, OpenFiles, SaveFile, Folder };
     Q_ENUM(FileMode)
 
-    explicit FileChooser(QObject *parent = nullptr);
-    ~FileChooser() override;
+    using SystemDialog::SystemDialog;
 
-    QString title() const { return m_title; }
-    void setTitle(const QString &title);
     QStringList nameFilters() const { return m_nameFilters; }
     void setNameFilters(const QStringList &filters);
     FileMode fileMode() const { return m_fileMode; }
@@ -59,14 +49,6 @@ public:
     QList<QUrl> selectedFiles() const { return m_selected; }
     void setSelectedFiles(const QList<QUrl> &urls);
 
-    bool isVisible() const;
-
-    // Opens the dialog; an open one only comes to the front.
-    Q_INVOKABLE void open();
-    // Closes an open dialog as if cancelled.
-    Q_INVOKABLE void close();
-    Q_INVOKABLE void reject() { close(); }
-
     // Where the next dialog of the kind opens.
     Q_INVOKABLE static QUrl startFolder(const QString &kind);
     // The user's own folder for the kind (Music, Pictures, Videos or Documents), or the home
@@ -81,22 +63,18 @@ public:
 Q_SIGNALS:
     void settingsChanged();
     void selectionChanged();
-    void visibleChanged();
-    void accepted();
-    void rejected();
+
+protected:
+    QDialog *makeDialog() override;
+    bool take(QDialog *dialog) override;
 
 private:
-    QWindow *hostWindow() const;
-    void finish(QFileDialog *dialog, int result);
-
-    QString m_title;
     QStringList m_nameFilters;
     FileMode m_fileMode = OpenFiles;
     QString m_kind = QStringLiteral("media");
     QString m_defaultSuffix;
     QString m_proposedName;
     QList<QUrl> m_selected;
-    QPointer<QFileDialog> m_dialog;
     // The files the open dialog made current, oldest first: the dialog's own list of the
     // selection follows its rows, not the clicks.
     QStringList m_picked;
