@@ -13,15 +13,14 @@ TestCase {
     readonly property var englishWords: ["Look in:", "File name:", "Files of type:", "Open",
         "Save", "Cancel", "Choose", "Directory:", "Name", "Size", "Type", "Date Modified",
         "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
-        "My Computer", "Computer"]
+        "My Computer"]
+    property string realHome: ""
+    property string home: ""
 
     Component {
         id: chooserComponent
         FileChooser {}
     }
-
-    property string realHome: ""
-    property string home: ""
 
     // A home of the test's own, where the user's folders come and go.
     function initTestCase() {
