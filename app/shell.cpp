@@ -29,8 +29,8 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -228,7 +228,8 @@ int qMain(int argc, char **argv)
     if (const int status = answerWithoutDisplay(argc, argv); status >= 0)
         return status;
 
-    QGuiApplication app(argc, argv);
+    // A widget application: the file and colour dialogs are the toolkit's widget dialogs.
+    QApplication app(argc, argv);
     // No frame a window asks for waits for the one before: the GUI thread stays free meanwhile.
     WindowPacing pacing;
     app.installEventFilter(&pacing);

@@ -122,11 +122,15 @@ QString toText(const SongData &song)
     return song.asText();
 }
 
-QString fileName(const QString &title, const QString &suffix, const QString &folder)
+QString fileBase(const QString &title)
 {
     static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|]"));
+    return title.trimmed().replace(unsafe, QStringLiteral("-"));
+}
 
-    QString base = title.trimmed().replace(unsafe, QStringLiteral("-"));
+QString fileName(const QString &title, const QString &suffix, const QString &folder)
+{
+    QString base = fileBase(title);
     if (base.isEmpty())
         base = QStringLiteral("Canzone");
     const QDir dir(folder);

@@ -20,6 +20,10 @@ QByteArray toOpenLyrics(const SongData &song);
 // The song in the plain-text format the song reader takes back.
 QString toText(const SongData &song);
 
+// The title as a file's base name: trimmed, with "-" for every character a file name cannot hold
+// on some system; empty when the title is.
+QString fileBase(const QString &title);
+
 // folder joined with a file name made from the title that no file in the folder has yet.
 QString fileName(const QString &title, const QString &suffix, const QString &folder);
 

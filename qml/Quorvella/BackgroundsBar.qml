@@ -725,8 +725,7 @@ Card {
         objectName: "addDialog"
 
         title: qsTr("Sfondi da aggiungere")
-        // Loops are mostly videos.
-        startIn: "video"
+        kind: "sfondi"
         nameFilters: [qsTr("Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)")]
         onAccepted: bar.importFiles(selectedFiles)
     }

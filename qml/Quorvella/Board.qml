@@ -279,7 +279,7 @@ Item {
         }
 
         title: qsTr("Aggiungi file al blocco")
-        startIn: "immagini"
+        kind: "media"
         nameFilters: [qsTr("Immagini, video e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.pps *.ppsx *.key *.odp)"),
                       qsTr("Tutti i file (*)")]
         onAccepted: takeFiles(selectedFiles)

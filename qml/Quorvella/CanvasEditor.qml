@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 import "CanvasGeometry.js" as Geo
@@ -1048,8 +1047,8 @@ Item {
         property bool replace: false
 
         title: qsTr("Immagine o SVG")
-        fileMode: FileDialog.OpenFile
-        startIn: "immagini"
+        fileMode: FileChooser.OpenFile
+        kind: "media"
         nameFilters: [qsTr("Immagini (*.svg *.png *.jpg *.jpeg)")]
         onAccepted: root.takePicture(selectedFile)
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -123,12 +122,13 @@ ColumnLayout {
             objectName: "more"
             text: qsTr("Altri…")
             onClicked: colorField.openDialog()
-            ToolTip.visible: hovered
+            // Not over the dialog it opened.
+            ToolTip.visible: hovered && !colorDialog.visible
             ToolTip.text: qsTr("Tutti i colori, anche con il contagocce")
         }
     }
 
-    ColorDialog {
+    ColorChooser {
         id: colorDialog
         objectName: "colorDialog"
         title: qsTr("Colore")

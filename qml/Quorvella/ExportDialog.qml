@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -120,16 +119,20 @@ Sheet {
         id: pdfDialog
         objectName: "pdfDialog"
         title: qsTr("Salva il PDF")
-        startIn: "documenti"
-        fileMode: FileDialog.SaveFile
+        kind: "esportazioni"
+        fileMode: FileChooser.SaveFile
         defaultSuffix: "pdf"
+        // The rundown's label, or the song's title when one song goes.
+        proposedName: dialog.header !== "" ? dialog.header : dialog.what
         nameFilters: ["PDF (*.pdf)"]
         onAccepted: dialog.exportTo(selectedFile, dialog.header)
     }
 
-    FolderDialog {
+    FileChooser {
         id: folderDialog
         objectName: "folderDialog"
+        fileMode: FileChooser.Folder
+        kind: "esportazioni"
         title: qsTr("Cartella in cui esportare (un file per canzone)")
         onAccepted: dialog.exportTo(selectedFolder, "")
     }

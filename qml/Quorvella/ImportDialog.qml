@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -289,7 +288,7 @@ Sheet {
         id: songFiles
         objectName: "songFiles"
         title: qsTr("Canzoni da importare")
-        startIn: "documenti"
+        kind: "canzoni"
         nameFilters: [qsTr("Canzoni (*.pro *.xml *.txt)"), qsTr("Tutti i file (*)")]
         onAccepted: dialog.chooseSongs(selectedFiles)
     }
@@ -298,7 +297,7 @@ Sheet {
         id: presFiles
         objectName: "presFiles"
         title: qsTr("Presentazioni, immagini o video")
-        startIn: "documenti"
+        kind: "presentazioni"
         nameFilters: [qsTr("Presentazioni e media (*.pptx *.ppt *.pps *.ppsx *.key *.odp *.pdf *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v)"), qsTr("Tutti i file (*)")]
         onAccepted: dialog.chooseSlides(selectedFiles)
     }
@@ -307,6 +306,7 @@ Sheet {
         id: mediaFiles
         objectName: "mediaFiles"
         title: qsTr("Sfondi da aggiungere")
+        kind: "sfondi"
         nameFilters: [qsTr("Video e immagini (*.mp4 *.mov *.m4v *.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff)")]
         onAccepted: dialog.chooseBackgrounds(selectedFiles)
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -657,27 +656,31 @@ ColumnLayout {
         font.pixelSize: 11
     }
 
-    FolderDialog {
+    FileChooser {
         id: folderDialog
         objectName: "folderDialog"
+        fileMode: FileChooser.Folder
+        kind: "audio"
         title: qsTr("Cartella di brani (anche le sottocartelle)")
         onAccepted: Audio.addFolderAsPlaylist(selectedFolder)
     }
 
-    FileDialog {
+    FileChooser {
         id: importDialog
         objectName: "importDialog"
         title: qsTr("Playlist da importare")
-        fileMode: FileDialog.OpenFile
+        kind: "audio"
+        fileMode: FileChooser.OpenFile
         nameFilters: [qsTr("Playlist (*.m3u *.m3u8 *.xml)")]
         onAccepted: Audio.importPlaylistFile(selectedFile)
     }
 
-    FileDialog {
+    FileChooser {
         id: tracksDialog
         objectName: "tracksDialog"
         title: qsTr("Brani da aggiungere")
-        fileMode: FileDialog.OpenFiles
+        kind: "audio"
+        fileMode: FileChooser.OpenFiles
         nameFilters: [qsTr("Audio (*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus *.caf)")]
         onAccepted: Audio.addFiles(panel.sel, selectedFiles, -1)
     }

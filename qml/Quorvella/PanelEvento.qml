@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -214,8 +213,8 @@ ColumnLayout {
         id: logoDialog
         objectName: "logoDialog"
         title: qsTr("Logo dell'evento (tasto Logo)")
-        fileMode: FileDialog.OpenFile
-        startIn: "immagini"
+        fileMode: FileChooser.OpenFile
+        kind: "media"
         nameFilters: [qsTr("Immagini (*.svg *.png *.jpg *.jpeg)")]
         onAccepted: Show.setEventLogo(String(selectedFile))
     }

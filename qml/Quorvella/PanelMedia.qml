@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quorvella
 
@@ -488,16 +487,20 @@ ColumnLayout {
         }
     }
 
-    FolderDialog {
+    FileChooser {
         id: folderDialog
         objectName: "folderDialog"
+        fileMode: FileChooser.Folder
+        kind: "media"
         title: qsTr("Cartella di immagini, video o presentazioni (anche le sottocartelle)")
         onAccepted: Show.importMediaFiles(selectedFolder)
     }
 
-    FolderDialog {
+    FileChooser {
         id: relinkDialog
         objectName: "relinkDialog"
+        fileMode: FileChooser.Folder
+        kind: "media"
         title: qsTr("Dove cercare i file mancanti (anche nelle sottocartelle)")
         onAccepted: Show.relinkMissing(selectedFolder)
     }
@@ -506,6 +509,7 @@ ColumnLayout {
         id: filesDialog
         objectName: "filesDialog"
         title: qsTr("Aggiungi immagini, video o presentazioni")
+        kind: "media"
         nameFilters: [qsTr("Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)")]
         // What the chooser hands over on acceptance; tests hand files here the same way.
         function takeFiles(files) {

@@ -2,12 +2,9 @@
 #include "shadowimage.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QStandardPaths>
 
 #include <type_traits>
 
@@ -62,15 +59,6 @@ void UiPlatform::setColorScheme(const QString &scheme)
         return;
     m_colorScheme = scheme;
     Q_EMIT changed();
-}
-
-QUrl UiPlatform::startFolder(const QString &kind)
-{
-    const QString folder = QStandardPaths::writableLocation(
-        kind == QLatin1String("video")       ? QStandardPaths::MoviesLocation
-        : kind == QLatin1String("documenti") ? QStandardPaths::DocumentsLocation
-                                             : QStandardPaths::PicturesLocation);
-    return QUrl::fromLocalFile(QFileInfo(folder).isDir() ? folder : QDir::homePath());
 }
 
 bool UiPlatform::shaders()

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -42,10 +41,6 @@ public:
     // Whether the scene graph draws shader effects (not the software renderer). Known before
     // any window exists, unlike GraphicsInfo, so a document can choose its effect once.
     static bool shaders();
-
-    // Where a file dialog opens: the user's Videos folder for "video", else the Pictures folder;
-    // the home folder when that one is missing.
-    Q_INVOKABLE static QUrl startFolder(const QString &kind);
 
 Q_SIGNALS:
     void changed();

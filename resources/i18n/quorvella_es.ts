@@ -1006,17 +1006,6 @@
         </message>
     </context>
     <context>
-        <name>FileChooser</name>
-        <message>
-            <source>Filtro</source>
-            <translation>Filtro</translation>
-        </message>
-        <message>
-            <source>Nome del file</source>
-            <translation>Nombre del archivo</translation>
-        </message>
-    </context>
-    <context>
         <name>ImportDialog</name>
         <message>
             <source>Importa</source>

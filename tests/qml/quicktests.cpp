@@ -9,6 +9,7 @@
 #include "app/settingswiring.h"
 #include "audio/audioservice.h"
 #include "audio/timerservice.h"
+#include "common/dialogdriver.h"
 #include "common/editrig.h"
 #include "common/fakeaudioplayer.h"
 #include "common/fakecameradevices.h"
@@ -45,6 +46,7 @@
 #include "remote/updateservice.h"
 #include "show/livestate.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
@@ -55,6 +57,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
+#include <QLibraryInfo>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QNetworkInterface>
@@ -314,9 +317,18 @@ public:
     Q_INVOKABLE QString makeFolder(const QString &name)
     {
         const QString path = m_rig.dir.filePath(name);
+        // A name the scratch folder refuses gives no path: QDir("") is the working folder.
+        if (path.isEmpty())
+            return {};
         QDir(path).removeRecursively();
         QDir().mkpath(path);
         return QUrl::fromLocalFile(path).toString();
+    }
+    // Removes a folder and all it holds (a path, or a URL).
+    Q_INVOKABLE bool removeFolder(const QString &folder)
+    {
+        const QUrl url(folder);
+        return QDir(url.isLocalFile() ? url.toLocalFile() : folder).removeRecursively();
     }
     Q_INVOKABLE QStringList fileNames(const QString &url) const
     {
@@ -1144,6 +1156,11 @@ public Q_SLOTS:
             qFatal("the settings store is not the throw-away one");
         // The style is chosen once per process and must come before any engine.
         QQuickStyle::setStyle(QStringLiteral("QuorvellaStyle"));
+        // The toolkit's own texts (its dialogs) in the interface language, as the shell loads them.
+        m_toolkitTexts = std::make_unique<TestSupport::InstalledTranslator>();
+        if (!m_toolkitTexts->load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                  + QStringLiteral("/qtbase_it")))
+            qFatal("the toolkit's Italian catalogue is missing");
 
         m_rig = std::make_unique<TestSupport::EditRig>();
         LiveState &live = *m_rig->rig.live;
@@ -1208,6 +1225,7 @@ public Q_SLOTS:
                 followLanguageSetting(*m_settings, *engine);
         });
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("dialogDriver"), &m_dialogs);
         // The network outputs render with the engine of the document that uses them.
         m_network.reset();
         m_network = std::make_unique<SettableNetwork>(engine, m_settings.get(), nullptr);
@@ -1221,6 +1239,7 @@ public Q_SLOTS:
         m_fixture->setNetworkStandIn(nullptr);
         m_fixture->dropOutputs();
         m_fixture.reset();
+        m_toolkitTexts.reset();
         m_network.reset();
         m_updates.reset();
         m_feed.reset();
@@ -1255,8 +1274,18 @@ private:
     std::unique_ptr<UpdateService> m_updates;
     std::unique_ptr<SettableNetwork> m_network;
     std::unique_ptr<Fixture> m_fixture;
+    TestSupport::DialogDriver m_dialogs;
+    std::unique_ptr<TestSupport::InstalledTranslator> m_toolkitTexts;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(quorvella, Setup)
+// As QUICK_TEST_MAIN_WITH_SETUP, with a widget application: the documents' file and colour
+// dialogs are the toolkit's widget dialogs, as in the program.
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    QApplication app(argc, argv);
+    return quick_test_main_with_setup(argc, argv, "quorvella", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "quicktests.moc"

@@ -1,84 +1,83 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Dialogs
 import QtTest
 import Quorvella
 
-// The dialog that adds files, as the toolkit draws it inside the director window.
+// The program's file chooser on its own: where each kind of dialog opens the first time, and
+// the toolkit dialog it shows in each mode, in Italian.
 TestCase {
     id: testCase
     name: "FileChooser"
     when: windowShown
 
+    // Toolkit words a dialog left untranslated would show.
+    readonly property var englishWords: ["Look in:", "File name:", "Files of type:", "Open",
+        "Save", "Cancel", "Choose", "Directory:", "Name", "Size", "Type", "Date Modified",
+        "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
+        "My Computer"]
+    property string realHome: ""
+    property string home: ""
+
     Component {
-        id: windowComponent
-        ApplicationWindow {
-            property alias chooser: chooser
-            width: 900
-            height: 700
-            visible: true
-            color: Tema.bg
-            palette {
-                window: Tema.panel
-                base: Tema.field
-                text: Tema.ink
-                button: Tema.hi
-                buttonText: Tema.ink
-                windowText: Tema.ink
-            }
-            FileChooser {
-                id: chooser
-                startIn: "video"
-                nameFilters: ["Video (*.mp4 *.mov)"]
-            }
-        }
+        id: chooserComponent
+        FileChooser {}
     }
 
-    function cleanup() {
-        Settings.uiTheme = "scuro"
+    // A home of the test's own, where the user's folders come and go.
+    function initTestCase() {
+        realHome = fixture.environment("HOME")
+        home = decodeURIComponent(fixture.makeFolder("casa").replace("file://", ""))
+        fixture.setEnvironment("HOME", home, true)
     }
 
-    function test_startsInTheKindsFolderAndTakesSeveralFiles() {
-        const window = createTemporaryObject(windowComponent, testCase)
-        compare(window.chooser.fileMode, FileDialog.OpenFiles)
-        compare(window.chooser.currentFolder, UiPlatform.startFolder("video"))
-        window.chooser.startIn = "immagini"
-        compare(window.chooser.currentFolder, UiPlatform.startFolder("immagini"))
-        verify(String(UiPlatform.startFolder("video")).startsWith("file:///"))
+    function cleanupTestCase() {
+        fixture.setEnvironment("HOME", realHome, true)
     }
 
-    function test_pathBarAndFilterFitTheProgram_data() {
-        return [ { tag: "dark", theme: "scuro" }, { tag: "light", theme: "chiaro" } ]
+    function test_firstOpeningStartsInTheKindsFolder_data() {
+        return [
+            { tag: "songs", kind: "canzoni", folder: "Documents" },
+            { tag: "presentations", kind: "presentazioni", folder: "Documents" },
+            { tag: "exports", kind: "esportazioni", folder: "Documents" },
+            { tag: "media", kind: "media", folder: "Pictures" },
+            { tag: "backgrounds", kind: "sfondi", folder: "Videos" },
+            { tag: "audio", kind: "audio", folder: "Music" }
+        ]
     }
 
-    // The toolkit leaves the path bar white, with the theme's text on it, and says "Filter".
-    function test_pathBarAndFilterFitTheProgram(row) {
-        Settings.uiTheme = row.theme
-        const window = createTemporaryObject(windowComponent, testCase)
-        const chooser = window.chooser
+    // The user's folder for the kind; the home folder while that one is missing.
+    function test_firstOpeningStartsInTheKindsFolder(row) {
+        const chooser = createTemporaryObject(chooserComponent, testCase, { kind: row.kind })
+        const folder = "casa/" + row.folder
+        fixture.removeFolder(home + "/" + row.folder)
+        compare(String(chooser.startFolder(row.kind)), "file://" + home)
+        const made = fixture.makeFolder(folder)
+        compare(String(chooser.startFolder(row.kind)), made)
+        fixture.removeFolder(made)
+    }
+
+    function test_eachModeSpeaksItalian_data() {
+        return [
+            { tag: "one file", mode: FileChooser.OpenFile, button: "Apri" },
+            { tag: "several files", mode: FileChooser.OpenFiles, button: "Apri" },
+            { tag: "save", mode: FileChooser.SaveFile, button: "Salva" },
+            { tag: "folder", mode: FileChooser.Folder, button: "Scegli" }
+        ]
+    }
+
+    function test_eachModeSpeaksItalian(row) {
+        const chooser = createTemporaryObject(chooserComponent, testCase, {
+            objectName: "chooser", title: "Titolo di prova", fileMode: row.mode,
+            nameFilters: ["Canzoni (*.txt)", "Tutti i file (*)"] })
         chooser.open()
-        tryVerify(() => chooser.pathBar !== null && chooser.filterLabel !== null)
-        verify(Qt.colorEqual(chooser.pathBar.background.color, Tema.field),
-               "path bar " + chooser.pathBar.background.color)
-        compare(chooser.filterLabel.text, "Filtro")
+        verify(chooser.visible)
+        tryVerify(() => dialogDriver.shown("chooser"))
+        compare(dialogDriver.acceptText("chooser"), row.button)
+        const texts = dialogDriver.texts("chooser")
+        compare(texts[0], "Titolo di prova")
+        for (const word of englishWords)
+            verify(texts.indexOf(word) < 0, word + " in " + JSON.stringify(texts))
         chooser.close()
-        tryCompare(chooser, "visible", false)
-    }
-
-    // Saving shows the toolkit's "File name" row: it speaks Italian too, and the dialog opens in
-    // the user's Documents folder.
-    function test_saveDialogNamesItsFileInItalian() {
-        const window = createTemporaryObject(windowComponent, testCase)
-        const chooser = window.chooser
-        chooser.startIn = "documenti"
-        chooser.fileMode = FileDialog.SaveFile
-        compare(chooser.currentFolder, UiPlatform.startFolder("documenti"))
-        chooser.open()
-        tryVerify(() => chooser.fileNameLabel !== null && chooser.filterLabel !== null)
-        compare(chooser.fileNameLabel.text, "Nome del file")
-        verify(chooser.fileNameLabel.visible)
-        compare(chooser.filterLabel.text, "Filtro")
-        chooser.close()
-        tryCompare(chooser, "visible", false)
+        tryVerify(() => !dialogDriver.shown("chooser"))
+        compare(chooser.visible, false)
     }
 }

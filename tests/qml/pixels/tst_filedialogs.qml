@@ -1,0 +1,297 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Quorvella
+
+// The file and colour dialogs over the director window in the dark theme, worked as a user works
+// them: several files picked with a click and Ctrl+clicks, a path typed in, the folder of the last choice,
+// the songbook saved with Enter. Each dialog is kept as a picture of the screen to look at.
+TestCase {
+    id: testCase
+    name: "FileDialogs"
+    when: windowShown
+
+    property var window: null
+    // Toolkit words a dialog left untranslated would show.
+    readonly property var englishWords: ["Look in:", "File name:", "Files of type:", "Open",
+        "Save", "Cancel", "Choose", "Name", "Size", "Type", "Date Modified", "Back", "Forward",
+        "Parent Directory", "Create New Folder", "List View", "Detail View", "Basic colors",
+        "Custom colors", "Add to Custom Colors", "Pick Screen Color", "Hue:", "Red:", "Green:",
+        "Blue:", "Alpha channel:", "Select Color", "Color"]
+
+    Component {
+        id: controlComponent
+        Control {}
+    }
+
+    Component {
+        id: colourWindowComponent
+        Window {
+            property alias field: field
+            x: 760
+            y: 460
+            width: 380
+            height: 160
+            visible: true
+            color: Tema.panel
+            ColorField {
+                id: field
+                x: 20
+                y: 20
+                width: 340
+                value: "#0C4A5E"
+            }
+        }
+    }
+
+    function initTestCase() {
+        fixture.useFakeAudio()
+        Settings.uiTheme = "scuro"
+        window = controlComponent.createObject(testCase)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanupTestCase() {
+        UiState.panel = ""
+        window.destroy()
+    }
+
+    function cleanup() {
+        dialogDriver.closeAll()
+        for (const name of ["importDialog", "exportDialog"]) {
+            const sheet = findChild(window, name)
+            if (sheet && sheet.opened)
+                sheet.close()
+        }
+        UiState.panel = ""
+    }
+
+    // The chooser a sheet holds.
+    function chooserOf(sheet, name) {
+        const data = findChild(sheet, "sheetBody").data
+        for (let i = 0; i < data.length; ++i) {
+            if (data[i].objectName === name)
+                return data[i]
+        }
+        return null
+    }
+
+    function pathOf(url) {
+        return decodeURIComponent(String(url).replace("file://", ""))
+    }
+
+    function italianOnly(name) {
+        const texts = dialogDriver.texts(name)
+        verify(texts.length > 3, JSON.stringify(texts))
+        for (const word of englishWords)
+            verify(texts.indexOf(word) < 0, word + " in " + JSON.stringify(texts))
+    }
+
+    // The whole screen, the dialog over the director window, for a person to look at.
+    function shot(name) {
+        wait(700)
+        verify(dialogDriver.grabScreen(fixture.pngPath(name)))
+    }
+
+    // Opens the folder in the dialog as a user does: its path pasted into the name field.
+    function goTo(name, folder, files) {
+        verify(dialogDriver.pasteAndEnter(name, folder))
+        tryVerify(() => dialogDriver.listed(name, files), 5000)
+        compare(dialogDriver.folder(name), folder)
+    }
+
+    function importSheet() {
+        UiState.openImport()
+        const sheet = findChild(window, "importDialog")
+        tryCompare(sheet, "opened", true)
+        return sheet
+    }
+
+    function inSheet(sheet, name) {
+        const found = findChild(sheet.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    function test_songsInTheOrderChosen() {
+        const folder = pathOf(fixture.makeFolder("scelti"))
+        for (const title of ["Alba", "Brezza", "Cielo"])
+            fixture.writeFile("scelti/" + title + ".txt", "Titolo: " + title + "\n\nStrofa di " + title + "\n")
+        const sheet = importSheet()
+        inSheet(sheet, "addToo").checked = true
+        const active = Show.items.indexOfKey(Show.currentUid)
+        const blocks = Show.items.count
+
+        mouseClick(inSheet(sheet, "chooseSongs"))
+        tryVerify(() => dialogDriver.shown("songFiles"))
+        goTo("songFiles", folder, ["Alba.txt", "Brezza.txt", "Cielo.txt"])
+        verify(dialogDriver.pick("songFiles", ["Cielo.txt", "Alba.txt", "Brezza.txt"]))
+        compare(dialogDriver.fieldText("songFiles"), "\"Cielo.txt\" \"Alba.txt\" \"Brezza.txt\"")
+        compare(dialogDriver.acceptText("songFiles"), "Apri")
+        italianOnly("songFiles")
+        shot("dialog-import")
+        verify(dialogDriver.clickAccept("songFiles"))
+        tryVerify(() => !dialogDriver.shown("songFiles"))
+
+        compare(inSheet(sheet, "importReport").text, "Aggiunte alla scaletta 3 canzoni")
+        compare(Show.items.count, blocks + 3)
+        compare([1, 2, 3].map(i => Show.items.get(active + i).titolo), ["Cielo", "Alba", "Brezza"])
+        sheet.close()
+        tryCompare(sheet, "opened", false)
+    }
+
+    function test_tracksInTheOrderChosen() {
+        const folder = pathOf(fixture.makeFolder("brani"))
+        for (const name of ["a", "b", "c"])
+            fixture.writeTone("brani/" + name + ".wav")
+        const list = Audio.newPlaylist("Domenica")
+        UiState.panel = "audio"
+        const panel = findChild(window, "sidePanel")
+        tryVerify(() => findChild(panel, "panelBody").item !== null && panel.reveal === 1
+                  && panel.bodyShift === 0, 3000)
+        const audio = findChild(panel, "panelBody").item
+        audio.sel = list
+
+        mouseClick(findChild(audio, "addTracks"))
+        tryVerify(() => dialogDriver.shown("tracksDialog"))
+        goTo("tracksDialog", folder, ["a.wav", "b.wav", "c.wav"])
+        verify(dialogDriver.pick("tracksDialog", ["c.wav", "a.wav", "b.wav"]))
+        italianOnly("tracksDialog")
+        shot("dialog-audio")
+        verify(dialogDriver.clickAccept("tracksDialog"))
+        tryVerify(() => !dialogDriver.shown("tracksDialog"))
+        tryVerify(() => Audio.tracks(list).length === 3, 5000)
+        compare(Audio.tracks(list).map(t => t.titolo), ["c", "a", "b"])
+        UiState.panel = ""
+        tryVerify(() => findChild(panel, "panelBody").item === null, 3000)
+    }
+
+    // A typed path gives that file; the next opening of the kind starts in its folder, which the
+    // store keeps for the next start; another kind keeps its own.
+    function test_typedPathAndTheLastFolder() {
+        const folder = pathOf(fixture.makeFolder("digitata"))
+        fixture.writeFile("digitata/Dono.txt", "Titolo: Dono\n\nStrofa del dono\n")
+        const sheet = importSheet()
+        inSheet(sheet, "addToo").checked = false
+        const songs = Show.songs.count
+
+        mouseClick(inSheet(sheet, "chooseSongs"))
+        tryVerify(() => dialogDriver.shown("songFiles"))
+        verify(dialogDriver.folder("songFiles") !== folder)
+        verify(dialogDriver.pasteAndEnter("songFiles", folder + "/Dono.txt"))
+        tryVerify(() => !dialogDriver.shown("songFiles"))
+        compare(dialogDriver.lastQuestion(), "")
+        compare(Show.songs.count, songs + 1)
+
+        const key = "interfaccia/cartelle/canzoni"
+        compare(fixture.storedAfterRestart([key], [])[key], folder)
+        mouseClick(inSheet(sheet, "chooseSongs"))
+        tryVerify(() => dialogDriver.shown("songFiles"))
+        compare(dialogDriver.folder("songFiles"), folder)
+        tryVerify(() => dialogDriver.listed("songFiles", ["Dono.txt"]), 5000)
+        chooserOf(sheet, "songFiles").close()
+        tryVerify(() => !dialogDriver.shown("songFiles"))
+
+        mouseClick(inSheet(sheet, "chooseSlides"))
+        tryVerify(() => dialogDriver.shown("presFiles"))
+        verify(dialogDriver.folder("presFiles") !== folder)
+        chooserOf(sheet, "presFiles").close()
+        tryVerify(() => !dialogDriver.shown("presFiles"))
+        sheet.close()
+        tryCompare(sheet, "opened", false)
+    }
+
+    function test_songbookSave_data() {
+        return [
+            { tag: "rundown", header: "Convegno · Giorno 1", what: "Scaletta Convegno · Giorno 1",
+              name: "Convegno · Giorno 1.pdf", folder: "libretti-scaletta" },
+            { tag: "one song", header: "", what: "Alba/Tramonto", name: "Alba-Tramonto.pdf",
+              folder: "libretti-canzone" }
+        ]
+    }
+
+    // "Salva", the name proposed, Enter saves, and an existing file is replaced only when the
+    // user says so.
+    function test_songbookSave(row) {
+        const folder = pathOf(fixture.makeFolder(row.folder))
+        const song = Show.createSong("Inno " + row.tag, "[Strofa 1]\nPrima")
+        const sheet = findChild(window, "exportDialog")
+        const openPdfDialog = () => {
+            UiState.openExport([song], row.what, row.header)
+            tryCompare(sheet, "opened", true)
+            mouseClick(findChild(sheet.contentItem, "exportMain"))
+            tryVerify(() => dialogDriver.shown("pdfDialog"))
+            compare(dialogDriver.acceptText("pdfDialog"), "Salva")
+            compare(dialogDriver.fieldText("pdfDialog"), row.name)
+        }
+
+        // A path typed in full, without its suffix.
+        openPdfDialog()
+        italianOnly("pdfDialog")
+        if (row.tag === "rundown")
+            shot("dialog-export")
+        verify(dialogDriver.pasteAndEnter("pdfDialog", folder + "/prova"))
+        tryCompare(sheet, "opened", false)
+        compare(fixture.fileNames("file://" + folder), ["prova.pdf"])
+
+        // In that folder again, Enter on the proposed name saves it.
+        openPdfDialog()
+        compare(dialogDriver.folder("pdfDialog"), folder)
+        verify(dialogDriver.enter("pdfDialog", false))
+        compare(dialogDriver.lastQuestion(), "")
+        tryCompare(sheet, "opened", false)
+        compare(fixture.fileNames("file://" + folder), [row.name, "prova.pdf"].sort())
+
+        // Once more: the dialog asks before replacing; No keeps it open, Yes saves.
+        openPdfDialog()
+        verify(dialogDriver.enter("pdfDialog", false))
+        compare(dialogDriver.lastQuestion(), row.name + " esiste già.\nVuoi sostituirlo?")
+        verify(dialogDriver.shown("pdfDialog"))
+        verify(sheet.opened)
+        verify(dialogDriver.enter("pdfDialog", true))
+        tryCompare(sheet, "opened", false)
+        verify(!dialogDriver.shown("pdfDialog"))
+    }
+
+    function test_logoDialog() {
+        UiState.panel = "evento"
+        const panel = findChild(window, "sidePanel")
+        tryVerify(() => findChild(panel, "panelBody").item !== null && panel.reveal === 1
+                  && panel.bodyShift === 0, 3000)
+        const evento = findChild(panel, "panelBody").item
+        const chooser = findChild(evento, "logoDialog")
+        verify(chooser)
+        mouseClick(findChild(evento, "logoArea"))
+        tryVerify(() => dialogDriver.shown("logoDialog"))
+        compare(dialogDriver.acceptText("logoDialog"), "Apri")
+        italianOnly("logoDialog")
+        shot("dialog-logo")
+        chooser.close()
+        tryVerify(() => !dialogDriver.shown("logoDialog"))
+        UiState.panel = ""
+        tryVerify(() => findChild(panel, "panelBody").item === null, 3000)
+    }
+
+    // "Altri…" opens the colour dialog in Italian; its tooltip goes away meanwhile.
+    function test_colourDialog() {
+        const host = createTemporaryObject(colourWindowComponent, testCase)
+        host.requestActivate()
+        tryCompare(host, "active", true)
+        const more = findChild(host.field, "more")
+        mouseMove(more, more.width / 2, more.height / 2)
+        tryCompare(more.ToolTip, "visible", true)
+        mouseClick(more)
+        const chooser = findChild(host.field, "colorDialog")
+        tryVerify(() => dialogDriver.shown("colorDialog"))
+        verify(chooser.visible)
+        tryCompare(more.ToolTip, "visible", false)
+        const texts = dialogDriver.texts("colorDialog")
+        compare(texts[0], "Colore")
+        verify(texts.indexOf("Colori di base") >= 0, JSON.stringify(texts))
+        italianOnly("colorDialog")
+        shot("dialog-colour")
+        chooser.close()
+        tryVerify(() => !dialogDriver.shown("colorDialog"))
+    }
+}
