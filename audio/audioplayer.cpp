@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -33,9 +34,8 @@ class MediaAudioPlayer : public AudioPlayer
 {
 public:
     explicit MediaAudioPlayer(QObject *parent)
-        : AudioPlayer(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
+        : AudioPlayer(parent), m_player(new QMediaPlayer(this))
     {
-        m_player->setAudioOutput(m_output);
         connect(m_player, &QMediaPlayer::playbackStateChanged, this,
                 &AudioPlayer::playbackStateChanged);
         connect(m_player, &QMediaPlayer::positionChanged, this, &AudioPlayer::positionChanged);
@@ -64,7 +64,24 @@ public:
         return m_player->playbackState() == QMediaPlayer::PlayingState;
     }
     bool paused() const override { return m_player->playbackState() == QMediaPlayer::PausedState; }
-    void setVolume(float volume) override { m_output->setVolume(volume); }
+    void setVolume(float volume) override
+    {
+        m_volume = volume;
+        if (m_output)
+            m_output->setVolume(volume);
+    }
+    void setOutput(QAudioOutput *output) override
+    {
+        if (output == m_output)
+            return;
+        m_player->setAudioOutput(output);
+        delete m_output;
+        m_output = output;
+        if (m_output) {
+            m_output->setParent(this);
+            m_output->setVolume(m_volume);
+        }
+    }
     void setSource(const QString &path) override
     {
         m_failed = false;
@@ -88,7 +105,8 @@ private:
     }
 
     QMediaPlayer *m_player;
-    QAudioOutput *m_output;
+    QPointer<QAudioOutput> m_output;
+    float m_volume = 1.0f;
     bool m_failed = false;
 };
 
