@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QAudioOutput>
 #include <QObject>
 #include <QPointer>
 
-class QAudioOutput;
 class QMediaPlayer;
 
 // The sound of one media player of the documents (the type `PlayerSound`). The player gets an
