@@ -101,10 +101,11 @@ void AudioOutputs::update()
     // A device that comes back earns a new notice when it goes again.
     if (available)
         m_noticed = false;
-    Q_EMIT availableChanged();
-    // Sound that was playing has just gone quiet.
+    // Sound that was playing goes quiet now (its players let go of their outputs at the signal).
     m_handedOut.removeAll(nullptr);
-    if (!available && !m_handedOut.isEmpty())
+    const bool silenced = !available && !m_handedOut.isEmpty();
+    Q_EMIT availableChanged();
+    if (silenced)
         silent();
 }
 

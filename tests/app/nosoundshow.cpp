@@ -10,6 +10,7 @@
 #include "audio/audioservice.h"
 #include "model/keyedlistmodel.h"
 #include "output/audiooutputs.h"
+#include "show/livestate.h"
 #include "show/showcontroller.h"
 
 #include "common/testaudio.h"
@@ -21,13 +22,16 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMediaPlayer>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -50,15 +54,16 @@ QQuickWindow *director()
     return nullptr;
 }
 
-// The media players of the windows that show the program (the audience window's slide view).
+// The media players that play in the program's windows: the audience window's slide view, and
+// the director window's view of what is on air.
 QList<QMediaPlayer *> onAirPlayers()
 {
     QList<QMediaPlayer *> players;
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         auto *quick = qobject_cast<QQuickWindow *>(window);
-        if (!quick || quick == director())
+        if (!quick)
             continue;
-        for (QMediaPlayer *player : quick->contentItem()->findChildren<QMediaPlayer *>()) {
+        for (QMediaPlayer *player : quick->findChildren<QMediaPlayer *>()) {
             if (player->playbackState() == QMediaPlayer::PlayingState)
                 players << player;
         }
@@ -66,14 +71,21 @@ QList<QMediaPlayer *> onAirPlayers()
     return players;
 }
 
+// As the navigation rail's "audio" entry does.
 void openAudioPanel(QQuickWindow *window)
 {
-    QQmlEngine *engine = qmlEngine(window->contentItem()->childItems().value(0));
-    const int type = qmlTypeId("Quorvella", 1, 0, "UiState");
-    QObject *uiState = engine && type >= 0 ? engine->singletonInstance<QObject *>(type) : nullptr;
-    if (uiState)
-        uiState->setProperty("panel", QStringLiteral("audio"));
-    say(uiState ? QStringLiteral("audio panel open") : QStringLiteral("no audio panel"));
+    QQmlEngine *engine = qmlEngine(window);
+    if (!engine) {
+        say(QStringLiteral("no audio panel: the director window has no engine"));
+        return;
+    }
+    QQmlComponent opener(engine);
+    opener.setData("import Quorvella\nimport QtQml\n"
+                   "QtObject { Component.onCompleted: UiState.panel = \"audio\" }",
+                   QUrl());
+    std::unique_ptr<QObject> done(opener.create());
+    say(done ? QStringLiteral("audio panel open")
+             : QStringLiteral("no audio panel: ") + opener.errorString());
 }
 
 void finish(bool playlistEnded, qint64 videoMs)
@@ -122,13 +134,16 @@ void run()
     QObject::connect(audio, &AudioService::trackChanged, qApp,
                      [audio] { say(QStringLiteral("track: %1").arg(audio->title())); });
 
-    // The video slide: ten seconds of pictures with a tone, looping, in a free block of its own.
-    const QString video = s_media->filePath(QStringLiteral("con-audio.avi"));
-    TestSupport::writeAll(video, TestSupport::motionJpegAvi(QSize(640, 360), 250, QColor(), true));
+    // The video slide: ten seconds of pictures with a tone, looping, in a free block of its own
+    // (an AVI under a name the program takes for a video; the decoder goes by the content).
     ShowController *show = ShowController::s_instance;
+    const QString video = QStringLiteral("media/con-audio.mp4");
+    QDir(show->libraryDir()).mkpath(QStringLiteral("media"));
+    TestSupport::writeAll(show->libraryDir() + QLatin1Char('/') + video,
+                          TestSupport::motionJpegAvi(QSize(640, 360), 250, QColor(), true));
     const QString block = show->addFreeBlock(QStringLiteral("Video con audio"));
     show->selectItem(block);
-    show->addMediaTo(video, block, -1, -1);
+    say(show->addMediaTo(video, block, -1, -1));
 
     auto *playlistEnded = new bool(false);
     auto *videoMs = new qint64(0);
@@ -151,22 +166,47 @@ void run()
                 return;
             *playlistEnded = true;
             say(QStringLiteral("playlist ended on its last track"));
-            const QString key = show->slides()->get(0).value(QStringLiteral("key")).toString();
-            show->editSlide(block, key, QString(), {{QStringLiteral("loop"), true}});
-            show->take(key);
-            say(QStringLiteral("video slide taken on air: %1").arg(key));
-            since->start();
+            show->selectItem(block);
             *phase = 2;
             return;
         }
-        case 2: { // a minute on air
+        case 2: { // the block's slide is listed: loop it and take it on air
+            if (show->slides()->count() < 1)
+                return;
+            const QString key = show->slides()->get(0).value(QStringLiteral("key")).toString();
+            show->editSlide(block, key, QString(), {{QStringLiteral("loop"), true}});
+            show->take(key);
+            const LiveState *live = LiveState::s_instance;
+            say(QStringLiteral("video slide taken on air: %1 (text on %2, medium %3, logo %4, "
+                               "outputs on %5)")
+                    .arg(key)
+                    .arg(live->textOn())
+                    .arg(live->text().value(QStringLiteral("tipoMedia")).toString())
+                    .arg(live->logoOn())
+                    .arg(live->outputOn()));
+            since->start();
+            *phase = 3;
+            return;
+        }
+        case 3: { // a minute on air
             const QList<QMediaPlayer *> players = onAirPlayers();
             if (!players.isEmpty())
                 *videoMs = qMax(*videoMs, players.first()->position());
-            if (since->elapsed() % 10000 < 250)
-                say(QStringLiteral("on air: %1 playing player(s), at %2 ms")
+            if (since->elapsed() % 10000 < 250) {
+                QStringList windows;
+                for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                    if (auto *quick = qobject_cast<QQuickWindow *>(window))
+                        windows << QStringLiteral("«%1» %2 player(s)")
+                                       .arg(window->title())
+                                       .arg(quick
+                                                ->findChildren<QMediaPlayer *>()
+                                                .size());
+                }
+                say(QStringLiteral("on air: %1 playing player(s), at %2 ms; %3")
                         .arg(players.size())
-                        .arg(players.isEmpty() ? -1 : players.first()->position()));
+                        .arg(players.isEmpty() ? -1 : players.first()->position())
+                        .arg(windows.join(QStringLiteral(", "))));
+            }
             if (since->elapsed() < s_seconds * 1000)
                 return;
             step->stop();
