@@ -1,10 +1,10 @@
 // The program itself, driven as an operator would drive it, on a system that may have no sound
 // output: the audio panel open in the director window plays a playlist of three tracks through to
 // its end, and a free block's video slide with a sound track goes on air and stays there for a
-// minute (--seconds). One line per step on standard output; the exit status is 0 when the
-// playlist ended on its last track and the video on air kept playing, 1 otherwise. A crash ends
-// the process, whatever this program says. tests/README.md has the command that runs it under
-// Xvfb.
+// minute (--seconds; --grab FILE keeps a picture of the director window with the notice). One
+// line per step on standard output; the exit status is 0 when the playlist ended on its last
+// track and the video on air kept playing, 1 otherwise. A crash ends the process, whatever this
+// program says. tests/README.md has the command that runs it under Xvfb.
 
 #include "app/shell.h"
 #include "audio/audioservice.h"
@@ -37,6 +37,7 @@ namespace {
 
 QTemporaryDir *s_media = nullptr;
 int s_seconds = 60;
+QString s_grab;
 QElapsedTimer s_clock;
 
 void say(const QString &line)
@@ -117,6 +118,13 @@ void run()
         QObject::connect(outputs, &AudioOutputs::notice, qApp, [notices](const QString &text) {
             ++*notices;
             say(QStringLiteral("notice %1: %2").arg(*notices).arg(text));
+            // --grab FILE: the director window with the notice, once it has faded in.
+            if (!s_grab.isEmpty()) {
+                QTimer::singleShot(600, qApp, [] {
+                    if (QQuickWindow *shown = director())
+                        shown->grabWindow().save(s_grab);
+                });
+            }
         });
     }
     openAudioPanel(window);
@@ -241,6 +249,8 @@ int main(int argc, char **argv)
             library = argv[i + 1];
         if (qstrcmp(argv[i], "--seconds") == 0)
             s_seconds = QByteArray(argv[i + 1]).toInt();
+        if (qstrcmp(argv[i], "--grab") == 0)
+            s_grab = QFile::decodeName(argv[i + 1]);
     }
     QTemporaryDir media;
     s_media = &media;
