@@ -32,11 +32,11 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$((jobs + 1))" -E 
 # The pixel tests run here too, in real windows, under the same heap checks.
 media_dir="${build_dir}-media"
 media_targets=(qml_quicktests media_tst_backgroundservice media_tst_linkedreader
-    media_tst_videoposters output_tst_livecameras show_tst_showcontroller)
-media_tests='^(qml_quick_(backgroundlayer|boardmenus|director|liveshortcuts|networkview|regiaview'
-media_tests+='|slideview|textlayer|videoguard)|qml_pixels_.*'
+    media_tst_videoposters output_tst_livecameras show_tst_showcontroller app_tst_medialog)
+media_tests='^(qml_quick_(backgroundlayer|boardmenus|director|liveshortcuts|networkview|nosound'
+media_tests+='|regiaview|slideview|textlayer|videoeditor|videoguard)|qml_pixels_.*'
 media_tests+='|media_(backgroundservice|linkedreader|videoposters)|output_livecameras'
-media_tests+='|show_showcontroller)$'
+media_tests+='|show_showcontroller|app_medialog)$'
 # The fonts the first build fetched serve this one too.
 mkdir -p "$media_dir"
 if [ -d "$build_dir/bundled-fonts" ]; then

@@ -4,6 +4,7 @@
 #include "app/framepacer.h"
 #include "app/language.h"
 #include "app/mediabackend.h"
+#include "app/medialog.h"
 #include "app/quitguard.h"
 #include "app/settingswiring.h"
 #include "audio/audioservice.h"
@@ -14,6 +15,7 @@
 #include "model/library.h"
 #include "model/savewatch.h"
 #include "model/shutdown.h"
+#include "output/audiooutputs.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
 #include "output/outputmanager.h"
@@ -224,6 +226,7 @@ int qMain(int argc, char **argv)
     chooseMediaBackend();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.ffmpeg*.info=false\n"
                                                     "qt.multimedia.ffmpeg*.debug=false"));
+    quietMediaProbing();
 
     if (const int status = answerWithoutDisplay(argc, argv); status >= 0)
         return status;
@@ -280,6 +283,10 @@ int qMain(int argc, char **argv)
 
     TimerService timers(show.libraryDir(), nullptr);
     TimerService::s_instance = &timers;
+
+    // Before anything that plays: every player asks it whether it may sound.
+    AudioOutputs audioOutputs(nullptr);
+    AudioOutputs::s_instance = &audioOutputs;
 
     AudioService audio(show.libraryDir(), &settings, nullptr);
     audio.setLinkedFiles(show.linkedFiles());

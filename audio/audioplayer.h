@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 
+class QAudioOutput;
+
 // What the audio service plays through: one medium at a time, with an output volume. The default
-// one drives a QMediaPlayer with a QAudioOutput; tests put a fake in its place (there is no sound
-// device on a build machine).
+// one drives a QMediaPlayer, with the QAudioOutput the service hands it; tests put a fake in its
+// place (there is no sound device on a build machine).
 class AudioPlayer : public QObject
 {
     Q_OBJECT
@@ -20,8 +22,11 @@ public:
     // The playback state is "playing"; false while paused or stopped.
     virtual bool playing() const = 0;
     virtual bool paused() const = 0;
-    // The output volume, from 0 to 1.
+    // The output volume, from 0 to 1; kept for the next output too.
     virtual void setVolume(float volume) = 0;
+    // Where the sound goes from now on, taken over (the one before is deleted); null plays the
+    // medium muted.
+    virtual void setOutput(QAudioOutput *output) = 0;
     // The medium to play next: a local file.
     virtual void setSource(const QString &path) = 0;
     virtual void play() = 0;

@@ -6,6 +6,7 @@
 #include "media/localpaths.h"
 #include "model/formats.h"
 #include "model/records.h"
+#include "output/audiooutputs.h"
 #include "output/settingscontroller.h"
 
 #include <QDir>
@@ -82,6 +83,13 @@ AudioService::AudioService(const QString &dataFolder, SettingsController *settin
 {
     s_instance = this;
     setPlayer(createMediaAudioPlayer(this));
+    if (AudioOutputs *outputs = AudioOutputs::s_instance) {
+        // Gone devices: the track plays on muted, and the next one asks again.
+        connect(outputs, &AudioOutputs::availableChanged, this, [this, outputs] {
+            if (!outputs->available() && m_output)
+                m_player->setOutput(nullptr);
+        });
+    }
     load();
 }
 
@@ -115,6 +123,7 @@ void AudioService::setPlayer(AudioPlayer *player)
     delete m_player;
     m_player = player;
     m_player->setParent(this);
+    m_output = nullptr;
     m_startPending = false;
     connect(m_player, &AudioPlayer::playbackStateChanged, this, &AudioService::stateChanged);
     connect(m_player, &AudioPlayer::positionChanged, this, &AudioService::positionChanged);
@@ -623,6 +632,7 @@ void AudioService::startTrack(int playlist, int track)
     const QString titolo = chosen.titolo;
     if (fileThere(file)) {
         m_startPending = true;
+        giveSound();
         m_player->setSource(file);
         m_player->play();
         Q_EMIT trackChanged();
@@ -631,6 +641,16 @@ void AudioService::startTrack(int playlist, int track)
     // What was playing goes on; the current track moves on all the same, so "next" follows it.
     Q_EMIT trackChanged();
     tell(tr("Brano non trovato: %1").arg(titolo), true);
+}
+
+void AudioService::giveSound()
+{
+    AudioOutputs *outputs = AudioOutputs::s_instance;
+    if (m_output || !outputs)
+        return;
+    m_output = outputs->open(m_player);
+    if (m_output)
+        m_player->setOutput(m_output);
 }
 
 void AudioService::toggle()

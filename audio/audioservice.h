@@ -16,6 +16,7 @@
 #include <type_traits>
 
 class LinkedFiles;
+class QAudioOutput;
 class QJSEngine;
 class QQmlEngine;
 class QVariantAnimation;
@@ -172,6 +173,9 @@ private:
     void startTrack(int playlist, int track);
     void finished();
     void mediaStatus(AudioPlayer::Status status);
+    // Before a track starts: an output for the player when there is a device, else it plays
+    // muted (and the operator hears about it once).
+    void giveSound();
     void durationKnown(qint64 ms);
     void stopAtOnce();
     void applyVolume();
@@ -183,6 +187,8 @@ private:
     SettingsController *m_settings;
     QList<Playlist> m_playlists;
     AudioPlayer *m_player = nullptr;
+    // The output the player holds, when it may sound.
+    QPointer<QAudioOutput> m_output;
     QPointer<LinkedFiles> m_linked;
     QPointer<QVariantAnimation> m_fade;
     QString m_playlistId;

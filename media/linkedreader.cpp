@@ -15,32 +15,34 @@ namespace {
 std::atomic<int> s_timeoutMs{15000};
 
 // The media back ends ask for the size and the first bytes on the GUI thread: a wait there is
-// held to what the director window can bear, and fails the device like any other time-out.
+// held to what the director window can bear, and fails the device for the GUI thread like any
+// other time-out. The player's own threads read on: a slow file is not a dead one, and a device
+// failed under the demuxer is what the decoder reports as a "partial file" or a corrupt packet.
 constexpr int kGuiThreadWaitMs = 150;
 
-int waitLimitMs()
+bool onGuiThread()
 {
-    const int limit = s_timeoutMs.load();
     const QCoreApplication *app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        return qMin(limit, kGuiThreadWaitMs);
-    return limit;
+    return app && QThread::currentThread() == app->thread();
 }
 
 } // namespace
 
 bool LinkedReader::Shared::waitUntil(const std::function<bool()> &condition)
 {
-    QDeadlineTimer deadline(waitLimitMs(), Qt::CoarseTimer);
+    const int limit = s_timeoutMs.load();
+    const bool capped = kGuiThreadWaitMs < limit && onGuiThread();
+    bool &expired = capped ? guiTimedOut : timedOut;
+    QDeadlineTimer deadline(capped ? kGuiThreadWaitMs : limit, Qt::CoarseTimer);
     for (;;) {
-        if (condition() || closed || timedOut)
+        if (condition() || closed || timedOut || expired)
             break;
         if (!wake.wait(&mutex, deadline) && deadline.hasExpired()) {
-            timedOut = !condition();
+            expired = !condition();
             break;
         }
     }
-    return condition() && !closed && !timedOut;
+    return condition() && !closed && !timedOut && !expired;
 }
 
 void LinkedReader::Shared::close()
@@ -70,6 +72,7 @@ void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
             continue;
         }
         shared->requested = false;
+        const quint64 request = shared->asked;
         const qint64 pos = shared->requestPos;
         const qint64 length = shared->requestLength;
         lock.unlock();
@@ -86,7 +89,7 @@ void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
         lock.relock();
         shared->result = result;
         shared->readError = error;
-        shared->answered = true;
+        shared->answeredRequest = request;
         shared->wake.wakeAll();
     }
 }
@@ -137,14 +140,16 @@ qint64 LinkedReader::readData(char *data, qint64 maxSize)
     const qint64 position = pos();
     if (position >= shared.size)
         return 0;
+    // The worker may still be on a request an earlier caller gave up on.
+    if (!shared.waitUntil([&] { return shared.answeredRequest == shared.asked; }))
+        return -1;
     shared.requestPos = position;
     shared.requestLength = qMin(maxSize, MaxRequest);
     shared.requested = true;
-    shared.answered = false;
+    const quint64 request = ++shared.asked;
     shared.wake.wakeAll();
-    if (!shared.waitUntil([&] { return shared.answered; }))
+    if (!shared.waitUntil([&] { return shared.answeredRequest == request; }))
         return -1;
-    shared.answered = false;
     if (shared.readError)
         return -1;
     const qint64 count = qMin(qint64(shared.result.size()), maxSize);

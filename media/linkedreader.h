@@ -31,7 +31,10 @@ public:
         bool failed = false;
         qint64 size = -1;
         bool requested = false;
-        bool answered = false;
+        // Requests are numbered: a request whose waiter gave up may still be answered later,
+        // and that answer must never be taken for the next request's.
+        quint64 asked = 0;
+        quint64 answeredRequest = 0;
         bool readError = false;
         qint64 requestPos = 0;
         qint64 requestLength = 0;
@@ -39,6 +42,9 @@ public:
         bool closed = false;
         // Once a wait has run out, every later call of this device fails at once.
         bool timedOut = false;
+        // The same for the GUI thread alone, whose waits are shorter: the player's own threads
+        // still read the file, which is only slow.
+        bool guiTimedOut = false;
 
         // Caller holds the mutex. True only when the condition holds and the device was neither
         // closed nor timed out.

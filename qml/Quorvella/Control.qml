@@ -456,6 +456,11 @@ ApplicationWindow {
     }
 
     Connections {
+        target: UsciteAudio
+        function onNotice(text) { toast.show(text, true) }
+    }
+
+    Connections {
         target: Aggiornamenti
         // Never in front of the audience; not kept for later either.
         function onFound(version) {

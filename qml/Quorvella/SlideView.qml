@@ -194,6 +194,7 @@ Item {
 
             readonly property alias guard: guard
             readonly property alias player: player
+            readonly property alias sound: sound
 
             fillMode: VideoOutput.PreserveAspectFit
             opacity: guard.broken ? 0 : 1
@@ -207,14 +208,18 @@ Item {
             MediaPlayer {
                 id: player
                 videoOutput: output
-                audioOutput: AudioOutput {
-                    muted: !view.playAudio
-                }
                 onErrorOccurred: (error, errorString) => guard.errorOccurred(errorString)
                 onBufferProgressChanged: guard.bufferProgressChanged()
                 onPlaybackStateChanged: guard.playbackStateChanged(player.playbackState)
                 onMediaStatusChanged: guard.mediaStatusChanged(player.mediaStatus)
                 onPositionChanged: guard.positionChanged(player.position)
+            }
+
+            // The video's sound, only where it has a device to go to.
+            PlayerSound {
+                id: sound
+                player: player
+                wanted: view.playAudio
             }
 
             VideoGuard {

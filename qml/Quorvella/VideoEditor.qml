@@ -254,7 +254,6 @@ Sheet {
     MediaPlayer {
         id: player
         videoOutput: output
-        audioOutput: AudioOutput {}
         onMediaStatusChanged: {
             // A stop reports the media loaded again: only an open sheet prepares its preview.
             if (mediaStatus !== MediaPlayer.LoadedMedia || !editor.visible)
@@ -274,6 +273,13 @@ Sheet {
                 pause()
         }
         Component.onDestruction: Show.releaseVideo(player)
+    }
+
+    // The preview's sound, only where it has a device to go to.
+    PlayerSound {
+        id: sound
+        objectName: "sound"
+        player: player
     }
 
     buttons: [

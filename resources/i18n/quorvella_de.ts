@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
     <context>
+        <name>AudioOutputs</name>
+        <message>
+            <source>Nessuna uscita audio: la musica e l'audio dei video non si sentono</source>
+            <translation>Kein Audioausgang: Musik und der Ton der Videos sind nicht zu hören</translation>
+        </message>
+    </context>
+    <context>
         <name>AudioService</name>
         <message>
             <source>Brano non trovato: %1</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
     <context>
+        <name>AudioOutputs</name>
+        <message>
+            <source>Nessuna uscita audio: la musica e l'audio dei video non si sentono</source>
+            <translation>Ninguna salida de audio: la música y el audio de los vídeos no se oyen</translation>
+        </message>
+    </context>
+    <context>
         <name>AudioService</name>
         <message>
             <source>Brano non trovato: %1</source>

@@ -2,8 +2,10 @@
 #include "audio/audiotrackrows.h"
 #include "media/linkedfiles.h"
 #include "model/savewatch.h"
+#include "output/audiooutputs.h"
 #include "output/settingscontroller.h"
 
+#include "common/fakeaudiodevices.h"
 #include "common/fakeaudioplayer.h"
 #include "common/settingsstore.h"
 #include "common/testsupport.h"
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void learntLengthIsSavedOnce();
     void invalidMediumIsReportedOnly();
     void volumeIsClamped();
+    void soundFollowsTheOutputList();
 
     void editsAreSavedAndSignalled_data();
     void editsAreSavedAndSignalled();
@@ -140,6 +143,7 @@ void TestAudioService::init()
 void TestAudioService::cleanup()
 {
     m_audio.reset();
+    AudioOutputs::s_instance = nullptr;
     m_settings.reset();
     m_dir.reset();
     SaveWatch::s_instance = nullptr;
@@ -853,6 +857,42 @@ void TestAudioService::trackRowsChangeOnlyWhereThePlaylistDid()
     // A deleted playlist leaves no rows.
     audio->deletePlaylist(p);
     QCOMPARE(rows.count(), 0);
+}
+
+// Tracks start muted while there is no output, and the playlist goes on by its rules all the
+// same; a device that comes sounds from the next track, one that goes is let go of at once.
+void TestAudioService::soundFollowsTheOutputList()
+{
+    AudioOutputs outputs;
+    auto *devices = new FakeAudioDevices;
+    outputs.setDevices(devices);
+    AudioOutputs::s_instance = &outputs;
+    QSignalSpy notices(&outputs, &AudioOutputs::notice);
+    AudioService *audio = withTracks(4, QStringLiteral("no"));
+
+    audio->play(QStringLiteral("p"), QString());
+    m_player->reportStatus(AudioPlayer::Status::Loaded);
+    QVERIFY(audio->playing());
+    m_player->reportStatus(AudioPlayer::Status::End);
+    QCOMPARE(audio->trackId(), QStringLiteral("t1"));
+    QCOMPARE(m_player->sourcesSounding, QList<bool>({false, false}));
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), AudioOutputs::noticeText());
+
+    devices->setPresent(true);
+    QVERIFY(m_player->sounds.isEmpty());
+    audio->next();
+    QCOMPARE(m_player->sourcesSounding, QList<bool>({false, false, true}));
+
+    devices->setPresent(false);
+    QCOMPARE(m_player->sounds, QList<bool>({true, false}));
+    QCOMPARE(notices.count(), 2);
+    m_player->reportStatus(AudioPlayer::Status::End);
+    QCOMPARE(audio->trackId(), QStringLiteral("t3"));
+    QCOMPARE(m_player->sourcesSounding.last(), false);
+    QCOMPARE(notices.count(), 2);
+    // Destroyed before the list it follows.
+    m_audio.reset();
 }
 
 QTEST_MAIN(TestAudioService)

@@ -2,13 +2,16 @@
 
 #include "audio/audioplayer.h"
 
+#include <QAudioOutput>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 namespace TestSupport {
 
 // A player without sound: the test says whether it plays, where it is and what the medium does;
-// it keeps every volume, source and position it was given and counts its stops.
+// it keeps every volume, source, output and position it was given and counts its stops. The
+// outputs it is given are never played through.
 class FakeAudioPlayer : public AudioPlayer
 {
 public:
@@ -19,7 +22,21 @@ public:
     bool playing() const override { return m_state == State::Playing; }
     bool paused() const override { return m_state == State::Paused; }
     void setVolume(float volume) override { volumes.append(volume); }
-    void setSource(const QString &path) override { sources.append(path); }
+    void setOutput(QAudioOutput *output) override
+    {
+        if (output == m_output)
+            return;
+        delete m_output;
+        m_output = output;
+        if (output)
+            output->setParent(this);
+        sounds.append(output != nullptr);
+    }
+    void setSource(const QString &path) override
+    {
+        sources.append(path);
+        sourcesSounding.append(m_output != nullptr);
+    }
     void play() override
     {
         ++plays;
@@ -59,11 +76,16 @@ public:
 
     QList<float> volumes;
     QStringList sources;
+    // Whether an output was there when each source was given.
+    QList<bool> sourcesSounding;
+    // Every change of output: true given, false taken away.
+    QList<bool> sounds;
     QList<qint64> seeks;
     int stops = 0;
     int plays = 0;
 
 private:
+    QPointer<QAudioOutput> m_output;
     State m_state = State::Stopped;
     qint64 m_position = 0;
     qint64 m_duration = 0;

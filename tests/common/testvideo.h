@@ -23,8 +23,10 @@ QImage filled(const QSize &size, const QColor &colour);
 QVideoFrame frameOf(const QImage &image);
 
 // A minimal Motion-JPEG AVI, so a real decoder has something to read: every frame in the given
-// colour, or each frame in a hue of its own when no colour is given.
-QByteArray motionJpegAvi(const QSize &size, int frames, const QColor &colour = QColor());
+// colour, or each frame in a hue of its own when no colour is given; with sound, a tone in PCM
+// beside the pictures (25 frames a second).
+QByteArray motionJpegAvi(const QSize &size, int frames, const QColor &colour = QColor(),
+                         bool sound = false);
 
 // A frame source the test drives by hand. Defined here in full so the common test library needs
 // no media code of its own.

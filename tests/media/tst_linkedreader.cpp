@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVideoSink>
 
+#include <atomic>
 #include <thread>
 
 using TestSupport::ScratchDir;
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void missingFileFailsEveryCall();
     void stalledVolumeTimesOutOnceThenFailsAtOnce_data();
     void stalledVolumeTimesOutOnceThenFailsAtOnce();
+    void guiThreadTimeOutLeavesThePlayerReading();
     void abortWakesAWaitingRead();
     void mediaSourceAndRelease();
     void playerPlaysThroughTheReader();
@@ -159,6 +161,31 @@ void TestLinkedReader::stalledVolumeTimesOutOnceThenFailsAtOnce()
     }
     // The worker left behind ends once its open returns.
     unstall(path);
+}
+
+// The GUI thread gives up on a slow file after 150 ms; the player's own thread, which may wait
+// the full limit, still gets the file once it answers, and the GUI thread does not wait again.
+void TestLinkedReader::guiThreadTimeOutLeavesThePlayerReading()
+{
+    ScratchDir dir;
+    const QString path = stalledPath(dir);
+    QVERIFY(!path.isEmpty());
+    LinkedReader reader(path, nullptr);
+    QCOMPARE(reader.size(), qint64(-1));
+
+    std::atomic<bool> asking{false};
+    qint64 playerSize = -1;
+    std::thread player([&] {
+        asking = true;
+        playerSize = reader.size();
+    });
+    QTRY_VERIFY(asking.load());
+    unstall(path);
+    player.join();
+    // A FIFO that opened: nothing in it, but no failure either.
+    QCOMPARE(playerSize, qint64(0));
+    // The file is open now: only a GUI thread that does not wait again fails here.
+    QCOMPARE(reader.size(), qint64(-1));
 }
 
 void TestLinkedReader::abortWakesAWaitingRead()

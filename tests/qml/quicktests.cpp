@@ -34,6 +34,7 @@
 #include "model/library.h"
 #include "model/savewatch.h"
 #include "model/showdocument.h"
+#include "output/audiooutputs.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
 #include "output/offscreenview.h"
@@ -303,6 +304,14 @@ public:
     {
         const QString path = m_rig.dir.filePath(name);
         TestSupport::writeAll(path, TestSupport::motionJpegAvi(QSize(64, 36), 30, Qt::red));
+        return QUrl::fromLocalFile(path).toString();
+    }
+    // A video of `frames` pictures at 25 a second with a tone as its sound track.
+    Q_INVOKABLE QString writeSoundVideo(const QString &name, int frames)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        TestSupport::writeAll(path,
+                              TestSupport::motionJpegAvi(QSize(64, 36), frames, QColor(), true));
         return QUrl::fromLocalFile(path).toString();
     }
     Q_INVOKABLE QString writeFile(const QString &name, const QString &text)
@@ -793,6 +802,12 @@ public:
     {
         return QFile::remove(QDir(m_rig.dir.path()).filePath(name));
     }
+    // One second of tone encoded as the name's suffix says (mp3, ogg), or a WAV standing in.
+    Q_INVOKABLE QString writeEncodedTone(const QString &name)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        return TestSupport::writeTone(path) ? QUrl::fromLocalFile(path).toString() : QString();
+    }
     Q_INVOKABLE QString writeTone(const QString &name)
     {
         const QString path = m_rig.dir.filePath(name);
@@ -1190,6 +1205,9 @@ public Q_SLOTS:
                 [&show, this] { SettingsWiring::handInputs(show, *m_inputs); });
         m_timers = std::make_unique<TimerService>(m_rig->dir.path(), nullptr);
         TimerService::s_instance = m_timers.get();
+        // The system's own outputs, as the shell has them: none on a machine without sound.
+        m_audioOutputs = std::make_unique<AudioOutputs>();
+        AudioOutputs::s_instance = m_audioOutputs.get();
         m_audio = std::make_unique<AudioService>(m_rig->dir.path(), m_settings.get(), nullptr);
         m_remote = std::make_unique<RemoteServer>(&show, &live, m_settings.get(), nullptr);
         SettingsWiring::applyTheme(*m_settings);
@@ -1246,6 +1264,7 @@ public Q_SLOTS:
         m_perf.reset();
         m_remote.reset();
         m_audio.reset();
+        m_audioOutputs.reset();
         m_timers.reset();
         m_inputs.reset();
         m_settings.reset();
@@ -1267,6 +1286,7 @@ private:
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<LiveInputs> m_inputs;
     std::unique_ptr<TimerService> m_timers;
+    std::unique_ptr<AudioOutputs> m_audioOutputs;
     std::unique_ptr<AudioService> m_audio;
     std::unique_ptr<RemoteServer> m_remote;
     std::unique_ptr<PerfMeter> m_perf;

@@ -71,7 +71,11 @@ TestCase {
             content: { tipoMedia: "video", media: url } })
         verify(view)
         const output = part(view, "player")
-        compare(output.player.audioOutput.muted, !data.playAudio)
+        // Without sound the player holds no output at all (a muted one still opens a sink); with
+        // sound, one only where the system has a device for it.
+        const sounding = data.playAudio && UsciteAudio.available
+        compare(output.player.audioOutput !== null, sounding)
+        compare(output.sound.sounding, sounding)
         tryCompare(output.guard, "everPlayed", true, 10000)
     }
 }

@@ -3,10 +3,12 @@
 // How the documents see the output services: each singleton is the one object the start-up
 // built (its class's s_instance), never an instance the UI engine makes itself.
 
+#include "output/audiooutputs.h"
 #include "output/inputfeed.h"
 #include "output/liveinputs.h"
 #include "output/networkoutputs.h"
 #include "output/perfmeter.h"
+#include "output/playersound.h"
 
 #include <QQmlEngine>
 
@@ -52,4 +54,25 @@ struct InputFeedForeign
     Q_GADGET
     QML_FOREIGN(InputFeed)
     QML_NAMED_ELEMENT(InputFeed)
+};
+
+struct AudioOutputsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AudioOutputs)
+    QML_NAMED_ELEMENT(UsciteAudio)
+    QML_SINGLETON
+public:
+    static AudioOutputs *create(QQmlEngine *qml, QJSEngine *js)
+    {
+        return AudioOutputs::create(qml, js);
+    }
+};
+
+// A creatable type: every player of the documents that may sound holds one.
+struct PlayerSoundForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlayerSound)
+    QML_NAMED_ELEMENT(PlayerSound)
 };
