@@ -607,6 +607,13 @@ Take followTake(const std::function<void()> &take)
     while (waited.elapsed() < 5000 && audienceFrames.swaps == swaps)
         settle(5);
     figures.stale = audienceFrames.swaps == swaps || audienceFrames.lastSum != shown;
+    // What the layer holds when its picture is stale: a fade still under way, or done undrawn.
+    if (figures.stale && qEnvironmentVariableIsSet("BENCH_LIVE_STALE")) {
+        QObject *xfade = audience->contentItem()->findChild<QObject *>(QStringLiteral("xfade"));
+        std::fprintf(stderr, "stale take: %d frames, the last %.0f ms after the key; fade %s\n",
+                     figures.frames, figures.lastMs,
+                     xfade && xfade->property("running").toBool() ? "running" : "done");
+    }
     return figures;
 }
 
