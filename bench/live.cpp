@@ -869,13 +869,21 @@ void measure()
     QList<double> framesPerTake;
     int missed = 0;
     int unchanged = 0;
+    // Takes the audience window could not draw, wholly covered.
+    int hidden = 0;
     int staleTakes = firstTake.stale ? 1 : 0;
     for (int i = 0; i < timedTakes; ++i) {
         const Take take = followTake(pressRight);
+        if (!take.drawn && !audience->isExposed()) {
+            ++hidden;
+            continue;
+        }
         if (!take.drawn) {
-            // The rundown's end: the key changes nothing there; on from its first block.
+            // A block's end: the key changes nothing there; on from the next block (the first
+            // after the last), whose first slide the next key takes.
             ++missed;
-            evaluate(QStringLiteral("Show.selectItem(Show.items.get(0).key)"));
+            evaluate(QStringLiteral("Show.selectItem(Show.items.get((Show.currentIndex + 1) %"
+                                    " Show.items.count).key)"));
             continue;
         }
         firstMs << take.firstMs;
@@ -954,6 +962,7 @@ void measure()
                   {QStringLiteral("idleOnAir"), onAir},
                   {QStringLiteral("takes"), int(firstMs.size())},
                   {QStringLiteral("takesWithoutFrame"), missed},
+                  {QStringLiteral("takesUnexposed"), hidden},
                   {QStringLiteral("keyToFirstFrameMs"), summary(firstMs)},
                   {QStringLiteral("keyToFirstChangedFrameMs"), summary(firstChangedMs)},
                   {QStringLiteral("takesWithoutChangedFrame"), unchanged},
@@ -989,6 +998,10 @@ void waitForTheWindows()
                    && window->objectName() != QLatin1String("stage")) {
             audience = quick;
             watchFrames(audience, &audienceFrames);
+            // Without a window manager the director window, shown or grown later, may cover it
+            // whole, and a window wholly covered draws nothing; on a real stage it has its own
+            // screen.
+            audience->raise();
         }
     }
     if (director && audience) {
