@@ -13,21 +13,29 @@ FramePacer::FramePacer(QQuickWindow *window, QObject *parent)
     : QObject(parent), m_window(window)
 {
     setObjectName(QLatin1String(kName));
-    // Set on the render thread: a sync happens while the GUI thread waits for it, so the GUI
-    // thread never sees a frame made ready that is not noted yet. Syncs and swaps take turns
-    // there, so a swap puts the last frame made ready on screen.
-    connect(window, &QQuickWindow::afterSynchronizing, this,
-            [drawing = m_drawing] { drawing->store(true); }, Qt::DirectConnection);
-    connect(window, &QQuickWindow::frameSwapped, this,
-            [drawing = m_drawing] { drawing->store(false); }, Qt::DirectConnection);
-    connect(window, &QQuickWindow::frameSwapped, this, [this] { askAgain(); },
+    // All on the render thread, in this order for a frame for the screen; a grab syncs and draws
+    // without one begun, and a sync that ends undrawn emits nothing after it.
+    connect(window, &QQuickWindow::beforeFrameBegin, this, [frame = m_frame] {
+        frame->begun = true;
+        // Whatever the frame before signalled, it is over.
+        frame->drawing.store(false);
+    }, Qt::DirectConnection);
+    connect(window, &QQuickWindow::beforeSynchronizing, this, [frame = m_frame] {
+        frame->forScreen = frame->begun;
+        frame->begun = false;
+    }, Qt::DirectConnection);
+    // The GUI thread goes on as the sync ends, before this: a request in between is not held,
+    // which costs it one wait, never a frame.
+    connect(window, &QQuickWindow::beforeRendering, this, [frame = m_frame] {
+        if (frame->forScreen)
+            frame->drawing.store(true);
+    }, Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterFrameEnd, this, [frame = m_frame] {
+        frame->forScreen = false;
+        frame->drawing.store(false);
+    }, Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterFrameEnd, this, [this] { askAgain(); },
             Qt::QueuedConnection);
-    m_undrawn.setSingleShot(true);
-    m_undrawn.setInterval(kUndrawnFrameMs);
-    connect(&m_undrawn, &QTimer::timeout, this, [this] {
-        m_drawing->store(false);
-        askAgain();
-    });
     window->installEventFilter(this);
 }
 
@@ -40,7 +48,7 @@ FramePacer::~FramePacer()
 
 bool FramePacer::drawing() const
 {
-    return m_drawing->load();
+    return m_frame->drawing.load();
 }
 
 // Installed on its window alone.
@@ -49,8 +57,6 @@ bool FramePacer::eventFilter(QObject *, QEvent *event)
     if (event->type() != QEvent::UpdateRequest || !drawing())
         return false;
     m_deferred = true;
-    if (!m_undrawn.isActive())
-        m_undrawn.start();
     return true;
 }
 
@@ -58,7 +64,6 @@ void FramePacer::askAgain()
 {
     if (!m_deferred || drawing())
         return;
-    m_undrawn.stop();
     m_deferred = false;
     m_window->requestUpdate();
 }

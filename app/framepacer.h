@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -11,9 +10,13 @@ class QQuickWindow;
 class QWindow;
 
 // Keeps the GUI thread from asking a window for a frame while the window's render thread is still
-// drawing the one before: the threaded render loop would hold the GUI thread in the new frame's
-// sync until that drawing ends, however long it takes. A request made meanwhile is made again
-// once that frame is on screen. It watches the window for as long as it lives.
+// drawing one for the screen: the threaded render loop would hold the GUI thread in the new frame's
+// sync until that drawing ends, however long it takes. A request made meanwhile is made again as
+// soon as that frame ends. Paced by the render loop's own signals: a frame for the screen begins
+// (beforeFrameBegin), is drawn (beforeRendering) and ends (afterFrameEnd), and requests are held
+// only between the last two. A sync the loop draws nothing for (nothing changed, a window not
+// ready) never starts drawing, and a grab draws no frame for the screen, so neither holds anything.
+// It watches the window for as long as it lives.
 class FramePacer : public QObject
 {
 public:
@@ -22,29 +25,31 @@ public:
     // Gives the window a pacer of its own unless it has one.
     static void pace(QQuickWindow *window);
 
-    // How long a frame made ready may take to reach the screen before it counts as left undrawn
-    // (a sync for a grab, or for a window not ready to draw, ends without one). Far beyond the
-    // slowest frame, which must not count as undrawn.
-    static constexpr int kUndrawnFrameMs = 1000;
-
     FramePacer(QQuickWindow *window, QObject *parent);
     ~FramePacer() override;
 
-    // A frame has been made ready and is not on screen yet.
+    // A frame for the screen is being drawn.
     bool drawing() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Kept on the render thread; shared with it so that it outlives the pacer there.
+    struct Frame
+    {
+        std::atomic<bool> drawing{false};
+        // Render thread only: a frame for the screen has begun, and the sync under way is its own.
+        bool begun = false;
+        bool forScreen = false;
+    };
+
     void askAgain();
 
     // Null once the window is gone, as it is when the pacer is the window's own; no more than a
     // window, since it may also be asked while the window is being taken apart.
     QPointer<QWindow> m_window;
-    // Set and cleared on the render thread, and shared with it so that it outlives the pacer there.
-    std::shared_ptr<std::atomic<bool>> m_drawing = std::make_shared<std::atomic<bool>>(false);
-    QTimer m_undrawn;
+    std::shared_ptr<Frame> m_frame = std::make_shared<Frame>();
     bool m_deferred = false;
 };
 

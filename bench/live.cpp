@@ -6,8 +6,12 @@
 //   - idle: CPU of the whole process (% of one core) and frames each window draws, with nothing
 //     on air and then with a slide on air;
 //   - takes: the Right key sent to the director window, then the audience window's frames: the
-//     first one (the first changed picture), the last one of the take (the end of the cross-fade)
-//     and how many were drawn;
+//     first one, the first whose pixels differ from the picture before the key, the last one of
+//     the take (the end of the cross-fade) and how many were drawn; after each take, whether the
+//     last frame on screen is the take's final picture (one frame more, drawn long after, is the
+//     same); the first take after start, sent as soon as both windows are on screen, on its own;
+//   - the audience window's pictures are read back as each frame is drawn, before its swap: a
+//     checksum of every eighth row of pixels;
 //   - resident memory after start, after 100 and after 1,000 takes across blocks;
 //   - the director window as the screen shows it 1 s after it maps: the rail's icons and the
 //     board's thumbnails must be drawn by then.
@@ -24,6 +28,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QImage>
@@ -42,10 +48,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#ifdef BENCH_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -69,20 +81,70 @@ QQuickWindow *audience = nullptr;
 struct FrameLog
 {
     std::atomic<int> swaps{0};
+    std::atomic<int> syncs{0};
     std::atomic<qint64> lastNs{0};
     std::atomic<qint64> firstAfterNs{0};
     std::atomic<qint64> after{0};
+    // The pictures, where they are read back: the checksum of the frame drawn and not yet
+    // swapped, of the last frame swapped, and of the one on screen when `after` was set.
+    std::atomic<bool> readBack{false};
+    std::atomic<int> pixelWidth{0};
+    std::atomic<int> pixelHeight{0};
+    std::atomic<quint64> drawnSum{0};
+    std::atomic<quint64> lastSum{0};
+    std::atomic<quint64> sumBefore{0};
+    std::atomic<qint64> firstChangedNs{0};
 };
 FrameLog directorFrames;
 FrameLog audienceFrames;
 
+// Every eighth row of the frame just drawn, read back from the window's own framebuffer before
+// the swap; 0 where the window is not drawn with OpenGL.
+quint64 pictureSum(QQuickWindow *window, const FrameLog &log)
+{
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    const int width = log.pixelWidth;
+    const int height = log.pixelHeight;
+    if (!context || width <= 0 || height <= 0)
+        return 0;
+    // Runs the frame's recorded commands, so the framebuffer holds the picture.
+    window->beginExternalCommands();
+    QOpenGLFunctions *gl = context->functions();
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
+    QByteArray row(qsizetype(width) * 4, Qt::Uninitialized);
+    size_t sum = 1;
+    for (int y = 0; y < height; y += 8) {
+        gl->glReadPixels(0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+        sum = qHashBits(row.constData(), size_t(row.size()), sum);
+    }
+    window->endExternalCommands();
+    return quint64(sum) | 1;
+}
+
 void watchFrames(QQuickWindow *window, FrameLog *log)
 {
+    // The GUI thread waits while a frame is made ready: the window's size is steady then.
+    QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [window, log] {
+        ++log->syncs;
+        const QSize pixels = window->size() * window->effectiveDevicePixelRatio();
+        log->pixelWidth = pixels.width();
+        log->pixelHeight = pixels.height();
+    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::afterRendering, window, [window, log] {
+        if (log->readBack)
+            log->drawnSum = pictureSum(window, *log);
+    }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [log] {
         const qint64 now = benchClock.nsecsElapsed();
+        const quint64 sum = log->drawnSum;
         log->lastNs = now;
-        if (log->firstAfterNs == 0 && now >= log->after)
-            log->firstAfterNs = now;
+        log->lastSum = sum;
+        if (now >= log->after) {
+            if (log->firstAfterNs == 0)
+                log->firstAfterNs = now;
+            if (log->firstChangedNs == 0 && sum != log->sumBefore)
+                log->firstChangedNs = now;
+        }
         ++log->swaps;
     }, Qt::DirectConnection);
 }
@@ -152,6 +214,158 @@ private:
 };
 
 Watcher watcher;
+
+// The director window as the window system sees it: from the moment the X server maps it, a
+// _NET_WM_PING every 10 ms, the question a window manager asks to find a window that does not
+// answer, which the program's GUI thread answers. The longest wait for an answer, timed on a
+// connection of its own.
+class WmPinger
+{
+public:
+    void start(const QByteArray &title)
+    {
+#ifdef BENCH_HAVE_XCB
+        m_thread = std::thread([this, title] { run(title); });
+#else
+        Q_UNUSED(title);
+#endif
+    }
+    // The longest wait in milliseconds, -1 where nothing was asked.
+    double stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_asked ? double(m_longestNs.load()) / 1e6 : -1;
+    }
+
+private:
+#ifdef BENCH_HAVE_XCB
+    static xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    }
+
+    static QByteArray title(xcb_connection_t *connection, xcb_window_t window)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
+                             0, 256),
+            nullptr);
+        QByteArray text;
+        if (reply)
+            text = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                              xcb_get_property_value_length(reply));
+        free(reply);
+        return text;
+    }
+
+    void run(const QByteArray &wanted)
+    {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_atom_t protocols = atom(connection, "WM_PROTOCOLS");
+        const xcb_atom_t ping = atom(connection, "_NET_WM_PING");
+        // Maps of top-level windows, and the answers, which go to the root window. The X server
+        // gives the answers only to the client that manages the windows: that client is this one,
+        // which does what each window asks at once, as long as it asks.
+        const uint32_t mask =
+            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        xcb_window_t target = XCB_WINDOW_NONE;
+        std::vector<qint64> sentNs;
+        size_t answered = 0;
+        qint64 nextNs = 0;
+        pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+        while (!m_stop) {
+            ::poll(&wait, 1, 2);
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                const qint64 now = benchClock.nsecsElapsed();
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_MAP_REQUEST) {
+                    xcb_map_window(connection,
+                                   reinterpret_cast<xcb_map_request_event_t *>(event)->window);
+                    xcb_flush(connection);
+                } else if (type == XCB_CONFIGURE_REQUEST) {
+                    const auto *asked = reinterpret_cast<xcb_configure_request_event_t *>(event);
+                    // The values in the order of their bits, as the request names them.
+                    std::vector<uint32_t> values;
+                    const std::pair<uint16_t, uint32_t> fields[] = {
+                        {XCB_CONFIG_WINDOW_X, uint32_t(asked->x)},
+                        {XCB_CONFIG_WINDOW_Y, uint32_t(asked->y)},
+                        {XCB_CONFIG_WINDOW_WIDTH, asked->width},
+                        {XCB_CONFIG_WINDOW_HEIGHT, asked->height},
+                        {XCB_CONFIG_WINDOW_BORDER_WIDTH, asked->border_width},
+                        {XCB_CONFIG_WINDOW_SIBLING, asked->sibling},
+                        {XCB_CONFIG_WINDOW_STACK_MODE, asked->stack_mode}};
+                    for (const auto &[bit, value] : fields) {
+                        if (asked->value_mask & bit)
+                            values.push_back(value);
+                    }
+                    xcb_configure_window(connection, asked->window, asked->value_mask,
+                                         values.data());
+                    xcb_flush(connection);
+                } else if (type == XCB_MAP_NOTIFY && target == XCB_WINDOW_NONE) {
+                    const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                    if (title(connection, map->window) == wanted) {
+                        target = map->window;
+                        nextNs = now;
+                    }
+                } else if (type == XCB_CLIENT_MESSAGE) {
+                    const auto *message = reinterpret_cast<xcb_client_message_event_t *>(event);
+                    const size_t id = message->data.data32[1];
+                    if (message->type == protocols && message->data.data32[0] == ping
+                        && id == answered && id < sentNs.size()) {
+                        m_longestNs = std::max<qint64>(m_longestNs, now - sentNs[id]);
+                        ++answered;
+                    }
+                }
+                free(event);
+            }
+            const qint64 now = benchClock.nsecsElapsed();
+            if (target == XCB_WINDOW_NONE)
+                continue;
+            // A question still open counts for as long as it has waited.
+            if (answered < sentNs.size())
+                m_longestNs = std::max<qint64>(m_longestNs, now - sentNs[answered]);
+            if (now >= nextNs) {
+                xcb_client_message_event_t message{};
+                message.response_type = XCB_CLIENT_MESSAGE;
+                message.format = 32;
+                message.window = target;
+                message.type = protocols;
+                message.data.data32[0] = ping;
+                message.data.data32[1] = uint32_t(sentNs.size());
+                message.data.data32[2] = target;
+                xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char *>(&message));
+                xcb_flush(connection);
+                sentNs.push_back(now);
+                m_asked = true;
+                nextNs = now + 10000000;
+            }
+        }
+        xcb_disconnect(connection);
+    }
+#endif
+
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_asked{false};
+    std::atomic<qint64> m_longestNs{0};
+};
+
+WmPinger wmPinger;
 
 // Notes the moment the director window is first exposed, before the expose event draws it.
 class MapWatch : public QObject
@@ -345,6 +559,78 @@ void takeAcrossBlocks(int i)
                  .replace(QStringLiteral("%%"), QStringLiteral("%")));
 }
 
+
+// One take followed on the audience window: its frames until it has drawn nothing for half a
+// second, then one frame more, asked for long after the cross-fade, which must show what the
+// take's last frame showed.
+struct Take
+{
+    bool drawn = false;
+    double firstMs = -1;
+    double firstChangedMs = -1;
+    double lastMs = -1;
+    int frames = 0;
+    bool stale = false;
+};
+
+Take followTake(const std::function<void()> &take)
+{
+    Take figures;
+    const int before = audienceFrames.swaps;
+    const qint64 keyNs = benchClock.nsecsElapsed();
+    audienceFrames.sumBefore = audienceFrames.lastSum.load();
+    audienceFrames.firstAfterNs = 0;
+    audienceFrames.firstChangedNs = 0;
+    audienceFrames.after = keyNs;
+    take();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        settle(5);
+        const qint64 last = audienceFrames.lastNs;
+        if (audienceFrames.swaps != before && benchClock.nsecsElapsed() - last > 500000000)
+            break;
+    }
+    if (audienceFrames.swaps == before)
+        return figures;
+    figures.drawn = true;
+    figures.firstMs = double(audienceFrames.firstAfterNs - keyNs) / 1e6;
+    if (audienceFrames.firstChangedNs != 0)
+        figures.firstChangedMs = double(audienceFrames.firstChangedNs - keyNs) / 1e6;
+    figures.lastMs = double(audienceFrames.lastNs - keyNs) / 1e6;
+    figures.frames = audienceFrames.swaps - before;
+
+    const quint64 shown = audienceFrames.lastSum;
+    const int swaps = audienceFrames.swaps;
+    audience->update();
+    waited.restart();
+    while (waited.elapsed() < 5000 && audienceFrames.swaps == swaps)
+        settle(5);
+    figures.stale = audienceFrames.swaps == swaps || audienceFrames.lastSum != shown;
+    // What the layer holds when its picture is stale: a fade still under way, or done undrawn.
+    if (figures.stale && qEnvironmentVariableIsSet("BENCH_LIVE_STALE")) {
+        QObject *xfade = audience->contentItem()->findChild<QObject *>(QStringLiteral("xfade"));
+        std::fprintf(stderr, "stale take: %d frames, the last %.0f ms after the key; fade %s\n",
+                     figures.frames, figures.lastMs,
+                     xfade && xfade->property("running").toBool() ? "running" : "done");
+    }
+    return figures;
+}
+
+QJsonObject takeFigures(const Take &take)
+{
+    return {{QStringLiteral("drawn"), take.drawn},
+            {QStringLiteral("keyToFirstFrameMs"), Bench::rounded(take.firstMs)},
+            {QStringLiteral("keyToFirstChangedFrameMs"), Bench::rounded(take.firstChangedMs)},
+            {QStringLiteral("keyToLastFrameMs"), Bench::rounded(take.lastMs)},
+            {QStringLiteral("frames"), take.frames},
+            {QStringLiteral("stale"), take.stale}};
+}
+
+void pressRight()
+{
+    QTest::keyClick(director, Qt::Key_Right);
+}
 
 // A phone of the remote, as plain HTTP over the loopback: blocking sockets on a thread of the
 // benchmark, never the program's own classes.
@@ -540,6 +826,23 @@ void finish(int status)
     QCoreApplication::exit(status);
 }
 
+// The first take after start, sent as soon as both windows are on screen.
+Take firstTake;
+
+void takeFirst()
+{
+    audienceFrames.readBack = true;
+    evaluate(QStringLiteral("Show.selectScaletta(0)"));
+    evaluate(QStringLiteral("if (Show.items.count > 0) Show.selectItem(Show.items.get(0).key)"));
+    // The keys' shortcuts work in the active window.
+    director->requestActivate();
+    QElapsedTimer waited;
+    waited.start();
+    while (!director->isActive() && waited.elapsed() < 5000)
+        settle(5);
+    firstTake = followTake(pressRight);
+}
+
 void measure()
 {
     // The keys' shortcuts work in the active window.
@@ -548,6 +851,7 @@ void measure()
     const qint64 sinceMappingMs = (benchClock.nsecsElapsed() - watcher.mappedNs()) / 1000000;
     settle(int(std::max<qint64>(0, watchSeconds * 1000 - sinceMappingMs)));
     const double silenceMs = watcher.stop();
+    const double pingSilenceMs = wmPinger.stop();
     const double startMb = residentMb();
 
     evaluate(QStringLiteral("Show.clearText()"));
@@ -560,34 +864,38 @@ void measure()
     evaluate(QStringLiteral("if (Show.items.count > 0) Show.selectItem(Show.items.get(0).key)"));
     settle(2000);
     QList<double> firstMs;
+    QList<double> firstChangedMs;
     QList<double> lastMs;
     QList<double> framesPerTake;
     int missed = 0;
+    int unchanged = 0;
+    // Takes the audience window could not draw, wholly covered.
+    int hidden = 0;
+    int staleTakes = firstTake.stale ? 1 : 0;
     for (int i = 0; i < timedTakes; ++i) {
-        const int before = audienceFrames.swaps;
-        const qint64 keyNs = benchClock.nsecsElapsed();
-        audienceFrames.after = keyNs;
-        audienceFrames.firstAfterNs = 0;
-        QTest::keyClick(director, Qt::Key_Right);
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 5000) {
-            settle(5);
-            const qint64 last = audienceFrames.lastNs;
-            if (audienceFrames.swaps != before && benchClock.nsecsElapsed() - last > 500000000)
-                break;
-        }
-        if (audienceFrames.swaps == before) {
-            // The rundown's end: the key changes nothing there; on from its first block.
-            ++missed;
-            evaluate(QStringLiteral("Show.selectItem(Show.items.get(0).key)"));
+        const Take take = followTake(pressRight);
+        if (!take.drawn && !audience->isExposed()) {
+            ++hidden;
             continue;
         }
-        firstMs << double(audienceFrames.firstAfterNs - keyNs) / 1e6;
-        lastMs << double(audienceFrames.lastNs - keyNs) / 1e6;
-        framesPerTake << double(audienceFrames.swaps - before);
+        if (!take.drawn) {
+            // A block's end: the key changes nothing there; on from the next block (the first
+            // after the last), whose first slide the next key takes.
+            ++missed;
+            evaluate(QStringLiteral("Show.selectItem(Show.items.get((Show.currentIndex + 1) %"
+                                    " Show.items.count).key)"));
+            continue;
+        }
+        firstMs << take.firstMs;
+        if (take.firstChangedMs >= 0)
+            firstChangedMs << take.firstChangedMs;
+        else
+            ++unchanged;
+        lastMs << take.lastMs;
+        framesPerTake << double(take.frames);
+        if (take.stale)
+            ++staleTakes;
     }
-
     settle(2000);
     const QJsonObject onAir = idle(idleSeconds);
 
@@ -636,6 +944,7 @@ void measure()
 
     Bench::print({{QStringLiteral("bench"), QStringLiteral("live")},
                   {QStringLiteral("guiSilenceLongestMs"), Bench::rounded(silenceMs)},
+                  {QStringLiteral("wmPingLongestMs"), Bench::rounded(pingSilenceMs)},
                   {QStringLiteral("watchSeconds"), watchSeconds},
                   {QStringLiteral("firstGrab"),
                    QJsonObject{{QStringLiteral("atMs"), Bench::rounded(firstGrab.atMs)},
@@ -653,7 +962,14 @@ void measure()
                   {QStringLiteral("idleOnAir"), onAir},
                   {QStringLiteral("takes"), int(firstMs.size())},
                   {QStringLiteral("takesWithoutFrame"), missed},
+                  {QStringLiteral("takesUnexposed"), hidden},
                   {QStringLiteral("keyToFirstFrameMs"), summary(firstMs)},
+                  {QStringLiteral("keyToFirstChangedFrameMs"), summary(firstChangedMs)},
+                  {QStringLiteral("takesWithoutChangedFrame"), unchanged},
+                  {QStringLiteral("staleTakes"), staleTakes},
+                  {QStringLiteral("firstTake"), takeFigures(firstTake)},
+                  {QStringLiteral("audienceSyncsWithoutSwap"),
+                   audienceFrames.syncs.load() - audienceFrames.swaps.load()},
                   {QStringLiteral("keyToLastFrameMs"), summary(lastMs)},
                   {QStringLiteral("framesPerTake"), summary(framesPerTake)},
                   {QStringLiteral("remote"), remoteFigures},
@@ -682,10 +998,17 @@ void waitForTheWindows()
                    && window->objectName() != QLatin1String("stage")) {
             audience = quick;
             watchFrames(audience, &audienceFrames);
+            // Without a window manager the director window, shown or grown later, may cover it
+            // whole, and a window wholly covered draws nothing; on a real stage it has its own
+            // screen.
+            audience->raise();
         }
     }
     if (director && audience) {
-        QTimer::singleShot(0, measure);
+        QTimer::singleShot(0, [] {
+            takeFirst();
+            measure();
+        });
         return;
     }
     if (benchClock.elapsed() > 120000) {
@@ -742,6 +1065,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_live: --library DIR is missing\n");
         return 2;
     }
+    // Before the program starts, so that the director window's first map is seen.
+    wmPinger.start("Brevano");
     QByteArrayList programArguments{"brevano", "--finestra", "--libreria", root};
     return qMain(programArguments);
 }

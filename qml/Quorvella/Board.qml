@@ -492,6 +492,25 @@ Item {
                         flickableDirection: Flickable.HorizontalFlick
                         boundsBehavior: Flickable.StopAtBounds
 
+                        // The on-air group's chip is scrolled into view, as the grid does for
+                        // its slide.
+                        function bringIntoView(item) {
+                            if (width <= 0)
+                                return
+                            if (item.x < contentX)
+                                contentX = item.x
+                            else if (item.x + item.width > contentX + width)
+                                contentX = Math.min(item.x + item.width - width,
+                                                    Math.max(0, contentWidth - width))
+                        }
+
+                        onWidthChanged: {
+                            for (let i = 0; i < chipRow.children.length; ++i) {
+                                if (chipRow.children[i].lit)
+                                    bringIntoView(chipRow.children[i])
+                            }
+                        }
+
                         Row {
                             id: chipRow
                             spacing: 10
@@ -527,6 +546,9 @@ Item {
                                     width: chipText.implicitWidth + 16
                                     height: 24
                                     radius: 6
+                                    onLitChanged: if (lit) chipStrip.bringIntoView(chip)
+                                    // The row places its chips after they are made.
+                                    onXChanged: if (lit) chipStrip.bringIntoView(chip)
                                     color: cma.containsMouse ? Qt.lighter(base, 1.4) : base
                                     border.width: lit ? 1.5 : 0
                                     border.color: Tema.live

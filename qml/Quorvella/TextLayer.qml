@@ -92,7 +92,10 @@ Item {
 
     // The cross-fade follows the clock, not the count of frames: a renderer slower than the
     // screen shows fewer steps of it, never a longer fade. Each step is drawn for the moment its
-    // frame will be seen, a frame's time ahead. Each view fades from where it stands.
+    // frame will be seen, a frame's time ahead. The clock starts with the fade's first frame, not
+    // with the change: a first frame that comes late (the first take after start) still shows the
+    // whole fade, and that frame already differs from the one before. Each view fades from where
+    // it stands.
     FrameAnimation {
         id: xfade
         objectName: "xfade"
@@ -103,20 +106,40 @@ Item {
         property real inFrom: 0
         property real outFrom: 0
         property real otherOutFrom: 0
+        // 0 until the first frame of the fade has been made ready.
         property real startedAt: 0
+        // The last frame's time, the step each frame moves the fade on by.
+        property real frameMs: 1000 / 60
+        // How far the fade has come: a short frame after a long one never takes it back.
+        property real reached: 0
 
         function begin() {
             inFrom = inView ? inView.opacity : 0
             outFrom = outView ? outView.opacity : 0
             otherOutFrom = otherOutView ? otherOutView.opacity : 0
-            startedAt = Date.now()
+            startedAt = 0
+            reached = 0
             start()
-            step(0)
+            step()
         }
 
-        function step(aheadMs) {
+        function step() {
             const duration = Live.textFadeMs
-            const t = duration > 0 ? Math.min(1, (Date.now() - startedAt + aheadMs) / duration) : 1
+            const elapsed = startedAt > 0 ? Date.now() - startedAt : 0
+            const due = duration > 0 ? (elapsed + frameMs) / duration : 1
+            const t = Math.max(reached, Math.min(1, due))
+            reached = t
+            if (t >= 1) {
+                // The last frame is exactly the final picture.
+                if (inView)
+                    inView.opacity = 1
+                if (outView)
+                    outView.opacity = 0
+                if (otherOutView)
+                    otherOutView.opacity = 0
+                stop()
+                return
+            }
             // Ease in and out, as a quadratic.
             const eased = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t)
             if (inView)
@@ -125,11 +148,16 @@ Item {
                 outView.opacity = outFrom * (1 - eased)
             if (otherOutView)
                 otherOutView.opacity = otherOutFrom * (1 - eased)
-            if (t >= 1)
-                stop()
         }
 
-        onTriggered: step(Math.min(frameTime * 1000, 50))
+        onTriggered: {
+            if (frameTime > 0)
+                frameMs = Math.min(frameTime * 1000, 50)
+            // The first frame, drawn with the first step, is being shown now.
+            if (startedAt === 0)
+                startedAt = Date.now() - frameMs
+            step()
+        }
     }
 
     Timer {

@@ -1,4 +1,5 @@
 #include "app/framepacer.h"
+#include "common/tickwatch.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,7 +19,7 @@ namespace {
 // scheduling.
 constexpr int kSlowFrameMs = 600;
 
-// A square of one colour.
+// A square of one colour; the colour of the last frame made ready is noted on the render thread.
 class Square : public QQuickItem
 {
 public:
@@ -30,6 +31,8 @@ public:
         update();
     }
 
+    std::shared_ptr<std::atomic<QRgb>> synced = std::make_shared<std::atomic<QRgb>>(0);
+
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
     {
@@ -38,6 +41,7 @@ protected:
             node = new QSGSimpleRectNode(boundingRect(), m_color);
         if (node->color() != m_color)
             node->setColor(m_color);
+        synced->store(m_color.rgb());
         return node;
     }
 
@@ -45,25 +49,50 @@ private:
     QColor m_color = Qt::darkBlue;
 };
 
-// A window whose render thread takes its time over each frame while asked to.
+// A window whose render thread takes its time over each frame while asked to. It notes what the
+// screen shows: the colour of each frame swapped, when, and the longest frame for the screen.
 struct SlowWindow
 {
+    struct Frames
+    {
+        std::atomic<int> slowMs{0};
+        std::atomic<bool> renderThread{false};
+        std::atomic<QRgb> shown{0};
+        std::atomic<qint64> shownAtMs{0};
+        std::atomic<qint64> begunAtMs{0};
+        std::atomic<qint64> longestMs{0};
+        QElapsedTimer clock;
+    };
+
     QQuickWindow window;
     Square *square = new Square;
-    std::shared_ptr<std::atomic<bool>> slow = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<std::atomic<bool>> renderThread = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<Frames> frames = std::make_shared<Frames>();
     int swapped = 0;
 
     SlowWindow()
     {
+        frames->clock.start();
         window.resize(160, 120);
         square->setParentItem(window.contentItem());
         square->setSize(QSizeF(80, 60));
-        QObject::connect(&window, &QQuickWindow::beforeRendering, &window,
-                         [slow = slow, renderThread = renderThread] {
-            renderThread->store(QThread::currentThread() != qApp->thread());
-            if (slow->load())
-                QThread::msleep(kSlowFrameMs);
+        QObject::connect(&window, &QQuickWindow::beforeFrameBegin, &window, [frames = frames] {
+            frames->begunAtMs.store(frames->clock.elapsed());
+        }, Qt::DirectConnection);
+        // The frame is drawn between these two, for the screen or for a grab.
+        QObject::connect(&window, &QQuickWindow::beforeRendering, &window, [frames = frames] {
+            frames->renderThread.store(QThread::currentThread() != qApp->thread());
+        }, Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::afterRendering, &window, [frames = frames] {
+            if (const int ms = frames->slowMs.load())
+                QThread::msleep(ms);
+        }, Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                         [frames = frames, synced = square->synced] {
+            const qint64 now = frames->clock.elapsed();
+            frames->shown.store(synced->load());
+            frames->shownAtMs.store(now);
+            frames->longestMs.store(std::max(frames->longestMs.load(),
+                                             now - frames->begunAtMs.load()));
         }, Qt::DirectConnection);
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++swapped; },
                          Qt::QueuedConnection);
@@ -73,8 +102,11 @@ struct SlowWindow
     bool shown()
     {
         window.show();
-        return QTest::qWaitFor([this] { return swapped > 0; }, 10000) && renderThread->load();
+        return QTest::qWaitFor([this] { return swapped > 0; }, 10000)
+               && frames->renderThread.load();
     }
+
+    bool showing(const QColor &color) const { return frames->shown.load() == color.rgb(); }
 };
 
 // The longest the event loop goes without running a short timer, watched for the given time.
@@ -105,7 +137,8 @@ class TestFramePacer : public QObject
 
 private Q_SLOTS:
     void guiThreadAnswersWhileAFrameIsDrawn();
-    void syncWithoutFrameHoldsNoRequestForGood();
+    void lastChangeReachesTheScreen_data();
+    void lastChangeReachesTheScreen();
     void windowGoesWithItsOnePacer();
 };
 
@@ -116,7 +149,7 @@ void TestFramePacer::guiThreadAnswersWhileAFrameIsDrawn()
         QSKIP("the window has no render thread here");
     FramePacer pacer(&slow.window, nullptr);
 
-    *slow.slow = true;
+    slow.frames->slowMs = kSlowFrameMs;
     const int swappedBefore = slow.swapped;
     slow.square->setColor(Qt::darkRed);
     QVERIFY(QTest::qWaitFor([&] { return pacer.drawing(); }, 5000));
@@ -127,28 +160,55 @@ void TestFramePacer::guiThreadAnswersWhileAFrameIsDrawn()
 
     // The request made meanwhile is drawn once the frame before is on screen.
     QVERIFY(QTest::qWaitFor([&] { return slow.swapped >= swappedBefore + 2; }, 5000));
-    *slow.slow = false;
+    slow.frames->slowMs = 0;
     QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 5000));
 }
 
-void TestFramePacer::syncWithoutFrameHoldsNoRequestForGood()
+void TestFramePacer::lastChangeReachesTheScreen_data()
 {
+    QTest::addColumn<bool>("grab");
+    // The render loop may draw nothing for it, or draw it as any other frame.
+    QTest::newRow("a sync that changes nothing") << false;
+    // Made ready and read back, never put on screen.
+    QTest::newRow("a frame drawn for a grab") << true;
+}
+
+// Between two changes, a sync that puts no new picture on screen: the last change is on screen
+// within two frames, never held until something else asks for a frame.
+void TestFramePacer::lastChangeReachesTheScreen()
+{
+    QFETCH(bool, grab);
     SlowWindow slow;
     if (!slow.shown())
         QSKIP("the window has no render thread here");
     FramePacer pacer(&slow.window, nullptr);
+    TestSupport::TickWatch ticks;
+    constexpr int kFrameMs = 200;
+    slow.frames->slowMs = kFrameMs;
 
-    // A grab makes a frame ready and reads it back without putting it on screen.
-    QTest::qWait(200);
+    slow.square->setColor(Qt::darkRed);
+    QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkRed) && !pacer.drawing(); }, 10000));
     const int swappedBefore = slow.swapped;
-    slow.window.grabWindow();
-    QVERIFY(pacer.drawing());
-
-    // A later change is drawn all the same, once that frame counts as left undrawn.
+    if (grab) {
+        slow.window.grabWindow();
+    } else {
+        slow.window.requestUpdate();
+        QVERIFY(QTest::qWaitFor([&] { return pacer.drawing() || slow.swapped > swappedBefore; },
+                                10000));
+    }
+    const qint64 changedAtMs = slow.frames->clock.elapsed();
     slow.square->setColor(Qt::darkGreen);
-    QVERIFY(QTest::qWaitFor([&] { return slow.swapped > swappedBefore; },
-                            5 * FramePacer::kUndrawnFrameMs));
-    QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkGreen); }, 10000));
+    const qint64 latencyMs = slow.frames->shownAtMs.load() - changedAtMs;
+    // Two frames at most: the one under way and the one with the change, however long a frame
+    // and the machine's own delays took here.
+    const qint64 withinMs = 2 * slow.frames->longestMs.load() + ticks.machineLateMs() + 100;
+    QVERIFY2(latencyMs <= withinMs, qPrintable(QStringLiteral("on screen %1 ms after the change, "
+                                                              "two frames are %2 ms")
+                                                   .arg(latencyMs)
+                                                   .arg(withinMs)));
+    QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 10000));
+    QCOMPARE(slow.frames->shown.load(), QColor(Qt::darkGreen).rgb());
 }
 
 void TestFramePacer::windowGoesWithItsOnePacer()
@@ -163,7 +223,7 @@ void TestFramePacer::windowGoesWithItsOnePacer()
     QCOMPARE(pacers.size(), 1);
     auto *pacer = static_cast<FramePacer *>(pacers.first());
 
-    *slow->slow = true;
+    slow->frames->slowMs = kSlowFrameMs;
     slow->square->setColor(Qt::darkRed);
     QVERIFY(QTest::qWaitFor([&] { return pacer->drawing(); }, 5000));
     slow->square->setColor(Qt::darkGreen);

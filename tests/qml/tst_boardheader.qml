@@ -283,7 +283,7 @@ TestCase {
     }
 
     // Sixty one-slide groups: the chips scroll inside the header, the cells keep a third of the
-    // grid, and a slide put on air far down is brought into view.
+    // grid, and a slide put on air far down is brought into view, its group's chip too.
     function test_longSongKeepsTheBoardInItsCard() {
         let text = ""
         for (let i = 1; i <= 60; ++i)
@@ -309,6 +309,10 @@ TestCase {
             tryVerify(() => top >= grid.contentY
                             && top + grid.cellHeight <= grid.contentY + grid.height + 1,
                       1000, "row " + row + " in view")
+            compare(litChips(), [row])
+            const lit = chips()[row]
+            verify(lit.x >= strip.contentX && lit.x + lit.width <= strip.contentX + strip.width,
+                   "chip " + row + " at " + lit.x + " in view from " + strip.contentX)
         }
         Show.clearText()
         Show.undo()

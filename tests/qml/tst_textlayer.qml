@@ -69,6 +69,34 @@ TestCase {
         compare(sb.content.key, "a", "the view that went out keeps its slide")
     }
 
+    // The frame drawn right after a take already shows the fade begun, however late it comes:
+    // the fade's clock starts with that frame, not with the take. The last step is exactly the
+    // final picture.
+    function test_fadeStartsWithItsFirstFrame() {
+        const layer = make()
+        const [sa, sb] = views(layer)
+        fixture.showText(slide("a"))
+        tryCompare(sb, "opacity", 1, 400)
+
+        const steps = []
+        const note = () => steps.push(sa.opacity)
+        sa.opacityChanged.connect(note)
+        fixture.showText(slide("b"))
+        compare(steps.length, 1, "the first step is taken with the take")
+        verify(steps[0] > 0 && steps[0] < 1, "first step " + steps[0])
+        verify(sb.opacity < 1)
+        // The first frame comes later than the whole fade lasts, as it may after start.
+        const blocked = Date.now()
+        while (Date.now() - blocked < 2 * Live.textFadeMs) {}
+        tryVerify(() => steps.length > 1, 5000, "a frame moves the fade on")
+        verify(steps[1] < 1, "the fade is seen after a late first frame: " + steps)
+        tryCompare(sa, "opacity", 1, 5000)
+        sa.opacityChanged.disconnect(note)
+        compare(sb.opacity, 0)
+        for (let i = 1; i < steps.length; ++i)
+            verify(steps[i] > steps[i - 1], "each frame moves the fade on: " + steps)
+    }
+
     function test_fadeOutKeepsActive_data() {
         return [
             { tag: "blank", off: () => fixture.clearText() },
