@@ -30,6 +30,8 @@ QQC.Control {
     })
     readonly property var cur: Object.prototype.hasOwnProperty.call(info, shown) ? info[shown]
                                                                                  : ({ "t": "", "w": 340 })
+    // The width's motion, for whoever needs to know it runs even when no frame shows it.
+    readonly property alias widthMotion: widthAnimation
     property real reveal: 0
     readonly property bool dragging: !!UiState.dragPayload
                                      && (UiState.dragPayload.tipo === "media"
@@ -103,7 +105,12 @@ QQC.Control {
 
     Behavior on width {
         id: widthMotion
-        NumberAnimation { duration: 380; easing.type: Easing.OutBack; easing.overshoot: 0.7 }
+        NumberAnimation {
+            id: widthAnimation
+            duration: 380
+            easing.type: Easing.OutBack
+            easing.overshoot: 0.7
+        }
     }
 
     Behavior on dragFade {

@@ -116,6 +116,12 @@ TestCase {
         return values
     }
 
+    // Whether the panel's width goes through its motion from now on. Frames, not the motion, are
+    // what a busy machine loses: a motion between two frames far apart shows no value between.
+    function recordWidthMotion(panel) {
+        return record(panel.widthMotion, "running")
+    }
+
     // Samples of the panel every few ms from now until done() holds or limit ms have passed.
     function follow(panel, done, limit) {
         const start = Date.now()
@@ -143,9 +149,11 @@ TestCase {
         const fades = record(body, "opacity")
         const shifts = record(panel, "bodyShift")
         const widths = record(panel, "width")
+        const motion = recordWidthMotion(panel)
         const start = Date.now()
         fixture.watchMachine()
         UiState.panel = "bibbia"
+        compare(panel.width, 340, "the width does not jump")
         tryVerify(() => panel.visible, 10000)
         const shownAfter = Date.now() - start
         verify(shownAfter - fixture.machineLateMs() < 250,
@@ -159,7 +167,8 @@ TestCase {
                   && panel.bodyShift === 0, 10000)
         verify(fades.some(o => o < 1), "content fades in")
         verify(shifts.some(y => y > 0), "content rises")
-        verify(widths.some(w => w > 340 && w < 440), "the width moves")
+        verify(motion.includes(true), "the width moves")
+        verify(widths.every(w => w >= 340), "from the closed width on " + widths)
         compare(panel.width, 440)
         compare(panel.opacity, 1)
         compare(body.opacity, 1)
@@ -261,14 +270,16 @@ TestCase {
         media.objectName = "mediaDocument"
         const fades = record(body, "opacity")
         const widths = record(panel, "width")
+        const motion = recordWidthMotion(panel)
         const start = Date.now()
         UiState.panel = "impostazioni"
+        compare(panel.width, 420, "the width does not jump")
         compare(part(window, "panelTitle").text, "Impostazioni")
         verify(body.item.objectName !== "mediaDocument", "the settings document took its place")
         const samples = follow(panel, () => Date.now() - start > 600, 1000)
         verify(fades.some(o => o < 1), "content fades in")
         verify(samples.every(s => s.opacity === 1 && s.visible), "the glass never fades")
-        verify(widths.some(w => w < 420 && w > 380), "the width slides")
+        verify(motion.includes(true), "the width slides")
         tryCompare(panel, "width", 380, 10000)
         compare(panel.reveal, 1)
     }
