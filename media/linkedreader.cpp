@@ -18,7 +18,9 @@ std::atomic<int> s_timeoutMs{15000};
 // held to what the director window can bear, and fails the device like any other time-out.
 constexpr int kGuiThreadWaitMs = 150;
 
-int waitLimitMs()
+} // namespace
+
+int LinkedReader::waitLimitMs()
 {
     const int limit = s_timeoutMs.load();
     const QCoreApplication *app = QCoreApplication::instance();
@@ -26,8 +28,6 @@ int waitLimitMs()
         return qMin(limit, kGuiThreadWaitMs);
     return limit;
 }
-
-} // namespace
 
 bool LinkedReader::Shared::waitUntil(const std::function<bool()> &condition)
 {
@@ -126,6 +126,12 @@ qint64 LinkedReader::size() const
 void LinkedReader::abort()
 {
     m_shared->close();
+}
+
+bool LinkedReader::timedOut() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->timedOut;
 }
 
 qint64 LinkedReader::readData(char *data, qint64 maxSize)

@@ -9,6 +9,7 @@
 #include "model/showdocument.h"
 #include "model/shutdown.h"
 #include "show/blockediting.h"
+#include "show/outsidefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,9 +98,14 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
                                              int *started)
 {
     int count = 0;
+    QStringList candidates;
     for (const QString &path : paths) {
-        if (!Presentations::isPresentation(path))
-            continue;
+        if (Presentations::isPresentation(path))
+            candidates << path;
+    }
+    QStringList refused;
+    const QStringList openable = OutsideFiles::openable(candidates, &refused);
+    for (const QString &path : openable) {
         if (Presentations::needsConversion(path) && !Pptx::isPptx(path)
             && Presentations::converterName().isEmpty()) {
             m_hooks.converterMissing(QFileInfo(path).fileName());
@@ -133,8 +139,11 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
     }
     if (started)
         *started = count;
-    return count > 0 ? tr("Presentazioni in preparazione: %1").arg(count)
-                     : tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
+    QString report = count > 0 ? tr("Presentazioni in preparazione: %1").arg(count)
+                               : tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
+    if (!refused.isEmpty())
+        report += QStringLiteral(" · ") + refused.join(QStringLiteral(", "));
+    return report;
 }
 
 PresentationJobs::Result PresentationJobs::run(const QString &path, const QString &folder,
