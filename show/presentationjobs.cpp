@@ -164,6 +164,11 @@ PresentationJobs::Result PresentationJobs::run(const QString &path, const QStrin
             result.note
                 += tr("%1 tabelle, grafici o SmartArt non disegnati").arg(drawn.notDrawn);
         }
+        for (const int number : drawn.tooLarge) {
+            if (!result.note.isEmpty())
+                result.note += QStringLiteral(" · ");
+            result.note += tr("slide %1 troppo grande: non importata").arg(number);
+        }
         pdf.clear();
     } else {
         if (Presentations::needsConversion(path))
@@ -199,7 +204,10 @@ void PresentationJobs::complete(const Result &result)
 
     const QString file = QFileInfo(result.path).fileName();
     if (slides.isEmpty()) {
-        m_context.postFailure(tr("%1: %2").arg(file, result.error));
+        QString text = tr("%1: %2").arg(file, result.error);
+        if (!result.note.isEmpty())
+            text += QStringLiteral(" · ") + result.note;
+        m_context.postFailure(text);
         return;
     }
     QString text = tr("%1: %n slide pronte", nullptr, int(slides.size())).arg(file);
