@@ -179,10 +179,10 @@ void BlockEditing::addNewText()
         addSong(id);
 }
 
-QString BlockEditing::addFreeBlock(const QString &title)
+QString BlockEditing::addFreeBlock(const QString &title, const QString &uid)
 {
     EventElement element;
-    element.uid = newId();
+    element.uid = uid.isEmpty() ? newId() : uid;
     element.tipo = BlockKinds::free;
     element.titolo = title.trimmed();
     if (element.titolo.isEmpty())
