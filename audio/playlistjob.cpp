@@ -1,5 +1,6 @@
 #include "audio/playlistjob.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,7 +153,12 @@ QHash<QString, QString> readTracks(QXmlStreamReader &reader, const std::function
 
 PlaylistJob::Parsed PlaylistJob::readMusicLibrary(const QByteArray &bytes, const Alive &alive)
 {
-    QXmlStreamReader reader(bytes);
+    // Through a device the reader decodes the text as it goes, not all of it before the first
+    // element: a large library shows its progress from the start.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
     int seen = 0;
     // False once the job was given up: the reader then stops where it is.
     const std::function<bool()> step = [&] {

@@ -3,6 +3,7 @@
 #include "media/diskscan.h"
 #include "model/savewatch.h"
 
+#include "common/musiclibrary.h"
 #include "common/stalledfile.h"
 #include "common/testaudio.h"
 #include "common/testsupport.h"
@@ -765,28 +766,7 @@ void TestAudioImport::largeMusicLibraryImportsWhole()
 {
     constexpr int tracks = 100000;
     const QString location = QUrl::fromLocalFile(tone(QStringLiteral("uno.mp3"))).toString();
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
-                     "<dict><key>Major Version</key><integer>1</integer><key>Tracks</key><dict>\n";
-    // The fields the music application writes for each track, so the file has its real size.
-    const QByteArray fields
-        = "<key>Name</key><string>Brano di prova con un titolo lungo</string>"
-          "<key>Artist</key><string>Coro della domenica</string>"
-          "<key>Album</key><string>Canti per la liturgia, volume primo</string>"
-          "<key>Genre</key><string>Sacra</string><key>Kind</key><string>MPEG audio file</string>"
-          "<key>Size</key><integer>4012345</integer><key>Total Time</key><integer>241000</integer>"
-          "<key>Date Added</key><date>2020-01-01T10:00:00Z</date>"
-          "<key>Persistent ID</key><string>0123456789ABCDEF</string>"
-          "<key>Track Type</key><string>File</string>";
-    for (int i = 1; i <= tracks; ++i) {
-        xml += "<key>" + QByteArray::number(i) + "</key><dict><key>Track ID</key><integer>"
-               + QByteArray::number(i) + "</integer>" + fields + "<key>Location</key><string>"
-               + location.toUtf8() + "</string></dict>\n";
-    }
-    xml += "</dict><key>Playlists</key><array><dict><key>Name</key><string>Tutto</string>"
-           "<key>Playlist Items</key><array>";
-    for (int i = 1; i <= tracks; ++i)
-        xml += "<dict><key>Track ID</key><integer>" + QByteArray::number(i) + "</integer></dict>";
-    xml += "</array></dict></array></dict></plist>\n";
+    QByteArray xml = musicLibraryXml(tracks, location.toUtf8());
     const QString file = m_dir->filePath(QStringLiteral("Libreria.xml"));
     QVERIFY(writeAll(file, xml));
     QVERIFY(xml.size() < PlaylistJob::MaxFileBytes);

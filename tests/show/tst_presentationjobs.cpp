@@ -10,6 +10,7 @@
 #include "common/zipwriter.h"
 
 #include "common/editrig.h"
+#include "common/pdfpages.h"
 #include "common/pptxdeck.h"
 
 #include <QDir>
@@ -26,22 +27,6 @@
 using namespace TestSupport;
 
 namespace {
-
-bool writePdf(const QString &path, int pages)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(QSizeF(320, 180), QPageSize::Point));
-    QPainter painter;
-    for (int i = 0; i < pages; ++i) {
-        if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
-            return false;
-        painter.fillRect(QRectF(20, 20, 100, 50), Qt::darkBlue);
-    }
-    return painter.end();
-}
 
 QString url(const QString &path)
 {

@@ -4,6 +4,7 @@
 #include "show/showcontroller.h"
 
 #include "common/editrig.h"
+#include "common/pdfpages.h"
 #include "common/tickwatch.h"
 
 #include <QDir>
@@ -23,22 +24,6 @@ namespace {
 
 const QString kChildFlag = QStringLiteral("--importa");
 constexpr int kPages = 6;
-
-bool writePdf(const QString &path, int pages)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(QSizeF(320, 180), QPageSize::Point));
-    QPainter painter;
-    for (int i = 0; i < pages; ++i) {
-        if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
-            return false;
-        painter.fillRect(QRectF(20 + i, 20, 100, 50), Qt::darkBlue);
-    }
-    return painter.end();
-}
 
 // The program as the operator runs it: opens the library, imports the presentation into a new
 // block, says so, and tells when its pages are in.
