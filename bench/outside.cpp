@@ -27,27 +27,16 @@
 
 namespace {
 
-// The process's resident peak in MB, from the kernel's high-water mark.
-double residentPeakMb()
+// A figure of the process's memory in MB from /proc/self/status: "VmHWM" the resident peak,
+// "VmRSS" what is resident now.
+double statusMb(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
-double residentNowMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024;
     }
     return -1;
 }
@@ -73,7 +62,7 @@ Measured measure(const std::function<QString()> &work, const std::function<bool(
 {
     Measured measured;
     resetPeak();
-    const double before = residentNowMb();
+    const double before = statusMb("VmRSS");
     QElapsedTimer gap;
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
@@ -97,7 +86,7 @@ Measured measure(const std::function<QString()> &work, const std::function<bool(
     });
     loop.exec();
     measured.longestGapMs = qMax(measured.longestGapMs, gap.nsecsElapsed() / 1e6);
-    measured.peakAboveMb = residentPeakMb() - before;
+    measured.peakAboveMb = statusMb("VmHWM") - before;
     return measured;
 }
 
