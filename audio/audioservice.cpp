@@ -503,17 +503,24 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
         QList<PlaylistJob::List> lists;
         bool read = false;
         int missing = 0;
+        OutsideFile::Kind refused = OutsideFile::Kind::Regular;
         {
             QMutexLocker lock(&job->mutex);
             lists = job->lists;
             read = job->read;
             missing = job->missing;
+            refused = job->refused;
         }
         const QString name = QFileInfo(job->file).fileName();
         if (!read) {
-            tell(stalled ? tr("Non riesco a leggere %1: il disco non risponde").arg(name)
-                         : tr("Non riesco a leggere %1").arg(name),
-                 true);
+            QString text = tr("Non riesco a leggere %1").arg(name);
+            if (refused == OutsideFile::Kind::NotAFile)
+                text = tr("«%1» non è un file").arg(name);
+            else if (refused == OutsideFile::Kind::TooLarge)
+                text = tr("Non riesco a leggere %1: troppo grande").arg(name);
+            else if (stalled)
+                text = tr("Non riesco a leggere %1: il disco non risponde").arg(name);
+            tell(text, true);
             return;
         }
         const bool m3u = job->suffix != u"xml";

@@ -1,8 +1,10 @@
 #include "audio/playlistjob.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QUrl>
@@ -14,8 +16,11 @@ namespace {
 // Deeper than any real library; a file nested further is taken as malformed rather than let it
 // run the stack out.
 constexpr int kMaxDepth = 64;
+// Entries read between two signs of life: the heartbeat is cheap, but not free.
+constexpr int kStepsPerBeat = 256;
 
-QVariant readValue(QXmlStreamReader &reader, int depth)
+// step, when given, is asked at every entry of a dict or an array: false stops the reading.
+QVariant readValue(QXmlStreamReader &reader, int depth, const std::function<bool()> *step)
 {
     if (depth > kMaxDepth) {
         reader.raiseError(QStringLiteral("nested too deeply"));
@@ -26,17 +31,22 @@ QVariant readValue(QXmlStreamReader &reader, int depth)
         QVariantMap map;
         QString key;
         while (reader.readNextStartElement()) {
+            if (step && !(*step)())
+                break;
             if (reader.name() == u"key")
                 key = reader.readElementText();
             else
-                map.insert(key, readValue(reader, depth + 1));
+                map.insert(key, readValue(reader, depth + 1, step));
         }
         return map;
     }
     if (name == u"array") {
         QVariantList list;
-        while (reader.readNextStartElement())
-            list.append(readValue(reader, depth + 1));
+        while (reader.readNextStartElement()) {
+            if (step && !(*step)())
+                break;
+            list.append(readValue(reader, depth + 1, step));
+        }
         return list;
     }
     if (name == u"true" || name == u"false") {
@@ -56,7 +66,7 @@ QVariant readValue(QXmlStreamReader &reader, int depth)
 
 QVariant readPlistValue(QXmlStreamReader &reader)
 {
-    return readValue(reader, 0);
+    return readValue(reader, 0, nullptr);
 }
 
 QString PlaylistJob::localFile(const QString &url)
@@ -69,17 +79,24 @@ QString PlaylistJob::localFile(const QString &url)
     return parsed.isLocalFile() ? parsed.toLocalFile() : QString();
 }
 
-PlaylistJob::Parsed PlaylistJob::readM3u(const QByteArray &bytes, bool utf8, const QString &file)
+PlaylistJob::Parsed PlaylistJob::readM3u(const QByteArray &bytes, bool utf8, const QString &file,
+                                         const Alive &alive)
 {
-    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
     const QString text = utf8 ? QString::fromUtf8(bytes) : QString::fromLocal8Bit(bytes);
     const QFileInfo info(file);
     const QDir folder(info.absolutePath());
     List list;
     list.name = info.completeBaseName();
-    const QStringList lines = text.split(lineBreaks, Qt::SkipEmptyParts);
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
+    qsizetype start = 0;
+    int seen = 0;
+    while (start < text.size()) {
+        if (alive && ++seen % kStepsPerBeat == 0 && !alive())
+            break;
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
+            ++end;
+        const QString line = QStringView(text).mid(start, end - start).trimmed().toString();
+        start = end + 1;
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         QString path = line.startsWith(QStringLiteral("file:")) ? localFile(line) : line;
@@ -94,21 +111,87 @@ PlaylistJob::Parsed PlaylistJob::readM3u(const QByteArray &bytes, bool utf8, con
     return parsed;
 }
 
-PlaylistJob::Parsed PlaylistJob::readMusicLibrary(const QByteArray &bytes)
+namespace {
+
+// The keys of the library's track entries → each track's location; every other value of a
+// track is skipped unread.
+QHash<QString, QString> readTracks(QXmlStreamReader &reader, const std::function<bool()> &step)
 {
-    QXmlStreamReader reader(bytes);
-    QVariantMap root;
+    QHash<QString, QString> locations;
+    if (reader.name() != u"dict") {
+        reader.skipCurrentElement();
+        return locations;
+    }
+    QString key;
+    while (reader.readNextStartElement()) {
+        if (!step())
+            return locations;
+        if (reader.name() == u"key") {
+            key = reader.readElementText();
+            continue;
+        }
+        QString location;
+        if (reader.name() == u"dict") {
+            QString field;
+            while (reader.readNextStartElement()) {
+                if (reader.name() == u"key")
+                    field = reader.readElementText();
+                else if (field == u"Location")
+                    location = reader.readElementText();
+                else
+                    reader.skipCurrentElement();
+            }
+        } else {
+            reader.skipCurrentElement();
+        }
+        locations.insert(key, location);
+    }
+    return locations;
+}
+
+} // namespace
+
+PlaylistJob::Parsed PlaylistJob::readMusicLibrary(const QByteArray &bytes, const Alive &alive)
+{
+    // Through a device the reader decodes the text as it goes, not all of it before the first
+    // element: a large library shows its progress from the start.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
+    int seen = 0;
+    // False once the job was given up: the reader then stops where it is.
+    const std::function<bool()> step = [&] {
+        if (alive && ++seen % kStepsPerBeat == 0 && !alive()) {
+            reader.raiseError(QStringLiteral("given up"));
+            return false;
+        }
+        return true;
+    };
+    QHash<QString, QString> locations;
+    QVariantList playlists;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"plist") {
-            if (reader.readNextStartElement())
-                root = readPlistValue(reader).toMap();
+            if (reader.readNextStartElement() && reader.name() == u"dict") {
+                QString key;
+                while (reader.readNextStartElement()) {
+                    if (!step())
+                        break;
+                    if (reader.name() == u"key")
+                        key = reader.readElementText();
+                    else if (key == u"Tracks")
+                        locations = readTracks(reader, step);
+                    else if (key == u"Playlists")
+                        playlists = readValue(reader, 0, &step).toList();
+                    else
+                        reader.skipCurrentElement();
+                }
+            }
             break;
         }
     }
-    const QVariantMap tracks = root.value(QStringLiteral("Tracks")).toMap();
-    const QVariantList playlists = root.value(QStringLiteral("Playlists")).toList();
     Parsed parsed;
-    for (const QVariant &entry : playlists) {
+    for (const QVariant &entry : std::as_const(playlists)) {
         const QVariantMap playlist = entry.toMap();
         const QVariant master = playlist.value(QStringLiteral("Master"));
         if ((master.metaType() == QMetaType::fromType<bool>() && master.toBool())
@@ -118,9 +201,10 @@ PlaylistJob::Parsed PlaylistJob::readMusicLibrary(const QByteArray &bytes)
         list.name = playlist.value(QStringLiteral("Name")).toString();
         const QVariantList items = playlist.value(QStringLiteral("Playlist Items")).toList();
         for (const QVariant &item : items) {
+            if (!step())
+                return parsed;
             const qint64 id = item.toMap().value(QStringLiteral("Track ID")).toLongLong();
-            const QVariantMap track = tracks.value(QString::number(id)).toMap();
-            const QString path = localFile(track.value(QStringLiteral("Location")).toString());
+            const QString path = localFile(locations.value(QString::number(id)));
             if (path.isEmpty())
                 ++parsed.missing;
             else
@@ -136,21 +220,33 @@ void PlaylistJob::run()
     beat();
     if (hook)
         hook(file);
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
+    const Alive alive = [this] {
+        beat();
+        return !cancel.load();
+    };
+    QByteArray bytes;
+    const OutsideFile::Status status = OutsideFile::read(file, maxBytes, &bytes, alive);
+    if (status.kind != OutsideFile::Kind::Regular) {
+        if (status.kind == OutsideFile::Kind::NotAFile || status.kind == OutsideFile::Kind::TooLarge) {
+            QMutexLocker lock(&mutex);
+            refused = status.kind;
+        }
         return;
-    beat();
-    const QByteArray bytes = input.readAll();
-    input.close();
+    }
     if (cancel.load())
         return;
-    Parsed parsed = suffix == u"xml" ? readMusicLibrary(bytes)
-                                     : readM3u(bytes, suffix == u"m3u8", file);
+    Parsed parsed = suffix == u"xml" ? readMusicLibrary(bytes, alive)
+                                     : readM3u(bytes, suffix == u"m3u8", file, alive);
+    bytes.clear();
+    if (cancel.load())
+        return;
     for (List &list : parsed.lists) {
         list.statuses = QList<Seen>(list.paths.size(), Seen::NotChecked);
         list.tracks.reserve(list.paths.size());
-        for (const QString &path : std::as_const(list.paths))
+        for (const QString &path : std::as_const(list.paths)) {
             list.tracks.append(AudioTrack::of(path));
+            beat();
+        }
     }
     {
         QMutexLocker lock(&mutex);
@@ -166,7 +262,12 @@ void PlaylistJob::run()
             beat();
             if (hook)
                 hook(paths.at(p));
-            const Seen seen = QFileInfo::exists(paths.at(p)) ? Seen::Found : Seen::Missing;
+            // A track is a regular file with something in it: never a folder, a device, a pipe or
+            // a file of the kernel's such as /proc/self/mem.
+            const OutsideFile::Status track = OutsideFile::statusNow(paths.at(p));
+            const Seen seen = track.kind == OutsideFile::Kind::Regular && track.size > 0
+                                  ? Seen::Found
+                                  : Seen::Missing;
             QMutexLocker lock(&mutex);
             lists[l].statuses[p] = seen;
         }

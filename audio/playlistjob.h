@@ -2,6 +2,7 @@
 
 #include "audio/audiotrack.h"
 #include "media/diskscan.h"
+#include "media/outsidefile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,11 +38,19 @@ struct PlaylistJob : DiskScan::State
         int missing = 0;
     };
 
+    // Asked between steps of the reading and parsing: refreshes the heartbeat, false once the
+    // job was given up.
+    using Alive = std::function<bool()>;
+
     QString file;
     // "m3u", "m3u8" or "xml".
     QString suffix;
     // The file was read and parsed; set with missing and lists in one step.
     bool read = false;
+    // The largest file read.
+    qint64 maxBytes = MaxFileBytes;
+    // Why the file was not read, when it was refused for what it is or its size.
+    OutsideFile::Kind refused = OutsideFile::Kind::Regular;
     int missing = 0;
     QList<List> lists;
 
@@ -50,14 +59,19 @@ struct PlaylistJob : DiskScan::State
 
     // One list named after the file; relative lines resolve against the file's folder. An
     // ".m3u8" is UTF-8, an ".m3u" the system's 8-bit encoding.
-    static Parsed readM3u(const QByteArray &bytes, bool utf8, const QString &file);
+    static Parsed readM3u(const QByteArray &bytes, bool utf8, const QString &file,
+                          const Alive &alive = {});
     // Every list of the library but the master list and the built-in ones, even when empty; a
     // track without a local file counts as missing. Malformed XML gives what came before the
     // fault.
-    static Parsed readMusicLibrary(const QByteArray &bytes);
+    // Only each track's location is kept, so a large library costs little beyond its bytes.
+    static Parsed readMusicLibrary(const QByteArray &bytes, const Alive &alive = {});
     // The local path of a "file:" URL, also when it names the host "localhost" (as the music
     // application writes every location); empty for any other URL.
     static QString localFile(const QString &url);
+
+    // Large enough for a library of 100,000 tracks; a larger file is refused, never read.
+    static constexpr qint64 MaxFileBytes = 128LL * 1048576;
 };
 
 // One value of a property-list XML document, read from the start element it stands on: a map for

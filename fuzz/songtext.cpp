@@ -6,7 +6,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString input = FuzzCheck::text(data, size);
+    // One input in four is first read as the song import reads a file: within its size limit
+    // or not at all. The others go straight to the parser, which file work would slow down.
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    qint64 limit = 0;
+    if (size > 0 && data[size - 1] % 4 == 0
+        && !FuzzCheck::readWithinLimit(data, size, QStringLiteral("canto.txt"), &bytes, &limit))
+        return 0;
+    const QString input = QString::fromUtf8(bytes);
     const Song song = SongImport::parse(input);
     const Song again = TestSupport::rereadSong(song);
     if (!(again == song)) {

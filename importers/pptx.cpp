@@ -144,16 +144,20 @@ Result render(const QString &path, const QString &folder, int width,
         };
     }
     const QDomElement list = el(root, QStringLiteral("p:sldIdLst"));
+    int listed = 0;
     for (QDomElement entry = list.firstChildElement(); !entry.isNull();
          entry = entry.nextSiblingElement()) {
         if (cancel && cancel->load()) {
             result.error = cancelled;
             break;
         }
+        ++listed;
         const QString slidePath = presentation.rels.value(entry.attribute(QStringLiteral("r:id")));
         if (slidePath.isEmpty())
             continue;
         const Part &slide = pkg.part(slidePath);
+        if (slide.tooLarge)
+            result.tooLarge.append(listed);
         const QDomElement slideRoot = slide.doc.documentElement();
         if (slideRoot.isNull() || slideRoot.attribute(QStringLiteral("show")) == QLatin1String("0"))
             continue;

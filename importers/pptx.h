@@ -16,6 +16,7 @@ struct Result
     QStringList pages; // full paths of the pages written, in slide order
     QStringList fonts; // families asked for and not installed, sorted, each once
     int notDrawn = 0; // pictures that do not decode, frames of a kind not drawn
+    QList<int> tooLarge; // slides (numbered from 1 in the deck's order) left out for their size
     QString error; // empty on success; may come with pages (cancelled part way)
 };
 

@@ -38,6 +38,7 @@ struct Part
     QString name; // path inside the package, no leading "/"
     QDomDocument doc;
     QHash<QString, QString> rels; // Id -> resolved target; "External" ones left out
+    bool tooLarge = false; // left unread: its text is over maxXmlBytes
 };
 
 // The package being drawn: parts loaded on first use and kept at stable addresses, since the

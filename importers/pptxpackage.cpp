@@ -72,7 +72,9 @@ const Part &Pkg::part(const QString &name)
     Part loaded;
     loaded.name = name;
     if (zip) {
-        loaded.doc = parseXml(zip->fileData(name));
+        const QByteArray bytes = zip->fileData(name);
+        loaded.tooLarge = bytes.size() > maxXmlBytes;
+        loaded.doc = parseXml(bytes);
         const QDomDocument rels = parseXml(zip->fileData(relsPathOf(name)));
         const QString folder = folderOf(name);
         for (QDomElement r = rels.documentElement().firstChildElement(); !r.isNull();

@@ -28,6 +28,12 @@ bool onGuiThread()
 
 } // namespace
 
+int LinkedReader::waitLimitMs()
+{
+    const int limit = s_timeoutMs.load();
+    return onGuiThread() ? qMin(limit, kGuiThreadWaitMs) : limit;
+}
+
 bool LinkedReader::Shared::waitUntil(const std::function<bool()> &condition)
 {
     const int limit = s_timeoutMs.load();
@@ -129,6 +135,12 @@ qint64 LinkedReader::size() const
 void LinkedReader::abort()
 {
     m_shared->close();
+}
+
+bool LinkedReader::timedOut() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->timedOut;
 }
 
 qint64 LinkedReader::readData(char *data, qint64 maxSize)

@@ -58,10 +58,15 @@ public:
 
     static void setTimeoutMs(int ms);
     static int timeoutMs();
+    // How long the calling thread may wait for one answer from a file's volume: the time-out, held
+    // to what the director window can bear on the GUI thread.
+    static int waitLimitMs();
 
     bool isSequential() const override { return false; }
     qint64 size() const override;
     void abort();
+    // Whether a wait ran out: the volume stopped answering.
+    bool timedOut() const;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

@@ -51,6 +51,8 @@ public:
     const EventData &event() const { return m_event; }
     // The history; undo() and redo() move it and write at once.
     const QUndoStack &undoStack() const { return m_undoStack; }
+    // Forgets every step: for repairs made as an event opens, which are no steps of the user's.
+    void clearUndo() { m_undoStack.clear(); }
     void undo();
     void redo();
     // The steps pushed until endMacro() become one step with the text. A group that got no step

@@ -6,6 +6,7 @@
 #include "content/showcontext.h"
 #include "content/slidebuilder.h"
 #include "media/mediafiles.h"
+#include "media/outsidefile.h"
 #include "model/blockkinds.h"
 #include "model/datakeys.h"
 #include "model/library.h"
@@ -178,10 +179,10 @@ void BlockEditing::addNewText()
         addSong(id);
 }
 
-QString BlockEditing::addFreeBlock(const QString &title)
+QString BlockEditing::addFreeBlock(const QString &title, const QString &uid)
 {
     EventElement element;
-    element.uid = newId();
+    element.uid = uid.isEmpty() ? newId() : uid;
     element.tipo = BlockKinds::free;
     element.titolo = title.trimmed();
     if (element.titolo.isEmpty())
@@ -287,17 +288,23 @@ void BlockEditing::insertAfterCurrent(const EventElement &element)
 
 QList<FreeSlide> BlockEditing::mediaSlides(const QStringList &paths)
 {
+    // Asked off the GUI thread, all at once; pipes and folders make no slide.
+    const QList<OutsideFile::Status> statuses = OutsideFile::check(paths);
     QList<FreeSlide> slides;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (!info.exists())
+    QStringList linked;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const OutsideFile::Kind kind = statuses.at(i).kind;
+        if (kind != OutsideFile::Kind::Regular && kind != OutsideFile::Kind::Unreadable)
             continue;
-        const QString absolute = QDir::cleanPath(info.absoluteFilePath());
-        m_context.library().addLinked(absolute);
+        const QString &path = paths.at(i);
+        const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        linked << absolute;
         const bool video = MediaFiles::isVideo(path);
         slides.append(
             FreeSlide{newId(), video ? SlideKinds::video : SlideKinds::picture, {}, absolute, {}});
     }
+    // One write of the linked list for the whole drop.
+    m_context.library().addLinked(linked);
     return slides;
 }
 

@@ -30,7 +30,8 @@ public:
     void addEmptyBlock();
     void addNewText();
     // The new block's uid, also when no event is open to take it.
-    QString addFreeBlock(const QString &title);
+    // A new uid is made unless one is given.
+    QString addFreeBlock(const QString &title, const QString &uid = QString());
     // Slides appended to a free block; the compositions return the new slide's key.
     void addFreeTextSlide(const QString &uid);
     QString addComposition(const QString &uid, const QString &fromTemplate);

@@ -14,6 +14,7 @@
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "show/blockediting.h"
+#include "show/outsidefiles.h"
 #include "show/presentationjobs.h"
 
 #include <QDir>
@@ -65,7 +66,8 @@ QString MediaImport::backgroundsReport(const QStringList &paths, const QString &
     Library &library = m_context.library();
     int added = 0;
     QStringList refused;
-    for (const QString &path : paths) {
+    const QStringList openable = OutsideFiles::openable(paths, &refused);
+    for (const QString &path : openable) {
         const QString key = MediaFiles::isMedia(path) ? library.importBackground(path) : QString();
         if (key.isEmpty()) {
             refused << QFileInfo(path).fileName();
@@ -127,7 +129,9 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     QStringList presentations;
     QStringList media;
     QStringList others;
-    for (const QString &path : paths) {
+    QStringList refused;
+    const QStringList openable = OutsideFiles::openable(paths, &refused);
+    for (const QString &path : openable) {
         QStringList &kind = Presentations::isPresentation(path) ? presentations
                             : MediaFiles::isMedia(path)         ? media
                                                                 : others;
@@ -159,6 +163,10 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
         int started = 0;
         parts << m_presentations.importPresentations(presentations, target, &started);
         failed = failed || started == 0;
+    }
+    if (!refused.isEmpty()) {
+        parts << tr("non importati: %1").arg(refused.join(QStringLiteral(", ")));
+        failed = true;
     }
     const QString report = joined(parts);
     if (!report.isEmpty())
@@ -220,10 +228,9 @@ bool MediaImport::holdsPicturePresentation(const QStringList &paths)
     for (const QString &path : paths) {
         if (!path.endsWith(QLatin1String(".pro")))
             continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (OutsideFile::read(path, MaxSongFileBytes, &bytes).kind != OutsideFile::Kind::Regular)
             continue;
-        const QByteArray bytes = file.readAll();
         if (!ProPresenter::parse(bytes).groups.isEmpty())
             continue;
         const QList<ProPresenter::Slide> slides = ProPresenter::presentationSlides(bytes);
@@ -252,15 +259,16 @@ QVariantList MediaImport::proPresenterLibraries() const
 
 EventElement MediaImport::proPresentationBlock(const QString &path, QString *warning)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *warning = tr("non leggibile");
+    QByteArray bytes;
+    const OutsideFile::Status read = OutsideFile::read(path, MaxSongFileBytes, &bytes);
+    if (read.kind != OutsideFile::Kind::Regular) {
+        *warning = OutsideFiles::reason(read.kind);
         return {};
     }
     EventElement block;
     block.tipo = BlockKinds::free;
     block.titolo = QFileInfo(path).completeBaseName();
-    const QList<ProPresenter::Slide> cues = ProPresenter::presentationSlides(file.readAll());
+    const QList<ProPresenter::Slide> cues = ProPresenter::presentationSlides(bytes);
 
     // A file several cues show is used where it was found; one not found is looked for again.
     QHash<QString, QString> found;
@@ -307,14 +315,20 @@ EventElement MediaImport::proPresentationBlock(const QString &path, QString *war
 
 QString MediaImport::importOne(const QString &path, QString *error, QString *stored)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("non leggibile");
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
+    // The suffix first: a file of no song format is never read.
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
+    if (suffix != QStringLiteral("pro") && suffix != QStringLiteral("xml")
+        && suffix != QStringLiteral("txt")) {
+        *error = tr("formato non riconosciuto");
+        return {};
+    }
+    QByteArray bytes;
+    const OutsideFile::Status read = OutsideFile::read(path, MaxSongFileBytes, &bytes);
+    if (read.kind != OutsideFile::Kind::Regular) {
+        *error = OutsideFiles::reason(read.kind);
+        return {};
+    }
     Song song;
     QString source;
     QString readerError;
@@ -324,12 +338,9 @@ QString MediaImport::importOne(const QString &path, QString *error, QString *sto
     } else if (suffix == QStringLiteral("xml")) {
         song = SongImport::parseOpenLyrics(bytes, &readerError);
         source = QStringLiteral("OpenLyrics: ") + info.fileName();
-    } else if (suffix == QStringLiteral("txt")) {
+    } else {
         song = SongImport::parse(QString::fromUtf8(bytes));
         source = QStringLiteral("testo: ") + info.fileName();
-    } else {
-        *error = tr("formato non riconosciuto");
-        return {};
     }
     if (song.title.isEmpty())
         song.title = info.completeBaseName();
@@ -377,7 +388,8 @@ QString MediaImport::importSongFiles(const QStringList &paths, int scaletta, int
     QStringList failures;
     QStringList notes;
     const QString known = tr("già in libreria");
-    for (const QString &path : paths) {
+    const QStringList openable = OutsideFiles::openable(paths, &failures);
+    for (const QString &path : openable) {
         QString error;
         QString stored;
         QString id = importOne(path, &error, &stored);

@@ -46,6 +46,9 @@ public:
     // mediaAdded tells whether linked media were registered.
     QString dropOnBlock(const QString &uid, const QStringList &paths, bool *mediaAdded);
 
+    // The largest song file read: far above any real song, far below what would hurt.
+    static constexpr qint64 MaxSongFileBytes = 8 * 1048576;
+
     // The user's ProPresenter libraries: "nome", "percorso" and "file" (its documents).
     QVariantList proPresenterLibraries() const;
     // A ProPresenter document without lyrics as a free block of its pictures, videos and texts,

@@ -90,6 +90,15 @@ QByteArray jsonLiteral(const QString &path)
     return literal;
 }
 
+// A JSON string literal as the program writes it, whatever escapes the file used for it.
+QByteArray canonicalLiteral(const QByteArray &raw)
+{
+    const QJsonArray parsed = QJsonDocument::fromJson("[" + raw + "]").array();
+    return parsed.size() == 1 && parsed.first().isString()
+               ? jsonLiteral(parsed.first().toString())
+               : raw;
+}
+
 // The old and new paths of a map as event files write them.
 QHash<QByteArray, QByteArray> jsonLiterals(const QHash<QString, QString> &paths)
 {
@@ -121,12 +130,15 @@ QByteArray replaceLiterals(const QByteArray &text, const QHash<QByteArray, QByte
         if (end < 0)
             break;
         const qsizetype length = end + 1 - i;
-        if (length < shortest || length > longest) {
+        const QByteArray raw = QByteArray::fromRawData(text.constData() + i, length);
+        // A string written with escapes of its own ("\u00e8", "\/") is compared as what it
+        // says; only such strings pay for the parse.
+        const bool escaped = raw.contains('\\');
+        if (!escaped && (length < shortest || length > longest)) {
             i = end;
             continue;
         }
-        const auto found
-            = literals.constFind(QByteArray::fromRawData(text.constData() + i, length));
+        const auto found = literals.constFind(escaped ? canonicalLiteral(raw) : raw);
         if (found != literals.cend()) {
             if (out.isEmpty())
                 out.reserve(size + 256);

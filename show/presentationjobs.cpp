@@ -10,14 +10,20 @@
 #include "model/threadpriority.h"
 #include "model/shutdown.h"
 #include "show/blockediting.h"
+#include "show/outsidefiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThreadPool>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +52,21 @@ QThreadPool &pagePool()
 PresentationJobs::PresentationJobs(QObject *owner, ShowContext &context, BlockEditing &blocks,
                                    Hooks hooks)
     : m_owner(owner), m_context(context), m_blocks(blocks), m_hooks(std::move(hooks))
-{ }
+{
+    m_settleTimer.setInterval(100);
+    QObject::connect(&m_settleTimer, &QTimer::timeout, [this] { dropSettled(); });
+}
+
+void PresentationJobs::dropSettled()
+{
+    const JsonFiles &files = m_context.library().files();
+    if (files.hasHandoffs() || files.hasDeferredWrites() || files.hasFailedWrites())
+        return;
+    for (const QString &name : std::as_const(m_settling))
+        QFile::remove(journalFile(name));
+    m_settling.clear();
+    m_settleTimer.stop();
+}
 
 QString PresentationJobs::folderName(const QString &path) const
 {
@@ -96,19 +116,27 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
                                              int *started)
 {
     int count = 0;
+    QStringList candidates;
     for (const QString &path : paths) {
-        if (!Presentations::isPresentation(path))
-            continue;
+        if (Presentations::isPresentation(path))
+            candidates << path;
+    }
+    QStringList refused;
+    const QStringList openable = OutsideFiles::openable(candidates, &refused);
+    for (const QString &path : openable) {
         if (Presentations::needsConversion(path) && !Pptx::isPptx(path)
             && Presentations::converterName().isEmpty()) {
             m_hooks.converterMissing(QFileInfo(path).fileName());
             continue;
         }
-        // Each new block becomes the current one, so the blocks of several files keep their order.
-        const QString uid
-            = intoUid.isEmpty() ? m_blocks.addFreeBlock(QFileInfo(path).completeBaseName()) : intoUid;
         const QString name = folderName(path);
         const QString folder = m_context.library().mediaDir() + QLatin1Char('/') + name;
+        // On disk before the block it names: a kill at any moment leaves nothing unrecorded.
+        const QString uid = intoUid.isEmpty() ? newId() : intoUid;
+        writeJournal(name, uid, intoUid.isEmpty());
+        // Each new block becomes the current one, so the blocks of several files keep their order.
+        if (intoUid.isEmpty())
+            m_blocks.addFreeBlock(QFileInfo(path).completeBaseName(), uid);
         m_underWay.insert(kLibraryMediaPrefix + name);
         ++m_pending;
         m_hooks.pendingChanged();
@@ -133,8 +161,11 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
     }
     if (started)
         *started = count;
-    return count > 0 ? tr("Presentazioni in preparazione: %1").arg(count)
-                     : tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
+    QString report = count > 0 ? tr("Presentazioni in preparazione: %1").arg(count)
+                               : tr("Nessuna presentazione (PDF, PowerPoint, Keynote)");
+    if (!refused.isEmpty())
+        report += QStringLiteral(" · ") + refused.join(QStringLiteral(", "));
+    return report;
 }
 
 PresentationJobs::Result PresentationJobs::run(const QString &path, const QString &folder,
@@ -155,6 +186,11 @@ PresentationJobs::Result PresentationJobs::run(const QString &path, const QStrin
             result.note
                 += tr("%1 tabelle, grafici o SmartArt non disegnati").arg(drawn.notDrawn);
         }
+        for (const int number : drawn.tooLarge) {
+            if (!result.note.isEmpty())
+                result.note += QStringLiteral(" · ");
+            result.note += tr("slide %1 troppo grande: non importata").arg(number);
+        }
         pdf.clear();
     } else {
         if (Presentations::needsConversion(path))
@@ -171,6 +207,87 @@ PresentationJobs::Result PresentationJobs::run(const QString &path, const QStrin
     return result;
 }
 
+QString PresentationJobs::journalFile(const QString &folderName) const
+{
+    return m_context.library().mediaDir() + QStringLiteral("/.importazioni/") + folderName
+           + QStringLiteral(".json");
+}
+
+void PresentationJobs::writeJournal(const QString &folderName, const QString &uid, bool madeBlock)
+{
+    const QString file = journalFile(folderName);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QJsonObject record{{QStringLiteral("evento"), m_context.document().event().id},
+                             {QStringLiteral("blocco"), uid},
+                             {QStringLiteral("nuovo"), madeBlock}};
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    out.commit();
+}
+
+void PresentationJobs::recover()
+{
+    Library &library = m_context.library();
+    ShowDocument &document = m_context.document();
+    const QString openId = document.event().id;
+    const QDir journal(library.mediaDir() + QStringLiteral("/.importazioni"));
+    const QStringList records
+        = journal.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    const QStringList events = library.eventIds();
+    bool removed = false;
+    for (const QString &record : records) {
+        const QString name = QFileInfo(record).completeBaseName();
+        if (m_underWay.contains(kLibraryMediaPrefix + name) || m_settling.contains(name))
+            continue;
+        QFile file(journal.filePath(record));
+        const QJsonObject entry = file.open(QIODevice::ReadOnly)
+                                      ? QJsonDocument::fromJson(file.readAll()).object()
+                                      : QJsonObject();
+        file.close();
+        const QString eventId = entry.value(QStringLiteral("evento")).toString();
+        const QString uid = entry.value(QStringLiteral("blocco")).toString();
+        const bool open = eventId == openId;
+        const EventData stored
+            = !open && events.contains(eventId) ? library.loadEvent(eventId) : EventData();
+        const EventData &event = open ? document.event() : stored;
+        int rundown = -1;
+        const EventElement *block = nullptr;
+        int index = 0;
+        for (const EventDay &day : event.giorni) {
+            for (const Scaletta &scaletta : day.scalette) {
+                for (const EventElement &element : scaletta.elementi) {
+                    if (element.uid == uid && !uid.isEmpty()) {
+                        block = &element;
+                        rundown = index;
+                    }
+                }
+                ++index;
+            }
+        }
+        // The completion ran and its slides reached the event: nothing to undo.
+        const QString pages = kLibraryMediaPrefix + name + QLatin1Char('/');
+        const bool finished = block && std::any_of(block->slide.cbegin(), block->slide.cend(),
+                                                   [&](const FreeSlide &slide) {
+                                                       return slide.media.startsWith(pages);
+                                                   });
+        if (!finished) {
+            QDir(library.mediaDir() + QLatin1Char('/') + name).removeRecursively();
+            if (block && block->slide.isEmpty() && entry.value(QStringLiteral("nuovo")).toBool()) {
+                // Another event's block goes when that event is opened.
+                if (!open)
+                    continue;
+                document.removeElement(rundown, uid);
+                removed = true;
+            }
+        }
+        QFile::remove(journal.filePath(record));
+    }
+    // A clean-up is no step of the operator's.
+    if (removed)
+        document.clearUndo();
+}
+
 void PresentationJobs::complete(const Result &result)
 {
     QList<FreeSlide> slides;
@@ -184,13 +301,24 @@ void PresentationJobs::complete(const Result &result)
         m_context.document().insertFreeSlides(BlockEditing::scalettaOf(m_context, result.uid),
                                               result.uid, -1, slides);
     m_underWay.remove(kLibraryMediaPrefix + result.folderName);
+    // A job that failed took its folder with it; the slides of one that did not are on their
+    // way to the disk.
+    if (slides.isEmpty()) {
+        QFile::remove(journalFile(result.folderName));
+    } else {
+        m_settling << result.folderName;
+        m_settleTimer.start();
+    }
     --m_pending;
     m_hooks.pendingChanged();
     m_hooks.mediaChanged();
 
     const QString file = QFileInfo(result.path).fileName();
     if (slides.isEmpty()) {
-        m_context.postFailure(tr("%1: %2").arg(file, result.error));
+        QString text = tr("%1: %2").arg(file, result.error);
+        if (!result.note.isEmpty())
+            text += QStringLiteral(" · ") + result.note;
+        m_context.postFailure(text);
         return;
     }
     QString text = tr("%1: %n slide pronte", nullptr, int(slides.size())).arg(file);

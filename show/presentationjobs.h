@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -37,6 +38,11 @@ public:
     QString importPresentations(const QStringList &paths, const QString &intoUid,
                                 int *started = nullptr);
 
+    // Cleans up after imports of the open event that a crash or a kill cut short: a page folder no
+    // slide uses is deleted and a block made for the import that stayed empty is removed. Imports
+    // of other events lose their folder now and their block when that event is opened.
+    void recover();
+
     // Jobs queued whose completion has not run.
     int pending() const { return m_pending; }
     // "media/<folder>" of the jobs under way: no event names them yet.
@@ -64,6 +70,13 @@ private:
     static Result run(const QString &path, const QString &folder, const QString &folderName,
                       const QString &uid);
     void complete(const Result &result);
+    // The record of one import kept in the library from its start until its completion has
+    // run: what recover() needs to clean up after it.
+    QString journalFile(const QString &folderName) const;
+    void writeJournal(const QString &folderName, const QString &uid, bool madeBlock);
+    // Drops the records of completed imports once no write of the library is under way: until
+    // their slides are on the disk, a kill must still find them.
+    void dropSettled();
 
     QPointer<QObject> m_owner;
     ShowContext &m_context;
@@ -71,4 +84,6 @@ private:
     Hooks m_hooks;
     int m_pending = 0;
     QSet<QString> m_underWay;
+    QStringList m_settling;
+    QTimer m_settleTimer;
 };

@@ -176,6 +176,8 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         Q_EMIT eventChanged();
         Q_EMIT currentScalettaChanged();
     });
+    // After the lists are built: an import cut short last time may leave a block to remove.
+    connect(&m_document, &ShowDocument::eventOpened, this, [this] { m_presentations->recover(); });
     connect(&m_document, &ShowDocument::eventChanged, this, [this] {
         m_live->setLogoUrl(logoUrl());
         rebuildLists();

@@ -97,6 +97,14 @@
                 <numerusform>%n nicht geprüft: der Datenträger antwortet nicht</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Non riesco a leggere %1: troppo grande</source>
+            <translation>%1 kann nicht gelesen werden: zu groß</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>„%1“ ist keine Datei</translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>
@@ -3427,6 +3435,30 @@
         <message>
             <source> · nuova scaletta «%1»</source>
             <translation> · neuer Ablauf «%1»</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>„%1“ ist keine Datei</translation>
+        </message>
+        <message>
+            <source>non è un file</source>
+            <translation>keine Datei</translation>
+        </message>
+        <message>
+            <source>troppo grande</source>
+            <translation>zu groß</translation>
+        </message>
+        <message>
+            <source>il disco non risponde</source>
+            <translation>das Laufwerk antwortet nicht</translation>
+        </message>
+        <message>
+            <source>non importati: %1</source>
+            <translation>nicht importiert: %1</translation>
+        </message>
+        <message>
+            <source>slide %1 troppo grande: non importata</source>
+            <translation>Folie %1 zu groß: nicht importiert</translation>
         </message>
     </context>
     <context>

@@ -97,6 +97,14 @@
                 <numerusform>%n not checked: the disk isn't responding</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Non riesco a leggere %1: troppo grande</source>
+            <translation>Can't read %1: too large</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>“%1” is not a file</translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>
@@ -3427,6 +3435,30 @@
         <message>
             <source> · nuova scaletta «%1»</source>
             <translation> · new rundown «%1»</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>“%1” is not a file</translation>
+        </message>
+        <message>
+            <source>non è un file</source>
+            <translation>not a file</translation>
+        </message>
+        <message>
+            <source>troppo grande</source>
+            <translation>too large</translation>
+        </message>
+        <message>
+            <source>il disco non risponde</source>
+            <translation>the disk isn't responding</translation>
+        </message>
+        <message>
+            <source>non importati: %1</source>
+            <translation>not imported: %1</translation>
+        </message>
+        <message>
+            <source>slide %1 troppo grande: non importata</source>
+            <translation>slide %1 too large: not imported</translation>
         </message>
     </context>
     <context>

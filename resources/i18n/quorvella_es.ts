@@ -97,6 +97,14 @@
                 <numerusform>%n sin comprobar: el disco no responde</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Non riesco a leggere %1: troppo grande</source>
+            <translation>No se puede leer %1: demasiado grande</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>«%1» no es un archivo</translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>
@@ -3427,6 +3435,30 @@
         <message>
             <source> · nuova scaletta «%1»</source>
             <translation> · nuevo orden del servicio «%1»</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>«%1» no es un archivo</translation>
+        </message>
+        <message>
+            <source>non è un file</source>
+            <translation>no es un archivo</translation>
+        </message>
+        <message>
+            <source>troppo grande</source>
+            <translation>demasiado grande</translation>
+        </message>
+        <message>
+            <source>il disco non risponde</source>
+            <translation>el disco no responde</translation>
+        </message>
+        <message>
+            <source>non importati: %1</source>
+            <translation>no importados: %1</translation>
+        </message>
+        <message>
+            <source>slide %1 troppo grande: non importata</source>
+            <translation>diapositiva %1 demasiado grande: no importada</translation>
         </message>
     </context>
     <context>

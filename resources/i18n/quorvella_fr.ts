@@ -97,6 +97,14 @@
                 <numerusform>%n non vérifiés : le disque ne répond pas</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Non riesco a leggere %1: troppo grande</source>
+            <translation>Impossible de lire %1 : trop volumineux</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>« %1 » n'est pas un fichier</translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>
@@ -3427,6 +3435,30 @@
         <message>
             <source> · nuova scaletta «%1»</source>
             <translation> · nouveau déroulé «%1»</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>« %1 » n'est pas un fichier</translation>
+        </message>
+        <message>
+            <source>non è un file</source>
+            <translation>pas un fichier</translation>
+        </message>
+        <message>
+            <source>troppo grande</source>
+            <translation>trop volumineux</translation>
+        </message>
+        <message>
+            <source>il disco non risponde</source>
+            <translation>le disque ne répond pas</translation>
+        </message>
+        <message>
+            <source>non importati: %1</source>
+            <translation>non importés : %1</translation>
+        </message>
+        <message>
+            <source>slide %1 troppo grande: non importata</source>
+            <translation>diapositive %1 trop volumineuse : non importée</translation>
         </message>
     </context>
     <context>

@@ -97,6 +97,14 @@
                 <numerusform>%n não verificadas: o disco não responde</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Non riesco a leggere %1: troppo grande</source>
+            <translation>Não é possível ler %1: grande demais</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>«%1» não é um arquivo</translation>
+        </message>
     </context>
     <context>
         <name>BackgroundLayer</name>
@@ -3427,6 +3435,30 @@
         <message>
             <source> · nuova scaletta «%1»</source>
             <translation> · nova programação «%1»</translation>
+        </message>
+        <message>
+            <source>«%1» non è un file</source>
+            <translation>«%1» não é um arquivo</translation>
+        </message>
+        <message>
+            <source>non è un file</source>
+            <translation>não é um arquivo</translation>
+        </message>
+        <message>
+            <source>troppo grande</source>
+            <translation>grande demais</translation>
+        </message>
+        <message>
+            <source>il disco non risponde</source>
+            <translation>o disco não responde</translation>
+        </message>
+        <message>
+            <source>non importati: %1</source>
+            <translation>não importados: %1</translation>
+        </message>
+        <message>
+            <source>slide %1 troppo grande: non importata</source>
+            <translation>slide %1 grande demais: não importado</translation>
         </message>
     </context>
     <context>

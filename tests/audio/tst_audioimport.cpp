@@ -3,6 +3,7 @@
 #include "media/diskscan.h"
 #include "model/savewatch.h"
 
+#include "common/musiclibrary.h"
 #include "common/stalledfile.h"
 #include "common/testaudio.h"
 #include "common/testsupport.h"
@@ -114,8 +115,12 @@ private Q_SLOTS:
     void musicLibraryListsAreSavedOnce();
     void malformedLibraryGivesWhatCameBefore();
     void unreadablePlaylistFile();
+    void refusedPlaylistFiles_data();
+    void refusedPlaylistFiles();
     void stuckPlaylistFile();
     void existenceChecksCutShort();
+    void tracksAreRegularFilesOnly();
+    void largeMusicLibraryImportsWhole();
 
     void oddAudioFilesAreAdded();
     void brokenAudioIsReportedOnceWithoutSkip();
@@ -649,26 +654,60 @@ void TestAudioImport::malformedLibraryGivesWhatCameBefore()
 
 void TestAudioImport::unreadablePlaylistFile()
 {
-    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("lista.m3u"))));
-    service().importPlaylistFile(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("lista.m3u"))));
+    const QString file = m_dir->filePath(QStringLiteral("lista.m3u"));
+    QVERIFY(writeAll(file, "/musica/uno.mp3\n"));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+    if (QFile(file).open(QIODevice::ReadOnly))
+        QSKIP("the file stays readable to this user");
+    service().importPlaylistFile(QUrl::fromLocalFile(file));
     QVERIFY(settled());
     QCOMPARE(m_told.texts, QStringList{"Non riesco a leggere lista.m3u"});
     QCOMPARE(m_told.failed, QList<bool>{true});
     QVERIFY(service().playlists().isEmpty());
 }
 
+void TestAudioImport::refusedPlaylistFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("folder") << "folder" << "lista.m3u" << "«lista.m3u» non è un file";
+    QTest::newRow("pipe") << "pipe" << "lista.m3u8" << "«lista.m3u8» non è un file";
+    QTest::newRow("/dev/zero") << "zero" << "lista.m3u8" << "«lista.m3u8» non è un file";
+    QTest::newRow("600 MB library") << "sparse" << "Libreria.xml"
+                                    << "Non riesco a leggere Libreria.xml: troppo grande";
+}
+
+// Refused for what the file is or for its size, at once and without reading it.
+void TestAudioImport::refusedPlaylistFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString file = m_dir->filePath(name);
+    QVERIFY(makeHostileFile(kind, file));
+    if (kind == QLatin1String("pipe"))
+        m_fifos << file;
+
+    service().importPlaylistFile(QUrl::fromLocalFile(file));
+    QVERIFY(settled());
+    QCOMPARE(m_told.texts, QStringList{text});
+    QCOMPARE(m_told.failed, QList<bool>{true});
+    QVERIFY(service().playlists().isEmpty());
+}
+
 void TestAudioImport::stuckPlaylistFile()
 {
-    const QString fifo = makeStalledFile(m_dir->filePath(QStringLiteral("ferma.m3u")));
-    QVERIFY(!fifo.isEmpty());
-    m_fifos << fifo;
+    const QString file = m_dir->filePath(QStringLiteral("ferma.m3u"));
+    QVERIFY(writeAll(file, "/musica/uno.mp3\n"));
+    const auto hold = holdAt(file);
     // Made first: making the player is no part of the wait.
     service();
 
     TickWatch ticks;
     QElapsedTimer clock;
     clock.start();
-    service().importPlaylistFile(QUrl::fromLocalFile(fifo));
+    service().importPlaylistFile(QUrl::fromLocalFile(file));
     QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 10000));
     const qint64 took = clock.elapsed();
     QCOMPARE(m_told.texts, QStringList{"Non riesco a leggere ferma.m3u: il disco non risponde"});
@@ -699,6 +738,48 @@ void TestAudioImport::existenceChecksCutShort()
                                        "streaming · 2 non controllati: il disco non risponde"});
     QCOMPARE(m_told.failed, QList<bool>{true});
     QCOMPARE(titles(service(), lastId(service())), QStringList({"uno", "due", "tre"}));
+}
+
+// Only a regular file with something in it becomes a track: the other lines count as missing.
+void TestAudioImport::tracksAreRegularFilesOnly()
+{
+    const QString good = tone(QStringLiteral("uno.mp3"));
+    const QString folder = m_dir->filePath(QStringLiteral("cartella.mp3"));
+    const QString pipe = m_dir->filePath(QStringLiteral("tubo.mp3"));
+    const QString empty = m_dir->filePath(QStringLiteral("vuoto.mp3"));
+    QVERIFY(makeHostileFile(QStringLiteral("folder"), folder));
+    QVERIFY(makeHostileFile(QStringLiteral("pipe"), pipe));
+    m_fifos << pipe;
+    QVERIFY(writeAll(empty, QByteArray()));
+    const QString file = m_dir->filePath(QStringLiteral("ostile.m3u8"));
+    QVERIFY(writeAll(file, QStringList{good, folder, pipe, empty, "/dev/zero", "/proc/self/mem",
+                                       "/dev/null", "/proc/self"}
+                               .join('\n')
+                               .toUtf8()));
+
+    service().importPlaylistFile(QUrl::fromLocalFile(file));
+    QVERIFY(settled());
+    QCOMPARE(m_told.texts, QStringList{"Importate 1 playlist, 1 brani · 7 non trovati o in "
+                                       "streaming"});
+    QCOMPARE(titles(service(), lastId(service())), QStringList{"uno"});
+}
+
+// A library of 100,000 tracks takes the reader longer than the stall limit on a busy machine;
+// its heartbeat goes on meanwhile, so it is imported whole rather than given up.
+void TestAudioImport::largeMusicLibraryImportsWhole()
+{
+    constexpr int tracks = 100000;
+    const QString location = QUrl::fromLocalFile(tone(QStringLiteral("uno.mp3"))).toString();
+    QByteArray xml = musicLibraryXml(tracks, location.toUtf8());
+    const QString file = m_dir->filePath(QStringLiteral("Libreria.xml"));
+    QVERIFY(writeAll(file, xml));
+    QVERIFY(xml.size() < PlaylistJob::MaxFileBytes);
+    xml.clear();
+
+    service().importPlaylistFile(QUrl::fromLocalFile(file));
+    QVERIFY(runUntil([this] { return !service().importing(); }, 300000));
+    QCOMPARE(m_told.texts, QStringList{QStringLiteral("Importate 1 playlist, %1 brani").arg(tracks)});
+    QCOMPARE(service().tracks(lastId(service())).size(), tracks);
 }
 
 void TestAudioImport::oddAudioFilesAreAdded()

@@ -114,6 +114,8 @@ private Q_SLOTS:
     void eventFilesThatCannotBeRewrittenStayAsTheyAre();
     void rewriteReadsFilesAsTheLibraryDoes_data();
     void rewriteReadsFilesAsTheLibraryDoes();
+    void escapedStoredPathsAreRewritten_data();
+    void escapedStoredPathsAreRewritten();
     void failedRewriteIsShownAndRetried();
     void rewritesUnderWayAreNeverLost_data();
     void rewritesUnderWayAreNeverLost();
@@ -376,6 +378,36 @@ void TestMediaJobs::rewriteReadsFilesAsTheLibraryDoes()
     if (rewritten)
         expected.replace("\"/d/a.png\"", "\"/n/a.png\"");
     QCOMPARE(readAll(file), expected);
+}
+
+void TestMediaJobs::escapedStoredPathsAreRewritten_data()
+{
+    QTest::addColumn<QByteArray>("media");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("\\u escapes") << QByteArray(R"("/d/citt\u00e0/\u0061.png")") << "/n/a.png";
+    QTest::newRow("escaped slashes") << QByteArray(R"("\/d\/città\/a.png")") << "/n/a.png";
+    QTest::newRow("another path, escaped") << QByteArray(R"("/d/citt\u00e0/\u0062.png")")
+                                           << "/d/città/b.png";
+    QTest::newRow("longer path, escaped") << QByteArray(R"("/d/citt\u00e0/a.png\u0000")")
+                                          << QStringLiteral("/d/città/a.png") + QChar(0);
+}
+
+// A path a file spells with escapes of its own is the same path: it is rewritten like any other.
+void TestMediaJobs::escapedStoredPathsAreRewritten()
+{
+    QFETCH(QByteArray, media);
+    QFETCH(QString, expected);
+    MediaShow f;
+    QVERIFY(f.write({}, {QStringLiteral("/d/a.png")}));
+    const QString file = f.eventFile(QStringLiteral("terzo"));
+    QVERIFY(writeAll(file, R"({"formato": "quorvella.evento/1", "id": "terzo", "media": )" + media
+                               + "}"));
+    QVERIFY(setAge(file, 5));
+    ShowController &show = f.open();
+
+    ShowRig::mediaJobs(show).replaceInEventFile(
+        QStringLiteral("terzo"), {{QStringLiteral("/d/città/a.png"), QStringLiteral("/n/a.png")}});
+    QCOMPARE(readJsonObject(file).value(QStringLiteral("media")).toString(), expected);
 }
 
 void TestMediaJobs::failedRewriteIsShownAndRetried()

@@ -11,6 +11,7 @@
 #include "common/zipwriter.h"
 
 #include "common/editrig.h"
+#include "common/pdfpages.h"
 #include "common/pptxdeck.h"
 
 #include <QDir>
@@ -21,27 +22,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace TestSupport;
 
 namespace {
-
-bool writePdf(const QString &path, int pages)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QPdfWriter writer(path);
-    writer.setResolution(72);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(QSizeF(320, 180), QPageSize::Point));
-    QPainter painter;
-    for (int i = 0; i < pages; ++i) {
-        if (i == 0 ? !painter.begin(&writer) : !writer.newPage())
-            return false;
-        painter.fillRect(QRectF(20, 20, 100, 50), Qt::darkBlue);
-    }
-    return painter.end();
-}
 
 QString url(const QString &path)
 {
@@ -112,6 +98,7 @@ private Q_SLOTS:
     void removedBlockStillReports();
     void converterMissingAndPowerPointDrawnAnyway();
     void closingDeletesTheFolderAndPostsNothing();
+    void slideLeftOutForItsSizeIsNamed();
     void dropOnFreeBlockMixesKinds();
     void dropOnSongBlockMakesOneMediaBlock();
     void nearlyFullMediaFolder_data();
@@ -299,6 +286,33 @@ void TestPresentationJobs::closingDeletesTheFolderAndPostsNothing()
     QVERIFY(notices.texts.isEmpty());
     QCOMPARE(show.pendingImports(), 1);
     QVERIFY(QDir(show.library().mediaDir()).entryList({QStringLiteral("Lungo-*")}, QDir::Dirs).isEmpty());
+}
+
+// A slide whose text is over what the reader takes is left out, and the report says which.
+void TestPresentationJobs::slideLeftOutForItsSizeIsNamed()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    using namespace TestDeck;
+    Deck deck = Deck::standard(3);
+    // 17 MiB of comment inside the shape tree: valid XML, over the limit, and digits that do
+    // not compress, so the archive reader takes it for no bomb.
+    QByteArray noise(17 * 1048576 / 2, Qt::Uninitialized);
+    QRandomGenerator generator(17);
+    for (char &c : noise)
+        c = char(generator.bounded(256));
+    deck.slide(2, "<!--" + noise.toHex() + "-->");
+    const QString pptx = f.dir.filePath(QStringLiteral("fuori/Grande.pptx"));
+    QVERIFY(writeAll(pptx, deck.archive()));
+    Notices notices(show);
+    const qsizetype before = f.document().scaletta(0)->elementi.first().slide.size();
+
+    QCOMPARE(show.importPresentations(url(pptx), QStringLiteral("L1")),
+             QStringLiteral("Presentazioni in preparazione: 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 60000);
+    QCOMPARE(notices.texts, QStringList{QStringLiteral("Grande.pptx: 2 slide pronte · slide 2 "
+                                                       "troppo grande: non importata")});
+    QCOMPARE(f.document().scaletta(0)->elementi.first().slide.size(), before + 2);
 }
 
 void TestPresentationJobs::dropOnFreeBlockMixesKinds()

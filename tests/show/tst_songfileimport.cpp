@@ -307,7 +307,7 @@ void TestSongFileImport::refusedFilesAreNamedAndOthersGoOn()
     QVERIFY(writeAll(song, kSongText));
 
     QCOMPARE(show.importFiles(QStringList{url(folder), url(doc), url(song), url(headers)}),
-             QStringLiteral("Importate 1 canzoni · non importate: x.txt (non leggibile), note.doc "
+             QStringLiteral("Importate 1 canzoni · non importate: «x.txt» non è un file, note.doc "
                             "(formato non riconosciuto), vuoto.txt (senza testo)"));
     QStringList titles;
     for (const SongData *stored : show.library().songs())

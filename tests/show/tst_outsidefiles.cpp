@@ -1,0 +1,190 @@
+#include "model/library.h"
+#include "model/showdocument.h"
+#include "show/mediaimport.h"
+#include "show/presentationjobs.h"
+#include "show/showcontroller.h"
+
+#include "common/editrig.h"
+#include "common/stalledfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using namespace TestSupport;
+
+class TestOutsideFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void hostileFilesAreRefused_data();
+    void hostileFilesAreRefused();
+    void songFileOverTheLimitIsRefused();
+    void manyPicturesOnTheBoardAreLinkedInOneWrite();
+};
+
+void TestOutsideFiles::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevano"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brevano"));
+}
+
+void TestOutsideFiles::hostileFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+
+    const QString notAFile = QStringLiteral("«%1» non è un file");
+    // A pipe of every kind the entry points sort by suffix.
+    const QStringList names{"foto.jpg", "film.mp4", "deck.pptx", "doc.pdf", "canto.txt",
+                            "canto.pro", "canto.xml"};
+    for (const QString &name : names)
+        QTest::addRow("rundown, pipe %s", qPrintable(name))
+            << "dropFiles" << "pipe" << name << notAFile.arg(name);
+    QTest::newRow("rundown, /dev/zero as a song") << "dropFiles" << "zero" << "canto.txt"
+                                                  << notAFile.arg("canto.txt");
+    QTest::newRow("rundown, /dev/zero as a picture")
+        << "dropFiles" << "zero" << "foto.png" << notAFile.arg("foto.png");
+    QTest::newRow("rundown, folder as a song") << "dropFiles" << "folder" << "cartella.txt"
+                                               << notAFile.arg("cartella.txt");
+    // Never read: its suffix is no song format.
+    QTest::newRow("rundown, 600 MB presentation name") << "dropFiles" << "sparse" << "grande.pdf"
+                                                       << "grande.pdf (formato non riconosciuto)";
+    QTest::newRow("rundown, 600 MB song") << "dropFiles" << "sparse" << "grande.txt"
+                                          << "grande.txt (troppo grande)";
+    QTest::newRow("board, pipe picture") << "dropOnBlock" << "pipe" << "foto.jpg"
+                                         << notAFile.arg("foto.jpg");
+    QTest::newRow("board, pipe presentation") << "dropOnBlock" << "pipe" << "deck.pptx"
+                                              << notAFile.arg("deck.pptx");
+    QTest::newRow("board, /dev/zero as a video") << "dropOnBlock" << "zero" << "film.mov"
+                                                 << notAFile.arg("film.mov");
+    QTest::newRow("board, pipe song") << "dropOnBlock" << "pipe" << "canto.txt"
+                                      << notAFile.arg("canto.txt");
+    QTest::newRow("presentations, pipe") << "importPresentations" << "pipe" << "doc.pdf"
+                                         << notAFile.arg("doc.pdf");
+    QTest::newRow("presentations, folder") << "importPresentations" << "folder" << "doc.pptx"
+                                           << notAFile.arg("doc.pptx");
+    QTest::newRow("songs, /dev/zero") << "importFiles" << "zero" << "canto.xml"
+                                      << notAFile.arg("canto.xml");
+    QTest::newRow("songs, 600 MB ProPresenter") << "importFiles" << "sparse" << "grande.pro"
+                                                << "grande.pro (troppo grande)";
+}
+
+// Each entry point of the director window answers at once, names the file in its report and
+// brings nothing in: no song, no background, no slide, no block, no job.
+void TestOutsideFiles::hostileFilesAreRefused()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = f.dir.filePath(QStringLiteral("fuori/") + name);
+    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("fuori"))));
+    QVERIFY(makeHostileFile(kind, path));
+    const qsizetype songs = show.library().songs().size();
+    const QStringList blocks = f.uids(0);
+    const QStringList linked = show.library().linked();
+    const int backgrounds = show.backgrounds()->rowCount();
+    const qsizetype slides = f.document().scaletta(0)->elementi.first().slide.size();
+
+    const QVariantList urls{QUrl::fromLocalFile(path)};
+    QString report;
+    if (entry == QLatin1String("dropFiles"))
+        report = show.dropFiles(urls, 1);
+    else if (entry == QLatin1String("dropOnBlock"))
+        report = show.dropOnBlock(QStringLiteral("L1"), urls);
+    else if (entry == QLatin1String("importPresentations"))
+        report = show.importPresentations(urls, QStringLiteral("L1"));
+    else
+        report = show.importFiles(urls);
+    // Lets a reader that opened the pipe by mistake go, so a fault fails instead of hanging.
+    unstall(path);
+
+    QVERIFY2(report.contains(refusal), qPrintable(report));
+    QCOMPARE(show.library().songs().size(), songs);
+    QCOMPARE(f.uids(0), blocks);
+    QCOMPARE(show.library().linked(), linked);
+    QCOMPARE(show.backgrounds()->rowCount(), backgrounds);
+    QCOMPARE(show.pendingImports(), 0);
+    QCOMPARE(f.document().scaletta(0)->elementi.first().slide.size(), slides);
+}
+
+// The limit is a refusal by size, never a read of the whole: one byte over it is refused, the
+// limit itself is read.
+void TestOutsideFiles::songFileOverTheLimitIsRefused()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QByteArray song = "Titolo: Lungo\n\n[Strofa 1]\nAmen\n\n";
+    const QString atLimit = f.dir.filePath(QStringLiteral("limite.txt"));
+    const QString over = f.dir.filePath(QStringLiteral("oltre.txt"));
+    QByteArray bytes = song;
+    bytes.append(QByteArray(MediaImport::MaxSongFileBytes - song.size(), '\n'));
+    QVERIFY(writeAll(atLimit, bytes));
+    QVERIFY(writeAll(over, bytes + '\n'));
+
+    const QString report = show.importFiles(QVariantList{QUrl::fromLocalFile(atLimit),
+                                                         QUrl::fromLocalFile(over)});
+    QCOMPARE(report, QStringLiteral("Importate 1 canzoni · non importate: oltre.txt (troppo grande)"));
+}
+
+// Every picture becomes a slide and a linked file, and the list of linked files is written once
+// for the whole drop, not once a picture.
+void TestOutsideFiles::manyPicturesOnTheBoardAreLinkedInOneWrite()
+{
+    constexpr int pictures = 2000;
+    EditRig f;
+    ShowController &show = f.controller();
+    QImage image(16, 9, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    QVariantList urls;
+    for (int i = 0; i < pictures; ++i) {
+        const QString path = f.dir.filePath(QStringLiteral("fuori/foto-%1.png").arg(i));
+        QVERIFY(writeAll(path, png));
+        urls << QUrl::fromLocalFile(path);
+    }
+    const qsizetype slides = f.document().scaletta(0)->elementi.first().slide.size();
+    // Every write of the list lands in the library's folder by a rename or a link of a new file.
+    const int watch = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(f.dir.path()).constData(),
+                              IN_MOVED_TO | IN_CREATE)
+            >= 0);
+
+    QCOMPARE(show.dropOnBlock(QStringLiteral("L1"), urls),
+             QStringLiteral("Aggiunte %1 slide").arg(pictures));
+    QVERIFY(QTest::qWaitFor([&] { return !show.library().files().hasHandoffs(); }));
+
+    int writes = 0;
+    char events[65536];
+    for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            if (event->len > 0 && qstrcmp(event->name, "media-collegati.json") == 0)
+                ++writes;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    QCOMPARE(writes, 1);
+    QCOMPARE(f.document().scaletta(0)->elementi.first().slide.size(), slides + pictures);
+    QCOMPARE(show.library().linked().size(), pictures);
+}
+
+QTEST_MAIN(TestOutsideFiles)
+#include "tst_outsidefiles.moc"
