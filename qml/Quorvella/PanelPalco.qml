@@ -191,6 +191,18 @@ Flickable {
                 ToolTip.visible: hovered
                 ToolTip.text: column.timeOfDay ? qsTr("Torna all'orario salvato") : qsTr("Da capo")
             }
+
+            // The active timer over what the audience sees, until switched off or the logo goes on.
+            GBtn {
+                objectName: "timerAudience"
+                visible: column.activeTimer !== null
+                text: qsTr("Pubblico")
+                on: Timers.onAudience
+                onClicked: Timers.onAudience = !Timers.onAudience
+                ToolTip.visible: hovered
+                ToolTip.text: Timers.onAudience ? qsTr("Togli il timer dallo schermo del pubblico")
+                                                : qsTr("Mostra il timer anche sullo schermo del pubblico")
+            }
         }
 
         RowLayout {
