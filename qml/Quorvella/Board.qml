@@ -606,8 +606,8 @@ Item {
                         objectName: "selectionCount"
                         readonly property int n: UiState.selectedSlides.length
                         visible: n > 1
-                        text: UiState.keys(qsTr("%n scelte · ⌘C copia", "", n))
-                              + (board.free && board.editable ? qsTr(" · ⌫ toglie") : "")
+                        text: UiState.keys(qsTr("%n scelte · ⌘C copia", "", n)
+                                           + (board.free && board.editable ? qsTr(" · ⌫ toglie") : ""))
                         color: Tema.sel
                         font.family: Tema.font
                         font.pixelSize: Tema.fsSmall
@@ -946,7 +946,7 @@ Item {
                                         MenuItem {
                                             text: (slideMenu.chosen > 1 ? qsTr("Togli %n slide", "", slideMenu.chosen)
                                                                         : qsTr("Togli dal blocco"))
-                                                  + "\t⌫"
+                                                  + "\t" + UiState.keys("⌫")
                                             visible: slideMenu.inFree
                                             onTriggered: board.removeSelected()
                                         }

@@ -879,7 +879,7 @@ Item {
         }
         HintItem {
             objectName: "menuDelete"
-            text: qsTr("Elimina") + "\t⌫"
+            text: qsTr("Elimina") + "\t" + UiState.keys("⌫")
             onTriggered: root.removeSelected()
         }
     }
@@ -1131,7 +1131,7 @@ Item {
                 ToolButton2 {
                     objectName: "layerDelete"
                     iconName: "cestino"
-                    tip: qsTr("Elimina (⌫)")
+                    tip: UiState.keys(qsTr("Elimina (⌫)"))
                     enabled: root.sel.length > 0 && !root.selLocked
                     onClicked: root.removeSelected()
                 }
@@ -1298,8 +1298,9 @@ Item {
             }
 
             Text {
+                objectName: "layersHint"
                 Layout.fillWidth: true
-                text: qsTr("⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare")
+                text: UiState.keys(qsTr("⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare"))
                 wrapMode: Text.WordWrap
                 color: Tema.mut
                 font.family: Tema.font
@@ -2180,7 +2181,7 @@ Item {
             anchors.bottomMargin: 4
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, parent.width - 24)
-            text: qsTr("Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu")
+            text: UiState.keys(qsTr("Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu"))
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: Tema.mut

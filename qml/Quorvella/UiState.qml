@@ -47,16 +47,28 @@ QtObject {
     signal copySelection()
     signal openMessage()
 
-    // Hints are written and translated with the Mac symbols and converted only when shown.
+    // Hints are written and translated with the Mac symbols and converted only when shown: the
+    // one place that names keys for this platform. A run of modifier symbols becomes their names
+    // in the PC order ("⇧⌘Z" is "Ctrl+Shift+Z"), joined to the key that follows; a modifier
+    // before anything else ("⌘-clic", "⇧ clic", "⌥ = libero") keeps what follows as written.
     function keys(s) {
-        if (UiPlatform.mac)
-            return s
-        if (s === "⌘")
-            return "Ctrl"
-        if (s === "⇧")
-            return "Shift"
         const text = s === undefined || s === null ? "" : String(s)
-        return text.split("⌘-").join("Ctrl-").split("⇧⌘").join("Ctrl+Shift+").split("⌘").join("Ctrl+")
+        if (UiPlatform.mac)
+            return text
+        const names = { "⌘": "Ctrl", "⌃": "Ctrl", "⌥": "Alt", "⇧": "Shift" }
+        const order = ["Ctrl", "Alt", "Shift"]
+        const keyName = k => k === "+" ? qsTr("Più") : k === "−" ? qsTr("Meno")
+                                       : k === "⌫" ? qsTr("Canc") : k
+        return text.replace(/([⌘⌃⌥⇧]+)([A-Za-z0-9+−⌫]?)|⌫/g, (whole, mods, key) => {
+            if (mods === undefined)
+                return keyName(whole)
+            const held = []
+            for (const name of order) {
+                if (Array.from(mods).some(m => names[m] === name))
+                    held.push(name)
+            }
+            return key !== "" ? held.concat([keyName(key)]).join("+") : held.join("+")
+        })
     }
 
     function librarySyncText() {

@@ -155,7 +155,7 @@ TestCase {
 
     function test_tooltips() {
         compare(find("layerDuplicate").tip, "Duplica (Ctrl+D)")
-        compare(find("layerDelete").tip, "Elimina (⌫)")
+        compare(find("layerDelete").tip, "Elimina (Canc)")
         compare(find("undoButton").tip, "Annulla (Ctrl+Z)")
         compare(find("redoButton").tip, "Ripeti (Ctrl+Shift+Z)")
         compare(find("layersTitle").text, "LIVELLI · IN ALTO = DAVANTI")
