@@ -416,7 +416,7 @@ Item {
                     objectName: "emptyRundownHint"
                     Layout.alignment: Qt.AlignHCenter
                     horizontalAlignment: Text.AlignHCenter
-                    text: qsTr("Cerca una canzone o un passo in alto, usa ＋ nella scaletta,") + "\n"
+                    text: qsTr("Cerca una canzone o un passo in alto, usa + nella scaletta,") + "\n"
                           + qsTr("oppure trascina qui canzoni o file %1.").arg(UiState.fromFiles)
                     color: Tema.mut
                     font.family: Tema.font

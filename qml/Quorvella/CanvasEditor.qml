@@ -1198,7 +1198,7 @@ Item {
                             Text {
                                 objectName: "layerName"
                                 width: parent.width
-                                text: (Geo.isHidden(row.el) ? "◌ " : "")
+                                text: (Geo.isHidden(row.el) ? "○ " : "")
                                       + (Geo.asText(row.el.nome) !== "" ? Geo.asText(row.el.nome)
                                                                          : row.kind)
                                 color: Tema.ink
@@ -1660,7 +1660,7 @@ Item {
                         objectName: "row_verticale"
                         label: qsTr("Verticale")
                         visible: oneScroll.shows(["testo"])
-                        Choice { field: "verticale"; values: ["alto", "centro", "basso"]; signs: ["⤒", "↕", "⤓"] }
+                        Choice { field: "verticale"; values: ["alto", "centro", "basso"]; signs: ["↑", "↕", "↓"] }
                     }
 
                     Field {

@@ -176,7 +176,7 @@ Flickable {
                 objectName: "timerToggle"
                 Layout.preferredWidth: 40
                 visible: column.activeTimer !== null && !column.timeOfDay
-                text: Timers.running ? "❚❚" : "▶"
+                iconName: Timers.running ? "pausa" : "play"
                 onClicked: Timers.toggle(Timers.activeId)
                 ToolTip.visible: hovered
                 ToolTip.text: Timers.running ? qsTr("Pausa") : qsTr("Avvia")

@@ -181,9 +181,11 @@ Rectangle {
                 }
 
                 Text {
-                    text: "▾"
+                    objectName: "scalettaArrow"
+                    text: "▼"
                     color: Tema.mut
-                    font.pixelSize: 10
+                    font.family: Tema.font
+                    font.pixelSize: 7
                 }
             }
 
@@ -410,10 +412,11 @@ Rectangle {
             objectName: "addBtn"
 
             Layout.preferredWidth: 34
-            text: qsTr("＋")
+            text: "+"
             tint: Tema.hi
             textColor: Tema.acc
-            font.pixelSize: 16
+            font.family: Tema.font
+            font.pixelSize: 20
 
             ToolTip.visible: hovered && !addMenu.visible
             ToolTip.text: qsTr("Aggiungi alla scaletta")

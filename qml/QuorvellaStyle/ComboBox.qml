@@ -72,9 +72,11 @@ T.ComboBox {
     indicator: Text {
         x: control.width - width - 10
         y: (control.height - height) / 2
-        text: "▾"
+        // A triangle the program's own fonts have.
+        text: "▼"
         color: control.palette.placeholderText
-        font.pixelSize: 12
+        font.family: control.font.family
+        font.pixelSize: 8
     }
 
     // A non-editable box takes every click itself.

@@ -178,7 +178,7 @@ TestCase {
         // The top row is the front element.
         compare(find("layerList").itemAtIndex(0).real, 3)
         compare(rowTexts(0), ["rettangolo", "rettangolo"])
-        compare(rowTexts(1), ["◌ Titolo", "{testo}"])
+        compare(rowTexts(1), ["○ Titolo", "{testo}"])
         compare(rowTexts(2), ["Sole", "in gruppo · ellisse"])
         compare(rowTexts(3), ["testo", "in gruppo · Benvenuti"])
     }

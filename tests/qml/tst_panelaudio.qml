@@ -155,7 +155,7 @@ TestCase {
         verify(!part("playButton").enabled)
         verify(!part("seekBar").enabled)
         compare(part("emptyText").text,
-                "Crea una playlist con ＋, oppure trascina qui brani o una cartella da Esplora file.")
+                "Crea una playlist con +, oppure trascina qui brani o una cartella da Esplora file.")
         compare(part("playerTitle").text, "Nessun brano")
         compare(part("playerSubtitle").text, "Doppio clic su un brano per suonarlo")
 

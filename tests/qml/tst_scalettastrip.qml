@@ -194,7 +194,7 @@ TestCase {
     function test_indexAndLine() {
         rundownOf(["A", "B", "C"])
         const s1 = slot(1)
-        // Left and right halves of a chip, a gap, the ＋ button, the rundown button.
+        // Left and right halves of a chip, a gap, the + button, the rundown button.
         compare(root.indexAtX(xIn(s1, 2)), 1)
         compare(root.indexAtX(xIn(s1, s1.width / 2)), 1)
         compare(root.indexAtX(xIn(s1, s1.width / 2 + 1)), 2)
@@ -504,7 +504,7 @@ TestCase {
         return null
     }
 
-    // The ＋ button's tooltip would sit over its own menu.
+    // The + button's tooltip would sit over its own menu.
     function test_tooltipHidesWhenItsMenuOpens() {
         const add = child(root, "addBtn")
         mouseMove(add, add.width / 2, add.height / 2)

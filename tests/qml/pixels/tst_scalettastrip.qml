@@ -148,7 +148,7 @@ Rectangle {
             button.text = "\uE000"
             waitForRendering(host.strip)
             const missing = grabImage(button)
-            button.text = qsTr("＋")
+            button.text = "+"
             verify(!plus.equals(missing), "the plus is drawn as the missing-glyph box")
         }
     }
