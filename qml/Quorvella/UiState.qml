@@ -28,8 +28,12 @@ QtObject {
 
     // Every system but macOS takes the Windows words.
     readonly property string computer: UiPlatform.mac ? "Mac" : "PC"
-    readonly property string fromFiles: UiPlatform.mac ? qsTr("dal Finder") : qsTr("da Esplora file")
-    readonly property string inFiles: UiPlatform.mac ? qsTr("nel Finder") : qsTr("in Esplora file")
+    // The file browser by the name this system gives it.
+    readonly property bool windows: Qt.platform.os === "windows"
+    readonly property string fromFiles: UiPlatform.mac ? qsTr("dal Finder")
+                                      : windows ? qsTr("da Esplora file") : qsTr("dal gestore dei file")
+    readonly property string inFiles: UiPlatform.mac ? qsTr("nel Finder")
+                                    : windows ? qsTr("in Esplora file") : qsTr("nel gestore dei file")
 
     signal toast(string text)
     signal openSlideEditor(string itemUid, string slideKey)
@@ -73,9 +77,11 @@ QtObject {
 
     function librarySyncText() {
         const service = Settings.librarySync
-        const advice = service === "iCloud Drive"
+        const advice = service === "iCloud Drive" && UiPlatform.mac
                 ? qsTr("Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».")
-                : qsTr("Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).")
+                : windows
+                ? qsTr("Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).")
+                : qsTr("Imposta la cartella della libreria come sempre disponibile su questo computer.")
         return qsTr("La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.").arg(service)
                 + " " + advice
     }

@@ -75,8 +75,9 @@ TestCase {
 
     function test_platformWords() {
         compare(UiState.computer, "PC")
-        compare(UiState.fromFiles, "da Esplora file")
-        compare(UiState.inFiles, "in Esplora file")
+        // The file browser as this system names it.
+        compare(UiState.fromFiles, "dal gestore dei file")
+        compare(UiState.inFiles, "nel gestore dei file")
         fixture.setMac(true)
         compare(UiState.computer, "Mac")
         compare(UiState.fromFiles, "dal Finder")
