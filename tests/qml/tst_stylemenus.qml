@@ -300,6 +300,15 @@ StyleTestCase {
         compare(box.indicator.text, "▼")
         compare(box.indicator.x + box.indicator.width, box.width - 10)
         compare(box.indicator.font.pixelSize, 8)
+        // Narrower than its entry, the box shows the entry cut with "…".
+        box.width = 120
+        compare(box.displayText, row.text)
+        if (row.long) {
+            verify(box.contentItem.text.endsWith("…"), box.contentItem.text)
+            verify(textWidth(window, box.contentItem.text, box.font) <= box.availableWidth)
+        } else {
+            compare(box.contentItem.text, row.text)
+        }
     }
 
     // The text role picks a record's field; plain lists show their values.
