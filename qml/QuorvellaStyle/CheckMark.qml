@@ -16,9 +16,9 @@ Shape {
         fillColor: "transparent"
         capStyle: ShapePath.RoundCap
         joinStyle: ShapePath.RoundJoin
-        startX: 1.5
+        startX: 2.5
         startY: 5.5
-        PathLine { x: 4.5; y: 8.5 }
+        PathLine { x: 5; y: 8.5 }
         PathLine { x: 10.5; y: 1.5 }
     }
 }
