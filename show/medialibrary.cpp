@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -113,7 +114,9 @@ bool holdsTrack(const QString &entryPath, const QStringList &tracks)
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(double(bytes) / 1000000.0, 'f', 1);
+    // The interface language's decimal sign, as the panels write sizes; no group separators.
+    return QString::number(double(bytes) / 1000000.0, 'f', 1)
+        .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 int countUses(const QList<QByteArray> &eventTexts, const QString &mediaPath)

@@ -939,12 +939,23 @@ void ShowController::deleteSong(const QString &songId)
 
 void ShowController::undo()
 {
+    const EventData &event = m_document.event();
+    const QString id = event.id;
+    const QString name = event.nome;
     m_events->undo();
+    // A step that gives the event back its earlier name changes the event list as the rename did.
+    if (m_document.event().id != id || m_document.event().nome != name)
+        Q_EMIT eventsChanged();
 }
 
 void ShowController::redo()
 {
+    const EventData &event = m_document.event();
+    const QString id = event.id;
+    const QString name = event.nome;
     m_events->redo();
+    if (m_document.event().id != id || m_document.event().nome != name)
+        Q_EMIT eventsChanged();
 }
 
 QString ShowController::exportSongs(const QStringList &songIds, const QString &format,

@@ -416,7 +416,7 @@ Item {
                     objectName: "emptyRundownHint"
                     Layout.alignment: Qt.AlignHCenter
                     horizontalAlignment: Text.AlignHCenter
-                    text: qsTr("Cerca una canzone o un passo in alto, usa ＋ nella scaletta,") + "\n"
+                    text: qsTr("Cerca una canzone o un passo in alto, usa + nella scaletta,") + "\n"
                           + qsTr("oppure trascina qui canzoni o file %1.").arg(UiState.fromFiles)
                     color: Tema.mut
                     font.family: Tema.font
@@ -628,8 +628,8 @@ Item {
                         objectName: "selectionCount"
                         readonly property int n: UiState.selectedSlides.length
                         visible: n > 1
-                        text: UiState.keys(qsTr("%n scelte · ⌘C copia", "", n))
-                              + (board.free && board.editable ? qsTr(" · ⌫ toglie") : "")
+                        text: UiState.keys(qsTr("%n scelte · ⌘C copia", "", n)
+                                           + (board.free && board.editable ? qsTr(" · ⌫ toglie") : ""))
                         color: Tema.sel
                         font.family: Tema.font
                         font.pixelSize: Tema.fsSmall
@@ -968,7 +968,7 @@ Item {
                                         MenuItem {
                                             text: (slideMenu.chosen > 1 ? qsTr("Togli %n slide", "", slideMenu.chosen)
                                                                         : qsTr("Togli dal blocco"))
-                                                  + "\t⌫"
+                                                  + "\t" + UiState.keys("⌫")
                                             visible: slideMenu.inFree
                                             onTriggered: board.removeSelected()
                                         }

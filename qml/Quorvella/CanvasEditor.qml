@@ -878,7 +878,7 @@ Item {
         }
         HintItem {
             objectName: "menuDelete"
-            text: qsTr("Elimina") + "\t⌫"
+            text: qsTr("Elimina") + "\t" + UiState.keys("⌫")
             onTriggered: root.removeSelected()
         }
     }
@@ -1130,7 +1130,7 @@ Item {
                 ToolButton2 {
                     objectName: "layerDelete"
                     iconName: "cestino"
-                    tip: qsTr("Elimina (⌫)")
+                    tip: UiState.keys(qsTr("Elimina (⌫)"))
                     enabled: root.sel.length > 0 && !root.selLocked
                     onClicked: root.removeSelected()
                 }
@@ -1197,7 +1197,7 @@ Item {
                             Text {
                                 objectName: "layerName"
                                 width: parent.width
-                                text: (Geo.isHidden(row.el) ? "◌ " : "")
+                                text: (Geo.isHidden(row.el) ? "○ " : "")
                                       + (Geo.asText(row.el.nome) !== "" ? Geo.asText(row.el.nome)
                                                                          : row.kind)
                                 color: Tema.ink
@@ -1297,8 +1297,9 @@ Item {
             }
 
             Text {
+                objectName: "layersHint"
                 Layout.fillWidth: true
-                text: qsTr("⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare")
+                text: UiState.keys(qsTr("⇧ clic o trascina sul vuoto per sceglierne più d'uno · lucchetto sul livello per bloccarlo · tasto destro per duplicare, raggruppare, eliminare"))
                 wrapMode: Text.WordWrap
                 color: Tema.mut
                 font.family: Tema.font
@@ -1658,7 +1659,7 @@ Item {
                         objectName: "row_verticale"
                         label: qsTr("Verticale")
                         visible: oneScroll.shows(["testo"])
-                        Choice { field: "verticale"; values: ["alto", "centro", "basso"]; signs: ["⤒", "↕", "⤓"] }
+                        Choice { field: "verticale"; values: ["alto", "centro", "basso"]; signs: ["↑", "↕", "↓"] }
                     }
 
                     Field {
@@ -2179,7 +2180,7 @@ Item {
             anchors.bottomMargin: 4
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, parent.width - 24)
-            text: qsTr("Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu")
+            text: UiState.keys(qsTr("Clic sceglie · trascina sul vuoto = scelta ad area · trascina sposta (guide, ⌥ = libero) · angoli ridimensionano (⇧ = proporzioni) · maniglia tonda ruota (⇧ = 15°) · tasto destro = menu"))
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: Tema.mut

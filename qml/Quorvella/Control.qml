@@ -485,12 +485,15 @@ ApplicationWindow {
     Sheet {
         id: quitDialog
         objectName: "quitDialog"
-        width: 480
+        // Wide enough for its sentence on one line, up to 640 px; beyond that it wraps.
+        width: Math.min(640, Math.max(480, Math.ceil(quitText.implicitWidth) + 36 + 2))
         title: qsTr("Chiudere Brevano?")
 
         onOpened: cancelQuit.forceActiveFocus()
 
         Text {
+            id: quitText
+            objectName: "quitText"
             Layout.fillWidth: true
             text: qsTr("Si spengono anche tutte le uscite: Pubblico, Palco, Regia e le uscite in rete.")
             wrapMode: Text.WordWrap

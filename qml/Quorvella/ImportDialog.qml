@@ -16,10 +16,32 @@ Sheet {
     property var libs: []
     // The notices of the import under way, with their failure marks; null between imports.
     property var heard: null
+    // The core's line about the presentations the last import started: in the report it follows
+    // the jobs still running and goes when they end.
+    property string jobsLine: ""
+    readonly property string shownReport: {
+        if (jobsLine === "")
+            return report
+        const parts = report.split(" · ")
+        const at = parts.lastIndexOf(jobsLine)
+        if (at < 0)
+            return report
+        if (Show.pendingImports > 0)
+            parts[at] = dialog.preparing(Show.pendingImports)
+        else
+            parts.splice(at, 1)
+        return parts.join(" · ")
+    }
+
+    // The same text the core writes when it starts the jobs.
+    function preparing(count) {
+        return qsTranslate("ShowController", "Presentazioni in preparazione: %1").arg(count)
+    }
 
     function show() {
         libs = Show.proPresenterLibraries().map(lib => Object.assign({}, lib, { "scelta": false }))
         report = ""
+        jobsLine = ""
         reportFailed = false
         open()
     }
@@ -34,6 +56,7 @@ Sheet {
     }
 
     function showReport(text, failed) {
+        jobsLine = ""
         report = text
         reportFailed = failed
     }
@@ -45,8 +68,11 @@ Sheet {
     }
 
     function chooseSlides(files) {
+        const before = Show.pendingImports
         const result = deliver(() => Show.dropOnBlock("", files))
         showReport(result.text, result.failed)
+        if (Show.pendingImports > before)
+            jobsLine = preparing(Show.pendingImports - before)
     }
 
     function chooseBackgrounds(files) {
@@ -266,8 +292,8 @@ Sheet {
     Text {
         objectName: "importReport"
         Layout.fillWidth: true
-        visible: dialog.report !== ""
-        text: dialog.report
+        visible: text !== ""
+        text: dialog.shownReport
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: dialog.reportFailed ? Tema.warn : Tema.ok

@@ -603,7 +603,7 @@ ColumnLayout {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: panel.sel === ""
-                  ? qsTr("Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.").arg(UiState.fromFiles)
+                  ? qsTr("Crea una playlist con +, oppure trascina qui brani o una cartella %1.").arg(UiState.fromFiles)
                   : qsTr("Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».").arg(UiState.fromFiles)
             color: Tema.gMut
             font.family: Tema.font

@@ -354,7 +354,7 @@ ColumnLayout {
         objectName: "hint"
         Layout.fillWidth: true
         visible: panel.chapter > 0
-        text: panel.from > 0 ? qsTr("⇧-clic su un altro versetto per scegliere fino a lì")
+        text: panel.from > 0 ? UiState.keys(qsTr("⇧-clic su un altro versetto per scegliere fino a lì"))
                              : qsTr("Clic sul primo versetto, oppure aggiungi il capitolo intero")
         wrapMode: Text.WordWrap
         color: Tema.gMut

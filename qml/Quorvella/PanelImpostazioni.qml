@@ -37,9 +37,9 @@ Flickable {
     ]
     readonly property int languageIndex: Math.max(0, languages.findIndex(l => l.code === Settings.language))
 
-    // Megabytes with one decimal and a point, whatever the language.
+    // Megabytes with one decimal, written with the interface language's decimal sign.
     function mb(value) {
-        return Number(value).toFixed(1)
+        return Number(value).toFixed(1).replace(".", Qt.locale().decimalPoint)
     }
 
     // A dragged slider gives any value: whole milliseconds are stored.

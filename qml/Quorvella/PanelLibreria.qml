@@ -296,16 +296,35 @@ ColumnLayout {
                                 font.pixelSize: 14
                                 font.weight: 600
                             }
-                            Text {
+                            // Long authors are cut, the slide count never.
+                            RowLayout {
                                 objectName: "songSubtitle"
                                 Layout.fillWidth: true
-                                readonly property string slides: qsTr("%n slide", "", songRow.song.slide || 0)
-                                text: songRow.song.autori ? songRow.song.autori + " · " + slides : slides
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: Tema.gMut
-                                font.family: Tema.font
-                                font.pixelSize: 12
+                                spacing: 0
+
+                                Text {
+                                    objectName: "songAuthors"
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: implicitWidth
+                                    visible: text !== ""
+                                    text: songRow.song.autori ? songRow.song.autori + " · " : ""
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: Tema.gMut
+                                    font.family: Tema.font
+                                    font.pixelSize: 12
+                                }
+                                Text {
+                                    objectName: "songSlides"
+                                    text: qsTr("%n slide", "", songRow.song.slide || 0)
+                                    textFormat: Text.PlainText
+                                    color: Tema.gMut
+                                    font.family: Tema.font
+                                    font.pixelSize: 12
+                                }
+                                Item {
+                                    Layout.fillWidth: true
+                                }
                             }
                         }
 

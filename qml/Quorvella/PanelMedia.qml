@@ -74,7 +74,7 @@ ColumnLayout {
             onClicked: filesDialog.open()
             ToolTip.visible: hovered
             ToolTip.delay: 600
-            ToolTip.text: UiState.keys(qsTr("Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega"))
+            ToolTip.text: UiState.keys(qsTr("Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ··· → Aggiungi una cartella. I file restano dove sono: Brevano li collega"))
         }
 
         GBtn {

@@ -176,7 +176,7 @@ Flickable {
                 objectName: "timerToggle"
                 Layout.preferredWidth: 40
                 visible: column.activeTimer !== null && !column.timeOfDay
-                text: Timers.running ? "❚❚" : "▶"
+                iconName: Timers.running ? "pausa" : "play"
                 onClicked: Timers.toggle(Timers.activeId)
                 ToolTip.visible: hovered
                 ToolTip.text: Timers.running ? qsTr("Pausa") : qsTr("Avvia")
@@ -190,6 +190,18 @@ Flickable {
                 onClicked: Timers.reset(Timers.activeId)
                 ToolTip.visible: hovered
                 ToolTip.text: column.timeOfDay ? qsTr("Torna all'orario salvato") : qsTr("Da capo")
+            }
+
+            // The active timer over what the audience sees, until switched off or the logo goes on.
+            GBtn {
+                objectName: "timerAudience"
+                visible: column.activeTimer !== null
+                text: qsTr("Pubblico")
+                on: Timers.onAudience
+                onClicked: Timers.onAudience = !Timers.onAudience
+                ToolTip.visible: hovered
+                ToolTip.text: Timers.onAudience ? qsTr("Togli il timer dallo schermo del pubblico")
+                                                : qsTr("Mostra il timer anche sullo schermo del pubblico")
             }
         }
 

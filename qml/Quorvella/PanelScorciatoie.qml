@@ -178,7 +178,12 @@ Flickable {
         }
 
         Key { caps: ["⌘K"]; label: qsTr("Cerca canzone o passo"); clickable: false }
-        Key { caps: ["⌘Z", "⇧⌘Z"]; label: qsTr("Annulla e ripeti"); clickable: false }
+        // Ctrl+Y redoes too, as on a PC.
+        Key {
+            caps: UiPlatform.mac ? ["⌘Z", "⇧⌘Z"] : ["⌘Z", "⇧⌘Z", "⌘Y"]
+            label: qsTr("Annulla e ripeti")
+            clickable: false
+        }
         Key {
             caps: ["⌘C", "⌘V"]
             label: qsTr("Copia e incolla le slide (⌘V con altro testo: Incolla passo)")

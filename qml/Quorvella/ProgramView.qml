@@ -34,6 +34,32 @@ Item {
         showInputs: view.showInputs
     }
 
+    // The active timer drawn through the "timer" template while the stage panel puts it on the
+    // audience; the logo takes it off.
+    SlideView {
+        objectName: "timerView"
+
+        readonly property bool shown: Timers.onAudience && Timers.activeId !== ""
+
+        anchors.fill: parent
+        template: {
+            Show.templates
+            return Show.templateData("timer")
+        }
+        // Nothing is read once it has faded out.
+        content: visible ? { "timer": Timers.display, "titoloTimer": Timers.activeName,
+                           "scaduto": Timers.over } : ({})
+        onLight: Live.backgroundLight
+        showInputs: false
+        opacity: shown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 400
+            }
+        }
+    }
+
     SlideView {
         id: msgView
         objectName: "msgView"

@@ -11,11 +11,31 @@ Rectangle {
 
     // The insertion index under an accepted drag over the strip; -1 while there is none.
     property int dropIndex: -1
-    // The widest any chip but the current one may be: 300 px stay for the current chip.
+    // The widest any chip but the current one may be. The chips share the list's width before
+    // any is cut: the current chip stays whole (up to 320 px), and only when the others' natural
+    // widths do not fit in what is left are the widest of them cut to an equal width, never
+    // below 64 px.
     readonly property real tabWidth: {
+        Show.items.revision
         const n = Show.items.count
-        return Math.max(64, Math.min(170, (strip.width - 300 - strip.spacing * n)
-                                          / Math.max(1, n - 1)))
+        const naturals = []
+        let room = strip.width - strip.spacing * n
+        for (let i = 0; i < n; ++i) {
+            const row = Show.items.get(i)
+            const width = naturalWidth(row)
+            if (row.key === Show.currentUid)
+                room -= Math.min(320, width)
+            else
+                naturals.push(width)
+        }
+        naturals.sort((a, b) => a - b)
+        for (let i = 0; i < naturals.length; ++i) {
+            const share = room / (naturals.length - i)
+            if (naturals[i] > share)
+                return Math.max(64, share)
+            room -= naturals[i]
+        }
+        return 320
     }
 
     readonly property string keyElemento: "application/x-quorvella-elemento"
@@ -48,6 +68,16 @@ Rectangle {
                       : slot.mapToItem(stripRoot, -3, 0).x
     }
 
+    // A chip's width with its whole title: its content row (the badge, the title, the live dot
+    // and the warning mark with the row's spacing) + 20, as the chip sizes itself.
+    function naturalWidth(row) {
+        const live = Live.textOn && Live.elementUid === row.key
+        const warned = (row.avvisi || []).length > 0
+        return 20 + 7 + Math.ceil(titleMetrics.advanceWidth(row.titolo || "")) + 1
+                + (live ? 7 + 8 : 0) + (warned ? 7 + Math.ceil(warningMetrics.advanceWidth("⚠")) : 0)
+                + 20
+    }
+
     function dropAt(drag) {
         const at = indexAtX(drag.x)
         const keys = drag.keys
@@ -73,6 +103,19 @@ Rectangle {
 
     color: Tema.bg
     implicitHeight: 48
+
+    FontMetrics {
+        id: titleMetrics
+        font.family: Tema.font
+        font.pixelSize: 12
+        font.weight: 600
+    }
+
+    FontMetrics {
+        id: warningMetrics
+        font.family: Tema.font
+        font.pixelSize: 12
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -138,9 +181,11 @@ Rectangle {
                 }
 
                 Text {
-                    text: "▾"
+                    objectName: "scalettaArrow"
+                    text: "▼"
                     color: Tema.mut
-                    font.pixelSize: 10
+                    font.family: Tema.font
+                    font.pixelSize: 7
                 }
             }
 
@@ -210,6 +255,10 @@ Rectangle {
                     readonly property bool live: Live.textOn && Live.elementUid === wrap.key
                     readonly property bool dragged: cma.drag.active
                     readonly property var avvisi: wrap.item.avvisi || []
+                    // A press ends the tip until the pointer leaves; a dialog or menu hides it.
+                    readonly property bool tipWanted: cma.containsMouse && !cma.drag.active
+                                                      && !cma.pressedOnce && UiState.dialogs === 0
+                                                      && !(menuMaker.item && menuMaker.item.visible)
 
                     width: Math.min(current ? 320 : stripRoot.tabWidth, content.implicitWidth + 20)
                     height: 34
@@ -232,8 +281,7 @@ Rectangle {
                             UiState.dragPayload = { "tipo": "elemento", "id": wrap.key }
                     }
 
-                    ToolTip.visible: cma.containsMouse && !cma.drag.active
-                                     && !(menuMaker.item && menuMaker.item.visible)
+                    ToolTip.visible: tipWanted
                     ToolTip.delay: 350
                     ToolTip.text: {
                         let text = wrap.item.titolo || ""
@@ -294,6 +342,7 @@ Rectangle {
                             objectName: "warning"
                             text: "⚠"
                             color: Tema.acc
+                            font.family: Tema.font
                             font.pixelSize: 12
                             visible: chip.avvisi.length > 0
                         }
@@ -301,14 +350,22 @@ Rectangle {
 
                     MouseArea {
                         id: cma
+
+                        property bool pressedOnce: false
+
                         anchors.fill: parent
                         hoverEnabled: true
+                        onContainsMouseChanged: {
+                            if (!containsMouse)
+                                pressedOnce = false
+                        }
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         drag.target: chip
                         drag.axis: Drag.XAxis
                         drag.threshold: 8
 
                         onPressed: (mouse) => {
+                            pressedOnce = true
                             if (mouse.button === Qt.RightButton)
                                 menuMaker.active = true
                             Show.selectItem(wrap.key)
@@ -355,10 +412,11 @@ Rectangle {
             objectName: "addBtn"
 
             Layout.preferredWidth: 34
-            text: qsTr("＋")
+            text: "+"
             tint: Tema.hi
             textColor: Tema.acc
-            font.pixelSize: 16
+            font.family: Tema.font
+            font.pixelSize: 20
 
             ToolTip.visible: hovered && !addMenu.visible
             ToolTip.text: qsTr("Aggiungi alla scaletta")

@@ -308,7 +308,7 @@ Item {
                         id: cutText
                         objectName: "cutText"
                         anchors.centerIn: parent
-                        text: "✂ " + view.time(view.cutIn) + "–"
+                        text: "↔ " + view.time(view.cutIn) + "–"
                               + (view.cutOut > 0 ? view.time(view.cutOut) : qsTr("fine"))
                         color: "white"
                         font.pixelSize: 9
@@ -326,10 +326,11 @@ Item {
 
                     Text {
                         anchors.centerIn: parent
-                        text: "⟳"
+                        text: "↻"
                         color: "white"
                         font.pixelSize: 11
                         font.weight: 700
+                        font.family: Tema.font
                     }
                 }
                 Rectangle {

@@ -338,7 +338,8 @@ Rectangle {
         Btn {
             objectName: "logoBtn"
             Layout.alignment: Qt.AlignVCenter
-            text: qsTr("◎ Logo  F12")
+            iconName: "logo"
+            text: qsTr("Logo  F12")
             outline: !Live.logoOn
             tint: Live.logoOn ? Tema.live : Tema.hi
             textColor: Live.logoOn ? "white" : Tema.live

@@ -28,8 +28,12 @@ QtObject {
 
     // Every system but macOS takes the Windows words.
     readonly property string computer: UiPlatform.mac ? "Mac" : "PC"
-    readonly property string fromFiles: UiPlatform.mac ? qsTr("dal Finder") : qsTr("da Esplora file")
-    readonly property string inFiles: UiPlatform.mac ? qsTr("nel Finder") : qsTr("in Esplora file")
+    // The file browser by the name this system gives it.
+    readonly property bool windows: Qt.platform.os === "windows"
+    readonly property string fromFiles: UiPlatform.mac ? qsTr("dal Finder")
+                                      : windows ? qsTr("da Esplora file") : qsTr("dal gestore dei file")
+    readonly property string inFiles: UiPlatform.mac ? qsTr("nel Finder")
+                                    : windows ? qsTr("in Esplora file") : qsTr("nel gestore dei file")
 
     signal toast(string text)
     signal openSlideEditor(string itemUid, string slideKey)
@@ -47,23 +51,37 @@ QtObject {
     signal copySelection()
     signal openMessage()
 
-    // Hints are written and translated with the Mac symbols and converted only when shown.
+    // Hints are written and translated with the Mac symbols and converted only when shown: the
+    // one place that names keys for this platform. A run of modifier symbols becomes their names
+    // in the PC order ("⇧⌘Z" is "Ctrl+Shift+Z"), joined to the key that follows; a modifier
+    // before anything else ("⌘-clic", "⇧ clic", "⌥ = libero") keeps what follows as written.
     function keys(s) {
-        if (UiPlatform.mac)
-            return s
-        if (s === "⌘")
-            return "Ctrl"
-        if (s === "⇧")
-            return "Shift"
         const text = s === undefined || s === null ? "" : String(s)
-        return text.split("⌘-").join("Ctrl-").split("⇧⌘").join("Ctrl+Shift+").split("⌘").join("Ctrl+")
+        if (UiPlatform.mac)
+            return text
+        const names = { "⌘": "Ctrl", "⌃": "Ctrl", "⌥": "Alt", "⇧": "Shift" }
+        const order = ["Ctrl", "Alt", "Shift"]
+        const keyName = k => k === "+" ? qsTr("Più") : k === "−" ? qsTr("Meno")
+                                       : k === "⌫" ? qsTr("Canc") : k
+        return text.replace(/([⌘⌃⌥⇧]+)([A-Za-z0-9+−⌫]?)|⌫/g, (whole, mods, key) => {
+            if (mods === undefined)
+                return keyName(whole)
+            const held = []
+            for (const name of order) {
+                if (Array.from(mods).some(m => names[m] === name))
+                    held.push(name)
+            }
+            return key !== "" ? held.concat([keyName(key)]).join("+") : held.join("+")
+        })
     }
 
     function librarySyncText() {
         const service = Settings.librarySync
-        const advice = service === "iCloud Drive"
+        const advice = service === "iCloud Drive" && UiPlatform.mac
                 ? qsTr("Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».")
-                : qsTr("Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).")
+                : windows
+                ? qsTr("Imposta la cartella della libreria come sempre disponibile su questo computer (OneDrive: «Mantieni sempre su questo dispositivo»).")
+                : qsTr("Imposta la cartella della libreria come sempre disponibile su questo computer.")
         return qsTr("La libreria è in una cartella sincronizzata (%1): se i file vengono tolti dal computer per fare spazio, un video può mancare durante il servizio.").arg(service)
                 + " " + advice
     }

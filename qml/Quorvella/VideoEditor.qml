@@ -201,7 +201,8 @@ Sheet {
 
         Btn {
             objectName: "playButton"
-            text: editor.playing ? qsTr("❚❚ Pausa") : qsTr("▶ Prova")
+            iconName: editor.playing ? "pausa" : "play"
+            text: editor.playing ? qsTr("Pausa") : qsTr("Prova")
             onClicked: editor.toggle()
         }
 

@@ -23,13 +23,11 @@ T.CheckBox {
         border.width: control.checked ? 0 : 1.5
         border.color: control.visualFocus ? control.palette.highlight : control.palette.placeholderText
 
-        Text {
+        CheckMark {
+            objectName: "checkMark"
             anchors.centerIn: parent
             visible: control.checked
-            text: "✓"
             color: control.palette.highlightedText
-            font.pixelSize: 13
-            font.weight: Font.Bold
         }
     }
 

@@ -72,19 +72,38 @@ T.ComboBox {
     indicator: Text {
         x: control.width - width - 10
         y: (control.height - height) / 2
-        text: "▾"
+        // A triangle the program's own fonts have.
+        text: "▼"
         color: control.palette.placeholderText
-        font.pixelSize: 12
+        font.family: control.font.family
+        font.pixelSize: 8
+    }
+
+    // A chosen entry wider than the box ends in "…" instead of being cut off; the box still asks
+    // for the width of the whole entry.
+    TextMetrics {
+        id: shown
+        font: control.font
+        text: control.displayText
+        elide: Text.ElideRight
+        elideWidth: Math.max(0, control.availableWidth)
+    }
+
+    Text {
+        id: whole
+        visible: false
+        text: control.displayText
+        font: control.font
     }
 
     // A non-editable box takes every click itself.
     contentItem: T.TextField {
         // The template's field reports no size of its own.
-        implicitWidth: contentWidth
+        implicitWidth: control.editable ? contentWidth : whole.implicitWidth
         implicitHeight: contentHeight
         leftPadding: 0
         rightPadding: 0
-        text: control.editable ? control.editText : control.displayText
+        text: control.editable ? control.editText : shown.elidedText
         enabled: control.editable
         autoScroll: control.editable
         readOnly: control.down

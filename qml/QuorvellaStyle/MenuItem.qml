@@ -12,14 +12,12 @@ T.MenuItem {
     rightPadding: 24
     font.pixelSize: 13
 
-    indicator: Text {
+    indicator: CheckMark {
+        objectName: "checkMark"
         x: 10
         y: (control.height - height) / 2
         visible: control.checked
-        text: "✓"
         color: control.palette.highlight
-        font.pixelSize: 13
-        font.weight: Font.Bold
     }
 
     arrow: Text {
@@ -28,6 +26,7 @@ T.MenuItem {
         visible: control.subMenu !== null
         text: "›"
         color: control.palette.placeholderText
+        font.family: control.font.family
         font.pixelSize: 15
     }
 

@@ -289,8 +289,8 @@
             <translation>Leerer Ablauf</translation>
         </message>
         <message>
-            <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
-            <translation>Suche oben nach einem Lied oder einer Bibelstelle, nutze ＋ im Ablauf,</translation>
+            <source>Cerca una canzone o un passo in alto, usa + nella scaletta,</source>
+            <translation>Suche oben nach einem Lied oder einer Bibelstelle, nutze + im Ablauf,</translation>
         </message>
         <message>
             <source>oppure trascina qui canzoni o file %1.</source>
@@ -1333,8 +1333,8 @@
             <translation>Playlist</translation>
         </message>
         <message>
-            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
-            <translation>Erstelle eine Playlist mit ＋ oder ziehe Titel oder einen Ordner %1 hierher.</translation>
+            <source>Crea una playlist con +, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Erstelle eine Playlist mit + oder ziehe Titel oder einen Ordner %1 hierher.</translation>
         </message>
         <message>
             <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
@@ -1934,8 +1934,8 @@
             <translation>Ordner wird gelesen…</translation>
         </message>
         <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Eine oder mehrere Dateien (⌘-Klick für mehrere); für einen ganzen Ordner: ⋯ → Ordner hinzufügen. Die Dateien bleiben, wo sie sind: Brevano verknüpft sie</translation>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ··· → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Eine oder mehrere Dateien (⌘-Klick für mehrere); für einen ganzen Ordner: ··· → Ordner hinzufügen. Die Dateien bleiben, wo sie sind: Brevano verknüpft sie</translation>
         </message>
         <message>
             <source>Aggiungi file…</source>
@@ -2055,6 +2055,14 @@
         <message>
             <source>Schermo</source>
             <translation>Bildschirm</translation>
+        </message>
+        <message>
+            <source>Mostra il timer anche sullo schermo del pubblico</source>
+            <translation>Den Timer auch auf dem Bildschirm des Publikums zeigen</translation>
+        </message>
+        <message>
+            <source>Togli il timer dallo schermo del pubblico</source>
+            <translation>Den Timer vom Bildschirm des Publikums nehmen</translation>
         </message>
     </context>
     <context>
@@ -2662,10 +2670,6 @@
             <translation>Ziehen zum Verschieben · Rechtsklick für Optionen</translation>
         </message>
         <message>
-            <source>＋</source>
-            <translation>＋</translation>
-        </message>
-        <message>
             <source>Aggiungi alla scaletta</source>
             <translation>Zum Ablaufplan hinzufügen</translation>
         </message>
@@ -2919,6 +2923,14 @@
         <message>
             <source>Bibbia inclusa: %1 (pubblico dominio)</source>
             <translation>Enthaltene Bibel: %1 (gemeinfrei)</translation>
+        </message>
+        <message>
+            <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+            <translation>Höchstens 4 Eingänge; jeder bleibt an, solange er gewählt ist, damit er beim Klick schon bereit ist. Mehrere USB-Kameras am selben Anschluss teilen sich die Bandbreite: nutze verschiedene Anschlüsse oder Capture-Karten.</translation>
+        </message>
+        <message>
+            <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o tenere in una cartella sincronizzata.</source>
+            <translation>Lieder, Vorlagen, Veranstaltungen und Hintergründe sind Dateien in diesem Ordner: Du kannst sie kopieren, sichern oder in einem synchronisierten Ordner halten.</translation>
         </message>
     </context>
     <context>
@@ -4271,8 +4283,8 @@ Gegenwart, die nicht vergeht</translation>
             <translation>Ausgabe aus</translation>
         </message>
         <message>
-            <source>◎ Logo  F12</source>
-            <translation>◎ Logo  F12</translation>
+            <source>Logo  F12</source>
+            <translation>Logo  F12</translation>
         </message>
     </context>
     <context>
@@ -4317,6 +4329,30 @@ Gegenwart, die nicht vergeht</translation>
             <source>Template «%1» creato dalla composizione</source>
             <translation>Vorlage „%1“ aus der Komposition erstellt</translation>
         </message>
+        <message>
+            <source>Canc</source>
+            <translation>Entf</translation>
+        </message>
+        <message>
+            <source>Meno</source>
+            <translation>Minus</translation>
+        </message>
+        <message>
+            <source>Più</source>
+            <translation>Plus</translation>
+        </message>
+        <message>
+            <source>Imposta la cartella della libreria come sempre disponibile su questo computer.</source>
+            <translation>Stelle den Bibliotheksordner so ein, dass er auf diesem Computer immer verfügbar ist.</translation>
+        </message>
+        <message>
+            <source>dal gestore dei file</source>
+            <translation>aus dem Dateimanager</translation>
+        </message>
+        <message>
+            <source>nel gestore dei file</source>
+            <translation>im Dateimanager</translation>
+        </message>
     </context>
     <context>
         <name>VideoEditor</name>
@@ -4353,12 +4389,12 @@ Gegenwart, die nicht vergeht</translation>
             <translation>Ganzes Video</translation>
         </message>
         <message>
-            <source>▶ Prova</source>
-            <translation>▶ Probe</translation>
+            <source>Prova</source>
+            <translation>Probe</translation>
         </message>
         <message>
-            <source>❚❚ Pausa</source>
-            <translation>❚❚ Pause</translation>
+            <source>Pausa</source>
+            <translation>Pause</translation>
         </message>
     </context>
 </TS>

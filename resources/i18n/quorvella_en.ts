@@ -289,8 +289,8 @@
             <translation>Empty rundown</translation>
         </message>
         <message>
-            <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
-            <translation>Search for a song or a passage at the top, use ＋ in the rundown,</translation>
+            <source>Cerca una canzone o un passo in alto, usa + nella scaletta,</source>
+            <translation>Search for a song or a passage at the top, use + in the rundown,</translation>
         </message>
         <message>
             <source>oppure trascina qui canzoni o file %1.</source>
@@ -1333,8 +1333,8 @@
             <translation>Playlist</translation>
         </message>
         <message>
-            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
-            <translation>Create a playlist with ＋, or drag tracks or a folder here %1.</translation>
+            <source>Crea una playlist con +, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Create a playlist with +, or drag tracks or a folder here %1.</translation>
         </message>
         <message>
             <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
@@ -1934,8 +1934,8 @@
             <translation>Reading the folder…</translation>
         </message>
         <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>One or more files (⌘-click to choose several); for a whole folder: ⋯ → Add a folder. The files stay where they are: Brevano links them</translation>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ··· → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>One or more files (⌘-click to choose several); for a whole folder: ··· → Add a folder. The files stay where they are: Brevano links them</translation>
         </message>
         <message>
             <source>Aggiungi file…</source>
@@ -2055,6 +2055,14 @@
         <message>
             <source>Schermo</source>
             <translation>Screen</translation>
+        </message>
+        <message>
+            <source>Mostra il timer anche sullo schermo del pubblico</source>
+            <translation>Also show the timer on the audience screen</translation>
+        </message>
+        <message>
+            <source>Togli il timer dallo schermo del pubblico</source>
+            <translation>Take the timer off the audience screen</translation>
         </message>
     </context>
     <context>
@@ -2662,10 +2670,6 @@
             <translation>Drag to move · right-click for options</translation>
         </message>
         <message>
-            <source>＋</source>
-            <translation>＋</translation>
-        </message>
-        <message>
             <source>Aggiungi alla scaletta</source>
             <translation>Add to the rundown</translation>
         </message>
@@ -2919,6 +2923,14 @@
         <message>
             <source>Bibbia inclusa: %1 (pubblico dominio)</source>
             <translation>Included Bible: %1 (public domain)</translation>
+        </message>
+        <message>
+            <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+            <translation>At most 4 inputs; each stays on while it is chosen, so it is ready when clicked. Several USB cameras on the same port share its bandwidth: use different ports or capture cards.</translation>
+        </message>
+        <message>
+            <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o tenere in una cartella sincronizzata.</source>
+            <translation>Songs, templates, events and backgrounds are files in this folder: they can be copied, backed up or kept in a synced folder.</translation>
         </message>
     </context>
     <context>
@@ -4271,8 +4283,8 @@ a presence that never fades</translation>
             <translation>Output off</translation>
         </message>
         <message>
-            <source>◎ Logo  F12</source>
-            <translation>◎ Logo  F12</translation>
+            <source>Logo  F12</source>
+            <translation>Logo  F12</translation>
         </message>
     </context>
     <context>
@@ -4317,6 +4329,30 @@ a presence that never fades</translation>
             <source>Template «%1» creato dalla composizione</source>
             <translation>Template “%1” created from the composition</translation>
         </message>
+        <message>
+            <source>Canc</source>
+            <translation>Del</translation>
+        </message>
+        <message>
+            <source>Meno</source>
+            <translation>Minus</translation>
+        </message>
+        <message>
+            <source>Più</source>
+            <translation>Plus</translation>
+        </message>
+        <message>
+            <source>Imposta la cartella della libreria come sempre disponibile su questo computer.</source>
+            <translation>Set the library folder to be always available on this computer.</translation>
+        </message>
+        <message>
+            <source>dal gestore dei file</source>
+            <translation>from the file manager</translation>
+        </message>
+        <message>
+            <source>nel gestore dei file</source>
+            <translation>in the file manager</translation>
+        </message>
     </context>
     <context>
         <name>VideoEditor</name>
@@ -4353,12 +4389,12 @@ a presence that never fades</translation>
             <translation>Whole video</translation>
         </message>
         <message>
-            <source>▶ Prova</source>
-            <translation>▶ Try</translation>
+            <source>Prova</source>
+            <translation>Try</translation>
         </message>
         <message>
-            <source>❚❚ Pausa</source>
-            <translation>❚❚ Pause</translation>
+            <source>Pausa</source>
+            <translation>Pause</translation>
         </message>
     </context>
 </TS>

@@ -289,8 +289,8 @@
             <translation>Escaleta vacía</translation>
         </message>
         <message>
-            <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
-            <translation>Busca una canción o un pasaje arriba, usa ＋ en la escaleta,</translation>
+            <source>Cerca una canzone o un passo in alto, usa + nella scaletta,</source>
+            <translation>Busca una canción o un pasaje arriba, usa + en la escaleta,</translation>
         </message>
         <message>
             <source>oppure trascina qui canzoni o file %1.</source>
@@ -1333,8 +1333,8 @@
             <translation>Lista</translation>
         </message>
         <message>
-            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
-            <translation>Crea una lista con ＋, o arrastra aquí pistas o una carpeta %1.</translation>
+            <source>Crea una playlist con +, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Crea una lista con +, o arrastra aquí pistas o una carpeta %1.</translation>
         </message>
         <message>
             <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
@@ -1934,8 +1934,8 @@
             <translation>Leyendo la carpeta…</translation>
         </message>
         <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Uno o más archivos (⌘-clic para elegir varios); para una carpeta entera: ⋯ → Añadir una carpeta. Los archivos se quedan donde están: Brevano los vincula</translation>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ··· → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Uno o más archivos (⌘-clic para elegir varios); para una carpeta entera: ··· → Añadir una carpeta. Los archivos se quedan donde están: Brevano los vincula</translation>
         </message>
         <message>
             <source>Aggiungi file…</source>
@@ -2055,6 +2055,14 @@
         <message>
             <source>Schermo</source>
             <translation>Pantalla</translation>
+        </message>
+        <message>
+            <source>Mostra il timer anche sullo schermo del pubblico</source>
+            <translation>Mostrar el temporizador también en la pantalla del público</translation>
+        </message>
+        <message>
+            <source>Togli il timer dallo schermo del pubblico</source>
+            <translation>Quitar el temporizador de la pantalla del público</translation>
         </message>
     </context>
     <context>
@@ -2662,10 +2670,6 @@
             <translation>Arrastra para mover · botón derecho para las opciones</translation>
         </message>
         <message>
-            <source>＋</source>
-            <translation>＋</translation>
-        </message>
-        <message>
             <source>Aggiungi alla scaletta</source>
             <translation>Añadir al orden del servicio</translation>
         </message>
@@ -2919,6 +2923,14 @@
         <message>
             <source>Bibbia inclusa: %1 (pubblico dominio)</source>
             <translation>Biblia incluida: %1 (dominio público)</translation>
+        </message>
+        <message>
+            <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+            <translation>Como máximo 4 entradas; cada una sigue encendida mientras está elegida, así al hacer clic ya está lista. Varias cámaras USB en el mismo puerto se reparten el ancho de banda: usa puertos distintos o capturadoras.</translation>
+        </message>
+        <message>
+            <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o tenere in una cartella sincronizzata.</source>
+            <translation>Canciones, plantillas, eventos y fondos son archivos de esta carpeta: se pueden copiar, guardar o tener en una carpeta sincronizada.</translation>
         </message>
     </context>
     <context>
@@ -4271,8 +4283,8 @@ presencia que no pasa</translation>
             <translation>Salida apagada</translation>
         </message>
         <message>
-            <source>◎ Logo  F12</source>
-            <translation>◎ Logo  F12</translation>
+            <source>Logo  F12</source>
+            <translation>Logo  F12</translation>
         </message>
     </context>
     <context>
@@ -4317,6 +4329,30 @@ presencia que no pasa</translation>
             <source>Template «%1» creato dalla composizione</source>
             <translation>Plantilla «%1» creada a partir de la composición</translation>
         </message>
+        <message>
+            <source>Canc</source>
+            <translation>Supr</translation>
+        </message>
+        <message>
+            <source>Meno</source>
+            <translation>Menos</translation>
+        </message>
+        <message>
+            <source>Più</source>
+            <translation>Más</translation>
+        </message>
+        <message>
+            <source>Imposta la cartella della libreria come sempre disponibile su questo computer.</source>
+            <translation>Configura la carpeta de la biblioteca como siempre disponible en este equipo.</translation>
+        </message>
+        <message>
+            <source>dal gestore dei file</source>
+            <translation>desde el gestor de archivos</translation>
+        </message>
+        <message>
+            <source>nel gestore dei file</source>
+            <translation>en el gestor de archivos</translation>
+        </message>
     </context>
     <context>
         <name>VideoEditor</name>
@@ -4353,12 +4389,12 @@ presencia que no pasa</translation>
             <translation>Todo el vídeo</translation>
         </message>
         <message>
-            <source>▶ Prova</source>
-            <translation>▶ Probar</translation>
+            <source>Prova</source>
+            <translation>Probar</translation>
         </message>
         <message>
-            <source>❚❚ Pausa</source>
-            <translation>❚❚ Pausa</translation>
+            <source>Pausa</source>
+            <translation>Pausa</translation>
         </message>
     </context>
 </TS>

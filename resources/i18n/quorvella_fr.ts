@@ -289,8 +289,8 @@
             <translation>Déroulé vide</translation>
         </message>
         <message>
-            <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
-            <translation>Cherchez un chant ou un passage en haut, utilisez ＋ dans le déroulé,</translation>
+            <source>Cerca una canzone o un passo in alto, usa + nella scaletta,</source>
+            <translation>Cherchez un chant ou un passage en haut, utilisez + dans le déroulé,</translation>
         </message>
         <message>
             <source>oppure trascina qui canzoni o file %1.</source>
@@ -1333,8 +1333,8 @@
             <translation>Playlist</translation>
         </message>
         <message>
-            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
-            <translation>Créez une playlist avec ＋, ou glissez ici des morceaux ou un dossier %1.</translation>
+            <source>Crea una playlist con +, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Créez une playlist avec +, ou glissez ici des morceaux ou un dossier %1.</translation>
         </message>
         <message>
             <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
@@ -1934,8 +1934,8 @@
             <translation>Lecture du dossier…</translation>
         </message>
         <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Un ou plusieurs fichiers (⌘-clic pour en choisir plusieurs) ; pour un dossier entier : ⋯ → Ajouter un dossier. Les fichiers restent où ils sont : Brevano les lie</translation>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ··· → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Un ou plusieurs fichiers (⌘-clic pour en choisir plusieurs) ; pour un dossier entier : ··· → Ajouter un dossier. Les fichiers restent où ils sont : Brevano les lie</translation>
         </message>
         <message>
             <source>Aggiungi file…</source>
@@ -2055,6 +2055,14 @@
         <message>
             <source>Schermo</source>
             <translation>Écran</translation>
+        </message>
+        <message>
+            <source>Mostra il timer anche sullo schermo del pubblico</source>
+            <translation>Afficher aussi le minuteur sur l’écran du public</translation>
+        </message>
+        <message>
+            <source>Togli il timer dallo schermo del pubblico</source>
+            <translation>Retirer le minuteur de l’écran du public</translation>
         </message>
     </context>
     <context>
@@ -2662,10 +2670,6 @@
             <translation>Glisser pour déplacer · clic droit pour les options</translation>
         </message>
         <message>
-            <source>＋</source>
-            <translation>＋</translation>
-        </message>
-        <message>
             <source>Aggiungi alla scaletta</source>
             <translation>Ajouter au conducteur</translation>
         </message>
@@ -2919,6 +2923,14 @@
         <message>
             <source>Bibbia inclusa: %1 (pubblico dominio)</source>
             <translation>Bible incluse : %1 (domaine public)</translation>
+        </message>
+        <message>
+            <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+            <translation>4 entrées au maximum ; chacune reste allumée tant qu'elle est choisie, ainsi elle est prête au clic. Plusieurs caméras USB sur le même port se partagent la bande passante : utilisez des ports différents ou des cartes d'acquisition.</translation>
+        </message>
+        <message>
+            <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o tenere in una cartella sincronizzata.</source>
+            <translation>Chants, modèles, événements et fonds sont des fichiers de ce dossier : on peut les copier, les sauvegarder ou les garder dans un dossier synchronisé.</translation>
         </message>
     </context>
     <context>
@@ -4271,8 +4283,8 @@ présence qui ne passe pas</translation>
             <translation>Sortie coupée</translation>
         </message>
         <message>
-            <source>◎ Logo  F12</source>
-            <translation>◎ Logo  F12</translation>
+            <source>Logo  F12</source>
+            <translation>Logo  F12</translation>
         </message>
     </context>
     <context>
@@ -4317,6 +4329,30 @@ présence qui ne passe pas</translation>
             <source>Template «%1» creato dalla composizione</source>
             <translation>Modèle « %1 » créé à partir de la composition</translation>
         </message>
+        <message>
+            <source>Canc</source>
+            <translation>Suppr</translation>
+        </message>
+        <message>
+            <source>Meno</source>
+            <translation>Moins</translation>
+        </message>
+        <message>
+            <source>Più</source>
+            <translation>Plus</translation>
+        </message>
+        <message>
+            <source>Imposta la cartella della libreria come sempre disponibile su questo computer.</source>
+            <translation>Rendez le dossier de la bibliothèque toujours disponible sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>dal gestore dei file</source>
+            <translation>depuis le gestionnaire de fichiers</translation>
+        </message>
+        <message>
+            <source>nel gestore dei file</source>
+            <translation>dans le gestionnaire de fichiers</translation>
+        </message>
     </context>
     <context>
         <name>VideoEditor</name>
@@ -4353,12 +4389,12 @@ présence qui ne passe pas</translation>
             <translation>Toute la vidéo</translation>
         </message>
         <message>
-            <source>▶ Prova</source>
-            <translation>▶ Essayer</translation>
+            <source>Prova</source>
+            <translation>Essayer</translation>
         </message>
         <message>
-            <source>❚❚ Pausa</source>
-            <translation>❚❚ Pause</translation>
+            <source>Pausa</source>
+            <translation>Pause</translation>
         </message>
     </context>
 </TS>

@@ -289,8 +289,8 @@
             <translation>Roteiro vazio</translation>
         </message>
         <message>
-            <source>Cerca una canzone o un passo in alto, usa ＋ nella scaletta,</source>
-            <translation>Pesquise uma música ou uma passagem no alto, use ＋ no roteiro,</translation>
+            <source>Cerca una canzone o un passo in alto, usa + nella scaletta,</source>
+            <translation>Pesquise uma música ou uma passagem no alto, use + no roteiro,</translation>
         </message>
         <message>
             <source>oppure trascina qui canzoni o file %1.</source>
@@ -1333,8 +1333,8 @@
             <translation>Playlist</translation>
         </message>
         <message>
-            <source>Crea una playlist con ＋, oppure trascina qui brani o una cartella %1.</source>
-            <translation>Crie uma playlist com ＋, ou arraste para aqui faixas ou uma pasta %1.</translation>
+            <source>Crea una playlist con +, oppure trascina qui brani o una cartella %1.</source>
+            <translation>Crie uma playlist com +, ou arraste para aqui faixas ou uma pasta %1.</translation>
         </message>
         <message>
             <source>Trascina qui brani o cartelle %1, oppure usa «Aggiungi brani…».</source>
@@ -1934,8 +1934,8 @@
             <translation>Lendo a pasta…</translation>
         </message>
         <message>
-            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ⋯ → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
-            <translation>Um ou mais arquivos (⌘-clique para escolher vários); para uma pasta inteira: ⋯ → Adicionar uma pasta. Os arquivos ficam onde estão: o Brevano os vincula</translation>
+            <source>Uno o più file (⌘-clic per sceglierne tanti); per una cartella intera: ··· → Aggiungi una cartella. I file restano dove sono: Brevano li collega</source>
+            <translation>Um ou mais arquivos (⌘-clique para escolher vários); para uma pasta inteira: ··· → Adicionar uma pasta. Os arquivos ficam onde estão: o Brevano os vincula</translation>
         </message>
         <message>
             <source>Aggiungi file…</source>
@@ -2055,6 +2055,14 @@
         <message>
             <source>Schermo</source>
             <translation>Tela</translation>
+        </message>
+        <message>
+            <source>Mostra il timer anche sullo schermo del pubblico</source>
+            <translation>Mostrar o timer também na tela do público</translation>
+        </message>
+        <message>
+            <source>Togli il timer dallo schermo del pubblico</source>
+            <translation>Tirar o timer da tela do público</translation>
         </message>
     </context>
     <context>
@@ -2662,10 +2670,6 @@
             <translation>Arraste para mover · botão direito para as opções</translation>
         </message>
         <message>
-            <source>＋</source>
-            <translation>＋</translation>
-        </message>
-        <message>
             <source>Aggiungi alla scaletta</source>
             <translation>Adicionar ao roteiro</translation>
         </message>
@@ -2919,6 +2923,14 @@
         <message>
             <source>Bibbia inclusa: %1 (pubblico dominio)</source>
             <translation>Bíblia incluída: %1 (domínio público)</translation>
+        </message>
+        <message>
+            <source>Al massimo 4 ingressi; ognuno resta acceso finché è scelto, così al clic è già pronto. Più telecamere USB sulla stessa porta si dividono la banda: usa porte diverse o schede di acquisizione.</source>
+            <translation>No máximo 4 entradas; cada uma fica ligada enquanto estiver escolhida, assim no clique já está pronta. Várias câmeras USB na mesma porta dividem a banda: use portas diferentes ou placas de captura.</translation>
+        </message>
+        <message>
+            <source>Canzoni, template, eventi e sfondi sono file in questa cartella: si possono copiare, salvare o tenere in una cartella sincronizzata.</source>
+            <translation>Músicas, modelos, eventos e fundos são arquivos nesta pasta: podem ser copiados, salvos ou mantidos numa pasta sincronizada.</translation>
         </message>
     </context>
     <context>
@@ -4271,8 +4283,8 @@ presença que não passa</translation>
             <translation>Saída desligada</translation>
         </message>
         <message>
-            <source>◎ Logo  F12</source>
-            <translation>◎ Logo  F12</translation>
+            <source>Logo  F12</source>
+            <translation>Logo  F12</translation>
         </message>
     </context>
     <context>
@@ -4317,6 +4329,30 @@ presença que não passa</translation>
             <source>Template «%1» creato dalla composizione</source>
             <translation>Modelo «%1» criado a partir da composição</translation>
         </message>
+        <message>
+            <source>Canc</source>
+            <translation>Del</translation>
+        </message>
+        <message>
+            <source>Meno</source>
+            <translation>Menos</translation>
+        </message>
+        <message>
+            <source>Più</source>
+            <translation>Mais</translation>
+        </message>
+        <message>
+            <source>Imposta la cartella della libreria come sempre disponibile su questo computer.</source>
+            <translation>Defina a pasta da biblioteca como sempre disponível neste computador.</translation>
+        </message>
+        <message>
+            <source>dal gestore dei file</source>
+            <translation>do gerenciador de arquivos</translation>
+        </message>
+        <message>
+            <source>nel gestore dei file</source>
+            <translation>no gerenciador de arquivos</translation>
+        </message>
     </context>
     <context>
         <name>VideoEditor</name>
@@ -4353,12 +4389,12 @@ presença que não passa</translation>
             <translation>Vídeo inteiro</translation>
         </message>
         <message>
-            <source>▶ Prova</source>
-            <translation>▶ Testar</translation>
+            <source>Prova</source>
+            <translation>Testar</translation>
         </message>
         <message>
-            <source>❚❚ Pausa</source>
-            <translation>❚❚ Pausa</translation>
+            <source>Pausa</source>
+            <translation>Pausa</translation>
         </message>
     </context>
 </TS>

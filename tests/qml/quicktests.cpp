@@ -11,6 +11,7 @@
 #include "audio/timerservice.h"
 #include "common/dialogdriver.h"
 #include "common/editrig.h"
+#include "content/fonts.h"
 #include "common/fakeaudioplayer.h"
 #include "common/fakecameradevices.h"
 #include "common/fakecamerapermission.h"
@@ -55,7 +56,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QJSValue>
 #include <QLibraryInfo>
@@ -70,10 +73,12 @@
 #include <QQuickItemGrabResult>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <QtQuickTest>
@@ -263,6 +268,77 @@ public:
             return false;
         camera->send(TestSupport::filled(QSize(64, 36), colour));
         return true;
+    }
+
+    // The program's own fonts in the font database, as the shell adds them at start.
+    Q_INVOKABLE bool useProgramFonts() const { return Fonts::registerBundled(); }
+
+    // The characters of `text` that `font`, with every font it may fall back on, draws as the
+    // missing-glyph box. The program's own fonts are added first, as the shell adds them.
+    Q_INVOKABLE QString missingGlyphs(const QString &text, const QFont &font) const
+    {
+        useProgramFonts();
+        QString missing;
+        const QList<uint> characters = text.toUcs4();
+        for (const uint character : characters) {
+            const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
+            if (QChar::isSpace(character) || missing.contains(one))
+                continue;
+            const QString key = font.key() + QLatin1Char('|') + one;
+            auto known = m_boxes.constFind(key);
+            if (known == m_boxes.constEnd()) {
+                QTextLayout layout(one, font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                bool box = false;
+                for (const QGlyphRun &run : layout.glyphRuns())
+                    box = box || run.glyphIndexes().contains(0);
+                known = m_boxes.insert(key, box);
+            }
+            if (*known)
+                missing += one;
+        }
+        return missing;
+    }
+
+    // Every object under `root` (items, popups, menus and their entries) that shows a text in a
+    // font, with the characters of that text drawn as boxes: "name: characters" per object.
+    Q_INVOKABLE QStringList missingGlyphsUnder(QObject *root) const
+    {
+        QStringList found;
+        QSet<QObject *> seen;
+        QList<QObject *> next{root};
+        while (!next.isEmpty()) {
+            QObject *object = next.takeLast();
+            if (!object || seen.contains(object))
+                continue;
+            seen.insert(object);
+            const QVariant text = object->property("text");
+            const QVariant font = object->property("font");
+            if (text.typeId() == QMetaType::QString && font.typeId() == QMetaType::QFont) {
+                const QString missing = missingGlyphs(text.toString(), font.value<QFont>());
+                if (!missing.isEmpty()) {
+                    QStringList codes;
+                    for (const uint character : missing.toUcs4())
+                        codes << QStringLiteral("U+%1").arg(character, 4, 16, QLatin1Char('0'));
+                    found << QStringLiteral("%1 (%2) in %3: %4")
+                                 .arg(object->objectName(), QString::fromLatin1(object->metaObject()->className()),
+                                      font.value<QFont>().family(), codes.join(QLatin1Char(' ')));
+                }
+            }
+            next += object->children();
+            if (auto *item = qobject_cast<QQuickItem *>(object)) {
+                const QList<QQuickItem *> children = item->childItems();
+                for (QQuickItem *child : children)
+                    next << child;
+            }
+            // A closed popup's items hang off its own item, outside the window's tree.
+            const QVariant popupContent = object->property("contentItem");
+            if (auto *content = popupContent.value<QQuickItem *>())
+                next << content;
+        }
+        return found;
     }
 
     // Where a pixel test keeps the picture called `name`: a PNG in the build folder.
@@ -1095,6 +1171,7 @@ public:
     // ---- end of the quick settings
 
 private:
+    mutable QHash<QString, bool> m_boxes;
     static QImage grab(QQuickItem *item)
     {
         const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;

@@ -342,7 +342,7 @@ TestCase {
     function test_selectionCount_data() {
         return [
             { tag: "three in a free block", uid: "demo-1", chosen: 3,
-              text: "3 scelte · Ctrl+C copia · ⌫ toglie" },
+              text: "3 scelte · Ctrl+C copia · Canc toglie" },
             { tag: "three in a song", uid: "demo-2", chosen: 3, text: "3 scelte · Ctrl+C copia" },
             { tag: "one", uid: "demo-2", chosen: 1, text: "" },
             { tag: "none", uid: "demo-2", chosen: 0, text: "" }
@@ -378,7 +378,7 @@ TestCase {
         // The binding holds after the operator moved it.
         UiState.perRow = 5
         compare(slider.value, 5)
-        compare(slider.ToolTip.text, "Dimensione delle slide (Ctrl++ / Ctrl+−)")
+        compare(slider.ToolTip.text, "Dimensione delle slide (Ctrl+Più / Ctrl+Meno)")
     }
 
     function test_inputCompositionThenTheEditor() {

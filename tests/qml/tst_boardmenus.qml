@@ -229,7 +229,7 @@ TestCase {
         // Outside the choice: that slide alone.
         let menu = rightClick(1)
         compare(entry(menu, "Copia").text, "Copia\tCtrl+C")
-        compare(entry(menu, "Togli dal blocco").text, "Togli dal blocco\t⌫")
+        compare(entry(menu, "Togli dal blocco").text, "Togli dal blocco\tCanc")
         compare(entry(menu, "Incolla dopo questa").text, "Incolla dopo questa\tCtrl+V")
         menu.close()
         tryVerify(() => !menu.visible)
@@ -241,7 +241,7 @@ TestCase {
         menu = rightClick(5)
         compare(UiState.selectedSlides.length, 3)
         compare(entry(menu, "Copia 3 slide").text, "Copia 3 slide\tCtrl+C")
-        compare(entry(menu, "Togli 3 slide").text, "Togli 3 slide\t⌫")
+        compare(entry(menu, "Togli 3 slide").text, "Togli 3 slide\tCanc")
         entry(menu, "Togli 3 slide").triggered()
         compare(Show.slides.count, 4)
         compare(UiState.selectedSlides, [])

@@ -605,6 +605,24 @@ TestCase {
 
     // ---- keys
 
+    // The editor's help lines name the keys as this platform does, never by Mac symbols (the
+    // menu's and the buttons' hints are checked with their texts).
+    function test_helpNamesKeysOnThisPlatform_data() {
+        return [
+            { tag: "canvas help", name: "canvasHint",
+              has: ["guide, Alt = libero", "Shift = proporzioni", "Shift = 15°"] },
+            { tag: "layers help", name: "layersHint", has: ["Shift clic o trascina"] }
+        ]
+    }
+
+    function test_helpNamesKeysOnThisPlatform(data) {
+        start([rect(0, 0, 10, 10)], [0])
+        const text = findChild(editor, data.name).text
+        verify(!/[⌘⇧⌥⌃⌫]/.test(text), text)
+        for (const part of data.has)
+            verify(text.indexOf(part) >= 0, text)
+    }
+
     function test_keys_data() {
         const two = [rect(0, 0, 10, 10), rect(20, 0, 10, 10)]
         const lockedOne = [rect(0, 0, 10, 10), rect(20, 0, 10, 10, { bloccato: true })]

@@ -155,7 +155,7 @@ TestCase {
 
     function test_tooltips() {
         compare(find("layerDuplicate").tip, "Duplica (Ctrl+D)")
-        compare(find("layerDelete").tip, "Elimina (⌫)")
+        compare(find("layerDelete").tip, "Elimina (Canc)")
         compare(find("undoButton").tip, "Annulla (Ctrl+Z)")
         compare(find("redoButton").tip, "Ripeti (Ctrl+Shift+Z)")
         compare(find("layersTitle").text, "LIVELLI · IN ALTO = DAVANTI")
@@ -178,7 +178,7 @@ TestCase {
         // The top row is the front element.
         compare(find("layerList").itemAtIndex(0).real, 3)
         compare(rowTexts(0), ["rettangolo", "rettangolo"])
-        compare(rowTexts(1), ["◌ Titolo", "{testo}"])
+        compare(rowTexts(1), ["○ Titolo", "{testo}"])
         compare(rowTexts(2), ["Sole", "in gruppo · ellisse"])
         compare(rowTexts(3), ["testo", "in gruppo · Benvenuti"])
     }

@@ -520,7 +520,7 @@ TestCase {
         compare(findChild(menu, "menuDuplicate").text, "Duplica\tCtrl+D")
         compare(findChild(menu, "menuGroup").text, "Raggruppa\tCtrl+G")
         compare(findChild(menu, "menuUngroup").text, "Separa il gruppo\tCtrl+Shift+G")
-        compare(findChild(menu, "menuDelete").text, "Elimina\t⌫")
+        compare(findChild(menu, "menuDelete").text, "Elimina\tCanc")
         compare(findChild(menu, "menuHidden").text, "Mostra")
         compare(findChild(menu, "menuLocked").text, "Blocca")
         editor.sel = [1]

@@ -85,7 +85,7 @@ StyleTestCase {
         sameColor(box.indicator.color, window.palette.highlight, "checked fill")
         compare(box.indicator.border.width, 0)
         verify(mark.visible)
-        compare(mark.text, "✓")
+        compare(mark.objectName, "checkMark")
         sameColor(mark.color, window.palette.highlightedText, "check mark")
     }
 

@@ -237,9 +237,15 @@ TestCase {
         const pptx = fixture.writeFile("vecchie/nuova.pptx", "x")
         dialog.chooseSlides([pdf, pptx])
         compare(dialog.report, "Presentazioni in preparazione: 2")
+        const line = findChild(dialog.contentItem, "importReport")
+        // The line follows the jobs and goes once they have ended.
+        tryVerify(() => line.text === "Presentazioni in preparazione: " + Show.pendingImports
+                  || Show.pendingImports === 0)
         wait(50)
         verify(!converter.visible)
         tryCompare(Show, "pendingImports", 0, 120000)
+        tryCompare(line, "visible", false)
+        compare(line.text, "")
         verify(!converter.visible)
     }
 

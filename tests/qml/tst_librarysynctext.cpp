@@ -2,6 +2,7 @@
 #include "common/testsupport.h"
 #include "common/uiengine.h"
 #include "output/settingscontroller.h"
+#include "qml/Quorvella/uiplatform.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -27,26 +28,31 @@ void TestLibrarySyncText::adviceFollowsTheService_data()
         "per fare spazio, un video può mancare durante il servizio. ");
     const QString finder = QStringLiteral(
         "Nel Finder: tasto destro sulla cartella della libreria → «Mantieni scaricato».");
+    // On this system: no advice that names another system's tools.
     const QString keepHere = QStringLiteral(
-        "Imposta la cartella della libreria come sempre disponibile su questo computer "
-        "(OneDrive: «Mantieni sempre su questo dispositivo»).");
+        "Imposta la cartella della libreria come sempre disponibile su questo computer.");
+    const QString icloud
+        = QStringLiteral("Library/Mobile Documents/com~apple~CloudDocs/Brevano");
 
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("mac");
     QTest::addColumn<QString>("text");
     QTest::newRow("OneDrive") << QStringLiteral("OneDrive/Brevano") << QStringLiteral("OneDrive")
-                              << warning.arg(QStringLiteral("OneDrive")) + keepHere;
-    QTest::newRow("iCloud Drive")
-        << QStringLiteral("Library/Mobile Documents/com~apple~CloudDocs/Brevano")
-        << QStringLiteral("iCloud Drive") << warning.arg(QStringLiteral("iCloud Drive")) + finder;
+                              << false << warning.arg(QStringLiteral("OneDrive")) + keepHere;
+    QTest::newRow("iCloud Drive") << icloud << QStringLiteral("iCloud Drive") << false
+                                  << warning.arg(QStringLiteral("iCloud Drive")) + keepHere;
+    QTest::newRow("iCloud Drive on a Mac") << icloud << QStringLiteral("iCloud Drive") << true
+                                           << warning.arg(QStringLiteral("iCloud Drive")) + finder;
     QTest::newRow("Dropbox") << QStringLiteral("Dropbox/Brevano") << QStringLiteral("Dropbox")
-                             << warning.arg(QStringLiteral("Dropbox")) + keepHere;
+                             << false << warning.arg(QStringLiteral("Dropbox")) + keepHere;
 }
 
 void TestLibrarySyncText::adviceFollowsTheService()
 {
     QFETCH(QString, folder);
     QFETCH(QString, service);
+    QFETCH(bool, mac);
     QFETCH(QString, text);
 
     ScratchDir dir;
@@ -61,10 +67,13 @@ void TestLibrarySyncText::adviceFollowsTheService()
     component.setData("import QtQml\nimport Quorvella\nQtObject { property string text: "
                       "UiState.librarySyncText() }\n",
                       QUrl(QStringLiteral("file:///synctext.qml")));
+    UiPlatform::instance()->setMac(mac);
     QScopedPointer<QObject> object(component.create());
+    const QString shown = object ? object->property("text").toString() : QString();
+    UiPlatform::instance()->setMac(false);
     SettingsController::s_instance = nullptr;
     QVERIFY2(object, qPrintable(component.errorString()));
-    QCOMPARE(object->property("text").toString(), text);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(TestLibrarySyncText)

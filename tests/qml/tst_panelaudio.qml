@@ -155,14 +155,14 @@ TestCase {
         verify(!part("playButton").enabled)
         verify(!part("seekBar").enabled)
         compare(part("emptyText").text,
-                "Crea una playlist con ＋, oppure trascina qui brani o una cartella da Esplora file.")
+                "Crea una playlist con +, oppure trascina qui brani o una cartella dal gestore dei file.")
         compare(part("playerTitle").text, "Nessun brano")
         compare(part("playerSubtitle").text, "Doppio clic su un brano per suonarlo")
 
         const id = Audio.newPlaylist("Vuota")
         tryCompare(doc(), "sel", id)
         compare(part("emptyText").text,
-                "Trascina qui brani o cartelle da Esplora file, oppure usa «Aggiungi brani…».")
+                "Trascina qui brani o cartelle dal gestore dei file, oppure usa «Aggiungi brani…».")
         verify(part("moreButton").enabled)
         verify(part("addTracks").enabled)
         verify(part("repeatRow").visible)

@@ -214,7 +214,7 @@ TestCase {
             clickVerse(n, shift)
             compare(part("addQuery").text, "Aggiungi " + query)
         }
-        compare(part("hint").text, "⇧-clic su un altro versetto per scegliere fino a lì")
+        compare(part("hint").text, "Shift-clic su un altro versetto per scegliere fino a lì")
         verify(findChild(part("verseList"), "verse_5").chosen)
 
         mouseClick(part("addQuery"))

@@ -255,6 +255,12 @@ TestCase {
         compare(Show.eventId, "convegno")
         compare(Show.undoText, "Rinomina evento")
         expectTitles(["Congresso"])
+        // Undo and redo change the list as the rename did.
+        Show.undo()
+        compare(Show.eventName, "Convegno")
+        expectTitles(["Convegno"])
+        Show.redo()
+        expectTitles(["Congresso"])
     }
 
     // A click on another row opens it; on the open event's row it reads the event again.

@@ -284,6 +284,21 @@ TestCase {
         verify(title.width < doc().width)
     }
 
+    // Long authors are cut; the slide count stays whole beside them.
+    function test_longAuthorsKeepTheSlideCount() {
+        const id = Show.createSong("Lode", "Autori: " + "Giovanni Battista Rossi, ".repeat(12)
+                                   + "\n\n[Strofa 1]\nUno\n\nDue")
+        made.push(id)
+        const authors = findChild(card(id), "songAuthors")
+        const slides = findChild(card(id), "songSlides")
+        tryVerify(() => authors.truncated)
+        compare(slides.text, "2 slide")
+        compare(slides.truncated, false)
+        verify(slides.visible && slides.width >= slides.implicitWidth)
+        const row = findChild(card(id), "songSubtitle")
+        verify(slides.x + slides.width <= row.width + 0.5)
+    }
+
     // A press and 20 px: the payload, the faded panel, the card above the window; dropped on the
     // rundown strip it lands at the insertion line, and every release brings it home.
     function test_dragIntoTheStrip() {

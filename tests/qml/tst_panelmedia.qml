@@ -287,7 +287,7 @@ TestCase {
         const m = menu("tileMenu")
         mouseClick(findChild(tile(sparito), "tileArea"), 20, 20, Qt.RightButton)
         tryCompare(m, "opened", true)
-        compare(entry(m, "reveal").text, "Mostra in Esplora file")
+        compare(entry(m, "reveal").text, "Mostra nel gestore dei file")
         compare(entry(m, "reveal").enabled, false)
         verify(entry(m, "findThis").visible)
         verify(entry(m, "findThis").height > 0)

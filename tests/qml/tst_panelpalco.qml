@@ -305,7 +305,7 @@ TestCase {
     function test_noActiveTimer() {
         compare(Timers.activeId, "")
         compare(part("timerText").text, "–")
-        for (const name of ["timerLess", "timerMore", "timerToggle", "timerReset"])
+        for (const name of ["timerLess", "timerMore", "timerToggle", "timerReset", "timerAudience"])
             compare(part(name).visible, false, name)
         click(part("manageTimers"))
         compare(timersSpy.count, 1)
@@ -343,10 +343,10 @@ TestCase {
             click(part("timerLess"))
             click(part("timerLess"))
             compare(part("timerText").text, "4:00")
-            compare(part("timerToggle").text, "▶")
+            compare(part("timerToggle").iconName, "play")
             click(part("timerToggle"))
             compare(Timers.running, true)
-            compare(part("timerToggle").text, "❚❚")
+            compare(part("timerToggle").iconName, "pausa")
             compare(part("timerToggle").ToolTip.text, "Pausa")
             click(part("timerReset"))
             compare(Timers.running, true)
@@ -354,6 +354,28 @@ TestCase {
             compare(Timers.running, false)
             compare(part("timerText").text, "5:00")
         }
+    }
+
+    // «Pubblico» puts the active timer on the audience and takes it off; the logo takes it off too.
+    function test_timerOnAudience() {
+        const id = Timers.add("Predica", "durata", 300, "")
+        timers.push(id)
+        Timers.activeId = id
+        const button = part("timerAudience")
+        compare(button.visible, true)
+        compare(button.on, false)
+        click(button)
+        compare(Timers.onAudience, true)
+        compare(button.on, true)
+        compare(button.ToolTip.text, "Togli il timer dallo schermo del pubblico")
+        click(button)
+        compare(Timers.onAudience, false)
+        click(button)
+        Show.toggleLogo()
+        compare(Timers.onAudience, false)
+        compare(button.on, false)
+        Show.toggleLogo()
+        compare(Live.logoOn, false)
     }
 
     // Past zero the text shows a leading "-" in the live colour.

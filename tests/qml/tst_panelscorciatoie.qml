@@ -82,7 +82,8 @@ TestCase {
         const shown = rows()
         compare(shown.map(r => r.caps), [
             ["→", "Spazio"], ["←"], ["PgDn"], ["PgUp"], ["Esc"], ["B"], ["F12", "L"], ["Ctrl+D"],
-            ["Ctrl+K"], ["Ctrl+Z", "Ctrl+Shift+Z"], ["Ctrl+C", "Ctrl+V"], ["Ctrl++", "Ctrl+−"],
+            ["Ctrl+K"], ["Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"], ["Ctrl+C", "Ctrl+V"],
+            ["Ctrl+Più", "Ctrl+Meno"],
             ["Ctrl", "Shift"]
         ])
         compare(shown[0].label, "Slide successiva")

@@ -171,6 +171,54 @@ TestCase {
         compare(band.opacity, 0)
     }
 
+    // The audience timer: the "timer" template with the active timer while the flag is on, above
+    // the slide text and beneath the message band and the logo.
+    function test_audienceTimer_data() {
+        return [
+            { tag: "running countdown", kind: "durata", seconds: 90, shift: 0, over: false },
+            { tag: "countdown past zero", kind: "durata", seconds: 60, shift: -2, over: true },
+            { tag: "stopwatch", kind: "cronometro", seconds: 0, shift: 3, over: false }
+        ]
+    }
+
+    function test_audienceTimer(data) {
+        const id = Timers.add("Predica", data.kind, data.seconds, "")
+        const before = Timers.activeId
+        Timers.activeId = id
+        if (data.shift !== 0)
+            Timers.addMinutes(id, data.shift)
+        const view = make()
+        const layer = part(view, "timerView")
+        compare(layer.template.id, "timer")
+        verify(!layer.visible)
+        verify(indexIn(view.children, layer) > indexIn(view.children, part(view, "text")))
+        verify(indexIn(view.children, layer) < indexIn(view.children, part(view, "msgView")))
+
+        Timers.onAudience = true
+        tryCompare(layer, "opacity", 1)
+        compare(layer.content.timer, Timers.display)
+        compare(layer.content.titoloTimer, "Predica")
+        compare(layer.content.scaduto, data.over)
+        const drawn = []
+        const walk = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === "text" && child.visible)
+                    drawn.push(String(child.text))
+                walk(child)
+            }
+        }
+        walk(layer)
+        verify(drawn.indexOf(Timers.display) >= 0, drawn.join(" | "))
+        verify(drawn.indexOf("Predica") >= 0, drawn.join(" | "))
+
+        Timers.onAudience = false
+        tryCompare(layer, "visible", false)
+        if (before !== "")
+            Timers.activeId = before
+        Timers.remove(id)
+    }
+
     function test_messageOnAirAtCreation() {
         Show.showMessage("Pace a voi", false, true)
         const view = make()

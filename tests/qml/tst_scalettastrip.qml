@@ -108,19 +108,60 @@ TestCase {
         compare(list().width, 1000)
     }
 
-    function test_tabWidth_data() {
+    function title(i) { return child(chip(i), "title") }
+    function natural(i) { return title(i).parent.implicitWidth + 20 }
+
+    // The chips share the list's width before any is cut: while the natural widths fit, no title
+    // is cut; beyond that the widest chips are cut to one width that fills the list, never below
+    // 64 px. The current chip (the first) stays whole.
+    function test_chipsShareTheStrip_data() {
+        const service = ["Accoglienza", "Santo, santo, santo", "Giovanni 3:16-21",
+                         "Grande è la Tua fedeltà", "Avvisi", "Padre nostro", "Offerta",
+                         "Benedizione finale", "Video"]
+        const lengthy = "Una benedizione lunghissima per la chiusura della celebrazione di stasera"
         return [
-            { tag: "none", n: 0, cap: 170 }, { tag: "one", n: 1, cap: 170 },
-            { tag: "four", n: 4, cap: 170 }, { tag: "five", n: 5, cap: 167.5 },
-            { tag: "ten", n: 10, cap: 640 / 9 }, { tag: "eleven", n: 11, cap: 64 },
-            { tag: "thirty", n: 30, cap: 64 },
+            { tag: "nine blocks fit", titles: service, width: 1400, cut: [] },
+            { tag: "six blocks fit", titles: service.slice(0, 6), width: 1000, cut: [] },
+            { tag: "two long among short", width: 1400, cut: [2, 3],
+              titles: service.slice(0, 2).concat([lengthy, lengthy + " 2"], service.slice(4)) },
+            { tag: "thirty at the floor", width: 1000, floor: true,
+              cut: Array.from({ length: 29 }, (_, i) => i + 1),
+              titles: Array.from({ length: 30 }, (_, i) => "Blocco numero " + i) }
         ]
     }
 
-    function test_tabWidth(data) {
-        rundownOf(Array.from({ length: data.n }, (_, i) => "B" + i))
-        listOf1000()
-        fuzzyCompare(root.tabWidth, data.cap, 0.01)
+    function test_chipsShareTheStrip(data) {
+        rundownOf(data.titles)
+        root.width += data.width - list().width
+        compare(list().width, data.width)
+        tryVerify(() => !list().moving)
+        // The chips' widths animate to their share.
+        wait(400)
+        let used = 0
+        let seen = 0
+        for (let i = 0; i < data.titles.length; ++i) {
+            if (!slot(i))
+                continue
+            ++seen
+            used += chip(i).width
+            const cut = data.cut.indexOf(i) >= 0
+            compare(title(i).truncated, cut, data.titles[i])
+            if (cut)
+                fuzzyCompare(chip(i).width, root.tabWidth, 0.5)
+            else
+                fuzzyCompare(chip(i).width, natural(i), 0.5)
+            // A cut chip still names its block whole in its tooltip.
+            compare(chip(i).ToolTip.text.split("\n")[0], data.titles[i])
+        }
+        if (data.floor) {
+            compare(root.tabWidth, 64)
+        } else if (data.cut.length > 0) {
+            // What the cut chips share fills the list (a pixel per chip is kept for rounding).
+            fuzzyCompare(used + list().spacing * (seen - 1), data.width - list().spacing, seen)
+            verify(root.tabWidth > 64)
+        } else {
+            verify(used + list().spacing * (seen - 1) <= data.width)
+        }
     }
 
     // The list scrolls by the least that shows the whole current chip, and not when it is shown.
@@ -138,22 +179,22 @@ TestCase {
     // Other chips stop at the cap; the current one keeps its natural width up to 320.
     function test_chipWidths() {
         const longTitle = "Una benedizione lunghissima per la chiusura della celebrazione di stasera"
-        rundownOf([longTitle, longTitle, "Breve"].concat(Array.from({ length: 8 }, (_, i) => "B" + i)))
+        rundownOf([longTitle, longTitle, "Breve"].concat(Array.from({ length: 4 }, (_, i) => "B" + i)))
         listOf1000()
-        compare(root.tabWidth, 64)
         tryCompare(chip(0), "width", 320)
-        tryCompare(chip(1), "width", 64)
-        const natural = child(chip(2), "title").parent.implicitWidth + 20
-        verify(natural < 170)
+        tryCompare(chip(1), "width", root.tabWidth)
+        verify(title(1).truncated)
+        const breve = natural(2)
+        verify(breve < root.tabWidth)
         Show.selectItem(Show.items.get(2).key)
-        tryCompare(chip(2), "width", natural)
-        tryCompare(chip(0), "width", 64)
+        tryCompare(chip(2), "width", breve)
+        tryCompare(chip(0), "width", root.tabWidth)
     }
 
     function test_indexAndLine() {
         rundownOf(["A", "B", "C"])
         const s1 = slot(1)
-        // Left and right halves of a chip, a gap, the ＋ button, the rundown button.
+        // Left and right halves of a chip, a gap, the + button, the rundown button.
         compare(root.indexAtX(xIn(s1, 2)), 1)
         compare(root.indexAtX(xIn(s1, s1.width / 2)), 1)
         compare(root.indexAtX(xIn(s1, s1.width / 2 + 1)), 2)
@@ -463,7 +504,7 @@ TestCase {
         return null
     }
 
-    // The ＋ button's tooltip would sit over its own menu.
+    // The + button's tooltip would sit over its own menu.
     function test_tooltipHidesWhenItsMenuOpens() {
         const add = child(root, "addBtn")
         mouseMove(add, add.width / 2, add.height / 2)
@@ -474,6 +515,35 @@ TestCase {
         tryCompare(add.ToolTip.toolTip, "visible", false)
         entry.menu.close()
         tryCompare(entry.menu, "visible", false)
+    }
+
+    // A chip's tip goes with a click until the pointer leaves, and while a dialog is open.
+    function test_chipTooltipGoes_data() {
+        return [{ tag: "click" }, { tag: "dialog" }]
+    }
+
+    function test_chipTooltipGoes(data) {
+        const c = chip(1)
+        mouseMove(c, c.width / 2, c.height / 2)
+        tryCompare(c.ToolTip.toolTip, "visible", true)
+        if (data.tag === "click")
+            mouseClick(c, c.width / 2, c.height / 2)
+        else
+            UiState.dialogs = 1
+        compare(c.tipWanted, false)
+        tryCompare(c.ToolTip.toolTip, "visible", false)
+        // Still over the chip: the tip stays away.
+        mouseMove(c, c.width / 2 + 4, c.height / 2)
+        compare(c.tipWanted, false)
+        if (data.tag === "click") {
+            mouseMove(root, 2, 2)
+            mouseMove(c, c.width / 2, c.height / 2)
+        } else {
+            UiState.dialogs = 0
+        }
+        compare(c.tipWanted, true)
+        tryCompare(c.ToolTip.toolTip, "visible", true)
+        mouseMove(root, 2, 2)
     }
 
     function test_newTextGoesAfterCurrentAndOpensItsSong() {

@@ -539,7 +539,13 @@ Item {
                 compare(warning.text, UiState.librarySyncText())
                 verify(Qt.colorEqual(warning.color, Tema.warn))
             }
-            compare(find("revealLibrary").text, "Mostra in Esplora file")
+            compare(find("revealLibrary").text, "Mostra nel gestore dei file")
+            // Words of this system only: no other system's folders, tools or models.
+            for (const name of ["libraryFilesNote", "inputsAdvice", "syncWarning"]) {
+                const text = find(name).text
+                verify(!/Mac|iCloud|Finder|Esplora|OneDrive:/.test(text), name + ": " + text)
+            }
+            verify(find("libraryFilesNote").text.indexOf("cartella sincronizzata") >= 0)
             verify(texts(page("libreria")).indexOf(Show.backgroundInfo) >= 0)
 
             // The import dialog comes after this one has left.

@@ -194,10 +194,10 @@ TestCase {
         return [
             { tag: "cut with an end", url: "file:///media/mia%20clip.mp4",
               stile: { inizio: 5000, fine: 20000 }, name: "mia clip.mp4",
-              badge: "✂ 0:05–0:20", loop: false },
+              badge: "↔ 0:05–0:20", loop: false },
             { tag: "cut to the end, looping", url: "file:///media/mia%20clip.mp4",
               stile: { inizio: 5000, loop: true }, name: "mia clip.mp4",
-              badge: "✂ 0:05–fine", loop: true },
+              badge: "↔ 0:05–fine", loop: true },
             { tag: "no cut", url: "file:///media/a.mp4", stile: {}, name: "a.mp4", badge: "",
               loop: false },
             { tag: "markup in the name", url: "file:///media/%3Cb%3Ex%3C%2Fb%3E.mp4", stile: {},

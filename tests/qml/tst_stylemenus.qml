@@ -151,7 +151,7 @@ StyleTestCase {
         compare(entry.font.pixelSize, 13)
         compare(entry.indicator.visible, row.mark)
         compare(entry.indicator.x, 10)
-        compare(entry.indicator.text, "✓")
+        compare(entry.indicator.objectName, "checkMark")
         compare(entry.arrow.visible, row.arrow)
         compare(entry.contentItem.opacity, row.label)
         compare(entry.contentItem.elide, Text.ElideRight)
@@ -297,9 +297,18 @@ StyleTestCase {
         compare(box.implicitWidth, row.long ? natural + 40 : 160)
         compare(box.implicitHeight, 32)
         compare([box.leftPadding, box.rightPadding], [10, 30])
-        compare(box.indicator.text, "▾")
+        compare(box.indicator.text, "▼")
         compare(box.indicator.x + box.indicator.width, box.width - 10)
-        compare(box.indicator.font.pixelSize, 12)
+        compare(box.indicator.font.pixelSize, 8)
+        // Narrower than its entry, the box shows the entry cut with "…".
+        box.width = 120
+        compare(box.displayText, row.text)
+        if (row.long) {
+            verify(box.contentItem.text.endsWith("…"), box.contentItem.text)
+            verify(textWidth(window, box.contentItem.text, box.font) <= box.availableWidth)
+        } else {
+            compare(box.contentItem.text, row.text)
+        }
     }
 
     // The text role picks a record's field; plain lists show their values.

@@ -100,6 +100,16 @@ TestCase {
         Show.toggleOutput()
     }
 
+    // Its sentence on one line: no word left alone on a second one.
+    function test_quitSentenceOnOneLine() {
+        window.close()
+        const sheet = findChild(window, "quitDialog")
+        tryCompare(sheet, "opened", true)
+        compare(findChild(sheet.contentItem, "quitText").lineCount, 1)
+        sheet.close()
+        tryCompare(UiState, "dialogs", 0)
+    }
+
     function test_closeTwiceOpensOneSheetWithCancelFocused() {
         window.close()
         window.close()

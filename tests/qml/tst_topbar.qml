@@ -279,7 +279,8 @@ TestCase {
 
     function test_logoButton() {
         const logo = part("logoBtn")
-        compare(logo.text, "◎ Logo  F12")
+        compare(logo.text, "Logo  F12")
+        compare(logo.iconName, "logo")
         verify(logo.outline)
         sameColor(logo.textColor, Tema.live, "off text")
         mouseClick(logo)

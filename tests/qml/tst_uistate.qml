@@ -54,7 +54,14 @@ TestCase {
             { tag: "command key", text: "⌘K", windows: "Ctrl+K" },
             { tag: "inside a sentence", text: "Spegni (⌘D) · ⌘-clic, ⇧⌘Z",
               windows: "Spegni (Ctrl+D) · Ctrl-clic, Ctrl+Shift+Z" },
-            { tag: "shift not before command", text: "⇧Tab", windows: "⇧Tab" },
+            { tag: "shift before a key", text: "⇧Tab", windows: "Shift+Tab" },
+            { tag: "option alone", text: "trascina sposta (guide, ⌥ = libero)",
+              windows: "trascina sposta (guide, Alt = libero)" },
+            { tag: "shift click", text: "⇧ clic · ⇧-clic", windows: "Shift clic · Shift-clic" },
+            { tag: "delete", text: "Elimina (⌫)", windows: "Elimina (Canc)" },
+            { tag: "plus and minus", text: "(⌘+ / ⌘−)", windows: "(Ctrl+Più / Ctrl+Meno)" },
+            { tag: "option shift command", text: "⌥⇧⌘G", windows: "Ctrl+Alt+Shift+G" },
+            { tag: "command enter", text: "⌘Invio", windows: "Ctrl+Invio" },
             { tag: "no symbol", text: "F12", windows: "F12" },
             { tag: "empty", text: "", windows: "" }
         ]
@@ -68,8 +75,9 @@ TestCase {
 
     function test_platformWords() {
         compare(UiState.computer, "PC")
-        compare(UiState.fromFiles, "da Esplora file")
-        compare(UiState.inFiles, "in Esplora file")
+        // The file browser as this system names it.
+        compare(UiState.fromFiles, "dal gestore dei file")
+        compare(UiState.inFiles, "nel gestore dei file")
         fixture.setMac(true)
         compare(UiState.computer, "Mac")
         compare(UiState.fromFiles, "dal Finder")

@@ -135,7 +135,7 @@ Item {
             compare(find("chosenPart").x, 0)
             compare(find("timeText").text, "0:00.0 / 0:00.0")
             compare(find("partText").text, "Parte scelta: 0:00.0 → 0:00.0 (0:00.0)")
-            compare(find("playButton").text, "▶ Prova")
+            compare(find("playButton").text, "Prova")
         }
 
         function test_closingDropsThePoints_data() {
@@ -226,7 +226,7 @@ Item {
             editor.loop = data.loop
             const player = editor.player
             mouseClick(find("playButton"))
-            tryCompare(find("playButton"), "text", "❚❚ Pausa", 5000)
+            tryCompare(find("playButton"), "text", "Pausa", 5000)
             tryVerify(() => player.position >= 450, 5000, "it plays the chosen part")
             if (data.loop) {
                 tryVerify(() => player.position < 450, 5000, "it returns to the in point")
@@ -234,7 +234,7 @@ Item {
             } else {
                 tryCompare(player, "playbackState", MediaPlayer.PausedState, 5000)
                 verify(player.position >= 650, player.position)
-                compare(find("playButton").text, "▶ Prova")
+                compare(find("playButton").text, "Prova")
                 // "Prova" at the out point starts again from the in point.
                 mouseClick(find("playButton"))
                 tryVerify(() => player.position < 450, 5000)

@@ -100,6 +100,45 @@ Rectangle {
             compare(Show.items.count, 5)
         }
 
+        // Nine blocks of a service across a director window 1440 px wide: the chips share the
+        // strip, no title cut while there is room.
+        function test_nineBlocks() {
+            verify(fixture.useProgramFonts())
+            Settings.uiTheme = "scuro"
+            const titles = ["Accoglienza", "Santo, santo, santo", "Giovanni 3:16-21",
+                            "Grande è la Tua fedeltà", "Avvisi", "Padre nostro", "Offerta",
+                            "Benedizione finale", "Video"]
+            Show.selectScaletta(2)
+            while (Show.items.count > 0)
+                Show.removeItem(Show.items.get(0).key)
+            for (const title of titles) {
+                Show.addEmptyBlock()
+                Show.renameItem(Show.currentUid, title)
+            }
+            Show.selectItem(Show.items.get(0).key)
+            const host = createTemporaryObject(hostComponent, root, { width: 1440, height: 120 })
+            host.strip.width = 1440
+            waitForRendering(host.strip)
+            wait(700) // the widths settle
+            // Only what does not fit is cut: the cut chips share what is left of the strip, so
+            // the chips fill it; a cut chip names its block whole in its tooltip.
+            const list = find(host.strip, "blockChips")
+            let used = -list.spacing
+            for (let i = 0; i < titles.length; ++i) {
+                const c = chip(host.strip, i)
+                used += c.width + list.spacing
+                if (find(c, "title").truncated) {
+                    fuzzyCompare(c.width, host.strip.tabWidth, 0.5)
+                    compare(c.ToolTip.text.split("\n")[0], titles[i])
+                }
+            }
+            verify(used > list.width - titles.length - list.spacing, used + " of " + list.width)
+            grabImage(host.contentItem).save(fixture.pngPath("scalettastrip-nine-scuro"))
+            while (Show.canUndo)
+                Show.undo()
+            Show.selectScaletta(0)
+        }
+
         // The fullwidth plus has no glyph in the program's own fonts: a box would stand in for it.
         function test_addButtonDrawsAPlus() {
             const host = createTemporaryObject(hostComponent, root)
@@ -109,7 +148,7 @@ Rectangle {
             button.text = "\uE000"
             waitForRendering(host.strip)
             const missing = grabImage(button)
-            button.text = qsTr("＋")
+            button.text = "+"
             verify(!plus.equals(missing), "the plus is drawn as the missing-glyph box")
         }
     }
