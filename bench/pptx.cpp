@@ -198,6 +198,11 @@ QByteArray jpeg(const QImage &image)
     return bytes;
 }
 
+const QByteArray namespaces
+    = " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+      " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+      " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
+
 // A deck of full-page photographs as template decks hold them: a JPEG over each whole slide
 // and a title on it whose words are runs of their own.
 bool writePhotoDeck(const QString &path, int slides)
@@ -219,6 +224,37 @@ bool writePhotoDeck(const QString &path, int slides)
         deck.slide(i, TestDeck::picture("rIdP", TestDeck::xfrm(0, 0, 12192000, 6858000)) + title,
                    {}, {}, {{"rIdP", "image", "../media/" + name}});
     }
+    // LibreOffice opens a package only when its content types name the parts.
+    const QByteArray ml = "application/vnd.openxmlformats-officedocument.presentationml.";
+    QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                       "content-types\"><Default Extension=\"rels\" ContentType=\""
+                       "application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Default Extension=\"jpg\" ContentType=\"image/jpeg\"/>";
+    const auto override = [&](const QByteArray &part, const QByteArray &type) {
+        types += "<Override PartName=\"/" + part + "\" ContentType=\"" + type + "\"/>";
+    };
+    override("ppt/presentation.xml", ml + "presentation.main+xml");
+    override("ppt/slideMasters/slideMaster1.xml", ml + "slideMaster+xml");
+    override("ppt/slideLayouts/slideLayout1.xml", ml + "slideLayout+xml");
+    override("ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
+    for (int i = 1; i <= slides; ++i)
+        override("ppt/slides/slide" + QByteArray::number(i) + ".xml", ml + "slide+xml");
+    deck.set(QStringLiteral("[Content_Types].xml"), types + "</Types>");
+    // The renderer matches prefixes as written; LibreOffice needs them bound.
+    for (auto it = deck.parts.begin(); it != deck.parts.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("ppt/")) || it.key().endsWith(QLatin1String(".rels"))
+            || !it.key().endsWith(QLatin1String(".xml")))
+            continue;
+        QByteArray &xml = it.value();
+        qsizetype end = 1;
+        while (end < xml.size() && xml[end] != ' ' && xml[end] != '>')
+            ++end;
+        xml.insert(end, namespaces);
+    }
+    deck.set(QStringLiteral("_rels/.rels"),
+             TestDeck::rels({{"rId1", "officeDocument", "ppt/presentation.xml"}}));
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(deck.archive()) > 0;
 }
@@ -299,6 +335,22 @@ int main(int argc, char **argv)
     }
 
     QJsonObject perDeck;
+    // Full-page photographs: the pages that cost most to write.
+    const int photos = options.number(QStringLiteral("photos"), 13);
+    const QString photoPptx = work.filePath(QStringLiteral("foto.pptx"));
+    if (photos > 0 && writePhotoDeck(photoPptx, photos)) {
+        const Reference ref = referenceOf(photoPptx, work.filePath(QStringLiteral("office/foto")));
+        const Speed ours = speedOf(photoPptx, work.filePath(QStringLiteral("nostre/foto")), runs);
+        QJsonObject d = compare(QStringLiteral("foto"), ours.result.pages, ref.pages, sheets);
+        d[QStringLiteral("error")] = ours.result.error;
+        perDeck[QStringLiteral("foto")] = d;
+        double warmConvert = 0, warmPages = 0;
+        warmWay(photoPptx, work.filePath(QStringLiteral("warmfoto")), profile, runs, &warmConvert,
+                &warmPages);
+        result[QStringLiteral("photoSpeed")] = speedJson(ours, ref, warmConvert, warmPages,
+                                                         int(ours.result.pages.size()));
+        result[QStringLiteral("pngLevelsPhoto")] = pngLevels(QImage(ours.result.pages.value(0)));
+    }
     Speed mixed;
     Reference mixedRef;
     QString mixedPptx;
@@ -324,22 +376,6 @@ int main(int argc, char **argv)
             mixedRef = ref;
             mixedPptx = pptx;
         }
-    }
-    // Full-page photographs: the pages that cost most to write.
-    const int photos = options.number(QStringLiteral("photos"), 13);
-    const QString photoPptx = work.filePath(QStringLiteral("foto.pptx"));
-    if (photos > 0 && writePhotoDeck(photoPptx, photos)) {
-        const Reference ref = referenceOf(photoPptx, work.filePath(QStringLiteral("office/foto")));
-        const Speed ours = speedOf(photoPptx, work.filePath(QStringLiteral("nostre/foto")), runs);
-        QJsonObject d = compare(QStringLiteral("foto"), ours.result.pages, ref.pages, sheets);
-        d[QStringLiteral("error")] = ours.result.error;
-        perDeck[QStringLiteral("foto")] = d;
-        double warmConvert = 0, warmPages = 0;
-        warmWay(photoPptx, work.filePath(QStringLiteral("warmfoto")), profile, runs, &warmConvert,
-                &warmPages);
-        result[QStringLiteral("photoSpeed")] = speedJson(ours, ref, warmConvert, warmPages,
-                                                         int(ours.result.pages.size()));
-        result[QStringLiteral("pngLevelsPhoto")] = pngLevels(QImage(ours.result.pages.value(0)));
     }
     if (!mixed.result.pages.isEmpty())
         result[QStringLiteral("pngLevelsMixed")] = pngLevels(QImage(mixed.result.pages.value(2)));

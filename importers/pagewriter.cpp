@@ -25,13 +25,14 @@ int writerCount()
 
 QThreadPool &writers()
 {
-    static QThreadPool *const pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(writerCount());
-        p->setThreadPriority(QThread::LowestPriority);
-        return p;
+    static QThreadPool pool;
+    static const bool ready = [] {
+        pool.setMaxThreadCount(writerCount());
+        pool.setThreadPriority(QThread::LowestPriority);
+        return true;
     }();
-    return *pool;
+    Q_UNUSED(ready);
+    return pool;
 }
 
 // Under Linux's default scheduler Qt's thread priorities change nothing; the thread's nice
