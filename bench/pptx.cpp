@@ -115,6 +115,7 @@ Speed speedOf(const QString &pptx, const QString &folder, int runs)
     Speed speed;
     QList<double> times, draws;
     const QString blocked = folder + QStringLiteral("-file");
+    QDir().mkpath(QFileInfo(blocked).path());
     QFile block(blocked);
     block.open(QIODevice::WriteOnly);
     block.close();
