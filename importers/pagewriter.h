@@ -31,8 +31,8 @@ public:
     static QString pagePath(const QString &folder, int number);
 
     // The PNG quality every page is written with, on QImage::save's scale: 80 is zlib's fastest
-    // level, which writes a 1920-pixel page several times faster than the default for about a
-    // tenth more bytes (90 and above store the pixels uncompressed).
+    // level, which writes a 1920-pixel page of photographs four times faster than the default
+    // for about a tenth more bytes (90 and above store the pixels uncompressed).
     static constexpr int PngQuality = 80;
 
 private:
