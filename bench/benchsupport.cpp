@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLinearGradient>
 #include <QLocale>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -405,6 +407,35 @@ QString libraryFor(const Options &options)
         return {};
     }
     return root;
+}
+
+QImage photo(int index, const QSize &size)
+{
+    const int w = size.width(), h = size.height();
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0, QColor::fromHsv((index * 37) % 360, 120, 230));
+    sky.setColorAt(1, QColor::fromHsv((index * 37 + 60) % 360, 200, 90));
+    painter.fillRect(image.rect(), sky);
+    QRandomGenerator random(quint32(index + 1));
+    for (int i = 0; i < 40; ++i) {
+        painter.setBrush(QColor::fromHsv(random.bounded(360), 150, 200, 120));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(random.bounded(w), random.bounded(h)),
+                            random.bounded(40, w / 6), random.bounded(40, h / 4));
+    }
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(17)) - 8;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
+                           qBound(0, qBlue(p) + grain, 255));
+        }
+    }
+    return image;
 }
 
 } // namespace Bench

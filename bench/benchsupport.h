@@ -3,6 +3,7 @@
 #include "model/records.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -75,5 +76,9 @@ bool generateLibrary(const QString &root, const LibrarySpec &spec, QString *erro
 // The library of "--library", or a generated one in a temporary folder from "--songs" and
 // "--events" (and "--bible-first") that is removed at exit. Empty on failure, which is printed.
 QString libraryFor(const Options &options);
+
+// Something like a photograph: soft gradients with grain, which compresses the way photos do.
+// The same index always gives the same picture.
+QImage photo(int index, const QSize &size);
 
 } // namespace Bench

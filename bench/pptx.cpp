@@ -1,8 +1,10 @@
 // PowerPoint pages drawn by our renderer against LibreOffice's pictures of the same decks:
 // similarity page by page, and the time of both ways to 1920-pixel pictures.
-//   bench_pptx [--deck FILE.pptx] [--sheets FOLDER] [--runs N]
+//   bench_pptx [--deck FILE.pptx] [--sheets FOLDER] [--runs N] [--photos N]
 #include "benchsupport.h"
 
+#include "common/pptxdeck.h"
+#include "importers/pagewriter.h"
 #include "importers/pptx.h"
 #include "media/presentations.h"
 #include "tests/common/officedecks.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QBuffer>
 #include <QJsonArray>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -106,12 +109,13 @@ struct Speed
 
 // Our render, median of `runs`, pages written as PNG. Apart: the drawing alone (the same
 // render into a folder that cannot be made, so that every save fails at once) and the PNG
-// writing alone (the same pictures saved again).
+// writing alone (the same pictures saved again, one after the other, at the pages' quality).
 Speed speedOf(const QString &pptx, const QString &folder, int runs)
 {
     Speed speed;
     QList<double> times, draws;
     const QString blocked = folder + QStringLiteral("-file");
+    QDir().mkpath(QFileInfo(blocked).path());
     QFile block(blocked);
     block.open(QIODevice::WriteOnly);
     block.close();
@@ -131,7 +135,7 @@ Speed speedOf(const QString &pptx, const QString &folder, int runs)
     for (int i = 0; i < runs; ++i)
         writes.append(Bench::timeMs([&] {
             for (qsizetype p = 0; p < images.size(); ++p)
-                images[p].save(speed.result.pages[p], "PNG");
+                images[p].save(speed.result.pages[p], "PNG", PageWriter::PngQuality);
         }));
     speed.pngMs = median(writes);
     return speed;
@@ -147,6 +151,9 @@ QJsonObject speedJson(const Speed &ours, const Reference &fresh, double warmConv
     o[QStringLiteral("oursMs")] = Bench::rounded(ours.renderMs);
     o[QStringLiteral("oursDrawMs")] = Bench::rounded(ours.drawMs);
     o[QStringLiteral("oursPngMs")] = Bench::rounded(ours.pngMs);
+    // What writing the pages adds to the drawing, against the drawing itself (target 1.5).
+    o[QStringLiteral("oursWriteMs")] = Bench::rounded(ours.renderMs - ours.drawMs);
+    o[QStringLiteral("writeToDraw")] = round3((ours.renderMs - ours.drawMs) / ours.drawMs);
     o[QStringLiteral("oursMsPerPage")] = Bench::rounded(ours.renderMs / std::max(1, slides));
     o[QStringLiteral("officeFreshConvertMs")] = Bench::rounded(fresh.convertMs);
     o[QStringLiteral("officePdfPagesMs")] = Bench::rounded(fresh.pagesMs);
@@ -157,7 +164,7 @@ QJsonObject speedJson(const Speed &ours, const Reference &fresh, double warmConv
     o[QStringLiteral("ratioWarm")] = round3(ours.renderMs / warmWay);
     o[QStringLiteral("ratioFreshConvertOnly")] = round3(ours.renderMs / fresh.convertMs);
     o[QStringLiteral("ratioWarmConvertOnly")] = round3(ours.renderMs / warmConvertMs);
-    o[QStringLiteral("target")] = 0.2;
+    o[QStringLiteral("target")] = 0.1;
     return o;
 }
 
@@ -181,6 +188,96 @@ void warmWay(const QString &pptx, const QString &folder, const QString &profile,
     }
     *convertMs = median(converts);
     *pagesMs = median(pages);
+}
+
+QByteArray jpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+const QByteArray namespaces
+    = " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+      " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+      " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
+
+// A deck of full-page photographs as template decks hold them: a JPEG over each whole slide
+// and a title on it whose words are runs of their own.
+bool writePhotoDeck(const QString &path, int slides)
+{
+    TestDeck::Deck deck = TestDeck::Deck::standard(slides);
+    for (int i = 1; i <= slides; ++i) {
+        const QByteArray name = "foto" + QByteArray::number(i) + ".jpg";
+        deck.set(QStringLiteral("ppt/media/") + QString::fromLatin1(name),
+                 jpeg(Bench::photo(i, QSize(2400, 1350))));
+        const QByteArray title
+            = "<p:sp><p:nvSpPr><p:cNvPr id=\"3\" name=\"t\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/>"
+              "</p:nvSpPr><p:spPr>"
+              + TestDeck::xfrm(914400, 914400, 10363200, 1371600)
+              + "</p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:rPr sz=\"5400\" b=\"1\"><a:solidFill>"
+                "<a:srgbClr val=\"FFFFFF\"/></a:solidFill></a:rPr><a:t>Domenica</a:t></a:r>"
+                "<a:r><a:rPr sz=\"5400\"/><a:t> </a:t></a:r><a:r><a:rPr sz=\"5400\" b=\"1\">"
+                "<a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill></a:rPr><a:t>insieme</a:t>"
+                "</a:r></a:p></p:txBody></p:sp>";
+        deck.slide(i, TestDeck::picture("rIdP", TestDeck::xfrm(0, 0, 12192000, 6858000)) + title,
+                   {}, {}, {{"rIdP", "image", "../media/" + name}});
+    }
+    // LibreOffice opens a package only when its content types name the parts.
+    const QByteArray ml = "application/vnd.openxmlformats-officedocument.presentationml.";
+    QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                       "content-types\"><Default Extension=\"rels\" ContentType=\""
+                       "application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Default Extension=\"jpg\" ContentType=\"image/jpeg\"/>";
+    const auto override = [&](const QByteArray &part, const QByteArray &type) {
+        types += "<Override PartName=\"/" + part + "\" ContentType=\"" + type + "\"/>";
+    };
+    override("ppt/presentation.xml", ml + "presentation.main+xml");
+    override("ppt/slideMasters/slideMaster1.xml", ml + "slideMaster+xml");
+    override("ppt/slideLayouts/slideLayout1.xml", ml + "slideLayout+xml");
+    override("ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
+    for (int i = 1; i <= slides; ++i)
+        override("ppt/slides/slide" + QByteArray::number(i) + ".xml", ml + "slide+xml");
+    deck.set(QStringLiteral("[Content_Types].xml"), types + "</Types>");
+    // The renderer matches prefixes as written; LibreOffice needs them bound.
+    for (auto it = deck.parts.begin(); it != deck.parts.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("ppt/")) || it.key().endsWith(QLatin1String(".rels"))
+            || !it.key().endsWith(QLatin1String(".xml")))
+            continue;
+        QByteArray &xml = it.value();
+        qsizetype end = 1;
+        while (end < xml.size() && xml[end] != ' ' && xml[end] != '>')
+            ++end;
+        xml.insert(end, namespaces);
+    }
+    deck.set(QStringLiteral("_rels/.rels"),
+             TestDeck::rels({{"rId1", "officeDocument", "ppt/presentation.xml"}}));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(deck.archive()) > 0;
+}
+
+// Size and time of one page written as PNG at several qualities (QImage::save's scale; -1 is
+// the default), median of three writes each.
+QJsonArray pngLevels(const QImage &page)
+{
+    QJsonArray levels;
+    for (const int quality : {-1, 0, 30, 50, 60, 70, 80, 90}) {
+        QByteArray bytes;
+        const double ms = Bench::medianMs(3, [&] {
+            bytes.clear();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            page.save(&buffer, "PNG", quality);
+        });
+        levels.append(QJsonObject{{QStringLiteral("quality"), quality},
+                                  {QStringLiteral("ms"), Bench::rounded(ms)},
+                                  {QStringLiteral("kib"), int(bytes.size() / 1024)}});
+    }
+    return levels;
 }
 
 } // namespace
@@ -239,6 +336,22 @@ int main(int argc, char **argv)
     }
 
     QJsonObject perDeck;
+    // Full-page photographs: the pages that cost most to write.
+    const int photos = options.number(QStringLiteral("photos"), 13);
+    const QString photoPptx = work.filePath(QStringLiteral("foto.pptx"));
+    if (photos > 0 && writePhotoDeck(photoPptx, photos)) {
+        const Reference ref = referenceOf(photoPptx, work.filePath(QStringLiteral("office/foto")));
+        const Speed ours = speedOf(photoPptx, work.filePath(QStringLiteral("nostre/foto")), runs);
+        QJsonObject d = compare(QStringLiteral("foto"), ours.result.pages, ref.pages, sheets);
+        d[QStringLiteral("error")] = ours.result.error;
+        perDeck[QStringLiteral("foto")] = d;
+        double warmConvert = 0, warmPages = 0;
+        warmWay(photoPptx, work.filePath(QStringLiteral("warmfoto")), profile, runs, &warmConvert,
+                &warmPages);
+        result[QStringLiteral("photoSpeed")] = speedJson(ours, ref, warmConvert, warmPages,
+                                                         int(ours.result.pages.size()));
+        result[QStringLiteral("pngLevelsPhoto")] = pngLevels(QImage(ours.result.pages.value(0)));
+    }
     Speed mixed;
     Reference mixedRef;
     QString mixedPptx;
@@ -265,6 +378,8 @@ int main(int argc, char **argv)
             mixedPptx = pptx;
         }
     }
+    if (!mixed.result.pages.isEmpty())
+        result[QStringLiteral("pngLevelsMixed")] = pngLevels(QImage(mixed.result.pages.value(2)));
     result[QStringLiteral("decks")] = perDeck;
     if (!mixedPptx.isEmpty()) {
         double warmConvert = 0, warmPages = 0;

@@ -13,46 +13,15 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
-
-// Something like a photograph: soft gradients with grain, which compresses the way photos do.
-QImage photo(int index)
-{
-    QImage image(1200, 800, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, 800);
-    sky.setColorAt(0, QColor::fromHsv((index * 37) % 360, 120, 230));
-    sky.setColorAt(1, QColor::fromHsv((index * 37 + 60) % 360, 200, 90));
-    painter.fillRect(image.rect(), sky);
-    QRandomGenerator random(quint32(index + 1));
-    for (int i = 0; i < 40; ++i) {
-        painter.setBrush(QColor::fromHsv(random.bounded(360), 150, 200, 120));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPointF(random.bounded(1200), random.bounded(800)),
-                            random.bounded(40, 200), random.bounded(40, 200));
-    }
-    painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(17)) - 8;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
-                           qBound(0, qBlue(p) + grain, 255));
-        }
-    }
-    return image;
-}
 
 // A presentation as exported to PDF: 16:9 pages with a title, text, shapes and a photo.
 bool writePdf(const QString &path, int pages)
@@ -81,7 +50,7 @@ bool writePdf(const QString &path, int pages)
         painter.setPen(QPen(Qt::darkGray, 3));
         painter.drawRoundedRect(QRectF(40, 420, 200, 80), 12, 12);
         painter.drawEllipse(QRectF(280, 420, 120, 80));
-        painter.drawImage(QRectF(500, 100, 420, 280), photo(i));
+        painter.drawImage(QRectF(500, 100, 420, 280), Bench::photo(i, QSize(1200, 800)));
     }
     return painter.end();
 }

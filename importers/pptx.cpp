@@ -1,5 +1,6 @@
 #include "importers/pptx.h"
 
+#include "importers/pagewriter.h"
 #include "importers/pptxdraw.h"
 
 #include <QDir>
@@ -90,13 +91,6 @@ void paintBackground(QPainter &painter, Ctx &ctx, const QList<const Part *> &can
                                                   QColor(Qt::white)));
 }
 
-QString pagePath(const QString &folder, int number)
-{
-    // One pass, so that a "%" in the folder's name stays as it is.
-    return QStringLiteral("%1/pagina-%2.png")
-        .arg(folder, QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')));
-}
-
 } // namespace
 
 bool isPptx(const QString &path)
@@ -138,6 +132,7 @@ Result render(const QString &path, const QString &folder, int width,
     QDir().mkpath(folder);
 
     int pageNumber = 0;
+    PageWriter writer;
     if (trace) {
         ctx.textTrace = [&](const QString &text, const QRectF &rect) {
             (*trace)(pageNumber + 1, text, rect);
@@ -209,10 +204,9 @@ Result render(const QString &path, const QString &folder, int width,
             drawTree(painter, ctx, slide, el(slideRoot, treePath), Map(), layers, false);
         }
         ++pageNumber;
-        const QString file = pagePath(folder, pageNumber);
-        if (image.save(file, "PNG"))
-            result.pages.append(file);
+        writer.write(image, PageWriter::pagePath(folder, pageNumber));
     }
+    result.pages = writer.finish();
 
     if (result.pages.isEmpty() && result.error.isEmpty())
         result.error = noSlides;

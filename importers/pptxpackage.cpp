@@ -18,32 +18,6 @@ QString relsPathOf(const QString &name)
     return name.left(slash) + QStringLiteral("/_rels/") + rest;
 }
 
-// A streaming pass that stops at the first excess, so that a huge or deeply nested text never
-// reaches QDomDocument, whose cost grows fast with both.
-bool withinBounds(const QByteArray &bytes)
-{
-    if (bytes.size() > maxXmlBytes)
-        return false;
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > maxXmlDepth)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    // The DOM parser reads through the same reader and would refuse the same text.
-    return !reader.hasError();
-}
-
 } // namespace
 
 Ctx::Ctx()
@@ -55,11 +29,71 @@ Ctx::Ctx()
 
 QDomDocument parseXml(const QByteArray &bytes)
 {
-    QDomDocument doc;
-    if (bytes.isEmpty() || !withinBounds(bytes))
-        return doc;
-    if (!doc.setContent(bytes))
-        return QDomDocument();
+    if (bytes.isEmpty() || bytes.size() > maxXmlBytes)
+        return {};
+    // Built here from a streaming reader rather than by QDomDocument::setContent, which drops
+    // text that is only white space: a run holding a single space would vanish and glue its
+    // neighbours together. White space between elements (indentation) is still left out.
+    struct Open
+    {
+        bool elements = false; // has child elements
+        bool text = false; // has text that is not only white space
+        QString space; // white space not yet placed
+    };
+    // A document made by name: a default-constructed one is null and takes no children.
+    QDomDocument doc{QString()};
+    QDomNode parent = doc;
+    QList<Open> open;
+    const auto placeSpace = [&] {
+        Open &top = open.last();
+        if (!top.space.isEmpty())
+            parent.appendChild(doc.createTextNode(top.space));
+        top.space.clear();
+    };
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (open.size() >= maxXmlDepth)
+                return {};
+            if (!open.isEmpty()) {
+                if (open.last().text)
+                    placeSpace();
+                open.last().space.clear();
+                open.last().elements = true;
+            }
+            QDomElement e = doc.createElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute &a : reader.attributes())
+                e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            parent = parent.appendChild(e);
+            open.append(Open());
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!open.last().elements || open.last().text)
+                placeSpace();
+            open.removeLast();
+            parent = parent.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (open.isEmpty())
+                break;
+            if (reader.isWhitespace() && !reader.isCDATA()) {
+                open.last().space += reader.text();
+            } else {
+                open.last().space += reader.text();
+                open.last().text = true;
+                placeSpace();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return {};
     return doc;
 }
 

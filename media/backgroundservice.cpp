@@ -1,8 +1,8 @@
 #include "media/backgroundservice.h"
 
-#include "media/imagefiles.h"
 #include "media/mediafiles.h"
 #include "model/datakeys.h"
+#include "model/imagefiles.h"
 #include "model/library.h"
 #include "model/shutdown.h"
 
@@ -449,7 +449,7 @@ void BackgroundService::processFrame(const QString &key, const QImage &image)
         // The thumbnail covers the whole tile, so a frame of another shape overflows it.
         const QImage thumbnail = image.scaled(
             kThumbWidth, kThumbHeight, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        const bool saved = saveJpegAtomically(thumbnail, target, kJpegQuality);
+        const bool saved = saveImageAtomically(thumbnail, target, "JPG", kJpegQuality);
         const double luminance = meanLuminance(image);
         if (Shutdown::closing.load())
             return;

@@ -1,5 +1,7 @@
 #include "media/presentations.h"
 
+#include "importers/pagewriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,7 +167,7 @@ QStringList Presentations::renderPdf(const QString &pdf, const QString &outputFo
     }
     QDir().mkpath(outputFolder);
 
-    QStringList written;
+    PageWriter writer;
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {
         if (cancelled(cancel))
@@ -186,12 +188,9 @@ QStringList Presentations::renderPdf(const QString &pdf, const QString &outputFo
             QPainter painter(&page);
             painter.drawImage(0, 0, rendered);
         }
-        const QString name
-            = QStringLiteral("%1/pagina-%2.png")
-                  .arg(outputFolder, QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        if (page.save(name, "PNG"))
-            written << name;
+        writer.write(page, PageWriter::pagePath(outputFolder, i + 1));
     }
+    const QStringList written = writer.finish();
     if (written.isEmpty() && error)
         *error = tr("nessuna pagina disegnata");
     return written;

@@ -1,6 +1,6 @@
 #include "media/videoposters.h"
 
-#include "media/imagefiles.h"
+#include "model/imagefiles.h"
 #include "model/shutdown.h"
 
 #include <QCoreApplication>
@@ -140,7 +140,8 @@ void VideoPosters::finish(const QImage &image)
                 return;
             const QImage poster = image.scaled(kPosterWidth, kPosterHeight, Qt::KeepAspectRatio,
                                                Qt::SmoothTransformation);
-            if (!saveJpegAtomically(poster, target, kJpegQuality) || Shutdown::closing.load())
+            if (!saveImageAtomically(poster, target, "JPG", kJpegQuality)
+                || Shutdown::closing.load())
                 return;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),

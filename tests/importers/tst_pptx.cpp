@@ -1,4 +1,5 @@
 #include "common/pptxdeck.h"
+#include "common/pptxslide.h"
 #include "common/testsupport.h"
 #include "common/tickwatch.h"
 #include "importers/pptx.h"
@@ -89,6 +90,20 @@ QByteArray textBox(const QByteArray &text)
            + xfrm(0, 0, 100 * px, 40 * px)
            + "</p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:rPr sz=\"1800\"/><a:t>" + text
            + "</a:t></a:r></a:p></p:txBody></p:sp>";
+}
+
+// A text box whose one paragraph holds these runs, 500 px wide on a 1920-pixel page.
+QByteArray runsBox(const QByteArray &runs)
+{
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"3\" name=\"t\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/>"
+           "</p:nvSpPr><p:spPr>"
+           + xfrm(0, 0, 100 * px, 40 * px) + "</p:spPr><p:txBody><a:bodyPr/><a:p>" + runs
+           + "</a:p></p:txBody></p:sp>";
+}
+
+QByteArray textRun(const QByteArray &text, const QByteArray &rPr = "<a:rPr sz=\"1800\"/>")
+{
+    return "<a:r>" + rPr + "<a:t>" + text + "</a:t></a:r>";
 }
 
 QByteArray group(const QByteArray &off, const QByteArray &ext, const QByteArray &chOff,
@@ -835,6 +850,62 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1,%2").arg(seen[0].rect.x()).arg(seen[0].rect.y())));
         // Insets are page lengths, not scaled by the group.
         QCOMPARE(seen[0].rect.x(), 100 + 91440.0 / px);
+    }
+
+    // A run that holds only white space keeps it, wherever text is read; the white space that
+    // merely indents the XML is no text.
+    void spacesBetweenWords_data()
+    {
+        QTest::addColumn<QByteArray>("shapes");
+        QTest::addColumn<QString>("text");
+        const QByteArray space = textRun(" ");
+        const QByteArray bold = "<a:rPr sz=\"1800\" b=\"1\"/>";
+        QTest::newRow("runs") << runsBox(textRun("and") + space + textRun("some text"))
+                              << QStringLiteral("and some text");
+        QTest::newRow("between bold words")
+            << runsBox(textRun("blah", bold) + space + textRun("blah", bold))
+            << QStringLiteral("blah blah");
+        QTest::newRow("field") << runsBox(textRun("pagina") + "<a:fld type=\"slidenum\"><a:t> "
+                                                              "</a:t></a:fld>"
+                                          + textRun("7"))
+                               << QStringLiteral("pagina 7");
+        QTest::newRow("japanese")
+            << runsBox(textRun("日本語") + space + textRun("テキスト"))
+            << QStringLiteral("日本語 テキスト");
+        QTest::newRow("kept inside a run")
+            << runsBox(textRun("a  b") + textRun("  ") + textRun("c")) << QStringLiteral("a  b  c");
+        QTest::newRow("indented XML")
+            << runsBox("\n      <a:r>\n        <a:rPr sz=\"1800\"/>\n        <a:t>and</a:t>\n"
+                       "      </a:r>\n      <a:r><a:rPr sz=\"1800\"/><a:t> </a:t></a:r>\n"
+                       "      <a:r>\n        <a:t>some</a:t>\n      </a:r>\n    ")
+            << QStringLiteral("and some");
+        QTest::newRow("table cell")
+            << table({}, 1,
+                     {"<a:tc><a:txBody><a:bodyPr/><a:p>" + textRun("uno") + space + textRun("due")
+                      + "</a:p></a:txBody><a:tcPr/></a:tc>"})
+            << QStringLiteral("uno due");
+    }
+
+    void spacesBetweenWords()
+    {
+        QFETCH(QByteArray, shapes);
+        QFETCH(QString, text);
+        QStringList seen;
+        const Pptx::TextTrace trace = [&](int, const QString &t, const QRectF &) { seen << t; };
+        Deck deck = Deck::standard(1);
+        deck.slide(1, shapes);
+        const Rendered spaced = render(deck.archive(), 1920, nullptr, &trace);
+        QCOMPARE(seen, QStringList{text});
+
+        // The same without the runs of white space: the words drawn apart are wider.
+        QByteArray glued = shapes;
+        glued.replace("<a:t> </a:t>", "<a:t></a:t>").replace("<a:t>  </a:t>", "<a:t></a:t>");
+        deck.slide(1, glued);
+        const Rendered together = render(deck.archive(), 1920);
+        const int apart = TestSlide::inkBox(spaced.pages.value(0)).width();
+        const int joined = TestSlide::inkBox(together.pages.value(0)).width();
+        QVERIFY2(apart > joined + 4,
+                 qPrintable(QStringLiteral("%1 px, glued %2 px").arg(apart).arg(joined)));
     }
 
     void hostilePackages()
