@@ -1,6 +1,7 @@
 #include "importers/pagewriter.h"
 
 #include "model/imagefiles.h"
+#include "model/threadpriority.h"
 
 #include <QMutex>
 #include <QThread>
@@ -8,12 +9,6 @@
 #include <QWaitCondition>
 
 #include <algorithm>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -28,24 +23,10 @@ QThreadPool &writers()
     static QThreadPool pool;
     static const bool ready = [] {
         pool.setMaxThreadCount(writerCount());
-        pool.setThreadPriority(QThread::LowestPriority);
         return true;
     }();
     Q_UNUSED(ready);
     return pool;
-}
-
-// Under Linux's default scheduler Qt's thread priorities change nothing; the thread's nice
-// value is what makes it give way.
-void giveWay()
-{
-#ifdef Q_OS_LINUX
-    thread_local bool done = false;
-    if (!done) {
-        ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 10);
-        done = true;
-    }
-#endif
 }
 
 } // namespace
@@ -81,7 +62,7 @@ void PageWriter::write(const QImage &page, const QString &path)
         m_state->written.append(false);
     }
     writers().start([state = m_state, page, path, index] {
-        giveWay();
+        ThreadPriority::lowerCurrent();
         const bool saved = saveImageAtomically(page, path, "PNG", PngQuality);
         QMutexLocker locker(&state->lock);
         state->written[index] = saved;
