@@ -27,6 +27,7 @@
 #include "common/tickwatch.h"
 #include "common/translations.h"
 #include "common/uiengine.h"
+#include "media/diskscan.h"
 #include "media/linkedfiles.h"
 #include "media/linkedimageprovider.h"
 #include "media/presentations.h"
@@ -48,6 +49,8 @@
 #include "remote/updateservice.h"
 #include "show/livestate.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -134,6 +137,35 @@ public:
         const QStringList stalled = m_stalled;
         for (const QString &name : stalled)
             releasePicture(name);
+        letReadsGo();
+    }
+
+    // Every walk or read of the program at that file (name in the rig's folder) waits, as on a
+    // disk that does not answer, until letReadsGo().
+    Q_INVOKABLE QString holdReadsAt(const QString &name)
+    {
+        auto hold = std::make_shared<ReadHold>();
+        hold->path = m_rig.dir.filePath(name);
+        m_readHold = hold;
+        DiskScan::setTestHook([hold](const QString &seen) {
+            if (seen != hold->path)
+                return;
+            std::unique_lock lock(hold->mutex);
+            hold->wake.wait_for(lock, std::chrono::seconds(60), [&] { return hold->open; });
+        });
+        return QUrl::fromLocalFile(hold->path).toString();
+    }
+    Q_INVOKABLE void letReadsGo()
+    {
+        if (!m_readHold)
+            return;
+        {
+            std::lock_guard lock(m_readHold->mutex);
+            m_readHold->open = true;
+        }
+        m_readHold->wake.notify_all();
+        DiskScan::setTestHook({});
+        m_readHold.reset();
     }
 
     // How late the machine alone made a thread of the test's own run since the last
@@ -1202,6 +1234,14 @@ private:
 
     TestSupport::EditRig &m_rig;
     TestSupport::MachineWatch m_machine;
+    struct ReadHold
+    {
+        QString path;
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool open = false;
+    };
+    std::shared_ptr<ReadHold> m_readHold;
     TestSupport::FakeCameraDevices &m_cameras;
     SettableNetwork *m_network = nullptr;
     QStringList m_stalled;

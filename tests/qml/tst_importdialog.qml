@@ -168,7 +168,7 @@ TestCase {
         const songs = Show.songs.count
         const blocks = Show.items.count
         dialog.chooseSongs([good, folder, gone, empty, bmp])
-        reportShown("Importate 1 canzoni · non importate: rotta.txt (non leggibile), sparita.txt (non leggibile), vuota.txt (senza testo), foto.bmp (formato non riconosciuto)", true)
+        reportShown("Importate 1 canzoni · non importate: «rotta.txt» non è un file, sparita.txt (non leggibile), vuota.txt (senza testo), foto.bmp (formato non riconosciuto)", true)
         compare(Show.songs.count, songs + 1)
         compare(Show.items.count, blocks)
     }

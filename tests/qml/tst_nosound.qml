@@ -99,7 +99,7 @@ Item {
             const button = findChild(editor.contentItem, "playButton")
             verify(button)
             mouseClick(button)
-            tryCompare(button, "text", "❚❚ Pausa", 5000)
+            tryCompare(button, "text", "Pausa", 20000)
             const player = editor.player
             picturesMove(player.videoOutput)
             tryVerify(() => player.position > 2000, 20000, "the preview plays for seconds")

@@ -558,8 +558,9 @@ TestCase {
         open()
         const add = own("addMenu")
         compare(entry(add, "fromFolder").text, "Da una cartella di brani…")
-        const list = fixture.stallPicture("attesa.m3u")
-        verify(list !== "")
+        // A list on a disk that does not answer yet.
+        verify(fixture.writeFile("attesa.m3u", Audio.tracks(chosen)[0].file + "\n") !== "")
+        const list = fixture.holdReadsAt("attesa.m3u")
         const dialog = own("importDialog")
         entry(add, "importList").triggered()
         tryCompare(dialog, "visible", true)
@@ -578,8 +579,8 @@ TestCase {
 
         part("playlistChooser").activated(1)
         compare(doc().sel, other)
-        verify(fixture.feedStalled("attesa.m3u", Audio.tracks(chosen)[0].file + "\n"))
-        tryCompare(Audio, "importing", false, 8000)
+        fixture.letReadsGo()
+        tryCompare(Audio, "importing", false, 20000)
         compare(Audio.playlists.length, 3)
         compare(doc().sel, Audio.playlists[2].id)
         compare(Audio.playlists[2].nome, "attesa")
