@@ -21,7 +21,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -114,9 +113,7 @@ bool holdsTrack(const QString &entryPath, const QStringList &tracks)
 
 QString megabytes(qint64 bytes)
 {
-    // The interface language's decimal sign, as the panels write sizes; no group separators.
-    return QString::number(double(bytes) / 1000000.0, 'f', 1)
-        .replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return QString::number(double(bytes) / 1000000.0, 'f', 1);
 }
 
 int countUses(const QList<QByteArray> &eventTexts, const QString &mediaPath)

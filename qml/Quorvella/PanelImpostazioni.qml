@@ -37,9 +37,9 @@ Flickable {
     ]
     readonly property int languageIndex: Math.max(0, languages.findIndex(l => l.code === Settings.language))
 
-    // Megabytes with one decimal, written with the interface language's decimal sign.
+    // Megabytes with one decimal and a point, whatever the language.
     function mb(value) {
-        return Number(value).toFixed(1).replace(".", Qt.locale().decimalPoint)
+        return Number(value).toFixed(1)
     }
 
     // A dragged slider gives any value: whole milliseconds are stored.

@@ -316,18 +316,17 @@ TestCase {
     function test_unusedFilesGoToTheTrashAndTheTrashEmpties() {
         const links = makeUnused()
         open()
-        // Sizes with the interface language's decimal sign, here the Italian comma.
-        compare(part("emptyTrash").text, "Svuota il cestino (0,0 MB)…")
+        compare(part("emptyTrash").text, "Svuota il cestino (0.0 MB)…")
         verify(!part("emptyTrash").enabled)
 
         let item = openMenu("unusedFiles")
-        compare(item.text, "Sì, togli 4 elementi che nessun evento usa (1,2 MB nel cestino)")
+        compare(item.text, "Sì, togli 4 elementi che nessun evento usa (1.2 MB nel cestino)")
         verify(item.enabled)
         // The playlist's music is in use.
         compare(doc().unused.map(r => r.nome).sort(), ["Vecchia-ab12", "l1.png", "l2.mp4", "vecchio.jpg"])
         chooseMenuItem(item)
-        tryVerify(() => toastText() === "Nel cestino 2 file (1,2 MB) · 2 collegamenti tolti dall'elenco", 3000, toastText())
-        compare(part("emptyTrash").text, "Svuota il cestino (1,2 MB)…")
+        tryVerify(() => toastText() === "Nel cestino 2 file (1.2 MB) · 2 collegamenti tolti dall'elenco", 3000, toastText())
+        compare(part("emptyTrash").text, "Svuota il cestino (1.2 MB)…")
         verify(part("emptyTrash").enabled)
         for (const link of links)
             verify(fixture.fileExists(link), link)
@@ -340,10 +339,10 @@ TestCase {
         tryCompare(item.menu, "visible", false)
 
         item = openMenu("emptyTrash")
-        compare(item.text, "Sì, elimina definitivamente 1,2 MB")
+        compare(item.text, "Sì, elimina definitivamente 1.2 MB")
         chooseMenuItem(item)
-        tryVerify(() => toastText() === "Cestino svuotato: 2 elementi, 1,2 MB liberati", 3000, toastText())
-        compare(part("emptyTrash").text, "Svuota il cestino (0,0 MB)…")
+        tryVerify(() => toastText() === "Cestino svuotato: 2 elementi, 1.2 MB liberati", 3000, toastText())
+        compare(part("emptyTrash").text, "Svuota il cestino (0.0 MB)…")
         verify(!part("emptyTrash").enabled)
         removeMade()
     }
@@ -357,7 +356,7 @@ TestCase {
         chooseMenuItem(openMenu("unusedFiles"))
         tryVerify(() => toastText() === "Nessun file inutilizzato", 3000, toastText())
         verify(fixture.libraryEntries().indexOf("media/vecchio.jpg") >= 0)
-        compare(part("emptyTrash").text, "Svuota il cestino (0,0 MB)…")
+        compare(part("emptyTrash").text, "Svuota il cestino (0.0 MB)…")
         verify(fixture.restoreFolder("cestino"))
         removeMade()
     }

@@ -12,7 +12,6 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QLocale>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -646,14 +645,6 @@ void TestMediaLibrary::unusedMediaGoToTheTrash()
     QCOMPARE(messages.last().first().toString(),
              QStringLiteral("Cestino svuotato: 2 elementi, 6.0 MB liberati"));
     QCOMPARE(show.trashBytes(), qlonglong(0));
-
-    // Sizes take the interface language's decimal sign.
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    show.emptyTrash();
-    const QString italian = messages.last().first().toString();
-    QLocale::setDefault(before);
-    QCOMPARE(italian, QStringLiteral("Cestino svuotato: 0 elementi, 0,0 MB liberati"));
 }
 
 void TestMediaLibrary::clearingManyLinksWritesTheListOnce()
