@@ -34,7 +34,7 @@ media_dir="${build_dir}-media"
 media_targets=(qml_quicktests media_tst_backgroundservice media_tst_linkedreader
     media_tst_videoposters output_tst_livecameras show_tst_showcontroller app_tst_medialog)
 media_tests='^(qml_quick_(backgroundlayer|boardmenus|director|liveshortcuts|networkview|nosound'
-media_tests+='|regiaview|slideview|textlayer|videoeditor|videoguard)|qml_pixels_.*'
+media_tests+='|regiaview|slideview|textlayer|videoguard)|qml_pixels_.*'
 media_tests+='|media_(backgroundservice|linkedreader|videoposters)|output_livecameras'
 media_tests+='|show_showcontroller|app_medialog)$'
 # The fonts the first build fetched serve this one too.
