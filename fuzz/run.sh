@@ -55,7 +55,8 @@ declare -A options=(
     [zip]="-malloc_limit_mb=64"
 )
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0}"
+# Whole stacks for every allocation, so the suppressions below can name the toolkit's font caches.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:fast_unwind_on_malloc=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}"
 
