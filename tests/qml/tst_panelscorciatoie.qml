@@ -121,11 +121,13 @@ TestCase {
         verify(!lit("F12"))
         verify(lit("B"))
         wait(180)
-        // Past the first key's time, within the second's.
-        if (Date.now() - second < 270)
+        // Past the first key's time (about 130 ms after the second key), within the second's
+        // (280 ms). A light timed from the first key is told apart with room to spare: the
+        // light's timer once ended a few milliseconds short of 270.
+        if (Date.now() - second < 200)
             verify(lit("B"))
         tryVerify(() => !lit("B"), 10000)
-        verify(Date.now() - second >= 270)
+        verify(Date.now() - second >= 200)
     }
 
     function test_clickOnLiveCaps() {
