@@ -171,8 +171,17 @@ public:
     // How late the machine alone made a thread of the test's own run since the last
     // watchMachine(): a check of a fade's or a timer's length against the wall clock subtracts
     // it, so a busy machine is not taken for a slow window.
-    Q_INVOKABLE void watchMachine() { m_machine.reset(); }
-    Q_INVOKABLE double machineLateMs() const { return double(m_machine.lateMs()); }
+    Q_INVOKABLE void watchMachine()
+    {
+        // Made on first use: most test files never ask, and its thread wakes every 10 ms.
+        if (!m_machine)
+            m_machine = std::make_unique<TestSupport::MachineWatch>();
+        m_machine->reset();
+    }
+    Q_INVOKABLE double machineLateMs() const
+    {
+        return m_machine ? double(m_machine->lateMs()) : 0;
+    }
 
     Q_INVOKABLE void setMac(bool mac) { UiPlatform::instance()->setMac(mac); }
     Q_INVOKABLE void setColorScheme(const QString &scheme)
@@ -1233,7 +1242,7 @@ private:
     }
 
     TestSupport::EditRig &m_rig;
-    TestSupport::MachineWatch m_machine;
+    std::unique_ptr<TestSupport::MachineWatch> m_machine;
     struct ReadHold
     {
         QString path;
