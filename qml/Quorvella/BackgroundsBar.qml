@@ -260,7 +260,7 @@ Card {
                 on: UiState.category === ""
                 onClicked: UiState.category = ""
             }
-            Repeater {
+            LayoutRepeater {
                 model: Show.categories
 
                 Btn {

@@ -1814,7 +1814,7 @@ Item {
                 font.family: Tema.font
                 font.pixelSize: 12
             }
-            Repeater {
+            LayoutRepeater {
                 model: [
                     { mode: "nessuno", text: qsTr("Nessuno") },
                     { mode: "nero", text: qsTr("Nero", "colore di fondo, non il peso del font") },
@@ -2223,7 +2223,7 @@ Item {
                     font.letterSpacing: 0.8
                 }
 
-                Repeater {
+                LayoutRepeater {
                     model: [
                         { text: qsTr("Leggero"), peso: 300 },
                         { text: qsTr("Normale"), peso: 400 },
@@ -2256,7 +2256,7 @@ Item {
                     color: Tema.line
                 }
 
-                Repeater {
+                LayoutRepeater {
                     model: ["", "#FFFFFF", "#F4F3F2", "#F2C14E", "#E79A2D", "#E5484D", "#79BBBE",
                             "#0C4A5E", "#1F1F1F"]
                     Rectangle {
@@ -2399,7 +2399,7 @@ Item {
         Layout.fillWidth: true
         spacing: 4
 
-        Repeater {
+        LayoutRepeater {
             model: choice.values
 
             Btn {

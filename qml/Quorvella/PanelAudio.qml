@@ -339,7 +339,7 @@ ColumnLayout {
         visible: panel.selInfo !== null
         spacing: 4
 
-        Repeater {
+        LayoutRepeater {
             model: [
                 { value: "no", text: qsTr("Una volta"), icon: "" },
                 { value: "playlist", text: qsTr("Ripeti playlist"), icon: "loop" },

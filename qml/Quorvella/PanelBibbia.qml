@@ -222,7 +222,7 @@ ColumnLayout {
                 sourceComponent: ColumnLayout {
                     spacing: 4
 
-                    Repeater {
+                    LayoutRepeater {
                         model: [
                             { "title": qsTr("Antico Testamento"), "nt": false },
                             { "title": qsTr("Nuovo Testamento"), "nt": true }

@@ -151,7 +151,7 @@ Flickable {
             Layout.fillWidth: true
             spacing: 4
 
-            Repeater {
+            LayoutRepeater {
                 model: flick.themes
 
                 GBtn {
@@ -232,7 +232,7 @@ Flickable {
                 font.pixelSize: 12
             }
 
-            Repeater {
+            LayoutRepeater {
                 model: Telecomando.indirizzi.slice(0, 2)
 
                 Text {
@@ -327,7 +327,7 @@ Flickable {
                 font.pixelSize: 12
             }
 
-            Repeater {
+            LayoutRepeater {
                 model: Telecomando.telefoni
 
                 RowLayout {

@@ -333,7 +333,7 @@ Flickable {
             visible: Settings.recentMessages.length > 0
         }
 
-        Repeater {
+        LayoutRepeater {
             model: Settings.recentMessages
 
             GRow {

@@ -117,7 +117,7 @@ Flickable {
             rowSpacing: 4
             columnSpacing: 4
 
-            Repeater {
+            LayoutRepeater {
                 model: [
                     { "value": "nero", "text": qsTr("Testo su nero") },
                     { "value": "verde", "text": qsTr("Testo su verde") },

@@ -16,7 +16,7 @@ ColumnLayout {
         textFormat: Text.PlainText
     }
 
-    Repeater {
+    LayoutRepeater {
         objectName: "scaletteRows"
         model: Show.scalette
 

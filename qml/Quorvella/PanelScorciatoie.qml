@@ -57,7 +57,7 @@ Flickable {
         Layout.fillWidth: true
         spacing: 6
 
-        Repeater {
+        LayoutRepeater {
             model: row.caps
 
             delegate: Item {

@@ -150,7 +150,7 @@ Rectangle {
                     color: Tema.mut
                 }
 
-                Repeater {
+                LayoutRepeater {
                     model: Show.scalette
 
                     RowLayout {

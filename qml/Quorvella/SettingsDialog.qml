@@ -333,7 +333,7 @@ Popup {
                     }
                 }
 
-                Repeater {
+                LayoutRepeater {
                     model: dialog.sections
 
                     Rectangle {
@@ -433,7 +433,7 @@ Popup {
                         font.letterSpacing: 1
                     }
 
-                    Repeater {
+                    LayoutRepeater {
                         objectName: "screenRows"
                         model: Settings.screens
 
@@ -579,7 +579,7 @@ Popup {
                         font.pixelSize: 13
                     }
 
-                    Repeater {
+                    LayoutRepeater {
                         objectName: "cameraRows"
                         model: Settings.videoInputs
 
@@ -661,7 +661,7 @@ Popup {
                         }
                     }
 
-                    Repeater {
+                    LayoutRepeater {
                         objectName: "goneRows"
                         model: Inputs.inputs.filter(i => i.stato === "assente")
 
