@@ -55,6 +55,8 @@ struct Measured
     double longestGapMs = 0;
     double peakAboveMb = 0;
     double totalMs = 0;
+    // The longest gap that ended while the work was still under way.
+    double runningGapMs = 0;
     QString report;
 };
 
@@ -73,9 +75,13 @@ Measured measure(const std::function<QString()> &work, const std::function<bool(
     QElapsedTimer total;
     bool ran = false;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-        measured.longestGapMs = qMax(measured.longestGapMs, gap.nsecsElapsed() / 1e6);
+        const double ms = gap.nsecsElapsed() / 1e6;
         gap.restart();
-        if (ran && done())
+        measured.longestGapMs = qMax(measured.longestGapMs, ms);
+        const bool finished = ran && done();
+        if (ran && !finished)
+            measured.runningGapMs = qMax(measured.runningGapMs, ms);
+        if (finished)
             loop.quit();
     });
     ticks.start();
@@ -157,15 +163,16 @@ int main(int argc, char **argv)
         }
     }
     QString copied;
-    const auto told = QObject::connect(&show, &ShowController::message,
-                                       [&](const QString &text) { copied = text; });
+    const auto heard = QObject::connect(&show, &ShowController::message,
+                                        [&](const QString &text) { copied = text; });
     Measured videoDrop
         = measure([&] { return show.dropFiles(QVariantList{QUrl::fromLocalFile(video)}, 0); },
                   [&] { return !show.copyingBackgrounds(); });
-    QObject::disconnect(told);
+    QObject::disconnect(heard);
     QJsonObject videoRow = row(videoDrop);
     videoRow.insert(QStringLiteral("videoMb"), videoMb);
     videoRow.insert(QStringLiteral("copyMs"), Bench::rounded(videoDrop.totalMs));
+    videoRow.insert(QStringLiteral("copyingGapMs"), Bench::rounded(videoDrop.runningGapMs));
     videoRow.insert(QStringLiteral("finalReport"), copied);
     result.insert(QStringLiteral("videoDrop"), videoRow);
     QFile::remove(video);

@@ -60,10 +60,11 @@ void BackgroundCopies::Job::work()
         if (stopped()) {
             outcome.cancelled = true;
         } else {
+            const qint64 size = qMax<qint64>(0, sizes.value(i));
             outcome.key = Library::storeBackground(
                 folder, paths.at(i),
                 [&](qint64 done) {
-                    copied.store(before + qMin(done, sizes.value(i)));
+                    copied.store(before + qMin(done, size));
                     return !stopped();
                 },
                 &outcome.copyFailed);
@@ -72,7 +73,7 @@ void BackgroundCopies::Job::work()
                 outcome.cancelled = true;
             }
         }
-        before += sizes.value(i);
+        before += qMax<qint64>(0, sizes.value(i));
         copied.store(before);
         results.append(outcome);
     }
@@ -118,11 +119,21 @@ BackgroundCopies::BackgroundCopies(QObject *owner, Hooks hooks)
 
 BackgroundCopies::~BackgroundCopies()
 {
-    QMutexLocker lock(&m_link->mutex);
-    m_link->copies = nullptr;
-    // Told to stop, the workers end at their next piece and take their partial files away.
-    for (const auto &job : std::as_const(m_jobs))
+    QList<std::shared_ptr<Job>> jobs;
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->copies = nullptr;
+        jobs = m_jobs;
+    }
+    // Told to stop, the workers end at their next piece and take their partial files away; the
+    // process may end right after this, so they are given a moment to do it.
+    for (const auto &job : std::as_const(jobs))
         job->cancel.store(true);
+    QDeadlineTimer deadline(LinkedReader::waitLimitMs());
+    for (const auto &job : std::as_const(jobs)) {
+        QMutexLocker lock(&job->mutex);
+        while (!job->done && job->ended.wait(&job->mutex, deadline)) { }
+    }
 }
 
 bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,

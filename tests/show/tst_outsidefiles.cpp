@@ -45,6 +45,15 @@ QStringList backgroundFiles(ShowController &show)
         .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A sparse file of that size in the rig's folder "fuori"; empty when it could not be made.
+QString sparseOutside(EditRig &f, const QString &name, qint64 size)
+{
+    const QString path = f.dir.filePath(QStringLiteral("fuori/") + name);
+    if (!QDir().mkpath(f.dir.filePath(QStringLiteral("fuori"))) || !makeSparseFile(path, size))
+        return {};
+    return path;
+}
+
 // The messages the controller posts, each with its failure mark as its handlers see it.
 struct Notices
 {
@@ -225,9 +234,8 @@ void TestOutsideFiles::largeVideoIsCopiedOffTheWindow()
     constexpr qint64 size = 1024LL * 1048576;
     EditRig f;
     ShowController &show = f.controller();
-    const QString path = f.dir.filePath(QStringLiteral("fuori/film.mp4"));
-    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("fuori"))));
-    QVERIFY(makeSparseFile(path, size));
+    const QString path = sparseOutside(f, QStringLiteral("film.mp4"), size);
+    QVERIFY(!path.isEmpty());
     const int backgrounds = show.backgrounds()->rowCount();
     const QStringList before = backgroundFiles(show);
     Notices notices(show);
@@ -265,9 +273,8 @@ void TestOutsideFiles::cancelledCopyLeavesNothing()
 {
     EditRig f;
     ShowController &show = f.controller();
-    const QString path = f.dir.filePath(QStringLiteral("fuori/film.mp4"));
-    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("fuori"))));
-    QVERIFY(makeSparseFile(path, 1024LL * 1048576));
+    const QString path = sparseOutside(f, QStringLiteral("film.mp4"), 1024LL * 1048576);
+    QVERIFY(!path.isEmpty());
     const int backgrounds = show.backgrounds()->rowCount();
     const QStringList before = backgroundFiles(show);
     const QVariantMap meta = show.library().backgroundMeta();
@@ -310,9 +317,8 @@ void TestOutsideFiles::failedCopyIsNamed()
 
     EditRig f;
     ShowController &show = f.controller();
-    const QString path = f.dir.filePath(QStringLiteral("fuori/foto.png"));
-    QVERIFY(QDir().mkpath(f.dir.filePath(QStringLiteral("fuori"))));
-    QVERIFY(makeSparseFile(path, size));
+    const QString path = sparseOutside(f, QStringLiteral("foto.png"), size);
+    QVERIFY(!path.isEmpty());
     const int backgrounds = show.backgrounds()->rowCount();
     const QStringList before = backgroundFiles(show);
     Notices notices(show);
