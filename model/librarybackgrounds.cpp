@@ -106,7 +106,7 @@ QString Library::storeBackground(const QString &folder, const QString &sourceFil
 
     // Hidden and without a media suffix, the partial copy is never listed as a background.
     QDir().mkpath(folder);
-    const QString temporary = QStringLiteral("%1/.%2.part")
+    const QString temporary = QStringLiteral("%1/.copia-%2.part")
                                   .arg(folder, QUuid::createUuid().toString(QUuid::Id128));
     if (!FileCopy::copy(sourceFile, temporary, step)) {
         QFile::remove(temporary);

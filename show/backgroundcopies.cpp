@@ -5,6 +5,8 @@
 #include "model/shutdown.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QWaitCondition>
@@ -147,6 +149,14 @@ bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
         job->total += qMax<qint64>(0, size);
     job->completion = std::move(completion);
     job->link = m_link;
+    if (m_jobs.isEmpty()) {
+        // What a copy cut short by a crash or a kill left behind; hidden files are listed too.
+        const QStringList leftovers
+            = QDir(folder).entryList({QStringLiteral(".copia-*.part")},
+                                     QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : leftovers)
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
     {
         // Listed before the worker starts, so that it finds itself when it ends.
         QMutexLocker lock(&m_link->mutex);

@@ -238,6 +238,11 @@ void TestOutsideFiles::largeVideoIsCopiedOffTheWindow()
     QVERIFY(!path.isEmpty());
     const int backgrounds = show.backgrounds()->rowCount();
     const QStringList before = backgroundFiles(show);
+    // A partial copy a kill left behind goes when the next copy starts.
+    QVERIFY(QDir().mkpath(show.library().backgroundsDir()));
+    QVERIFY(writeAll(show.library().backgroundsDir()
+                         + QStringLiteral("/.copia-0123456789abcdef0123456789abcdef.part"),
+                     "partial"));
     Notices notices(show);
     QSignalSpy copies(&show, &ShowController::backgroundCopiesChanged);
 
