@@ -55,14 +55,14 @@ struct BackgroundCopies::Job
 void BackgroundCopies::Job::work()
 {
     QList<Outcome> results;
+    const auto stopped = [this] { return cancel.load() || Shutdown::closing.load(); };
     qint64 before = 0;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        const auto stopped = [this] { return cancel.load() || Shutdown::closing.load(); };
+        const qint64 size = qMax<qint64>(0, sizes.value(i));
         Outcome outcome;
         if (stopped()) {
             outcome.cancelled = true;
         } else {
-            const qint64 size = qMax<qint64>(0, sizes.value(i));
             outcome.key = Library::storeBackground(
                 folder, paths.at(i),
                 [&](qint64 done) {
@@ -75,7 +75,7 @@ void BackgroundCopies::Job::work()
                 outcome.cancelled = true;
             }
         }
-        before += qMax<qint64>(0, sizes.value(i));
+        before += size;
         copied.store(before);
         results.append(outcome);
     }
