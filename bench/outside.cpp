@@ -1,9 +1,10 @@
 // Files from outside handed to the program as a hostile user would: a pipe, a link to /dev/zero
-// and a sparse 600 MB file dropped on the rundown under song and picture names, 2,000 small
-// pictures dropped on the board, and a music-library XML of 100,000 tracks imported as
-// playlists. For each, the longest gap of a 1 ms timer on the GUI thread and the peak of the
-// process's resident memory above what it held before:
-// bench_outside [--pictures N] [--tracks M]
+// and a sparse 600 MB file dropped on the rundown under song and picture names, a 1 GB video
+// dropped on the rundown and copied into the backgrounds, 2,000 small pictures dropped on the
+// board, and a music-library XML of 100,000 tracks imported as playlists. For each, the longest
+// gap of a 1 ms timer on the GUI thread and the peak of the process's resident memory above what
+// it held before:
+// bench_outside [--pictures N] [--tracks M] [--video-mb V]
 #include "benchsupport.h"
 
 #include "audio/audioservice.h"
@@ -53,6 +54,9 @@ struct Measured
 {
     double longestGapMs = 0;
     double peakAboveMb = 0;
+    double totalMs = 0;
+    // The longest gap that ended while the work was still under way.
+    double runningGapMs = 0;
     QString report;
 };
 
@@ -68,15 +72,21 @@ Measured measure(const std::function<QString()> &work, const std::function<bool(
     ticks.setTimerType(Qt::PreciseTimer);
     ticks.setInterval(1);
     QEventLoop loop;
+    QElapsedTimer total;
     bool ran = false;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-        measured.longestGapMs = qMax(measured.longestGapMs, gap.nsecsElapsed() / 1e6);
+        const double ms = gap.nsecsElapsed() / 1e6;
         gap.restart();
-        if (ran && done())
+        measured.longestGapMs = qMax(measured.longestGapMs, ms);
+        const bool finished = ran && done();
+        if (ran && !finished)
+            measured.runningGapMs = qMax(measured.runningGapMs, ms);
+        if (finished)
             loop.quit();
     });
     ticks.start();
     gap.start();
+    total.start();
     // Two turns of the loop first, so the timer's own start is not counted.
     QTimer::singleShot(5, &loop, [&] {
         measured.report = work();
@@ -87,6 +97,7 @@ Measured measure(const std::function<QString()> &work, const std::function<bool(
     loop.exec();
     measured.longestGapMs = qMax(measured.longestGapMs, gap.nsecsElapsed() / 1e6);
     measured.peakAboveMb = statusMb("VmHWM") - before;
+    measured.totalMs = total.nsecsElapsed() / 1e6;
     return measured;
 }
 
@@ -106,6 +117,7 @@ int main(int argc, char **argv)
     const Bench::Options options = Bench::prepare(app);
     const int pictures = options.number(QStringLiteral("pictures"), 2000);
     const int tracks = options.number(QStringLiteral("tracks"), 100000);
+    const int videoMb = options.number(QStringLiteral("video-mb"), 1024);
 
     QTemporaryDir scratch;
     const QString library = scratch.filePath(QStringLiteral("libreria"));
@@ -140,6 +152,31 @@ int main(int argc, char **argv)
     result.insert(QStringLiteral("pipePicture"), row(drop(picturePipe)));
     result.insert(QStringLiteral("devZeroSong"), row(drop(zero)));
     result.insert(QStringLiteral("sparse600MbSong"), row(drop(sparse)));
+
+    // A large video becomes a background: copied on a worker, the window goes on meanwhile.
+    const QString video = outside + QStringLiteral("/film.mp4");
+    {
+        QFile file(video);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(videoMb) * 1048576)) {
+            Bench::fail(QStringLiteral("cannot make %1").arg(video));
+            return 1;
+        }
+    }
+    QString copied;
+    const auto heard = QObject::connect(&show, &ShowController::message,
+                                        [&](const QString &text) { copied = text; });
+    Measured videoDrop
+        = measure([&] { return show.dropFiles(QVariantList{QUrl::fromLocalFile(video)}, 0); },
+                  [&] { return !show.copyingBackgrounds(); });
+    QObject::disconnect(heard);
+    QJsonObject videoRow = row(videoDrop);
+    videoRow.insert(QStringLiteral("videoMb"), videoMb);
+    videoRow.insert(QStringLiteral("copyMs"), Bench::rounded(videoDrop.totalMs));
+    videoRow.insert(QStringLiteral("copyingGapMs"), Bench::rounded(videoDrop.runningGapMs));
+    videoRow.insert(QStringLiteral("finalReport"), copied);
+    result.insert(QStringLiteral("videoDrop"), videoRow);
+    QFile::remove(video);
+    QFile::remove(show.library().backgroundsDir() + QStringLiteral("/film.mp4"));
 
     // Small pictures on the board.
     QImage image(48, 27, QImage::Format_RGB32);

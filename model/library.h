@@ -96,6 +96,14 @@ public:
     // Background files and "sfondi.json": background name (or special key) to its meta map.
     const QVariantMap &backgroundMeta() const { return m_backgroundMeta; }
     QString importBackground(const QString &sourceFile);
+    // The same into a given backgrounds folder, touching nothing but the files there, so that a
+    // worker may run it: a file identical to one already there gives that one's key, any other
+    // is copied in pieces beside the others (hidden, ".copia-….part") and renamed into place
+    // when whole. step goes to FileCopy::copy; a copy it stops, or one that fails (*copyFailed,
+    // when given, is then set), leaves nothing behind.
+    static QString storeBackground(const QString &folder, const QString &sourceFile,
+                                   const std::function<bool(qint64 copied)> &step = {},
+                                   bool *copyFailed = nullptr);
     bool removeBackground(const QString &name);
     QString renameBackground(const QString &oldName, const QString &newName);
     void setBackgroundMeta(const QString &key, const QVariantMap &map);

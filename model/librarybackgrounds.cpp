@@ -2,13 +2,19 @@
 #include "model/library.h"
 
 #include "model/datakeys.h"
+#include "model/filecopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace {
+
+// Names tried for one background before the copy is given up.
+constexpr int kMaxNameTries = 9999;
 
 // Names of the tiles and entries the meta keeps for itself ("__logo__", "__ordine__" ...).
 bool isSpecialKey(const QString &name)
@@ -70,11 +76,18 @@ QString findBackgroundFile(const QString &folder, const QString &name)
 
 QString Library::importBackground(const QString &sourceFile)
 {
+    return storeBackground(backgroundsDir(), sourceFile);
+}
+
+QString Library::storeBackground(const QString &folder, const QString &sourceFile,
+                                 const std::function<bool(qint64)> &step, bool *copyFailed)
+{
+    if (copyFailed)
+        *copyFailed = false;
     const QFileInfo source(sourceFile);
     if (!source.exists())
         return {};
 
-    const QString folder = backgroundsDir();
     const QString print = fingerprint(sourceFile);
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Unsorted);
     for (const QFileInfo &file : files) {
@@ -91,13 +104,28 @@ QString Library::importBackground(const QString &sourceFile)
     if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
         return {};
 
+    // Hidden and without a media suffix, the partial copy is never listed as a background.
     QDir().mkpath(folder);
-    QString name = withSuffix(base, source.suffix());
-    for (int n = 2; QFileInfo::exists(folder + QLatin1Char('/') + name); ++n)
-        name = withSuffix(base + QLatin1Char(' ') + QString::number(n), source.suffix());
-    if (!QFile::copy(sourceFile, folder + QLatin1Char('/') + name))
+    const QString temporary = QStringLiteral("%1/.copia-%2.part")
+                                  .arg(folder, QUuid::createUuid().toString(QUuid::Id128));
+    if (!FileCopy::copy(sourceFile, temporary, step)) {
+        QFile::remove(temporary);
+        if (copyFailed)
+            *copyFailed = true;
         return {};
-    return QFileInfo(name).completeBaseName();
+    }
+    // A rename never replaces a file: a name taken meanwhile makes the next one be tried.
+    QString name = withSuffix(base, source.suffix());
+    for (int n = 2; n <= kMaxNameTries; ++n) {
+        const QString target = folder + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(target) && QFile::rename(temporary, target))
+            return QFileInfo(name).completeBaseName();
+        name = withSuffix(base + QLatin1Char(' ') + QString::number(n), source.suffix());
+    }
+    QFile::remove(temporary);
+    if (copyFailed)
+        *copyFailed = true;
+    return {};
 }
 
 bool Library::removeBackground(const QString &name)

@@ -31,10 +31,12 @@ QString joined(const QStringList &parts)
 
 } // namespace
 
-MediaImport::MediaImport(ShowContext &context, BackgroundService &backgrounds,
-                         BlockEditing &blocks, PresentationJobs &presentations)
+MediaImport::MediaImport(QObject *owner, ShowContext &context, BackgroundService &backgrounds,
+                         BlockEditing &blocks, PresentationJobs &presentations,
+                         std::function<void()> copiesChanged)
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks),
-      m_presentations(presentations)
+      m_presentations(presentations),
+      m_copies(owner, BackgroundCopies::Hooks{std::move(copiesChanged)})
 { }
 
 QString MediaImport::importFiles(const QStringList &paths, int index, bool addToRundown)
@@ -63,20 +65,71 @@ QString MediaImport::importBackgrounds(const QStringList &paths, const QString &
 QString MediaImport::backgroundsReport(const QStringList &paths, const QString &category,
                                        bool *failed)
 {
+    QStringList refused;
+    QList<qint64> sizes;
+    const QStringList openable = OutsideFiles::openable(paths, &refused, &sizes);
+    QStringList media;
+    QList<qint64> mediaSizes;
+    for (qsizetype i = 0; i < openable.size(); ++i) {
+        if (MediaFiles::isMedia(openable.at(i))) {
+            media << openable.at(i);
+            mediaSizes << sizes.at(i);
+        }
+    }
+
+    // The report of a batch done before the call returns; a later one is posted on its own.
+    struct Answer
+    {
+        bool waiting = true;
+        QString report;
+        bool failed = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    const auto complete = [this, answer, openable, refused,
+                           category](const QList<BackgroundCopies::Outcome> &outcomes) {
+        bool copyFailed = false;
+        const QString report = copiedReport(openable, refused, outcomes, category, &copyFailed);
+        if (answer->waiting) {
+            answer->report = report;
+            answer->failed = copyFailed;
+        } else {
+            tell(report, copyFailed);
+        }
+    };
+    if (media.isEmpty() || m_copies.copy(m_context.library().backgroundsDir(), media, mediaSizes,
+                                         complete)) {
+        if (media.isEmpty())
+            complete({});
+        *failed = answer->failed;
+        return answer->report;
+    }
+    answer->waiting = false;
+    *failed = false;
+    return tr("Sfondi in copia: %1").arg(media.size());
+}
+
+QString MediaImport::copiedReport(const QStringList &openable, QStringList refused,
+                                  const QList<BackgroundCopies::Outcome> &outcomes,
+                                  const QString &category, bool *failed)
+{
     Library &library = m_context.library();
     int added = 0;
-    QStringList refused;
-    const QStringList openable = OutsideFiles::openable(paths, &refused);
+    qsizetype next = 0;
     for (const QString &path : openable) {
-        const QString key = MediaFiles::isMedia(path) ? library.importBackground(path) : QString();
-        if (key.isEmpty()) {
-            refused << QFileInfo(path).fileName();
+        const BackgroundCopies::Outcome outcome
+            = MediaFiles::isMedia(path) ? outcomes.value(next++) : BackgroundCopies::Outcome{};
+        if (outcome.key.isEmpty()) {
+            const QString name = QFileInfo(path).fileName();
+            const QString why = outcome.cancelled    ? tr("copia annullata")
+                                : outcome.copyFailed ? tr("copia non riuscita")
+                                                     : QString();
+            refused << (why.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, why));
             continue;
         }
         if (!category.isEmpty()) {
-            QVariantMap meta = library.backgroundMeta().value(key).toMap();
+            QVariantMap meta = library.backgroundMeta().value(outcome.key).toMap();
             meta.insert(QStringLiteral("categorie"), QStringList{category});
-            library.setBackgroundMeta(key, meta);
+            library.setBackgroundMeta(outcome.key, meta);
         }
         ++added;
     }

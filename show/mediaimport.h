@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/records.h"
+#include "show/backgroundcopies.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <functional>
 
 class BackgroundService;
 class BlockEditing;
@@ -24,8 +27,11 @@ class MediaImport
     Q_DECLARE_TR_FUNCTIONS(ShowController)
 
 public:
-    MediaImport(ShowContext &context, BackgroundService &backgrounds, BlockEditing &blocks,
-                PresentationJobs &presentations);
+    // owner guards the completions of background copies; copiesChanged follows copying() and
+    // copyProgress().
+    MediaImport(QObject *owner, ShowContext &context, BackgroundService &backgrounds,
+                BlockEditing &blocks, PresentationJobs &presentations,
+                std::function<void()> copiesChanged);
 
     // Song files into the library and, with addToRundown, as song blocks into the current
     // rundown at index (negative: after the current block). ProPresenter presentations without
@@ -33,7 +39,13 @@ public:
     // in is posted as a failure.
     QString importFiles(const QStringList &paths, int index, bool addToRundown);
     // Pictures and videos copied into the backgrounds; a category, when given, becomes theirs.
+    // A copy not done at once goes on meanwhile: the report then says so, and the final one is
+    // posted when it ends.
     QString importBackgrounds(const QStringList &paths, const QString &category);
+    // Background copies under way, their progress (0 to 1), and stopping them.
+    bool copying() const { return m_copies.copying(); }
+    double copyProgress() const { return m_copies.progress(); }
+    void cancelCopies() { m_copies.cancel(); }
     // Files dropped on the rundown: media become backgrounds, the rest songs at index.
     QString dropFiles(const QStringList &paths, int index);
     // The song files and ProPresenter documents of one folder (not its sub-folders) into the
@@ -61,6 +73,11 @@ private:
     // file was refused or nothing came in.
     QString songFilesReport(const QStringList &paths, int index, bool addToRundown, bool *failed);
     QString backgroundsReport(const QStringList &paths, const QString &category, bool *failed);
+    // The final report of a background copy, once its files are in (categories set, list
+    // rescanned).
+    QString copiedReport(const QStringList &openable, QStringList refused,
+                         const QList<BackgroundCopies::Outcome> &outcomes,
+                         const QString &category, bool *failed);
     void tell(const QString &report, bool failed);
     // Whether a ProPresenter document among the files is a presentation showing pictures or
     // videos.
@@ -81,6 +98,7 @@ private:
     BackgroundService &m_backgrounds;
     BlockEditing &m_blocks;
     PresentationJobs &m_presentations;
+    BackgroundCopies m_copies;
     // Pictures and videos of presentations found at another path during one import.
     int m_relocatedMedia = 0;
 };

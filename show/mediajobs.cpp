@@ -2,6 +2,7 @@
 
 #include "content/showcontext.h"
 #include "media/linkedfiles.h"
+#include "model/filecopy.h"
 #include "model/formats.h"
 #include "model/library.h"
 #include "model/showdocument.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -29,15 +29,12 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int kPollMs = 100;
 // While the other events' files are written: their end is seen at once, the poll costs nothing.
 constexpr int kSettlePollMs = 5;
 constexpr int kMaxEntries = DiskScan::MaxEntries;
-constexpr qint64 kCopyBlock = 1048576;
 constexpr int kMaxNameTries = 999;
 
 qint64 beatOf(const QElapsedTimer &clock)
@@ -661,48 +658,12 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
 bool MediaJobs::CollectJob::copy(Volume &volume, const QString &volumeKey, const QString &source,
                                  const QString &temporary)
 {
-    QFile in(source);
-    QFile out(temporary);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    QByteArray buffer;
-    // The kernel copies each block where it can, without taking it through this process; a
-    // source it cannot copy from (a pipe, another kind of file system) goes through the buffer.
-    bool inKernel = true;
-    qint64 copied = 0;
-    for (;;) {
-        // A long copy from a disk that answers keeps its volume alive block by block.
+    // A long copy from a disk that answers keeps its volume alive piece by piece.
+    return FileCopy::copy(source, temporary, [&](qint64) {
         beat(volume);
-        {
-            QMutexLocker lock(&mutex);
-            if (dead.contains(volumeKey))
-                return false;
-        }
-        qint64 moved = -1;
-        if (inKernel) {
-            moved = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, kCopyBlock, 0);
-            if (moved < 0 && copied == 0
-                && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
-                inKernel = false;
-                buffer.resize(kCopyBlock);
-                continue;
-            }
-            if (moved < 0)
-                return false;
-        } else {
-            moved = in.read(buffer.data(), kCopyBlock);
-            if (moved < 0)
-                return false;
-            if (moved > 0 && out.write(buffer.constData(), moved) != moved)
-                return false;
-        }
-        if (moved == 0) {
-            out.close();
-            return out.error() == QFileDevice::NoError;
-        }
-        copied += moved;
-    }
+        QMutexLocker lock(&mutex);
+        return !dead.contains(volumeKey);
+    });
 }
 
 MediaJobs::MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks)

@@ -2,16 +2,20 @@
 
 #include <QFileInfo>
 
-QStringList OutsideFiles::openable(const QStringList &paths, QStringList *refused)
+QStringList OutsideFiles::openable(const QStringList &paths, QStringList *refused,
+                                   QList<qint64> *sizes)
 {
     const QList<OutsideFile::Status> statuses = OutsideFile::check(paths);
     QStringList kept;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const OutsideFile::Kind kind = statuses.at(i).kind;
-        if (kind == OutsideFile::Kind::NotAFile || kind == OutsideFile::Kind::Stalled)
+        if (kind == OutsideFile::Kind::NotAFile || kind == OutsideFile::Kind::Stalled) {
             refused->append(refusal(paths.at(i), kind));
-        else
-            kept << paths.at(i);
+            continue;
+        }
+        kept << paths.at(i);
+        if (sizes)
+            sizes->append(statuses.at(i).size);
     }
     return kept;
 }

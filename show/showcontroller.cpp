@@ -160,8 +160,9 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         PresentationJobs::Hooks{[this] { Q_EMIT pendingImportsChanged(); },
                                 [this](const QString &file) { Q_EMIT converterMissing(file); },
                                 [this] { Q_EMIT mediaChanged(); }});
-    m_mediaImport = std::make_unique<MediaImport>(*m_context, *m_backgroundService, *m_blockEditing,
-                                                  *m_presentations);
+    m_mediaImport = std::make_unique<MediaImport>(this, *m_context, *m_backgroundService,
+                                                  *m_blockEditing, *m_presentations,
+                                                  [this] { Q_EMIT backgroundCopiesChanged(); });
     m_mediaLinks = std::make_unique<MediaLinks>(
         this, *m_context, *m_presentations,
         MediaLinks::Hooks{[this] { Q_EMIT importingMediaChanged(); },
@@ -745,6 +746,21 @@ void ShowController::importMediaFiles(const QVariant &urls)
 bool ShowController::importingMedia() const
 {
     return m_mediaLinks->importing();
+}
+
+bool ShowController::copyingBackgrounds() const
+{
+    return m_mediaImport->copying();
+}
+
+double ShowController::backgroundCopyProgress() const
+{
+    return m_mediaImport->copyProgress();
+}
+
+void ShowController::cancelBackgroundCopies()
+{
+    m_mediaImport->cancelCopies();
 }
 
 int ShowController::pendingImports() const

@@ -83,6 +83,9 @@ class ShowController : public QObject
     // The message being delivered tells of a failure; read it while handling that message.
     Q_PROPERTY(bool messageFailed READ messageFailed NOTIFY message)
     Q_PROPERTY(int pendingImports READ pendingImports NOTIFY pendingImportsChanged)
+    Q_PROPERTY(bool copyingBackgrounds READ copyingBackgrounds NOTIFY backgroundCopiesChanged)
+    Q_PROPERTY(double backgroundCopyProgress READ backgroundCopyProgress
+                   NOTIFY backgroundCopiesChanged)
     Q_PROPERTY(bool collecting READ collecting NOTIFY collectingChanged)
     Q_PROPERTY(bool relinking READ relinking NOTIFY relinkingChanged)
     Q_PROPERTY(bool importingMedia READ importingMedia NOTIFY importingMediaChanged)
@@ -146,6 +149,9 @@ public:
     // Emits message with the text; failure marks it as a failure notice.
     void tell(const QString &text, bool failure);
     int pendingImports() const;
+    // Pictures and videos being copied into the backgrounds, and how far (0 to 1).
+    bool copyingBackgrounds() const;
+    double backgroundCopyProgress() const;
     bool collecting() const;
     bool relinking() const;
     bool importingMedia() const;
@@ -226,6 +232,8 @@ public:
     Q_INVOKABLE QString dropFiles(const QVariant &urls, int index);
     Q_INVOKABLE QString dropOnBlock(const QString &uid, const QVariant &urls);
     Q_INVOKABLE QString importBackgrounds(const QVariant &urls, const QString &category = QString());
+    // Stops the background copies under way; each reports what it did not bring in.
+    Q_INVOKABLE void cancelBackgroundCopies();
     // Presentations as blocks of their page pictures, drawn by jobs; see PresentationJobs.
     Q_INVOKABLE QString importPresentations(const QVariant &urls, const QString &intoUid);
     Q_INVOKABLE QString presentationConverter() const;
@@ -354,6 +362,7 @@ Q_SIGNALS:
     void nextSlideChanged();
     void clipboardChanged();
     void pendingImportsChanged();
+    void backgroundCopiesChanged();
     void converterMissing(const QString &file);
     void mediaChanged();
     void collectingChanged();

@@ -343,6 +343,60 @@ Card {
             ScrollBar.vertical: ScrollBar {}
         }
 
+        // Pictures and videos still being copied into the backgrounds: how far, and a way out.
+        Rectangle {
+            id: copyTile
+            objectName: "copyTile"
+
+            readonly property real done: Math.min(1, Math.max(0, Show.backgroundCopyProgress))
+
+            visible: Show.copyingBackgrounds
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 12
+            Layout.preferredWidth: 96
+            Layout.preferredHeight: 66
+            radius: 8
+            color: "transparent"
+            border.color: Tema.line
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: parent.width - 16
+                spacing: 4
+
+                Text {
+                    objectName: "copyProgress"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Copia %1%").arg(Math.floor(copyTile.done * 100))
+                    color: Tema.ink
+                    font.pixelSize: 11
+                    font.weight: 600
+                    font.family: Tema.font
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 4
+                    radius: 2
+                    color: Tema.line
+
+                    Rectangle {
+                        objectName: "copyBar"
+                        width: parent.width * copyTile.done
+                        height: parent.height
+                        radius: 2
+                        color: Tema.acc
+                    }
+                }
+                Btn {
+                    objectName: "cancelCopies"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 24
+                    text: qsTr("Annulla")
+                    onClicked: Show.cancelBackgroundCopies()
+                }
+            }
+        }
+
         Rectangle {
             objectName: "addTile"
 

@@ -139,6 +139,14 @@
     <context>
         <name>BackgroundsBar</name>
         <message>
+            <source>Annulla</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Copia %1%</source>
+            <translation>Kopie %1%</translation>
+        </message>
+        <message>
             <source>Nuova categoria di sfondi</source>
             <translation>Neue Hintergrundkategorie</translation>
         </message>
@@ -2935,6 +2943,18 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source>Sfondi in copia: %1</source>
+            <translation>Hintergründe werden kopiert: %1</translation>
+        </message>
+        <message>
+            <source>copia annullata</source>
+            <translation>Kopieren abgebrochen</translation>
+        </message>
+        <message>
+            <source>copia non riuscita</source>
+            <translation>Kopieren fehlgeschlagen</translation>
+        </message>
         <message numerus="yes">
             <source>eventi non ancora salvati: %n</source>
             <translation>

@@ -139,6 +139,14 @@
     <context>
         <name>BackgroundsBar</name>
         <message>
+            <source>Annulla</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Copia %1%</source>
+            <translation>Copying %1%</translation>
+        </message>
+        <message>
             <source>Nuova categoria di sfondi</source>
             <translation>New background category</translation>
         </message>
@@ -2935,6 +2943,18 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source>Sfondi in copia: %1</source>
+            <translation>Backgrounds being copied: %1</translation>
+        </message>
+        <message>
+            <source>copia annullata</source>
+            <translation>copy cancelled</translation>
+        </message>
+        <message>
+            <source>copia non riuscita</source>
+            <translation>copy failed</translation>
+        </message>
         <message numerus="yes">
             <source>eventi non ancora salvati: %n</source>
             <translation>

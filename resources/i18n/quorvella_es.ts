@@ -139,6 +139,14 @@
     <context>
         <name>BackgroundsBar</name>
         <message>
+            <source>Annulla</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Copia %1%</source>
+            <translation>Copia %1%</translation>
+        </message>
+        <message>
             <source>Nuova categoria di sfondi</source>
             <translation>Nueva categoría de fondos</translation>
         </message>
@@ -2935,6 +2943,18 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source>Sfondi in copia: %1</source>
+            <translation>Fondos copiándose: %1</translation>
+        </message>
+        <message>
+            <source>copia annullata</source>
+            <translation>copia cancelada</translation>
+        </message>
+        <message>
+            <source>copia non riuscita</source>
+            <translation>copia fallida</translation>
+        </message>
         <message numerus="yes">
             <source>eventi non ancora salvati: %n</source>
             <translation>

@@ -139,6 +139,14 @@
     <context>
         <name>BackgroundsBar</name>
         <message>
+            <source>Annulla</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Copia %1%</source>
+            <translation>Copie %1%</translation>
+        </message>
+        <message>
             <source>Nuova categoria di sfondi</source>
             <translation>Nouvelle catégorie d’arrière-plans</translation>
         </message>
@@ -2935,6 +2943,18 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source>Sfondi in copia: %1</source>
+            <translation>Arrière-plans en cours de copie : %1</translation>
+        </message>
+        <message>
+            <source>copia annullata</source>
+            <translation>copie annulée</translation>
+        </message>
+        <message>
+            <source>copia non riuscita</source>
+            <translation>échec de la copie</translation>
+        </message>
         <message numerus="yes">
             <source>eventi non ancora salvati: %n</source>
             <translation>

@@ -139,6 +139,14 @@
     <context>
         <name>BackgroundsBar</name>
         <message>
+            <source>Annulla</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Copia %1%</source>
+            <translation>Cópia %1%</translation>
+        </message>
+        <message>
             <source>Nuova categoria di sfondi</source>
             <translation>Nova categoria de fundos</translation>
         </message>
@@ -2935,6 +2943,18 @@
     </context>
     <context>
         <name>ShowController</name>
+        <message>
+            <source>Sfondi in copia: %1</source>
+            <translation>Fundos a copiar: %1</translation>
+        </message>
+        <message>
+            <source>copia annullata</source>
+            <translation>cópia cancelada</translation>
+        </message>
+        <message>
+            <source>copia non riuscita</source>
+            <translation>falha na cópia</translation>
+        </message>
         <message numerus="yes">
             <source>eventi non ancora salvati: %n</source>
             <translation>

@@ -431,6 +431,15 @@ public:
                               TestSupport::motionJpegAvi(QSize(64, 36), frames, QColor(), true));
         return QUrl::fromLocalFile(path).toString();
     }
+    // A file of that many megabytes that takes no room until it is copied.
+    Q_INVOKABLE QString writeSparseFile(const QString &name, int megabytes)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) * 1048576))
+            return {};
+        return QUrl::fromLocalFile(path).toString();
+    }
     Q_INVOKABLE QString writeFile(const QString &name, const QString &text)
     {
         const QString path = m_rig.dir.filePath(name);

@@ -94,6 +94,8 @@ TestCase {
     }
 
     function cleanup() {
+        Show.cancelBackgroundCopies()
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         fixture.fileDragLeave()
         UiState.category = ""
         Settings.backgroundsBarHeight = 92
@@ -404,6 +406,33 @@ TestCase {
         Show.deleteBackground("arrivo")
         if (data.category !== "")
             Show.deleteCategory(data.category)
+    }
+
+    // A video too large to copy at once: the bar shows how far the copy is and stops it on
+    // "Annulla", leaving no background behind.
+    function test_largeDropShowsTheCopy() {
+        const video = fixture.writeSparseFile("grande.mp4", 1024)
+        verify(video !== "")
+        const count = Show.backgrounds.count
+        const tile = child(bar, "copyTile")
+        verify(!tile.visible)
+        verify(fixture.fileDrag(bar, 300, 50, [video]))
+        messages.clear()
+        verify(fixture.fileDrop())
+        compare(messages.signalArguments[0][0], "Sfondi in copia: 1")
+        verify(tile.visible)
+        tryCompare(tile, "width", 96)
+        compare(tile.height, 66)
+        // The bar follows the core's notices of progress, not each read of it.
+        tryVerify(() => child(tile, "copyBar").width > 0, 60000)
+        verify(/^Copia \d+%$/.test(child(tile, "copyProgress").text),
+               child(tile, "copyProgress").text)
+        mouseClick(child(tile, "cancelCopies"))
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
+        verify(!tile.visible)
+        compare(messages.signalArguments[messages.count - 1][0],
+                "Aggiunti 0 sfondi · non aggiunti: grande.mp4 (copia annullata)")
+        compare(Show.backgrounds.count, count)
     }
 
     function test_fileDragLeavingRestoresTheColour() {

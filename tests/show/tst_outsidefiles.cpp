@@ -5,7 +5,9 @@
 #include "show/showcontroller.h"
 
 #include "common/editrig.h"
+#include "common/filesizelimit.h"
 #include "common/stalledfile.h"
+#include "common/tickwatch.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,7 +30,46 @@ private Q_SLOTS:
     void hostileFilesAreRefused();
     void songFileOverTheLimitIsRefused();
     void manyPicturesOnTheBoardAreLinkedInOneWrite();
+    void largeVideoIsCopiedOffTheWindow();
+    void cancelledCopyLeavesNothing();
+    void failedCopyIsNamed_data();
+    void failedCopyIsNamed();
 };
+
+namespace {
+
+// Every file of the backgrounds folder, partial copies (hidden) included.
+QStringList backgroundFiles(ShowController &show)
+{
+    return QDir(show.library().backgroundsDir())
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A sparse file of that size in the rig's folder "fuori"; empty when it could not be made.
+QString sparseOutside(EditRig &f, const QString &name, qint64 size)
+{
+    const QString path = f.dir.filePath(QStringLiteral("fuori/") + name);
+    if (!QDir().mkpath(f.dir.filePath(QStringLiteral("fuori"))) || !makeSparseFile(path, size))
+        return {};
+    return path;
+}
+
+// The messages the controller posts, each with its failure mark as its handlers see it.
+struct Notices
+{
+    explicit Notices(ShowController &show)
+    {
+        QObject::connect(&show, &ShowController::message, &show,
+                         [this, &show](const QString &text) {
+                             texts << text;
+                             failed << show.messageFailed();
+                         });
+    }
+    QStringList texts;
+    QList<bool> failed;
+};
+
+} // namespace
 
 void TestOutsideFiles::initTestCase()
 {
@@ -184,6 +225,121 @@ void TestOutsideFiles::manyPicturesOnTheBoardAreLinkedInOneWrite()
     QCOMPARE(writes, 1);
     QCOMPARE(f.document().scaletta(0)->elementi.first().slide.size(), slides + pictures);
     QCOMPARE(show.library().linked().size(), pictures);
+}
+
+// A video of 1 GB dropped on the rundown is copied while the window goes on: the GUI thread's
+// worst stall stays far below the copy's time, and the background appears when the copy ends.
+void TestOutsideFiles::largeVideoIsCopiedOffTheWindow()
+{
+    constexpr qint64 size = 1024LL * 1048576;
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = sparseOutside(f, QStringLiteral("film.mp4"), size);
+    QVERIFY(!path.isEmpty());
+    const int backgrounds = show.backgrounds()->rowCount();
+    const QStringList before = backgroundFiles(show);
+    // A partial copy a kill left behind goes when the next copy starts.
+    QVERIFY(QDir().mkpath(show.library().backgroundsDir()));
+    QVERIFY(writeAll(show.library().backgroundsDir()
+                         + QStringLiteral("/.copia-0123456789abcdef0123456789abcdef.part"),
+                     "partial"));
+    Notices notices(show);
+    QSignalSpy copies(&show, &ShowController::backgroundCopiesChanged);
+
+    QElapsedTimer clock;
+    qint64 stall = 0;
+    {
+        TickWatch ticks;
+        clock.start();
+        QCOMPARE(show.dropFiles(QVariantList{QUrl::fromLocalFile(path)}, 1),
+                 QStringLiteral("Sfondi in copia: 1"));
+        QVERIFY(show.copyingBackgrounds());
+        QVERIFY(runUntil([&] { return !show.copyingBackgrounds(); }, 600000));
+        stall = ticks.worstLateMs() - ticks.machineLateMs();
+    }
+    const qint64 copyMs = clock.elapsed();
+    QVERIFY2(stall < copyMs / 4, qPrintable(QStringLiteral("stall %1 ms, copy %2 ms")
+                                                .arg(stall).arg(copyMs)));
+    QVERIFY(copies.size() >= 2);
+    QCOMPARE(show.backgroundCopyProgress(), 0.0);
+
+    QCOMPARE(notices.texts.last(), QStringLiteral("Aggiunto 1 sfondo"));
+    QVERIFY(!notices.failed.last());
+    QVERIFY(runUntil([&] { return show.backgrounds()->rowCount() == backgrounds + 1; }, 30000));
+    QVERIFY(show.backgrounds()->indexOfKey(QStringLiteral("film")) >= 0);
+    QCOMPARE(backgroundFiles(show), QStringList(before) << QStringLiteral("film.mp4"));
+    QCOMPARE(QFileInfo(show.library().backgroundsDir() + QStringLiteral("/film.mp4")).size(),
+             size);
+}
+
+// Stopped midway, a copy takes its partial file away and adds no background, nor its category;
+// the operator is told which file did not come in.
+void TestOutsideFiles::cancelledCopyLeavesNothing()
+{
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = sparseOutside(f, QStringLiteral("film.mp4"), 1024LL * 1048576);
+    QVERIFY(!path.isEmpty());
+    const int backgrounds = show.backgrounds()->rowCount();
+    const QStringList before = backgroundFiles(show);
+    const QVariantMap meta = show.library().backgroundMeta();
+    Notices notices(show);
+
+    QCOMPARE(show.importBackgrounds(QVariantList{QUrl::fromLocalFile(path)},
+                                    QStringLiteral("Video")),
+             QStringLiteral("Sfondi in copia: 1"));
+    QVERIFY(runUntil([&] { return show.backgroundCopyProgress() > 0; }, 60000));
+    QVERIFY(show.copyingBackgrounds());
+    show.cancelBackgroundCopies();
+    QVERIFY(runUntil([&] { return !show.copyingBackgrounds(); }, 60000));
+
+    QCOMPARE(notices.texts.last(),
+             QStringLiteral("Aggiunti 0 sfondi · non aggiunti: film.mp4 (copia annullata)"));
+    QVERIFY(notices.failed.last());
+    QCOMPARE(backgroundFiles(show), before);
+    QCOMPARE(show.backgrounds()->rowCount(), backgrounds);
+    QCOMPARE(show.library().backgroundMeta(), meta);
+}
+
+void TestOutsideFiles::failedCopyIsNamed_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("answer");
+
+    const QString failed
+        = QStringLiteral("Aggiunti 0 sfondi · non aggiunti: foto.png (copia non riuscita)");
+    // Done while the call waits: the call gives the report itself.
+    QTest::newRow("small picture") << 16LL * 1048576 << failed;
+    // Too large to wait for: the report comes when the copy ends.
+    QTest::newRow("large picture") << 96LL * 1048576 << QStringLiteral("Sfondi in copia: 1");
+}
+
+// A copy the disk cuts short (a full disk) leaves no partial file and names the file.
+void TestOutsideFiles::failedCopyIsNamed()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, answer);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = sparseOutside(f, QStringLiteral("foto.png"), size);
+    QVERIFY(!path.isEmpty());
+    const int backgrounds = show.backgrounds()->rowCount();
+    const QStringList before = backgroundFiles(show);
+    Notices notices(show);
+
+    {
+        FileSizeLimit full(4 * 1048576);
+        QVERIFY(full.active);
+        QCOMPARE(show.importBackgrounds(QVariantList{QUrl::fromLocalFile(path)}), answer);
+        QVERIFY(runUntil([&] { return !show.copyingBackgrounds(); }, 60000));
+    }
+
+    QCOMPARE(notices.texts.last(),
+             QStringLiteral("Aggiunti 0 sfondi · non aggiunti: foto.png (copia non riuscita)"));
+    QVERIFY(notices.failed.last());
+    QCOMPARE(backgroundFiles(show), before);
+    QCOMPARE(show.backgrounds()->rowCount(), backgrounds);
 }
 
 QTEST_MAIN(TestOutsideFiles)

@@ -1,0 +1,245 @@
+#include "show/backgroundcopies.h"
+
+#include "media/linkedreader.h"
+#include "model/library.h"
+#include "model/shutdown.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+constexpr int kCopyPollMs = 100;
+
+} // namespace
+
+// How a worker reaches the copies object, cleared when it goes.
+struct BackgroundCopies::Link
+{
+    QMutex mutex;
+    BackgroundCopies *copies = nullptr;
+    QObject *owner = nullptr;
+};
+
+struct BackgroundCopies::Job
+{
+    QString folder;
+    QStringList paths;
+    QList<qint64> sizes;
+    qint64 total = 0;
+    Completion completion;
+    std::shared_ptr<Link> link;
+    // Bytes of the batch copied so far, written by the worker only.
+    std::atomic<qint64> copied{0};
+    std::atomic<bool> cancel{false};
+
+    QMutex mutex;
+    QWaitCondition ended;
+    // Under the mutex: the worker's outcomes once done, and whether the caller still waits for
+    // them (else the worker hands them over through the owner's event loop).
+    QList<Outcome> outcomes;
+    bool done = false;
+    bool callerWaits = true;
+
+    void work();
+};
+
+void BackgroundCopies::Job::work()
+{
+    QList<Outcome> results;
+    const auto stopped = [this] { return cancel.load() || Shutdown::closing.load(); };
+    qint64 before = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const qint64 size = qMax<qint64>(0, sizes.value(i));
+        Outcome outcome;
+        if (stopped()) {
+            outcome.cancelled = true;
+        } else {
+            outcome.key = Library::storeBackground(
+                folder, paths.at(i),
+                [&](qint64 done) {
+                    copied.store(before + qMin(done, size));
+                    return !stopped();
+                },
+                &outcome.copyFailed);
+            if (outcome.key.isEmpty() && outcome.copyFailed && stopped()) {
+                outcome.copyFailed = false;
+                outcome.cancelled = true;
+            }
+        }
+        before += size;
+        copied.store(before);
+        results.append(outcome);
+    }
+
+    QMutexLocker lock(&mutex);
+    outcomes = results;
+    done = true;
+    ended.wakeAll();
+    if (callerWaits)
+        return;
+    lock.unlock();
+
+    QMutexLocker linked(&link->mutex);
+    if (!link->copies || Shutdown::closing.load())
+        return;
+    std::shared_ptr<Job> self;
+    for (const auto &job : std::as_const(link->copies->m_jobs)) {
+        if (job.get() == this)
+            self = job;
+    }
+    if (!self)
+        return;
+    QMetaObject::invokeMethod(
+        link->owner,
+        [self] {
+            QMutexLocker guard(&self->link->mutex);
+            BackgroundCopies *copies = self->link->copies;
+            guard.unlock();
+            if (copies)
+                copies->finish(self);
+        },
+        Qt::QueuedConnection);
+}
+
+BackgroundCopies::BackgroundCopies(QObject *owner, Hooks hooks)
+    : m_link(std::make_shared<Link>()), m_hooks(std::move(hooks))
+{
+    m_link->copies = this;
+    m_link->owner = owner;
+    m_poll.setInterval(kCopyPollMs);
+    QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { poll(); });
+}
+
+BackgroundCopies::~BackgroundCopies()
+{
+    QList<std::shared_ptr<Job>> jobs;
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->copies = nullptr;
+        jobs = m_jobs;
+    }
+    // Told to stop, the workers end at their next piece and take their partial files away; the
+    // process may end right after this, so they are given a moment to do it.
+    for (const auto &job : std::as_const(jobs))
+        job->cancel.store(true);
+    QDeadlineTimer deadline(LinkedReader::waitLimitMs());
+    for (const auto &job : std::as_const(jobs)) {
+        QMutexLocker lock(&job->mutex);
+        while (!job->done && job->ended.wait(&job->mutex, deadline)) { }
+    }
+}
+
+bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
+                            const QList<qint64> &sizes, Completion completion)
+{
+    auto job = std::make_shared<Job>();
+    job->folder = folder;
+    job->paths = paths;
+    job->sizes = sizes;
+    for (const qint64 size : sizes)
+        job->total += qMax<qint64>(0, size);
+    job->completion = std::move(completion);
+    job->link = m_link;
+    if (m_jobs.isEmpty()) {
+        // What a copy cut short by a crash or a kill left behind; hidden files are listed too.
+        const QStringList leftovers
+            = QDir(folder).entryList({QStringLiteral(".copia-*.part")},
+                                     QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : leftovers)
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
+    {
+        // Listed before the worker starts, so that it finds itself when it ends.
+        QMutexLocker lock(&m_link->mutex);
+        m_jobs.append(job);
+    }
+    try {
+        std::thread([job] { job->work(); }).detach();
+    } catch (const std::system_error &) {
+        QMutexLocker lock(&m_link->mutex);
+        m_jobs.removeOne(job);
+        lock.unlock();
+        QList<Outcome> failed(paths.size());
+        for (Outcome &outcome : failed)
+            outcome.copyFailed = true;
+        job->completion(failed);
+        return true;
+    }
+
+    QMutexLocker lock(&job->mutex);
+    if (job->total <= QuickBytes) {
+        QDeadlineTimer deadline(LinkedReader::waitLimitMs());
+        while (!job->done && job->ended.wait(&job->mutex, deadline)) { }
+    }
+    if (job->done) {
+        const QList<Outcome> outcomes = job->outcomes;
+        lock.unlock();
+        {
+            QMutexLocker linked(&m_link->mutex);
+            m_jobs.removeOne(job);
+        }
+        job->completion(outcomes);
+        return true;
+    }
+    job->callerWaits = false;
+    lock.unlock();
+    m_poll.start();
+    m_shown = progress();
+    if (m_hooks.changed)
+        m_hooks.changed();
+    return false;
+}
+
+void BackgroundCopies::finish(const std::shared_ptr<Job> &job)
+{
+    {
+        QMutexLocker lock(&m_link->mutex);
+        if (!m_jobs.removeOne(job))
+            return;
+    }
+    QMutexLocker lock(&job->mutex);
+    const QList<Outcome> outcomes = job->outcomes;
+    lock.unlock();
+    if (m_jobs.isEmpty())
+        m_poll.stop();
+    job->completion(outcomes);
+    m_shown = progress();
+    if (m_hooks.changed)
+        m_hooks.changed();
+}
+
+double BackgroundCopies::progress() const
+{
+    qint64 total = 0;
+    qint64 copied = 0;
+    for (const auto &job : m_jobs) {
+        total += job->total;
+        copied += job->copied.load();
+    }
+    return total > 0 ? double(copied) / double(total) : 0.0;
+}
+
+void BackgroundCopies::cancel()
+{
+    for (const auto &job : std::as_const(m_jobs))
+        job->cancel.store(true);
+}
+
+void BackgroundCopies::poll()
+{
+    const double now = progress();
+    if (qAbs(now - m_shown) < 0.005)
+        return;
+    m_shown = now;
+    if (m_hooks.changed)
+        m_hooks.changed();
+}
