@@ -15,10 +15,12 @@ namespace {
 std::atomic<int> s_timeoutMs{15000};
 
 // The media back ends ask for the size and the first bytes on the GUI thread: a wait there is
-// held to what the director window can bear, and fails the device for the GUI thread like any
-// other time-out. The player's own threads read on: a slow file is not a dead one, and a device
+// held to what the director window can bear, counted from the moment the worker began its call on
+// the file, and fails the device for the GUI thread like any other time-out. The player's own threads read on: a slow file is not a dead one, and a device
 // failed under the demuxer is what the decoder reports as a "partial file" or a corrupt packet.
 constexpr int kGuiThreadWaitMs = 150;
+
+std::function<void()> s_workerStartHook;
 
 bool onGuiThread()
 {
@@ -39,14 +41,26 @@ bool LinkedReader::Shared::waitUntil(const std::function<bool()> &condition)
     const int limit = s_timeoutMs.load();
     const bool capped = kGuiThreadWaitMs < limit && onGuiThread();
     bool &expired = capped ? guiTimedOut : timedOut;
-    QDeadlineTimer deadline(capped ? kGuiThreadWaitMs : limit, Qt::CoarseTimer);
+    QDeadlineTimer deadline(limit, Qt::CoarseTimer);
     for (;;) {
         if (condition() || closed || timedOut || expired)
             break;
-        if (!wake.wait(&mutex, deadline) && deadline.hasExpired()) {
+        // On the GUI thread the short wait runs only while the worker is inside a call.
+        QDeadlineTimer step = deadline;
+        bool callTooLong = false;
+        if (capped && inCall) {
+            const qint64 left = kGuiThreadWaitMs - callClock.elapsed();
+            callTooLong = left <= 0;
+            step = QDeadlineTimer(qMax<qint64>(0, left), Qt::CoarseTimer);
+        } else if (capped) {
+            step = QDeadlineTimer(qMin<qint64>(kGuiThreadWaitMs, deadline.remainingTime()),
+                                  Qt::CoarseTimer);
+        }
+        if (callTooLong || deadline.hasExpired()) {
             expired = !condition();
             break;
         }
+        wake.wait(&mutex, step);
     }
     return condition() && !closed && !timedOut && !expired;
 }
@@ -60,13 +74,21 @@ void LinkedReader::Shared::close()
 
 void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
 {
+    if (s_workerStartHook)
+        s_workerStartHook();
     // Only this thread touches the file: a call that hangs on a dead volume holds up nobody.
+    QMutexLocker lock(&shared->mutex);
+    shared->inCall = true;
+    shared->callClock.start();
+    lock.unlock();
     QFile file(shared->path);
     const bool ok = file.open(QIODevice::ReadOnly);
-    QMutexLocker lock(&shared->mutex);
+    const qint64 size = ok ? file.size() : -1;
+    lock.relock();
+    shared->inCall = false;
     shared->opened = true;
     shared->failed = !ok;
-    shared->size = ok ? file.size() : -1;
+    shared->size = size;
     shared->wake.wakeAll();
     if (!ok)
         return;
@@ -81,6 +103,8 @@ void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
         const quint64 request = shared->asked;
         const qint64 pos = shared->requestPos;
         const qint64 length = shared->requestLength;
+        shared->inCall = true;
+        shared->callClock.start();
         lock.unlock();
 
         QByteArray result;
@@ -93,6 +117,7 @@ void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
         }
 
         lock.relock();
+        shared->inCall = false;
         shared->result = result;
         shared->readError = error;
         shared->answeredRequest = request;
@@ -116,6 +141,11 @@ LinkedReader::~LinkedReader()
 void LinkedReader::setTimeoutMs(int ms)
 {
     s_timeoutMs.store(ms);
+}
+
+void LinkedReader::setWorkerStartHook(std::function<void()> hook)
+{
+    s_workerStartHook = std::move(hook);
 }
 
 int LinkedReader::timeoutMs()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMutex>
 #include <QString>
@@ -45,6 +46,11 @@ public:
         // The same for the GUI thread alone, whose waits are shorter: the player's own threads
         // still read the file, which is only slow.
         bool guiTimedOut = false;
+        // Whether the worker is inside a call on the file, and since when: the GUI thread's short
+        // wait counts from there, so a worker still waiting for a core on a busy machine is not
+        // taken for a dead volume.
+        bool inCall = false;
+        QElapsedTimer callClock;
 
         // Caller holds the mutex. True only when the condition holds and the device was neither
         // closed nor timed out.
@@ -57,6 +63,8 @@ public:
     ~LinkedReader() override;
 
     static void setTimeoutMs(int ms);
+    // Runs on each worker thread before it touches its file; for tests.
+    static void setWorkerStartHook(std::function<void()> hook);
     static int timeoutMs();
     // How long the calling thread may wait for one answer from a file's volume: the time-out, held
     // to what the director window can bear on the GUI thread.

@@ -7,8 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QVideoSink>
 
 #include <atomic>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void stalledVolumeTimesOutOnceThenFailsAtOnce_data();
     void stalledVolumeTimesOutOnceThenFailsAtOnce();
     void guiThreadTimeOutLeavesThePlayerReading();
+    void workerWaitingForACoreIsNotADeadVolume();
     void abortWakesAWaitingRead();
     void mediaSourceAndRelease();
     void playerPlaysThroughTheReader();
@@ -148,16 +151,20 @@ void TestLinkedReader::stalledVolumeTimesOutOnceThenFailsAtOnce()
             readAfter = reader.read(buffer, sizeof buffer);
             again = clock.elapsed();
         };
+        // The upper bounds leave out what the machine alone held the test up.
+        TestSupport::MachineWatch machine;
         if (guiThread)
             probe();
         else
             std::thread(probe).join();
+        const qint64 late = machine.lateMs();
         QCOMPARE(firstResult, qint64(-1));
-        QVERIFY2(first >= atLeastMs && first < belowMs, QByteArray::number(first));
+        QVERIFY2(first >= atLeastMs && first - late < belowMs,
+                 QByteArray::number(first) + " ms, the machine " + QByteArray::number(late) + " ms late");
         // Timed out once: every later call fails at once.
         QCOMPARE(sizeAfter, qint64(-1));
         QCOMPARE(readAfter, qint64(-1));
-        QVERIFY2(again < 100, QByteArray::number(again));
+        QVERIFY2(again - late < 100, QByteArray::number(again));
     }
     // The worker left behind ends once its open returns.
     unstall(path);
@@ -186,6 +193,23 @@ void TestLinkedReader::guiThreadTimeOutLeavesThePlayerReading()
     QCOMPARE(playerSize, qint64(0));
     // The file is open now: only a GUI thread that does not wait again fails here.
     QCOMPARE(reader.size(), qint64(-1));
+}
+
+// On a busy machine a new worker may wait long for a core before it opens the file: the GUI
+// thread's short wait counts only the time the file itself takes to answer.
+void TestLinkedReader::workerWaitingForACoreIsNotADeadVolume()
+{
+    ScratchDir dir;
+    const QByteArray bytes = pattern(100000);
+    const QString path = writeFile(dir, QStringLiteral("lento.mov"), bytes);
+    QVERIFY(!path.isEmpty());
+    LinkedReader::setWorkerStartHook([] { QThread::msleep(600); });
+    const auto restore = qScopeGuard([] { LinkedReader::setWorkerStartHook({}); });
+    LinkedReader reader(path, nullptr);
+    QCOMPARE(reader.size(), qint64(bytes.size()));
+    QVERIFY(reader.seek(bytes.size() - 16));
+    QCOMPARE(reader.read(16), bytes.right(16));
+    QVERIFY(!reader.timedOut());
 }
 
 void TestLinkedReader::abortWakesAWaitingRead()
