@@ -237,12 +237,19 @@ TestCase {
         verify(btn.background.scale > 0.96, "animated, not set at once")
         tryCompare(btn.background, "scale", 0.96, 1000)
         compare(btn.contentItem.scale, 1)
+        fixture.watchMachine()
         mouseRelease(btn, 10, 10)
-        // OutBack passes beyond 1 on the way back.
+        // OutBack passes beyond 1 on the way back, for about the last 90 of its 140 ms: read at
+        // every frame, unless the machine held this test up longer than half of that.
         let highest = btn.background.scale
-        tryVerify(() => { highest = Math.max(highest, btn.background.scale); return btn.background.scale === 1 },
-                  1000)
-        verify(highest > 1, "overshoot " + highest)
+        const released = Date.now()
+        while (btn.background.scale !== 1 && Date.now() - released < 5000) {
+            wait(5)
+            highest = Math.max(highest, btn.background.scale)
+        }
+        compare(btn.background.scale, 1)
+        verify(highest > 1 || fixture.machineLateMs() > 45,
+               "overshoot " + highest + ", the machine " + fixture.machineLateMs() + " ms late")
     }
 
     function test_clickLeavesTheFocusWhereItWas() {
