@@ -12,10 +12,11 @@
 
 namespace {
 
-// Several pages at once, while leaving cores to the drawing thread and the rest of the program.
+// A page takes several times longer to write than to draw: every core but the drawing thread's
+// writes. The writers run at a lower priority, so the window and the other work keep their turn.
 int writerCount()
 {
-    return std::clamp(QThread::idealThreadCount() / 2, 2, 4);
+    return std::clamp(QThread::idealThreadCount() - 1, 2, 8);
 }
 
 QThreadPool &writers()
