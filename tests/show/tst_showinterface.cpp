@@ -124,7 +124,7 @@ void TestShowInterface::everyMemberIsReachable()
         if (method.methodType() == QMetaMethod::Method || method.methodType() == QMetaMethod::Signal)
             methods << QString::fromLatin1(method.name());
     }
-    QCOMPARE(properties.size(), 33);
+    QCOMPARE(properties.size(), 35);
     QCOMPARE(slots, QStringList());
 
     QVariant undefinedOnes;
