@@ -49,10 +49,11 @@ struct BackgroundCopies::Job
     bool done = false;
     bool callerWaits = true;
 
-    void work();
+    // self: this job, handed back to the copies object when it ends.
+    void work(const std::shared_ptr<Job> &self);
 };
 
-void BackgroundCopies::Job::work()
+void BackgroundCopies::Job::work(const std::shared_ptr<Job> &self)
 {
     QList<Outcome> results;
     const auto stopped = [this] { return cancel.load() || Shutdown::closing.load(); };
@@ -90,13 +91,6 @@ void BackgroundCopies::Job::work()
 
     QMutexLocker linked(&link->mutex);
     if (!link->copies || Shutdown::closing.load())
-        return;
-    std::shared_ptr<Job> self;
-    for (const auto &job : std::as_const(link->copies->m_jobs)) {
-        if (job.get() == this)
-            self = job;
-    }
-    if (!self)
         return;
     QMetaObject::invokeMethod(
         link->owner,
@@ -158,12 +152,11 @@ bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
             QFile::remove(folder + QLatin1Char('/') + name);
     }
     {
-        // Listed before the worker starts, so that it finds itself when it ends.
         QMutexLocker lock(&m_link->mutex);
         m_jobs.append(job);
     }
     try {
-        std::thread([job] { job->work(); }).detach();
+        std::thread([job] { job->work(job); }).detach();
     } catch (const std::system_error &) {
         QMutexLocker lock(&m_link->mutex);
         m_jobs.removeOne(job);
