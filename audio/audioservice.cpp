@@ -502,12 +502,14 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
         endImport();
         QList<PlaylistJob::List> lists;
         bool read = false;
+        bool picked = false;
         int missing = 0;
         OutsideFile::Kind refused = OutsideFile::Kind::Regular;
         {
             QMutexLocker lock(&job->mutex);
             lists = job->lists;
             read = job->read;
+            picked = job->picked;
             missing = job->missing;
             refused = job->refused;
         }
@@ -530,7 +532,13 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
         QString firstId;
         for (const PlaylistJob::List &list : std::as_const(lists)) {
             QList<Track> tracks;
-            for (qsizetype i = 0; i < list.paths.size(); ++i) {
+            if (picked) {
+                tracks = list.kept;
+                found += int(tracks.size());
+                missing += list.left;
+            }
+            // Given up on before every path was looked at: what was found so far.
+            for (qsizetype i = 0; !picked && i < list.paths.size(); ++i) {
                 switch (list.statuses.value(i, PlaylistJob::Seen::NotChecked)) {
                 case PlaylistJob::Seen::Missing:
                     ++missing;

@@ -272,4 +272,25 @@ void PlaylistJob::run()
             lists[l].statuses[p] = seen;
         }
     }
+    // Only this thread changes the lists: reading them here needs no lock.
+    QList<List> done = lists;
+    for (List &list : done) {
+        beat();
+        list.kept.reserve(list.tracks.size());
+        for (qsizetype p = 0; p < list.paths.size(); ++p) {
+            if (list.statuses.at(p) == Seen::Found)
+                list.kept.append(list.tracks.at(p));
+            else
+                ++list.left;
+        }
+        // What the service's thread needs no more is let go of here.
+        list.paths.clear();
+        list.statuses.clear();
+        list.tracks.clear();
+    }
+    QMutexLocker lock(&mutex);
+    if (cancel.load())
+        return;
+    lists = std::move(done);
+    picked = true;
 }

@@ -29,6 +29,9 @@ struct PlaylistJob : DiskScan::State
         QList<Seen> statuses;
         // One per path, made by the worker so the service's thread only picks them.
         QList<AudioTrack> tracks;
+        // Once every path was looked at (picked): the tracks found, and how many were not.
+        QList<AudioTrack> kept;
+        int left = 0;
     };
 
     // What a playlist file holds: its lists, and the entries that name no local file.
@@ -53,6 +56,9 @@ struct PlaylistJob : DiskScan::State
     OutsideFile::Kind refused = OutsideFile::Kind::Regular;
     int missing = 0;
     QList<List> lists;
+    // Every path was looked at and each list's kept tracks are made: a hundred thousand
+    // tracks are then not copied one by one on the service's thread.
+    bool picked = false;
 
     // The work of the detached thread.
     void run();

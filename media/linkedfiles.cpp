@@ -28,6 +28,11 @@ qint64 LinkedFiles::Hub::now() const
     return timer.elapsed();
 }
 
+qint64 LinkedFiles::Hub::epochMs() const
+{
+    return clock ? clock().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
 void LinkedFiles::Hub::enqueueLocked(const QString &path, const std::shared_ptr<Hub> &self)
 {
     if (pending.contains(path))
@@ -143,7 +148,7 @@ QList<bool> LinkedFiles::existAll(const QStringList &paths)
     QList<bool> found(paths.size(), false);
     {
         QMutexLocker lock(&m_hub->mutex);
-        const qint64 now = timeOf(m_hub->clock).toMSecsSinceEpoch();
+        const qint64 now = m_hub->epochMs();
         for (qsizetype i = 0; i < paths.size(); ++i) {
             const QString &path = paths.at(i);
             if (path.isEmpty())
@@ -307,8 +312,9 @@ LinkedFiles::Entry LinkedFiles::lookup(const QString &path)
     if (it == m_hub->answers.constEnd())
         return Entry{};
     const Entry entry = *it;
-    // Stale answers are refreshed in the background, never waited for.
-    if (entry.known && entry.time.msecsTo(timeOf(m_hub->clock)) > kStaleMs)
+    // Stale answers are refreshed in the background, never waited for. Both times as counts
+    // since the epoch: a local time would cost a time-zone lookup per path.
+    if (entry.known && m_hub->epochMs() - entry.time.toMSecsSinceEpoch() > kStaleMs)
         m_hub->enqueueLocked(path, m_hub);
     return entry;
 }

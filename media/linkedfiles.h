@@ -56,6 +56,8 @@ public:
         quint64 generation = 0;
 
         qint64 now() const;
+        // The clock's time in milliseconds since the epoch.
+        qint64 epochMs() const;
         void enqueueLocked(const QString &path, const std::shared_ptr<Hub> &self);
         void work(const QString &volume);
     };

@@ -322,8 +322,10 @@ void JsonFiles::run(Handoff &handoff)
             handoff.readTime = handoff.before->modified;
         }
     }
-    QByteArray bytes = handoff.bytes;
+    QByteArray bytes;
     QJsonObject object = handoff.object;
+    if (!handoff.rewrite)
+        bytes = QJsonDocument(handoff.document).toJson(QJsonDocument::Indented);
     if (handoff.rewrite) {
         {
             // A file that cannot be read gives no bytes: a rewrite of its content leaves it
@@ -411,7 +413,6 @@ bool JsonFiles::handOffWrite(const QString &path, const QJsonObject &object)
     m_deferredWrites.remove(path);
     if (refused(path))
         return false;
-    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
 
     std::shared_ptr<Handoff> before;
     const auto pending = m_handoffs.constFind(path);
@@ -422,7 +423,7 @@ bool JsonFiles::handOffWrite(const QString &path, const QJsonObject &object)
             const bool started = earlier->ran;
             if (!started && !earlier->rewrite) {
                 // Not started yet: it writes this newer document instead.
-                earlier->bytes = std::move(bytes);
+                earlier->document = object;
                 earlier->object = object;
                 earlier->mutex.unlock();
                 return true;
@@ -439,7 +440,7 @@ bool JsonFiles::handOffWrite(const QString &path, const QJsonObject &object)
 
     auto handoff = std::make_shared<Handoff>();
     handoff->path = path;
-    handoff->bytes = std::move(bytes);
+    handoff->document = object;
     handoff->object = object;
     const auto time = m_readTimes.constFind(path);
     handoff->known = time != m_readTimes.constEnd();
@@ -488,9 +489,15 @@ int JsonFiles::handOffDeferred()
 bool JsonFiles::pendingBytes(const QString &path, QByteArray *bytes) const
 {
     const auto it = m_handoffs.constFind(path);
-    // Only this thread changes a write's bytes.
+    // Only this thread sets a write's document.
     if (it == m_handoffs.cend() || it.value()->rewrite)
         return false;
-    *bytes = it.value()->bytes;
+    *bytes = QJsonDocument(it.value()->document).toJson(QJsonDocument::Indented);
     return true;
+}
+
+bool JsonFiles::hasPendingWrite(const QString &path) const
+{
+    const auto it = m_handoffs.constFind(path);
+    return it != m_handoffs.cend() && !it.value()->rewrite;
 }

@@ -61,9 +61,11 @@ public:
     struct Handoff
     {
         QString path;
-        // Empty for a write (handOffWrite): then bytes and object are the document.
+        // Empty for a write (handOffWrite): then document is what it writes, serialised by the
+        // thread that runs it.
         Rewrite rewrite;
-        QByteArray bytes;
+        // Set only on the owner's thread, before the write starts.
+        QJsonObject document;
         // The modification time of the last read or write, when there was one.
         bool known = false;
         QDateTime readTime;
@@ -92,8 +94,8 @@ public:
     // Runs and settles the path's handed-off rewrite here, if there is one.
     void complete(const QString &path);
 
-    // A write whose disk work (the atomic write, its sync and rename) runs on this files' own
-    // worker thread, so the caller never waits for the disk; the document is serialised here.
+    // A write whose disk work (the document's serialising, the atomic write, its sync and
+    // rename) runs on this files' own worker thread, so the caller never waits for it.
     // Writes land in the order they were handed off, and settle back on this thread by
     // themselves (a failure shown and kept for its retry like any failed write), or earlier
     // when a read, write, retry or flush of the path needs them. A newer write of a path whose
@@ -104,6 +106,8 @@ public:
     // The bytes of the path's handed-off write still under way: what the file is about to
     // hold. False when there is none.
     bool pendingBytes(const QString &path, QByteArray *bytes) const;
+    // Whether the path has a handed-off write still under way.
+    bool hasPendingWrite(const QString &path) const;
 
     // Writes the path's failed JSON again; true when nothing is pending any more.
     bool retry(const QString &path);

@@ -200,10 +200,9 @@ QStringList Library::eventIds() const
     QStringList ids;
     ids.reserve(files.size());
     QStringList writing;
-    QByteArray pending;
     for (const QFileInfo &file : files) {
         // A write under way gives its file the newest time as soon as it lands.
-        if (m_files.hasHandoffs() && m_files.pendingBytes(file.filePath(), &pending))
+        if (m_files.hasHandoffs() && m_files.hasPendingWrite(file.filePath()))
             writing.append(file.completeBaseName());
         else
             ids.append(file.completeBaseName());

@@ -156,7 +156,8 @@ void Library::saveLinked()
     QJsonObject object;
     object.insert(Formats::key, Formats::linked);
     object.insert(QStringLiteral("file"), QJsonArray::fromStringList(m_linked));
-    writeJson(linkedListFile(m_root), object, false);
+    // Thousands of pictures dropped at once make a long list: the disk's work is the worker's.
+    handOffJson(linkedListFile(m_root), object);
 }
 
 void Library::addLinked(const QString &path)

@@ -286,10 +286,12 @@ void BlockEditing::insertAfterCurrent(const EventElement &element)
         m_context.selectItem(uid);
 }
 
-QList<FreeSlide> BlockEditing::mediaSlides(const QStringList &paths)
+QList<FreeSlide> BlockEditing::mediaSlides(const QStringList &paths,
+                                           const QList<OutsideFile::Status> &known)
 {
     // Asked off the GUI thread, all at once; pipes and folders make no slide.
-    const QList<OutsideFile::Status> statuses = OutsideFile::check(paths);
+    const QList<OutsideFile::Status> statuses
+        = known.size() == paths.size() ? known : OutsideFile::check(paths);
     QList<FreeSlide> slides;
     QStringList linked;
     for (qsizetype i = 0; i < paths.size(); ++i) {

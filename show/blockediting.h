@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/outsidefile.h"
 #include "model/records.h"
 
 #include <QCoreApplication>
@@ -47,8 +48,10 @@ public:
     bool transferItem(const QString &uid, int toScaletta, bool move);
 
     void insertAfterCurrent(const EventElement &element);
-    // Linked picture and video slides of the files that exist, not inserted anywhere.
-    QList<FreeSlide> mediaSlides(const QStringList &paths);
+    // Linked picture and video slides of the files that exist, not inserted anywhere. statuses,
+    // when given, are what each path was found to be a moment ago: they are not asked again.
+    QList<FreeSlide> mediaSlides(const QStringList &paths,
+                                 const QList<OutsideFile::Status> &statuses = {});
 
     // The flat index of the rundown holding the block; the current rundown when none does.
     static int scalettaOf(ShowContext &context, const QString &uid);

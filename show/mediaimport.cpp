@@ -5,6 +5,7 @@
 #include "content/songimport.h"
 #include "importers/propresenter.h"
 #include "media/backgroundservice.h"
+#include "media/linkedfiles.h"
 #include "media/mediafiles.h"
 #include "media/presentations.h"
 #include "model/blockkinds.h"
@@ -33,9 +34,9 @@ QString joined(const QStringList &parts)
 
 MediaImport::MediaImport(QObject *owner, ShowContext &context, BackgroundService &backgrounds,
                          BlockEditing &blocks, PresentationJobs &presentations,
-                         std::function<void()> copiesChanged)
+                         LinkedFiles &linkedFiles, std::function<void()> copiesChanged)
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks),
-      m_presentations(presentations),
+      m_presentations(presentations), m_linkedFiles(linkedFiles),
       m_copies(owner, BackgroundCopies::Hooks{std::move(copiesChanged)})
 { }
 
@@ -66,14 +67,14 @@ QString MediaImport::backgroundsReport(const QStringList &paths, const QString &
                                        bool *failed)
 {
     QStringList refused;
-    QList<qint64> sizes;
-    const QStringList openable = OutsideFiles::openable(paths, &refused, &sizes);
+    QList<OutsideFile::Status> statuses;
+    const QStringList openable = OutsideFiles::openable(paths, &refused, &statuses);
     QStringList media;
     QList<qint64> mediaSizes;
     for (qsizetype i = 0; i < openable.size(); ++i) {
         if (MediaFiles::isMedia(openable.at(i))) {
             media << openable.at(i);
-            mediaSizes << sizes.at(i);
+            mediaSizes << statuses.at(i).size;
         }
     }
 
@@ -183,12 +184,19 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     QStringList media;
     QStringList others;
     QStringList refused;
-    const QStringList openable = OutsideFiles::openable(paths, &refused);
-    for (const QString &path : openable) {
-        QStringList &kind = Presentations::isPresentation(path) ? presentations
-                            : MediaFiles::isMedia(path)         ? media
-                                                                : others;
-        kind << path;
+    QList<OutsideFile::Status> statuses;
+    QList<OutsideFile::Status> mediaStatuses;
+    const QStringList openable = OutsideFiles::openable(paths, &refused, &statuses);
+    for (qsizetype i = 0; i < openable.size(); ++i) {
+        const QString &path = openable.at(i);
+        if (Presentations::isPresentation(path)) {
+            presentations << path;
+        } else if (MediaFiles::isMedia(path)) {
+            media << path;
+            mediaStatuses << statuses.at(i);
+        } else {
+            others << path;
+        }
     }
 
     const BuiltItem *item = uid.isEmpty() ? nullptr : m_context.builtItem(uid);
@@ -204,7 +212,16 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
     if (!media.isEmpty()) {
         if (target.isEmpty())
             target = m_blocks.addFreeBlock(tr("Media"));
-        const QList<FreeSlide> slides = m_blocks.mediaSlides(media);
+        const QList<FreeSlide> slides = m_blocks.mediaSlides(media, mediaStatuses);
+        // The board asks whether each slide's file is there: it was just seen, so it answers
+        // at once instead of waiting for a second look at thousands of files.
+        QHash<QString, qint64> seen;
+        for (qsizetype i = 0; i < media.size(); ++i) {
+            if (mediaStatuses.at(i).kind == OutsideFile::Kind::Regular)
+                seen.insert(QDir::cleanPath(QFileInfo(media.at(i)).absoluteFilePath()),
+                            mediaStatuses.at(i).size);
+        }
+        m_linkedFiles.remember(seen);
         m_context.document().insertFreeSlides(BlockEditing::scalettaOf(m_context, target), target,
                                               -1, slides);
         parts << tr("Aggiunte %n slide", nullptr, int(slides.size()));

@@ -13,6 +13,7 @@
 
 class BackgroundService;
 class BlockEditing;
+class LinkedFiles;
 class PresentationJobs;
 class ShowContext;
 struct Song;
@@ -30,7 +31,7 @@ public:
     // owner guards the completions of background copies; copiesChanged follows copying() and
     // copyProgress().
     MediaImport(QObject *owner, ShowContext &context, BackgroundService &backgrounds,
-                BlockEditing &blocks, PresentationJobs &presentations,
+                BlockEditing &blocks, PresentationJobs &presentations, LinkedFiles &linkedFiles,
                 std::function<void()> copiesChanged);
 
     // Song files into the library and, with addToRundown, as song blocks into the current
@@ -98,6 +99,7 @@ private:
     BackgroundService &m_backgrounds;
     BlockEditing &m_blocks;
     PresentationJobs &m_presentations;
+    LinkedFiles &m_linkedFiles;
     BackgroundCopies m_copies;
     // Pictures and videos of presentations found at another path during one import.
     int m_relocatedMedia = 0;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 QStringList OutsideFiles::openable(const QStringList &paths, QStringList *refused,
-                                   QList<qint64> *sizes)
+                                   QList<OutsideFile::Status> *kinds)
 {
     const QList<OutsideFile::Status> statuses = OutsideFile::check(paths);
     QStringList kept;
@@ -14,8 +14,8 @@ QStringList OutsideFiles::openable(const QStringList &paths, QStringList *refuse
             continue;
         }
         kept << paths.at(i);
-        if (sizes)
-            sizes->append(statuses.at(i).size);
+        if (kinds)
+            kinds->append(statuses.at(i));
     }
     return kept;
 }

@@ -16,10 +16,10 @@ class OutsideFiles
 
 public:
     // The paths that may be opened, in order: regular files, and those missing or unreadable,
-    // which their importer names as such. The others are named in *refused. *sizes, when given,
-    // gets the size of each path kept (-1 when unknown).
+    // which their importer names as such. The others are named in *refused. *statuses, when
+    // given, gets what each path kept is (its size -1 when unknown).
     static QStringList openable(const QStringList &paths, QStringList *refused,
-                                QList<qint64> *sizes = nullptr);
+                                QList<OutsideFile::Status> *statuses = nullptr);
     // Why a file was not read, in the operator's words ("non leggibile", "troppo grande"…).
     static QString reason(OutsideFile::Kind kind);
     // A file refused for what it is or where it lies: "«%1» non è un file" or "%1 (%2)".

@@ -162,6 +162,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
                                 [this] { Q_EMIT mediaChanged(); }});
     m_mediaImport = std::make_unique<MediaImport>(this, *m_context, *m_backgroundService,
                                                   *m_blockEditing, *m_presentations,
+                                                  *m_linkedFiles,
                                                   [this] { Q_EMIT backgroundCopiesChanged(); });
     m_mediaLinks = std::make_unique<MediaLinks>(
         this, *m_context, *m_presentations,

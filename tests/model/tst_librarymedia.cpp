@@ -123,6 +123,8 @@ private Q_SLOTS:
         const QStringList expected{QStringLiteral("/srv/b.mp4"),
                                    QStringLiteral("/srv/video/a.mp4")};
         QCOMPARE(library.linked(), expected);
+        // The list is written on the library's worker: landed first.
+        library.flushDeferred();
         const QJsonObject stored = readJsonObject(file);
         QCOMPARE(stored.value(QStringLiteral("formato")).toString(),
                  QStringLiteral("quorvella.media-collegati/1"));
@@ -134,6 +136,7 @@ private Q_SLOTS:
         QCOMPARE(library.linked(), expected);
 
         library.removeLinked(QStringLiteral("/srv/b.mp4"));
+        library.flushDeferred();
         QCOMPARE(readJsonObject(file).value(QStringLiteral("file")).toArray(),
                  QJsonArray{QStringLiteral("/srv/video/a.mp4")});
     }
@@ -166,6 +169,7 @@ private Q_SLOTS:
         library.replaceLinked(oldPath, newPath);
 
         QCOMPARE(library.linked(), expected);
+        library.flushDeferred();
         QCOMPARE(readJsonObject(library.root() + QStringLiteral("/media-collegati.json"))
                      .value(QStringLiteral("file"))
                      .toArray(),
@@ -190,10 +194,12 @@ private Q_SLOTS:
             library.replaceLinked(a, c);
             library.removeLinked(b);
             library.addLinked(d);
+            library.flushDeferred();
             QVERIFY(!QFileInfo::exists(file));
         }
         // The same order and the same duplicate rule as one call at a time.
         QCOMPARE(library.linked(), (QStringList{d, c}));
+        library.flushDeferred();
         QCOMPARE(readJsonObject(file).value(QStringLiteral("file")).toArray(),
                  (QJsonArray{d, c}));
 
@@ -250,6 +256,8 @@ private Q_SLOTS:
     void loadLinkedDropsBadEntries()
     {
         library.addLinked(QStringLiteral("/vecchio.mp4"));
+        // Edited by hand once the program's own write has landed.
+        library.flushDeferred();
         QVERIFY(writeAll(library.root() + QStringLiteral("/media-collegati.json"),
                          R"({"formato": "quorvella.media-collegati/1",
                              "file": ["/srv/a.mp4", "relativo.mp4", "", 7, "/srv/b.png", "/srv/a.mp4"]})"));

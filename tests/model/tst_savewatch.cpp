@@ -254,7 +254,8 @@ private Q_SLOTS:
 
         library.addLinked(QStringLiteral("/srv/video/a.mp4"));
 
-        QCOMPARE(failedSpy.size(), 1);
+        // Written on the library's worker: the failure is told when the write lands.
+        QTRY_COMPARE_WITH_TIMEOUT(failedSpy.size(), 1, 60000);
         QVERIFY(watch.failing());
         QCOMPARE(watch.file(), QStringLiteral("media-collegati.json"));
         QVERIFY(!watch.error().isEmpty());

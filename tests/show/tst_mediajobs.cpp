@@ -205,6 +205,8 @@ void TestMediaJobs::relinkFindsMissingFiles()
     QCOMPARE(f.mediaOf(QStringLiteral("A")), (QStringList{foundA, b, foundC}));
     QCOMPARE(f.document().event().id, QStringLiteral("primo"));
     QCOMPARE(show.library().linked(), (QStringList{foundC, foundA, b}));
+    // The list is written on the library's worker: landed first.
+    show.library().flushDeferred();
     QCOMPARE(readJsonObject(f.file(QStringLiteral("media-collegati.json"))).value("file").toArray(),
              QJsonArray::fromStringList({foundC, foundA, b}));
     // The other event: the old path replaced where it is the whole value, not inside another.

@@ -634,6 +634,8 @@ void TestMediaLibrary::unusedMediaGoToTheTrash()
     QVERIFY(QFileInfo::exists(f.file(QStringLiteral("media/Usata-q1w2/pagina-001.png"))));
     QVERIFY(QFileInfo::exists(song));
     QVERIFY(QFileInfo::exists(track));
+    // The list is written on the library's worker: landed first.
+    show.library().flushDeferred();
     QCOMPARE(readJsonObject(f.file(QStringLiteral("media-collegati.json"))).value("file").toArray(),
              QJsonArray{usedLink});
     QCOMPARE(show.trashBytes(), qlonglong(6000000));

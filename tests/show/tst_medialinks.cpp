@@ -135,6 +135,8 @@ void TestMediaLinks::chosenFilesAreLinkedInTheOrderChosen()
     QCOMPARE(outcome.imported.last().first().toString(),
              QStringLiteral("1 file collegati (restano dove sono)"));
     QCOMPARE(show.library().linked().size(), 3);
+    // The list is written on the library's worker: landed first.
+    show.library().flushDeferred();
     QCOMPARE(readJsonObject(f.file(QStringLiteral("media-collegati.json")))
                  .value(QStringLiteral("file"))
                  .toArray()

@@ -1,3 +1,5 @@
+#include "media/linkedfiles.h"
+#include "media/linkedreader.h"
 #include "model/library.h"
 #include "model/showdocument.h"
 #include "show/mediaimport.h"
@@ -14,6 +16,8 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <atomic>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -200,6 +204,18 @@ void TestOutsideFiles::manyPicturesOnTheBoardAreLinkedInOneWrite()
         urls << QUrl::fromLocalFile(path);
     }
     const qsizetype slides = f.document().scaletta(0)->elementi.first().slide.size();
+    // The files were looked at once for the drop: the board's question whether each is there
+    // is answered from that look, not by a second one it would wait for. The clock stands
+    // still so no answer ages meanwhile.
+    std::atomic<int> probed{0};
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    show.linkedFiles()->setClock([now] { return now; });
+    show.linkedFiles()->setProbe([&probed](const QString &path, qint64 *size) {
+        ++probed;
+        const QFileInfo info(path);
+        *size = info.size();
+        return info.exists();
+    });
     // Every write of the list lands in the library's folder by a rename or a link of a new file.
     const int watch = inotify_init1(IN_NONBLOCK);
     QVERIFY(watch >= 0);
@@ -225,6 +241,9 @@ void TestOutsideFiles::manyPicturesOnTheBoardAreLinkedInOneWrite()
     QCOMPARE(writes, 1);
     QCOMPARE(f.document().scaletta(0)->elementi.first().slide.size(), slides + pictures);
     QCOMPARE(show.library().linked().size(), pictures);
+    QCOMPARE(probed.load(), 0);
+    QVERIFY(show.linkedFiles()->exists(urls.last().toUrl().toLocalFile()));
+    QCOMPARE(show.linkedFiles()->size(urls.first().toUrl().toLocalFile()), qint64(png.size()));
 }
 
 // A video of 1 GB dropped on the rundown is copied while the window goes on: the GUI thread's
@@ -331,13 +350,16 @@ void TestOutsideFiles::failedCopyIsNamed()
     {
         FileSizeLimit full(4 * 1048576);
         QVERIFY(full.active);
-        TestSupport::MachineWatch machine;
+        QElapsedTimer call;
+        call.start();
         const QString answered = show.importBackgrounds(QVariantList{QUrl::fromLocalFile(path)});
-        // A machine that held the worker up past the call's short wait gets the later report.
-        if (answered != answer && machine.lateMs() >= 50)
+        // A busy machine (its processors or its disk) may keep the worker past the call's short
+        // wait: the later report then, but only after the call did wait.
+        if (answered != answer) {
             QCOMPARE(answered, QStringLiteral("Sfondi in copia: 1"));
-        else
-            QCOMPARE(answered, answer);
+            QVERIFY2(call.elapsed() >= LinkedReader::waitLimitMs(),
+                     QByteArray::number(call.elapsed()));
+        }
         QVERIFY(runUntil([&] { return !show.copyingBackgrounds(); }, 60000));
     }
 
