@@ -84,6 +84,10 @@ function(brevano_folder_tests folder)
             BREVANO_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
         if(_pch)
             target_precompile_headers(${_exe} REUSE_FROM ${_pch})
+        else()
+            # The precompiled headers bring it to the others.
+            target_compile_options(${_exe} PRIVATE
+                -include "${PROJECT_SOURCE_DIR}/tests/common/trywait.h")
         endif()
         set(_runner run-isolated.sh)
         if(_short IN_LIST ARG_WINDOW)

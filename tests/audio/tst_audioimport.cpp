@@ -432,10 +432,13 @@ void TestAudioImport::heldWalkAddsWhatItFound()
 
     QCOMPARE(m_told.texts, QStringList{told});
     QCOMPARE(m_told.failed, QList<bool>{true});
-    QVERIFY2(stalledFor >= 5000 && stalledFor <= 5100, QByteArray::number(stalledFor));
+    QVERIFY2(stalledFor >= 5000 && stalledFor - ticks.machineLateMs() <= 5100,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
+                            .arg(stalledFor)
+                            .arg(ticks.machineLateMs())));
     QVERIFY(!service().importing());
     QCOMPARE(titles(service(), id), added);
-    QVERIFY2(ticks.worstLateMs() <= 30 + ticks.machineLateMs(),
+    QVERIFY2(ticks.worstLateMs() <= TickWatch::kApartMs + ticks.machineLateMs(),
              qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")
                             .arg(ticks.worstLateMs())
                             .arg(ticks.machineLateMs())));
@@ -717,7 +720,7 @@ void TestAudioImport::stuckPlaylistFile()
                             .arg(took)
                             .arg(ticks.machineLateMs())));
     QVERIFY(!service().importing());
-    QVERIFY2(ticks.worstLateMs() <= 30 + ticks.machineLateMs(),
+    QVERIFY2(ticks.worstLateMs() <= TickWatch::kApartMs + ticks.machineLateMs(),
              qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")
                             .arg(ticks.worstLateMs())
                             .arg(ticks.machineLateMs())));

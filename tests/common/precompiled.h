@@ -2,7 +2,7 @@
 
 // The toolkit headers the test programs read, parsed once for each folder of them
 // (brevano_folder_tests).
-#include <QtTest/QtTest>
+#include "trywait.h"
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

@@ -78,6 +78,10 @@ public:
     }
     // The worst lateness the machine alone caused, as seen by the control thread.
     qint64 machineLateMs() const { return m_machine.lateMs(); }
+    // How much later than the control thread the GUI timer may run with nothing holding it: on
+    // a machine with every core busy the two threads get their turns apart (41 ms seen at load
+    // 25). Far below any wait a test looks for.
+    static constexpr int kApartMs = 100;
 
 private:
     MachineWatch m_machine;

@@ -212,14 +212,17 @@ void TestDiskScan::stalledWalkIsGivenUpWithWhatItFound()
 
     QVERIFY(outcome.stalled);
     QVERIFY(outcome.onGuiThread);
-    QVERIFY2(afterBlock >= 5000 && afterBlock <= 5100, QByteArray::number(afterBlock));
+    QVERIFY2(afterBlock >= 5000 && afterBlock - ticks.machineLateMs() <= 5100,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
+                            .arg(afterBlock)
+                            .arg(ticks.machineLateMs())));
     QCOMPARE(outcome.lists.size(), 1);
     std::sort(before.begin(), before.end());
     QStringList found = outcome.lists.first();
     std::sort(found.begin(), found.end());
     QCOMPARE(found, before);
     // Beyond what the machine's own load explains.
-    QVERIFY2(ticks.worstLateMs() <= 30 + ticks.machineLateMs(),
+    QVERIFY2(ticks.worstLateMs() <= TestSupport::TickWatch::kApartMs + ticks.machineLateMs(),
              qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")
                             .arg(ticks.worstLateMs())
                             .arg(ticks.machineLateMs())));

@@ -54,14 +54,20 @@ struct Finishes
 
     void watch(QQuickImageResponse *response, const QString &tag)
     {
-        QObject::connect(
-            response, &QQuickImageResponse::finished, response,
-            [this, tag] {
-                QMutexLocker lock(&mutex);
-                order.append(tag);
-                ++count;
-            },
-            Qt::DirectConnection);
+        auto seen = std::make_shared<std::atomic<bool>>(false);
+        const auto finish = [this, tag, seen] {
+            if (seen->exchange(true))
+                return;
+            QMutexLocker lock(&mutex);
+            order.append(tag);
+            ++count;
+        };
+        QObject::connect(response, &QQuickImageResponse::finished, response, finish,
+                         Qt::DirectConnection);
+        // A quick read may finish before the connection is made (the engine allows for that
+        // too): its outcome is there already.
+        if (!response->errorString().isEmpty() || !imageOf(*response).isNull())
+            finish();
     }
 
     QStringList taken()
