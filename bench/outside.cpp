@@ -127,6 +127,9 @@ int main(int argc, char **argv)
 
     LiveState live(nullptr);
     ShowController show(library, QString(), QString(), false, &live, nullptr);
+    // Made at the start, as the program makes it: its media back end loads its plug-ins on
+    // threads of its own meanwhile, which for a while holds every thread that starts.
+    AudioService audio(library, nullptr, nullptr);
     QJsonObject result;
 
     // The hostile files of the rundown: each is refused, none is read.
@@ -152,31 +155,6 @@ int main(int argc, char **argv)
     result.insert(QStringLiteral("pipePicture"), row(drop(picturePipe)));
     result.insert(QStringLiteral("devZeroSong"), row(drop(zero)));
     result.insert(QStringLiteral("sparse600MbSong"), row(drop(sparse)));
-
-    // A large video becomes a background: copied on a worker, the window goes on meanwhile.
-    const QString video = outside + QStringLiteral("/film.mp4");
-    {
-        QFile file(video);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(videoMb) * 1048576)) {
-            Bench::fail(QStringLiteral("cannot make %1").arg(video));
-            return 1;
-        }
-    }
-    QString copied;
-    const auto heard = QObject::connect(&show, &ShowController::message,
-                                        [&](const QString &text) { copied = text; });
-    Measured videoDrop
-        = measure([&] { return show.dropFiles(QVariantList{QUrl::fromLocalFile(video)}, 0); },
-                  [&] { return !show.copyingBackgrounds(); });
-    QObject::disconnect(heard);
-    QJsonObject videoRow = row(videoDrop);
-    videoRow.insert(QStringLiteral("videoMb"), videoMb);
-    videoRow.insert(QStringLiteral("copyMs"), Bench::rounded(videoDrop.totalMs));
-    videoRow.insert(QStringLiteral("copyingGapMs"), Bench::rounded(videoDrop.runningGapMs));
-    videoRow.insert(QStringLiteral("finalReport"), copied);
-    result.insert(QStringLiteral("videoDrop"), videoRow);
-    QFile::remove(video);
-    QFile::remove(show.library().backgroundsDir() + QStringLiteral("/film.mp4"));
 
     // Small pictures on the board.
     QImage image(48, 27, QImage::Format_RGB32);
@@ -220,7 +198,6 @@ int main(int argc, char **argv)
     result.insert(QStringLiteral("musicLibraryMb"), Bench::rounded(xml.size() / 1048576.0));
     xml.clear();
     xml.squeeze();
-    AudioService audio(library, nullptr, nullptr);
     QString told;
     QObject::connect(&audio, &AudioService::message, [&](const QString &text) { told = text; });
     Measured imported = measure(
@@ -231,6 +208,34 @@ int main(int argc, char **argv)
         [&] { return !audio.importing() && !audio.saving(); });
     imported.report = told;
     result.insert(QStringLiteral("musicLibraryImport"), row(imported));
+    // A large video becomes a background: copied on a worker, the window goes on meanwhile.
+    // Last: the media back end then tries the video for its poster frame and loads its plug-ins
+    // for that once, which holds any thread the process starts meanwhile (the import above
+    // starts one) for about 100 ms.
+    const QString video = outside + QStringLiteral("/film.mp4");
+    {
+        QFile file(video);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(videoMb) * 1048576)) {
+            Bench::fail(QStringLiteral("cannot make %1").arg(video));
+            return 1;
+        }
+    }
+    QString copied;
+    const auto heard = QObject::connect(&show, &ShowController::message,
+                                        [&](const QString &text) { copied = text; });
+    Measured videoDrop
+        = measure([&] { return show.dropFiles(QVariantList{QUrl::fromLocalFile(video)}, 0); },
+                  [&] { return !show.copyingBackgrounds(); });
+    QObject::disconnect(heard);
+    QJsonObject videoRow = row(videoDrop);
+    videoRow.insert(QStringLiteral("videoMb"), videoMb);
+    videoRow.insert(QStringLiteral("copyMs"), Bench::rounded(videoDrop.totalMs));
+    videoRow.insert(QStringLiteral("copyingGapMs"), Bench::rounded(videoDrop.runningGapMs));
+    videoRow.insert(QStringLiteral("finalReport"), copied);
+    result.insert(QStringLiteral("videoDrop"), videoRow);
+    QFile::remove(video);
+    QFile::remove(show.library().backgroundsDir() + QStringLiteral("/film.mp4"));
+
     Bench::print(result);
     return 0;
 }

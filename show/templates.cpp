@@ -2,6 +2,7 @@
 
 #include "content/fonts.h"
 #include "content/showcontext.h"
+#include "media/outsidefile.h"
 #include "model/datakeys.h"
 #include "model/library.h"
 
@@ -86,7 +87,11 @@ bool Templates::deleteTemplate(const QString &id)
 QString Templates::importAsset(const QString &fileUrl)
 {
     Library &library = m_context.library();
-    const QString relative = library.importTemplateAsset(QUrl(fileUrl).toLocalFile());
+    const QString path = QUrl(fileUrl).toLocalFile();
+    // Looked at off the GUI thread first: a pipe or a device would hold the copy for good.
+    if (OutsideFile::check(path).kind != OutsideFile::Kind::Regular)
+        return {};
+    const QString relative = library.importTemplateAsset(path);
     if (relative.isEmpty())
         return {};
     return QUrl::fromLocalFile(library.root() + QStringLiteral("/template/") + relative).toString();

@@ -122,6 +122,10 @@ void TestOutsideFiles::hostileFilesAreRefused_data()
                                       << notAFile.arg("canto.xml");
     QTest::newRow("songs, 600 MB ProPresenter") << "importFiles" << "sparse" << "grande.pro"
                                                 << "grande.pro (troppo grande)";
+    // The template editor's picture: no copy, which the editor tells as "Immagine non copiata".
+    QTest::newRow("template picture, pipe") << "importAsset" << "pipe" << "logo.png" << "";
+    QTest::newRow("template picture, /dev/zero") << "importAsset" << "zero" << "logo.png" << "";
+    QTest::newRow("template picture, folder") << "importAsset" << "folder" << "logo.png" << "";
 }
 
 // Each entry point of the director window answers at once, names the file in its report and
@@ -143,6 +147,11 @@ void TestOutsideFiles::hostileFilesAreRefused()
     const QStringList linked = show.library().linked();
     const int backgrounds = show.backgrounds()->rowCount();
     const qsizetype slides = f.document().scaletta(0)->elementi.first().slide.size();
+    const auto templateMedia = [&show] {
+        return QDir(show.library().root() + QStringLiteral("/template/media"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList assets = templateMedia();
 
     const QVariantList urls{QUrl::fromLocalFile(path)};
     QString report;
@@ -152,12 +161,17 @@ void TestOutsideFiles::hostileFilesAreRefused()
         report = show.dropOnBlock(QStringLiteral("L1"), urls);
     else if (entry == QLatin1String("importPresentations"))
         report = show.importPresentations(urls, QStringLiteral("L1"));
+    else if (entry == QLatin1String("importAsset"))
+        report = show.importAsset(QUrl::fromLocalFile(path).toString());
     else
         report = show.importFiles(urls);
     // Lets a reader that opened the pipe by mistake go, so a fault fails instead of hanging.
     unstall(path);
 
     QVERIFY2(report.contains(refusal), qPrintable(report));
+    if (refusal.isEmpty())
+        QCOMPARE(report, QString());
+    QCOMPARE(templateMedia(), assets);
     QCOMPARE(show.library().songs().size(), songs);
     QCOMPARE(f.uids(0), blocks);
     QCOMPARE(show.library().linked(), linked);
