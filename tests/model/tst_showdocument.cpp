@@ -286,7 +286,9 @@ void TestShowDocument::newEventWriteFailureOpensNothingAndIsNeverRetried()
     QVERIFY(f.openSimpleEvent());
     f.document.renameEvent(QStringLiteral("Culto serale"));
 
-    // A file where the events folder should be makes the write fail.
+    // A file where the events folder should be makes the write fail. The rename's write, made
+    // on the library's worker, lands first: it would put its file back into the folder.
+    library.flushDeferred();
     const QString events = library.root() + QStringLiteral("/eventi");
     QVERIFY(QDir(events).removeRecursively());
     QVERIFY(writeAll(events, "non una cartella"));
