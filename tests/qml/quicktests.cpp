@@ -49,6 +49,7 @@
 #include "remote/updateservice.h"
 #include "show/livestate.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <QApplication>
@@ -943,20 +944,30 @@ public:
     // ---- end of the audio panel
 
     // ---- Off-screen views: a document of the module rendered as the network output renders it.
-    // Waits until the scene has been still for 300 ms (at most 5 s), keeps the picture as
-    // pngPath(name) and returns what the view reported with the colours ("#aarrggbb") of the
-    // corner and the centre pixel.
+    // Waits until the scene has been still for 300 ms, or for three times the longest gap
+    // between its frames when a busy machine draws them slower (at most a minute), keeps the
+    // picture as pngPath(name) and returns what the view reported with the colours
+    // ("#aarrggbb") of the corner and the centre pixel.
     Q_INVOKABLE QVariantMap renderOffscreen(const QString &type, const QVariantMap &properties,
                                             int width, int height, const QString &name)
     {
         OffscreenView view(m_offscreenEngine, type, properties, QSize(width, height), nullptr);
         QElapsedTimer sinceLast;
         sinceLast.start();
-        connect(&view, &OffscreenView::frame, &view, [&sinceLast] { sinceLast.restart(); });
+        qint64 longestGap = 0;
+        bool first = true;
+        // The wait for the first frame is the view's loading, not a gap between frames.
+        connect(&view, &OffscreenView::frame, &view, [&sinceLast, &longestGap, &first] {
+            const qint64 gap = sinceLast.restart();
+            if (!first)
+                longestGap = std::max(longestGap, gap);
+            first = false;
+        });
         QElapsedTimer total;
         total.start();
-        while (view.isReady() && total.elapsed() < 5000
-               && (view.lastFrame().isNull() || sinceLast.elapsed() < 300))
+        while (view.isReady() && total.elapsed() < 60000
+               && (view.lastFrame().isNull()
+                   || sinceLast.elapsed() < std::max<qint64>(300, 3 * longestGap)))
             QTest::qWait(20);
         const QImage picture = view.lastFrame();
         if (!picture.isNull())

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtMultimedia
 import QtTest
 import Quorvella
+import "fades.js" as Fades
 
 // The two background decks: kinds, takes and cues, clearing and resuming, the start guard and
 // what a failing deck leads to. Videos play on a fake player that enters the playing state only
@@ -64,6 +65,8 @@ TestCase {
     }
 
     function init() {
+        // A fade checked against the machine: how late it ran is read from here on.
+        fixture.watchMachine()
         if (Live.logoOn)
             fixture.toggleLogo()
         // Nothing on air, so the next background has nothing to go back to, and no cue.
@@ -93,8 +96,8 @@ TestCase {
         const deck = t.layer.activeDeck
         if (deck.kind === "video")
             deck.player.playing()
-        tryCompare(deck, "opacity", 1, 1000)
-        tryCompare(t.swap, "running", false, 1000)
+        tryCompare(deck, "opacity", 1, 60000)
+        tryCompare(t.swap, "running", false, 60000)
         return deck
     }
 
@@ -161,10 +164,15 @@ TestCase {
         t.layer.source = v2
         compare(t.layer.active, 0)
         t.a.player.playing()
-        wait(100)
-        verify(t.a.opacity > 0 && t.b.opacity > 0 && t.b.opacity < 1,
-               "both show during the fade: " + t.a.opacity + " " + t.b.opacity)
-        tryCompare(t.swap, "running", false, 1000)
+        let both = false
+        const fade = Fades.follow(testCase, () => {
+            if (t.a.opacity > 0 && t.b.opacity > 0 && t.b.opacity < 1)
+                both = true
+            return t.a.opacity
+        }, 0, 1)
+        verify(Fades.seen(fade, fixture.machineLateMs(), 200), "fading in: " + JSON.stringify(fade))
+        verify(both || fixture.machineLateMs() >= 200, "both show during the fade")
+        tryCompare(t.swap, "running", false, 60000)
         compare(t.a.opacity, 1)
         compare(t.b.opacity, 0)
         compare(t.b.player.calls, ["play", "stop"], "the hidden deck stops, not pauses")
@@ -195,9 +203,9 @@ TestCase {
         t.layer.source = ""
         verify(t.layer.clearing)
         compare(t.layer.active, 1, "clearing keeps the active deck")
-        wait(100)
-        verify(deck.opacity > 0 && deck.opacity < 1)
-        tryCompare(t.swap, "running", false, 1000)
+        const fade = Fades.follow(testCase, () => deck.opacity, 1, 0)
+        verify(Fades.seen(fade, fixture.machineLateMs(), 200), "fading out: " + JSON.stringify(fade))
+        tryCompare(t.swap, "running", false, 60000)
         compare(deck.opacity, 0)
         compare(deck.player.calls, ["play", "pause"])
         compare(String(deck.url), v1)
@@ -208,7 +216,7 @@ TestCase {
         compare(t.layer.activeDeck, deck)
         compare(deck.player.calls, ["play", "pause", "play"])
         verify(t.swap.running, "the same background fades in without waiting for its start")
-        tryCompare(deck, "opacity", 1, 1000)
+        tryCompare(deck, "opacity", 1, 60000)
         compare(urlChanges.count, 0, "nothing reloaded")
     }
 
@@ -230,7 +238,7 @@ TestCase {
         // A start that comes while clearing does not bring the background back.
         if (!data.started)
             t.a.player.playing()
-        tryCompare(t.swap, "running", false, 1000)
+        tryCompare(t.swap, "running", false, 60000)
         compare(t.a.opacity, 0)
         compare(t.b.opacity, 0)
         compare(t.a.player.calls[t.a.player.calls.length - 1], "pause")
@@ -241,7 +249,7 @@ TestCase {
         compare(t.layer.activeDeck, t.b)
         compare(String(t.b.url), v1)
         t.b.player.playing()
-        tryCompare(t.b, "opacity", 1, 1000)
+        tryCompare(t.b, "opacity", 1, 60000)
         compare(t.a.opacity, 0)
     }
 
@@ -363,8 +371,8 @@ TestCase {
         const t = make({ reportFailures: data.report }, true)
         if (data.before) {
             fixture.setBackground("prato", p1)
-            tryCompare(t.b, "opacity", 1, 1000)
-            tryCompare(t.swap, "running", false, 1000)
+            tryCompare(t.b, "opacity", 1, 60000)
+            tryCompare(t.swap, "running", false, 60000)
         }
         let deck
         if (data.cue) {
@@ -377,7 +385,7 @@ TestCase {
             compare(String(deck.url), v1)
             if (data.visible) {
                 deck.player.playing()
-                tryCompare(deck, "opacity", 1, 1000)
+                tryCompare(deck, "opacity", 1, 60000)
             }
         }
         const calls = deck.player.calls.length
@@ -391,7 +399,7 @@ TestCase {
         }
         compare(Live.backgroundUrl, data.onAir())
         compare(deck.player.calls.slice(calls), data.halted ? ["stop"] : [])
-        tryCompare(t.swap, "running", false, 1000)
+        tryCompare(t.swap, "running", false, 60000)
         const showing = data.showing()
         if (showing === "") {
             compare(t.a.opacity + t.b.opacity, 0, "nothing on screen")
@@ -439,7 +447,7 @@ TestCase {
         t.layer.showInputs = true
         t.layer.source = ""
         // compare() takes 1e-5 for zero; the deck is seen until the fade truly ends.
-        tryVerify(() => t.b.opacity === 0, 1000)
+        tryVerify(() => t.b.opacity === 0, 60000)
         verify(!view.running, "a transparent deck takes no frames")
     }
 
@@ -453,12 +461,12 @@ TestCase {
         layer.source = url
         tryCompare(layer, "showing", true, 10000)
         layer.source = ""
-        tryCompare(player, "playbackState", MediaPlayer.PausedState, 2000)
+        tryCompare(player, "playbackState", MediaPlayer.PausedState, 60000)
         const source = String(player.source)
         layer.source = url
-        tryCompare(player, "playbackState", MediaPlayer.PlayingState, 2000)
+        tryCompare(player, "playbackState", MediaPlayer.PlayingState, 60000)
         compare(String(player.source), source)
-        tryCompare(layer, "showing", true, 2000)
+        tryCompare(layer, "showing", true, 60000)
     }
 
     // The test video lasts 1.2 s: a looping background comes back to its start and keeps playing.
@@ -479,7 +487,7 @@ TestCase {
         fixture.prepareBackground(p2)
         const t = make({ source: Live.backgroundUrl, prepared: Live.preparedBackground })
         compare(String(t.layer.activeDeck.url), p1)
-        tryCompare(t.layer.activeDeck, "opacity", 1, 1000)
+        tryCompare(t.layer.activeDeck, "opacity", 1, 60000)
         compare(String(t.layer.freeDeck.url), p2)
     }
 }

@@ -328,7 +328,8 @@ TestCase {
         const id = Timers.add("Predica", data.kind, data.seconds, clock)
         timers.push(id)
         Timers.activeId = id
-        compare(part("timerText").text, Timers.display)
+        // A time of day moves on by itself: the row shows what the timer shows at its next tick.
+        tryVerify(() => part("timerText").text === Timers.display, 60000, "the row shows the timer")
         compare(part("timerLess").visible, true)
         compare(part("timerMore").visible, true)
         compare(part("timerReset").visible, true)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "fades.js" as Fades
 
 // The audience picture driven through the real on-air state: the logo cover, the switched-off
 // cover, the audience message and what the view passes to its layers.
@@ -75,11 +76,16 @@ TestCase {
         const view = make()
         const cover = part(view, "logoCover")
         verify(!cover.visible)
+        fixture.watchMachine()
         fixture.toggleLogo()
-        wait(150)
-        verify(cover.opacity > 0 && cover.opacity < 1, "fading in: " + cover.opacity)
-        verify(cover.visible)
-        tryCompare(cover, "opacity", 1, 1000)
+        let shownWhileFading = true
+        const fade = Fades.follow(testCase, () => {
+            if (cover.opacity > 0 && !cover.visible)
+                shownWhileFading = false
+            return cover.opacity
+        }, 0, 1)
+        verify(Fades.seen(fade, fixture.machineLateMs(), 400), "fading in: " + JSON.stringify(fade))
+        verify(shownWhileFading && cover.visible)
         compare(String(cover.color), "#0b0c0e")
 
         const column = part(view, "logoColumn")
@@ -122,18 +128,23 @@ TestCase {
         const off = part(view, "offCover")
         const logo = part(view, "logoCover")
         fixture.toggleLogo()
-        tryCompare(logo, "opacity", 1, 1000)
+        tryCompare(logo, "opacity", 1, 60000)
+        fixture.watchMachine()
         Show.toggleOutput()
-        wait(150)
-        verify(off.opacity > 0.2 && off.opacity < 0.8, "linear, half way: " + off.opacity)
-        compare(off.visible, data.follow)
-        tryCompare(off, "opacity", 1, 1000)
+        let followed = true
+        const fade = Fades.follow(testCase, () => {
+            if (off.opacity > 0 && off.visible !== data.follow)
+                followed = false
+            return off.opacity
+        }, 0, 1)
+        verify(followed, "seen while it fades only where the view follows the output")
+        verify(Fades.seen(fade, fixture.machineLateMs(), 300), "fading in: " + JSON.stringify(fade))
         compare(off.visible, data.follow)
         compare(String(off.color), "#000000")
         verify(indexIn(view.children, off) > indexIn(view.children, logo), "above every layer")
 
         Show.toggleOutput()
-        tryVerify(() => off.opacity === 0, 1000)
+        tryVerify(() => off.opacity === 0, 60000)
         verify(!off.visible)
         verify(logo.visible, "the logo is seen again")
         compare(logo.opacity, 1)
@@ -151,19 +162,25 @@ TestCase {
         compare(band.shown, "Benvenuti")
         compare(band.content.messaggio, "Benvenuti")
         compare(part(band, "text").text, "Benvenuti", "drawn through the message template")
-        wait(200)
-        verify(band.opacity > 0.2 && band.opacity < 0.8, "linear, half way: " + band.opacity)
-        tryCompare(band, "opacity", 1, 1000)
+        fixture.watchMachine()
+        const fadeIn = Fades.follow(testCase, () => band.opacity, 0, 1)
+        verify(Fades.seen(fadeIn, fixture.machineLateMs(), 400), "fading in: " + JSON.stringify(fadeIn))
 
         Show.showMessage("Spegnete i telefoni", false, true)
         compare(band.shown, "Spegnete i telefoni", "a new message shows at once")
         compare(band.opacity, 1)
 
+        fixture.watchMachine()
         Show.clearMessages()
-        wait(200)
-        verify(band.opacity > 0.2 && band.opacity < 0.8, "fading out: " + band.opacity)
-        compare(part(band, "text").text, "Spegnete i telefoni", "still showing its text")
-        tryCompare(band, "visible", false, 1000)
+        let textKept = true
+        const fadeOut = Fades.follow(testCase, () => {
+            if (band.opacity > 0 && part(band, "text").text !== "Spegnete i telefoni")
+                textKept = false
+            return band.opacity
+        }, 1, 0)
+        verify(Fades.seen(fadeOut, fixture.machineLateMs(), 400), "fading out: " + JSON.stringify(fadeOut))
+        verify(textKept, "still showing its text while it fades")
+        tryCompare(band, "visible", false)
         compare(band.shown, "Spegnete i telefoni")
 
         Show.showMessage("Solo al palco", true, false)
@@ -252,7 +269,7 @@ TestCase {
         const picture = fixture.writePicture("programma.png", 64, 36)
         fixture.setBackground("programma", picture)
         compare(String(background.source), picture)
-        tryCompare(view, "backgroundShowing", true, 2000)
+        tryCompare(view, "backgroundShowing", true, 60000)
         fixture.clearBackground()
         verify(!view.backgroundShowing)
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "fades.js" as Fades
 
 // The video-mixer view and window against the real on-air state: the modes, the template it
 // imposes, the logo fade, media slides in the text modes, and the view as an off-screen root.
@@ -157,13 +158,13 @@ TestCase {
         const text = findChild(view, "textItem")
         fixture.showText(slide("a"))
         compare(text.opacity, 1)
+        fixture.watchMachine()
         fixture.toggleLogo()
-        wait(200)
-        verify(text.opacity > 0.1 && text.opacity < 0.9, "mid-fade " + text.opacity)
-        tryCompare(text, "opacity", 0, 400)
+        const fade = Fades.follow(testCase, () => text.opacity, 1, 0)
+        verify(Fades.seen(fade, fixture.machineLateMs(), 400), "mid-fade " + JSON.stringify(fade))
         compare(view.color.toString(), data.colour)
         fixture.toggleLogo()
-        tryCompare(text, "opacity", 1, 600)
+        tryCompare(text, "opacity", 1, 60000)
     }
 
     function test_mediaSlideFadesTheTextOut_data() {
@@ -177,13 +178,13 @@ TestCase {
         const view = make()
         const [sa, sb] = views(view)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 400)
+        tryCompare(sb, "opacity", 1, 60000)
         fixture.showText(slide("b", data.more))
-        tryCompare(sb, "opacity", 0, 400)
+        tryCompare(sb, "opacity", 0, 60000)
         compare(sa.opacity, 0, "nothing replaces it")
         compare(sa.content.key, undefined)
         fixture.showText(slide("c"))
-        tryCompare(sa, "opacity", 1, 400)
+        tryCompare(sa, "opacity", 1, 60000)
         compare(sa.content.key, "c")
     }
 

@@ -98,8 +98,33 @@ TestCase {
         if (names.length > 0)
             Show.selectItem(Show.items.get(0).key)
         compare(titles(), names)
-        // The chips' widths animate to their new titles.
-        wait(400)
+        chipsSettled()
+    }
+
+    // The chips' widths animate to their titles and the strip lays them out at its next polish:
+    // waits until each chip stands at its own width and nothing in the strip awaits a polish,
+    // however late a busy machine draws the frames. A polish can move widths again: twice.
+    function chipsSettled() {
+        for (let pass = 0; pass < 2; ++pass) {
+            tryVerify(() => {
+                // Chips scrolled out of the list are not made.
+                for (let i = 0; i < Show.items.count; ++i) {
+                    if (!slot(i))
+                        continue
+                    const c = chip(i)
+                    if (Math.abs(c.width - Math.min(c.current ? 320 : root.tabWidth, natural(i))) > 0.01)
+                        return false
+                }
+                return true
+            }, 60000, "the chips stand at their widths")
+            polished(root)
+        }
+    }
+
+    function polished(item) {
+        waitForItemPolished(item, 60000)
+        for (let i = 0; i < item.children.length; ++i)
+            polished(item.children[i])
     }
 
     // The list exactly 1000 px wide.
@@ -135,8 +160,7 @@ TestCase {
         root.width += data.width - list().width
         compare(list().width, data.width)
         tryVerify(() => !list().moving)
-        // The chips' widths animate to their share.
-        wait(400)
+        chipsSettled()
         let used = 0
         let seen = 0
         for (let i = 0; i < data.titles.length; ++i) {

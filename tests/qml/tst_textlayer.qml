@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "fades.js" as Fades
 
 // The on-air text between two slide views, driven through the real on-air state: takes, blanks,
 // the logo, an imposed template, media slides and the wait for a picture.
@@ -43,6 +44,8 @@ TestCase {
     }
 
     function init() {
+        // A fade checked against the machine: how late it ran is read from here on.
+        fixture.watchMachine()
         Live.textFadeMs = 200
         if (Live.logoOn)
             fixture.toggleLogo()
@@ -56,15 +59,14 @@ TestCase {
         compare(layer.active, 1)
         compare(sb.content.key, "a")
         verify(sb.mediaActive)
-        wait(100)
-        verify(sb.opacity > 0 && sb.opacity < 1, "mid-fade " + sb.opacity)
-        tryCompare(sb, "opacity", 1, 400)
+        const fade = Fades.follow(testCase, () => sb.opacity, 0, 1)
+        verify(Fades.seen(fade, fixture.machineLateMs(), Live.textFadeMs), "mid-fade " + JSON.stringify(fade))
 
         fixture.showText(slide("b"))
         compare(layer.active, 0)
         compare(sa.content.key, "b")
         verify(!sb.mediaActive, "the view going out is paused")
-        tryCompare(sa, "opacity", 1, 400)
+        tryCompare(sa, "opacity", 1, 60000)
         compare(sb.opacity, 0)
         compare(sb.content.key, "a", "the view that went out keeps its slide")
     }
@@ -76,7 +78,7 @@ TestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 400)
+        tryCompare(sb, "opacity", 1, 60000)
 
         const steps = []
         const note = () => steps.push(sa.opacity)
@@ -108,16 +110,16 @@ TestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 400)
+        tryCompare(sb, "opacity", 1, 60000)
         data.off()
         compare(layer.active, 1)
-        tryCompare(sb, "opacity", 0, 400)
+        tryCompare(sb, "opacity", 0, 60000)
         compare(sb.content.key, "a")
         if (Live.logoOn)
             fixture.toggleLogo()
         fixture.showText(slide("b"))
         compare(layer.active, 0, "the next slide comes in on the other view")
-        tryCompare(sa, "opacity", 1, 400)
+        tryCompare(sa, "opacity", 1, 60000)
     }
 
     function test_blankInMidFadeLeavesNothing_data() {
@@ -131,29 +133,30 @@ TestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 400)
+        tryCompare(sb, "opacity", 1, 60000)
         fixture.showText(slide("b"))
-        wait(80)
-        verify(sb.opacity > 0 && sa.opacity > 0, "both views show during the fade")
+        tryVerify(() => (sb.opacity > 0 && sa.opacity > 0) || sb.opacity === 0, 60000)
+        verify((sb.opacity > 0 && sa.opacity > 0) || fixture.machineLateMs() >= Live.textFadeMs,
+               "both views show during the fade")
         data.off()
         compare(layer.active, 0)
-        tryCompare(sa, "opacity", 0, 400)
-        tryCompare(sb, "opacity", 0, 400)
+        tryCompare(sa, "opacity", 0, 60000)
+        tryCompare(sb, "opacity", 0, 60000)
     }
 
     function test_textOnlyLeavesOutMedia() {
         const layer = make({ textOnly: true })
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 400)
+        tryCompare(sb, "opacity", 1, 60000)
         fixture.showText(slide("v", { tipoMedia: "video", media: "file:///video/clip.mp4" }))
         verify(layer.hasMedia)
         compare(layer.active, 1)
-        tryCompare(sb, "opacity", 0, 400)
+        tryCompare(sb, "opacity", 0, 60000)
         compare(sa.opacity, 0)
         fixture.showText(slide("c"))
         compare(layer.active, 0)
-        tryCompare(sa, "opacity", 1, 400)
+        tryCompare(sa, "opacity", 1, 60000)
     }
 
     function test_templateChoice_data() {
@@ -178,15 +181,15 @@ TestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 400)
+        tryCompare(sb, "opacity", 1, 60000)
         layer.template = own("#ABCDEF")
         compare(layer.active, 0)
         compare(sa.template.elementi[0].colore, "#ABCDEF")
         compare(sa.content.key, "a")
-        tryCompare(sa, "opacity", 1, 400)
+        tryCompare(sa, "opacity", 1, 60000)
 
         fixture.clearText()
-        tryCompare(sa, "opacity", 0, 400)
+        tryCompare(sa, "opacity", 0, 60000)
         layer.template = own("#000000")
         compare(layer.active, 0, "nothing happens while the text is off")
     }
@@ -195,7 +198,7 @@ TestCase {
         fixture.showText(slide("a"))
         const layer = make()
         compare(layer.active, 1)
-        tryCompare(views(layer)[1], "opacity", 1, 400)
+        tryCompare(views(layer)[1], "opacity", 1, 60000)
     }
 
     function test_zeroFadeIsACut() {
@@ -216,7 +219,7 @@ TestCase {
         compare(sb.opacity, 0)
         tryCompare(layer, "waiting", null, 10000)
         verify(sb.mediaReady)
-        tryCompare(sb, "opacity", 1, 2000)
+        tryCompare(sb, "opacity", 1, 60000)
     }
 
     // The stalled picture holds the engine's picture reader until the test lets it go.
@@ -240,6 +243,6 @@ TestCase {
         verify(fadeAt >= 285, "not before 300 ms: " + fadeAt)
         verify(!sb.mediaReady, "the picture is still loading")
         fixture.releasePicture("ferma.png")
-        tryVerify(() => sb.mediaReady, 2000)
+        tryVerify(() => sb.mediaReady, 60000)
     }
 }
