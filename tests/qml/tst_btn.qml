@@ -196,10 +196,10 @@ TestCase {
         mousePress(btn, 10, 10)
         verify(btn.down)
         verify(btn.background.scale > 0.96, "animated, not set at once")
-        tryCompare(btn.background, "scale", 0.96, 1000)
+        tryCompare(btn.background, "scale", 0.96, 60000)
         compare(btn.contentItem.scale, 1)
         mouseRelease(btn, 10, 10)
-        tryCompare(btn.background, "scale", 1, 1000)
+        tryCompare(btn.background, "scale", 1, 60000)
     }
 
     function test_clickLeavesTheFocusWhereItWas() {

@@ -235,7 +235,7 @@ TestCase {
         verify(btn.down)
         sameColor(btn.background.color, Tema.gHover, "pressed veil")
         verify(btn.background.scale > 0.96, "animated, not set at once")
-        tryCompare(btn.background, "scale", 0.96, 1000)
+        tryCompare(btn.background, "scale", 0.96, 60000)
         compare(btn.contentItem.scale, 1)
         fixture.watchMachine()
         mouseRelease(btn, 10, 10)

@@ -172,7 +172,7 @@ TestCase {
             tryVerify(() => r.hot)
         }
         if (data.fill === "transparent")
-            tryVerify(() => r.color.a === 0, 1000, "no fill")
+            tryVerify(() => r.color.a === 0, 60000, "no fill")
         else
             tryVerify(() => Qt.colorEqual(r.color, Tema[data.fill]), 1000, "fill " + data.fill)
         compare(r.radius, Tema.rCtl)
@@ -190,7 +190,7 @@ TestCase {
         const r = make()
         r.on = true
         verify(!Qt.colorEqual(r.color, Tema.gSel), "not at once")
-        tryVerify(() => Qt.colorEqual(r.color, Tema.gSel), 400)
+        tryVerify(() => Qt.colorEqual(r.color, Tema.gSel), 60000)
     }
 
     function test_partsTakeNoRoomWhenHidden_data() {

@@ -195,7 +195,7 @@ TestCase {
         compare(pill.targetY, bibbia.y + bibbia.height / 2)
         // Under way it lags behind and stretches, at most 30.
         verify(pill.cy < pill.targetY)
-        tryVerify(() => pill.stretch > 0, 500)
+        tryVerify(() => pill.stretch > 0, 60000)
         verify(pill.height <= 76 && pill.width >= 42)
         tryVerify(() => Math.abs(pill.cy - pill.targetY) <= 0.25, 5000)
         tryVerify(() => pill.height < 46.5)

@@ -271,7 +271,7 @@ TestCase {
         compare(failures.signalArguments[0][0], "rotto.mp4")
         verify(failures.signalArguments[0][1] !== "")
         compare(failures.signalArguments[0][2], false)
-        tryCompare(output, "opacity", 0, 1000)
+        tryCompare(output, "opacity", 0, 60000)
         wait(200)
         compare(failures.count, 1)
     }

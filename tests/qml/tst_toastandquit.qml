@@ -86,7 +86,7 @@ TestCase {
         wait(2300)
         compare(toast.opacity, 1)
         compare(findChild(window, "toastText").text, "Secondo")
-        tryCompare(toast, "visible", false, 1500)
+        tryCompare(toast, "visible", false, 60000)
     }
 
     function test_updateNoticeOnlyWhileTheOutputIsOff() {

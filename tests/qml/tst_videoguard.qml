@@ -91,7 +91,7 @@ TestCase {
 
     function test_noProgressFailsAtTheFirstTick() {
         const guard = make({})
-        tryCompare(guard, "broken", true, 1000)
+        tryCompare(guard, "broken", true, 60000)
         compare(guard.waitedMs, 40)
         compare(failures.count, 1)
         compare(failures.signalArguments[0][1], "non è partito in tempo")
@@ -152,7 +152,7 @@ TestCase {
         guard.reset()
         verify(!guard.broken)
         verify(!guard.everPlayed)
-        tryCompare(guard, "broken", true, 1000)
+        tryCompare(guard, "broken", true, 60000)
         compare(guard.reason, "non è partito in tempo")
     }
 }

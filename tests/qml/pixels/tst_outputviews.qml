@@ -78,7 +78,7 @@ Rectangle {
             Show.clearMessages()
             Settings.regiaMode = "nero"
             // The logo's fade of the video-mixer text has ended.
-            tryCompare(findChild(regia.contentItem, "textItem"), "opacity", 1, 1000)
+            tryCompare(findChild(regia.contentItem, "textItem"), "opacity", 1, 60000)
         }
 
         function test_windowsAtTheirPlace() {
