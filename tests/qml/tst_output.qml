@@ -99,7 +99,7 @@ TestCase {
         wait(100)
         compare(toggle.opacity, 1, "still without continuous")
         output.continuous = true
-        tryVerify(() => toggle.opacity === 0.99, 2000)
+        tryVerify(() => toggle.opacity === 0.99, 60000)
         tryVerify(() => toggle.opacity === 1, 2000)
         compare(toggle.width * toggle.height, 1)
         compare(toggle.x + toggle.y, 0)

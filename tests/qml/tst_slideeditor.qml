@@ -176,9 +176,14 @@ Item {
             verify(String(st.ricco).indexOf("font-weight:700") >= 0, st.ricco)
             compare(st.riccoTesto, row("C1/s1b/0").testo)
             compare(findChild(p, "partWeight").currentIndex, 5)
-            // The strip's miniature draws the same formatted text.
-            const thumb = find("stripList").itemAtIndex(1)
-            compare(thumb.content.stile.ricco, st.ricco)
+            // The strip's miniature draws the same formatted text, once the strip has taken the
+            // change (its delegate may be made anew for it).
+            const ricco = st.ricco
+            tryVerify(() => {
+                const thumb = find("stripList").itemAtIndex(1)
+                return thumb && thumb.content && thumb.content.stile
+                       && thumb.content.stile.ricco === ricco
+            }, 60000, "the miniature's formatted text")
 
             // Each "no value" entry takes only its own property away.
             const family = editor.fonts[0]

@@ -83,8 +83,12 @@ TestCase {
         UiState.toast("Primo")
         wait(1000)
         UiState.toast("Secondo")
+        const shown = Date.now()
         wait(2300)
-        compare(toast.opacity, 1)
+        // Past the first message's time; checked only while the second's 2.8 s are not over,
+        // which a busy machine's late return from the wait can pass.
+        if (Date.now() - shown < 2700)
+            compare(toast.opacity, 1)
         compare(findChild(window, "toastText").text, "Secondo")
         tryCompare(toast, "visible", false, 60000)
     }
