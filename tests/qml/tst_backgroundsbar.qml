@@ -79,6 +79,8 @@ TestCase {
         for (let i = 0; i < 10; ++i)
             urls.push(fixture.writePicture("dieci" + i + ".png", 40 + i, 30))
         Show.importBackgrounds(urls, "dieci")
+        // A busy machine can keep the copy past the call's short wait.
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         compare(keysIn("dieci").length, 10)
     }
 
@@ -297,6 +299,8 @@ TestCase {
     function test_renameCategory(data) {
         const urls = [fixture.writePicture("rin1.png", 21, 13), fixture.writePicture("rin2.png", 22, 13)]
         Show.importBackgrounds(urls, "Rinominare")
+        // A busy machine can keep the copy past the call's short wait.
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         const keys = keysIn("Rinominare")
         compare(keys.length, 2)
         UiState.category = data.chosen ? "Rinominare" : ""
@@ -360,6 +364,8 @@ TestCase {
     function test_deleteChosenCategoryShowsAllFirst(data) {
         const url = fixture.writePicture("via.png", 23, 13)
         Show.importBackgrounds([url], "Via")
+        // A busy machine can keep the copy past the call's short wait.
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         Show.addCategory("Altra")
         UiState.category = data.chosen ? "Via" : "Altra"
         categoryAtChange = "-"

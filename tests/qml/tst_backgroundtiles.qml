@@ -54,6 +54,8 @@ TestCase {
     function initTestCase() {
         const urls = abcd.map((name, i) => fixture.writePicture(name + ".png", 60 + i, 34))
         Show.importBackgrounds(urls, "abcd")
+        // A busy machine can keep the copy past the call's short wait.
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         for (const key of ["A", "C"])
             Show.setBackgroundCategories(key, ["abcd", "ac"])
         compare(order(), abcd)
@@ -178,6 +180,8 @@ TestCase {
     function test_longNameIsElided() {
         const url = fixture.writePicture("Un nome davvero molto lungo per uno sfondo.png", 77, 31)
         Show.importBackgrounds([url], "abcd")
+        // A busy machine can keep the copy past the call's short wait.
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         const key = "Un nome davvero molto lungo per uno sfondo"
         const name = child(tile(key), "name")
         compare(name.width, 108)
@@ -522,6 +526,8 @@ TestCase {
     function test_renameAndDelete() {
         const url = fixture.writePicture("Prova.png", 81, 31)
         Show.importBackgrounds([url], "abcd")
+        // A busy machine can keep the copy past the call's short wait.
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         let menu = openMenu("Prova")
         mouseClick(entry(menu, "renameBackground"))
         compare(asked.title, "Rinomina sfondo")

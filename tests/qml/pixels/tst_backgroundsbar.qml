@@ -45,6 +45,8 @@ Rectangle {
             const names = ["Alba", "Mare", "Montagna", "Una navata illuminata dal tramonto", "Prato"]
             Show.importBackgrounds(names.map((n, i) => fixture.writePicture(n + ".png", 64 + i, 36)),
                                    "Culto")
+            // A busy machine can keep the copy past the call's short wait.
+            tryVerify(() => !Show.copyingBackgrounds, 60000)
             Show.addCategory("Natale")
             Show.setBackgroundTone("Mare", "chiaro")
             Settings.activeInputs = ["quorvella:prova1"]
