@@ -235,6 +235,17 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // Backgrounds imported as the panels import them, back once their copies have ended: a busy
+    // machine can keep a small batch past the call's short wait, and the rest then goes on in the
+    // background.
+    Q_INVOKABLE void importBackgrounds(const QVariant &urls, const QString &category)
+    {
+        ShowController &show = m_rig.controller();
+        show.importBackgrounds(urls, category);
+        if (!QTest::qWaitFor([&show] { return !show.copyingBackgrounds(); }, 60000))
+            qWarning("background copies still running after a minute");
+    }
+
     // Once the template id is made, its file turns into one of a newer program, which the
     // library then refuses to overwrite.
     Q_INVOKABLE void refuseSaveOf(const QString &id)

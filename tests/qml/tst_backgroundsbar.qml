@@ -78,9 +78,7 @@ TestCase {
         const urls = []
         for (let i = 0; i < 10; ++i)
             urls.push(fixture.writePicture("dieci" + i + ".png", 40 + i, 30))
-        Show.importBackgrounds(urls, "dieci")
-        // A busy machine can keep the copy past the call's short wait.
-        tryVerify(() => !Show.copyingBackgrounds, 60000)
+        fixture.importBackgrounds(urls, "dieci")
         compare(keysIn("dieci").length, 10)
     }
 
@@ -298,9 +296,7 @@ TestCase {
     // The chosen category's backgrounds stay in view under the new name.
     function test_renameCategory(data) {
         const urls = [fixture.writePicture("rin1.png", 21, 13), fixture.writePicture("rin2.png", 22, 13)]
-        Show.importBackgrounds(urls, "Rinominare")
-        // A busy machine can keep the copy past the call's short wait.
-        tryVerify(() => !Show.copyingBackgrounds, 60000)
+        fixture.importBackgrounds(urls, "Rinominare")
         const keys = keysIn("Rinominare")
         compare(keys.length, 2)
         UiState.category = data.chosen ? "Rinominare" : ""
@@ -363,9 +359,7 @@ TestCase {
 
     function test_deleteChosenCategoryShowsAllFirst(data) {
         const url = fixture.writePicture("via.png", 23, 13)
-        Show.importBackgrounds([url], "Via")
-        // A busy machine can keep the copy past the call's short wait.
-        tryVerify(() => !Show.copyingBackgrounds, 60000)
+        fixture.importBackgrounds([url], "Via")
         Show.addCategory("Altra")
         UiState.category = data.chosen ? "Via" : "Altra"
         categoryAtChange = "-"

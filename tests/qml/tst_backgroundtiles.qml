@@ -53,9 +53,7 @@ TestCase {
 
     function initTestCase() {
         const urls = abcd.map((name, i) => fixture.writePicture(name + ".png", 60 + i, 34))
-        Show.importBackgrounds(urls, "abcd")
-        // A busy machine can keep the copy past the call's short wait.
-        tryVerify(() => !Show.copyingBackgrounds, 60000)
+        fixture.importBackgrounds(urls, "abcd")
         for (const key of ["A", "C"])
             Show.setBackgroundCategories(key, ["abcd", "ac"])
         compare(order(), abcd)
@@ -179,9 +177,7 @@ TestCase {
 
     function test_longNameIsElided() {
         const url = fixture.writePicture("Un nome davvero molto lungo per uno sfondo.png", 77, 31)
-        Show.importBackgrounds([url], "abcd")
-        // A busy machine can keep the copy past the call's short wait.
-        tryVerify(() => !Show.copyingBackgrounds, 60000)
+        fixture.importBackgrounds([url], "abcd")
         const key = "Un nome davvero molto lungo per uno sfondo"
         const name = child(tile(key), "name")
         compare(name.width, 108)
@@ -525,9 +521,7 @@ TestCase {
 
     function test_renameAndDelete() {
         const url = fixture.writePicture("Prova.png", 81, 31)
-        Show.importBackgrounds([url], "abcd")
-        // A busy machine can keep the copy past the call's short wait.
-        tryVerify(() => !Show.copyingBackgrounds, 60000)
+        fixture.importBackgrounds([url], "abcd")
         let menu = openMenu("Prova")
         mouseClick(entry(menu, "renameBackground"))
         compare(asked.title, "Rinomina sfondo")

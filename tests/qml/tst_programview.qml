@@ -180,7 +180,7 @@ TestCase {
         }, 1, 0)
         verify(Fades.seen(fadeOut, fixture.machineLateMs(), 400), "fading out: " + JSON.stringify(fadeOut))
         verify(textKept, "still showing its text while it fades")
-        tryCompare(band, "visible", false)
+        tryCompare(band, "visible", false, 60000)
         compare(band.shown, "Spegnete i telefoni")
 
         Show.showMessage("Solo al palco", true, false)

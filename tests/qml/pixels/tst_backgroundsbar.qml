@@ -43,10 +43,8 @@ Rectangle {
 
         function initTestCase() {
             const names = ["Alba", "Mare", "Montagna", "Una navata illuminata dal tramonto", "Prato"]
-            Show.importBackgrounds(names.map((n, i) => fixture.writePicture(n + ".png", 64 + i, 36)),
-                                   "Culto")
-            // A busy machine can keep the copy past the call's short wait.
-            tryVerify(() => !Show.copyingBackgrounds, 60000)
+            const pictures = names.map((n, i) => fixture.writePicture(n + ".png", 64 + i, 36))
+            fixture.importBackgrounds(pictures, "Culto")
             Show.addCategory("Natale")
             Show.setBackgroundTone("Mare", "chiaro")
             Settings.activeInputs = ["quorvella:prova1"]
