@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "copies.js" as Copies
 
 // The backgrounds bar's frame with the real core: its height and grip, the category filter and
 // buttons with their prompts, and files dropped on it. Ten pictures of the category "dieci" are
@@ -396,11 +397,12 @@ TestCase {
         messages.clear()
         verify(fixture.fileDrop())
         compare(bar.color, Tema.panel)
+        compare(messages.count, 1)
+        compare(Copies.settled(testCase, Show, messages.signalArguments[0][0], messages),
+                "Aggiunto 1 sfondo · non aggiunti: nota.txt")
         compare(Show.backgrounds.count, count + 1)
         const row = Show.backgrounds.get(Show.backgrounds.indexOfKey("arrivo"))
         compare(Array.from(row.categorie), data.categories)
-        compare(messages.count, 1)
-        compare(messages.signalArguments[0][0], "Aggiunto 1 sfondo · non aggiunti: nota.txt")
         // Shown under the filter at once.
         verify(shownKeys().indexOf("arrivo") >= 0)
         Show.deleteBackground("arrivo")
@@ -446,6 +448,7 @@ TestCase {
     function test_specialNameImportedWithoutUnderscores() {
         const url = fixture.writePicture("__logo__.png", 25, 13)
         bar.importFiles([url])
+        tryVerify(() => !Show.copyingBackgrounds, 60000)
         compare(Show.backgrounds.get(0).key, "__logo__")
         compare(Show.backgrounds.get(0).tipo, "logo")
         const at = Show.backgrounds.indexOfKey("logo__")

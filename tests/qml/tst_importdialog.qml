@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Quorvella
+import "copies.js" as Copies
 
 // The import dialog of the director window with the real core: the ProPresenter libraries of a
 // home folder, each route's report and its colour, and the converter advice above the dialog.
@@ -51,6 +52,26 @@ TestCase {
         compare(report.text, text)
         verify(report.visible)
         verify(Qt.colorEqual(report.color, failed ? Tema.warn : Tema.ok), "" + report.color)
+    }
+
+    SignalSpy { id: messages; target: Show; signalName: "message" }
+    // Each notice's failure mark, read while it is handled.
+    property var marks: []
+    Connections {
+        target: Show
+        function onMessage() { testCase.marks.push(Show.messageFailed) }
+    }
+
+    // The backgrounds' report; on a busy machine the dialog tells the copies under way and the
+    // report comes once they end, as a notice of its own with its own mark.
+    function backgroundsReported(text, failed) {
+        if (Copies.settled(testCase, Show, dialog.report, messages) === dialog.report) {
+            reportShown(text, failed)
+            return
+        }
+        reportShown(dialog.report, false)
+        compare(messages.signalArguments[messages.count - 1][0], text)
+        compare(marks[marks.length - 1], failed)
     }
 
     function initTestCase() {
@@ -180,13 +201,13 @@ TestCase {
         openDialog()
         UiState.category = "Natale"
         dialog.chooseBackgrounds([natale, note])
-        reportShown("Aggiunto 1 sfondo · non aggiunti: note.txt", true)
+        backgroundsReported("Aggiunto 1 sfondo · non aggiunti: note.txt", true)
         const star = Show.backgrounds.get(Show.backgrounds.indexOfKey("stella"))
         compare(star.categorie, ["Natale"])
 
         UiState.category = ""
         dialog.chooseBackgrounds([plain])
-        reportShown("Aggiunto 1 sfondo", false)
+        backgroundsReported("Aggiunto 1 sfondo", false)
         const meadow = Show.backgrounds.get(Show.backgrounds.indexOfKey("prato"))
         compare(meadow.categorie === undefined ? [] : meadow.categorie, [])
         verify(Show.backgrounds.indexOfKey("note") < 0)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "copies.js" as Copies
 
 // The rundown strip with the real core on the test library. Rundown 2 ("Domenica") is emptied and
 // refilled by the tests that need a row of blocks; every test undoes its edits.
@@ -340,7 +341,8 @@ TestCase {
         compare(line().x, xIn(slot(1), 0) - 3)
         verify(fixture.fileDrop())
         compare(titles(), ["A", "Amen", "B"])
-        compare(messages.signalArguments[messages.count - 1][0],
+        compare(Copies.settled(testCase, Show, messages.signalArguments[messages.count - 1][0],
+                               messages),
                 "Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo")
         verify(!line().visible)
     }

@@ -6,6 +6,7 @@
 
 #include "common/editrig.h"
 #include "common/modelrows.h"
+#include "common/slowcopies.h"
 
 #include <QDir>
 #include <QImage>
@@ -92,9 +93,16 @@ void TestMediaImport::dropSplitsSongsAndBackgrounds()
     const QVariantList urls{QUrl::fromLocalFile(picture), QUrl::fromLocalFile(song)};
     const QString report = show.dropFiles(urls, 1);
 
-    QCOMPARE(report, QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo"));
     QCOMPARE(messages.size(), 3);
     QCOMPARE(messages.last().first().toString(), report);
+    if (const auto songs = SlowCopies::before(report)) {
+        QVERIFY(SlowCopies::ended(show));
+        QCOMPARE(messages.size(), 4);
+        QCOMPARE(*songs + messages.last().first().toString(),
+                 QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo"));
+    } else {
+        QCOMPARE(report, QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo"));
+    }
     const QStringList uids = f.uids(0);
     QCOMPARE(uids.size(), 3);
     QCOMPARE(uids.first(), QStringLiteral("L1"));
@@ -200,9 +208,14 @@ void TestMediaImport::backgroundsTakeTheCategory()
     QVERIFY(writePicture(picture));
     QVERIFY(writeAll(text, "x"));
 
-    const QString report = show.importBackgrounds(
+    QSignalSpy messages(&show, &ShowController::message);
+    QString report = show.importBackgrounds(
         QStringList{QUrl::fromLocalFile(picture).toString(), QUrl::fromLocalFile(text).toString()},
         QStringLiteral("Natale"));
+    if (SlowCopies::before(report)) {
+        QVERIFY(SlowCopies::ended(show));
+        report = messages.last().first().toString();
+    }
     QCOMPARE(report, QStringLiteral("Aggiunto 1 sfondo · non aggiunti: nota.txt"));
     const QVariantMap row = show.backgrounds()->get(show.backgrounds()->indexOfKey("alba"));
     QCOMPARE(row.value(QStringLiteral("categorie")).toStringList(), QStringList{"Natale"});

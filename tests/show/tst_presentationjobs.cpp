@@ -13,6 +13,7 @@
 #include "common/editrig.h"
 #include "common/pdfpages.h"
 #include "common/pptxdeck.h"
+#include "common/slowcopies.h"
 
 #include <QDir>
 #include <QImage>
@@ -540,9 +541,20 @@ void TestPresentationJobs::reportsThatBringNothingInWarn()
     const QString result = call == QLatin1String("drop")   ? show.dropFiles(urls, 1)
                            : call == QLatin1String("block") ? show.dropOnBlock(QString(), urls)
                                                             : show.importBackgrounds(urls);
-    QCOMPARE(result, report);
-    QCOMPARE(notices.texts.last(), report);
-    QCOMPARE(notices.failed.last(), failed);
+    QCOMPARE(notices.texts.last(), result);
+    if (const auto songs = SlowCopies::before(result)) {
+        // The songs' part is marked at once; the backgrounds' part, when it is the whole
+        // report, on its own notice.
+        if (!songs->isEmpty())
+            QCOMPARE(notices.failed.last(), failed);
+        QVERIFY(SlowCopies::ended(show));
+        QCOMPARE(*songs + notices.texts.last(), report);
+        if (songs->isEmpty())
+            QCOMPARE(notices.failed.last(), failed);
+    } else {
+        QCOMPARE(result, report);
+        QCOMPARE(notices.failed.last(), failed);
+    }
     const QStringList uids = f.uids(0);
     QCOMPARE(uids.size(), mediaBlock < 0 ? 2 : 3);
     if (mediaBlock >= 0) {
