@@ -103,7 +103,11 @@ Item {
         MediaPlayer {
             id: mediaPlayer
             loops: MediaPlayer.Infinite
-            videoOutput: videoOut
+        }
+
+        PlayerVideo {
+            player: mediaPlayer
+            output: videoOut
         }
 
         Connections {

@@ -207,12 +207,16 @@ Item {
 
             MediaPlayer {
                 id: player
-                videoOutput: output
                 onErrorOccurred: (error, errorString) => guard.errorOccurred(errorString)
                 onBufferProgressChanged: guard.bufferProgressChanged()
                 onPlaybackStateChanged: guard.playbackStateChanged(player.playbackState)
                 onMediaStatusChanged: guard.mediaStatusChanged(player.mediaStatus)
                 onPositionChanged: guard.positionChanged(player.position)
+            }
+
+            PlayerVideo {
+                player: player
+                output: output
             }
 
             // The video's sound, only where it has a device to go to.

@@ -138,6 +138,7 @@ Sheet {
 
         VideoOutput {
             id: output
+            objectName: "previewVideo"
             anchors.fill: parent
             fillMode: VideoOutput.PreserveAspectFit
         }
@@ -254,7 +255,6 @@ Sheet {
 
     MediaPlayer {
         id: player
-        videoOutput: output
         onMediaStatusChanged: {
             // A stop reports the media loaded again: only an open sheet prepares its preview.
             if (mediaStatus !== MediaPlayer.LoadedMedia || !editor.visible)
@@ -277,6 +277,11 @@ Sheet {
     }
 
     // The preview's sound, only where it has a device to go to.
+    PlayerVideo {
+        player: player
+        output: output
+    }
+
     PlayerSound {
         id: sound
         objectName: "sound"

@@ -101,7 +101,7 @@ Item {
             mouseClick(button)
             tryCompare(button, "text", "Pausa", 20000)
             const player = editor.player
-            picturesMove(player.videoOutput)
+            picturesMove(findChild(editor.contentItem, "previewVideo"))
             tryVerify(() => player.position > 2000, 20000, "the preview plays for seconds")
             checkNotice()
             editor.close()

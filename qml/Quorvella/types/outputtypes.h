@@ -9,6 +9,7 @@
 #include "output/networkoutputs.h"
 #include "output/perfmeter.h"
 #include "output/playersound.h"
+#include "output/playervideo.h"
 
 #include <QQmlEngine>
 
@@ -75,4 +76,12 @@ struct PlayerSoundForeign
     Q_GADGET
     QML_FOREIGN(PlayerSound)
     QML_NAMED_ELEMENT(PlayerSound)
+};
+
+// A creatable type: every player of the documents that shows pictures holds one.
+struct PlayerVideoForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlayerVideo)
+    QML_NAMED_ELEMENT(PlayerVideo)
 };
