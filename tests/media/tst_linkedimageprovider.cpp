@@ -65,7 +65,8 @@ struct Finishes
         QObject::connect(response, &QQuickImageResponse::finished, response, finish,
                          Qt::DirectConnection);
         // A quick read may finish before the connection is made (the engine allows for that
-        // too): its outcome is there already.
+        // too): its outcome is there already. An empty outcome cannot be told apart this way;
+        // tests of one queue the request behind a held volume first.
         if (!response->errorString().isEmpty() || !imageOf(*response).isNull())
             finish();
     }
@@ -259,10 +260,19 @@ void TestLinkedImageProvider::decodesAtRequestedSize()
 void TestLinkedImageProvider::missingFileFinishesEmptyWithoutError()
 {
     LinkedImageProvider provider;
+    // An empty outcome looks the same as none yet, so a finish sent before the test listens
+    // could not be counted: the request waits behind a held volume until the test listens.
+    Finishes stuckFinishes;
+    StuckVolume stuck(provider, stuckFinishes);
+    QVERIFY(stuck.ready());
+    QTRY_COMPARE(LinkedImageProvider::queuedCount(m_volume), 0);
+
     Finishes finishes;
     std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(
         idOf(m_dir.filePath(QStringLiteral("sparita.jpg"))), QSize(480, 0)));
     finishes.watch(response.get(), QStringLiteral("sparita"));
+    QCOMPARE(LinkedImageProvider::queuedCount(m_volume), 1);
+    stuck.release(0);
     QTRY_COMPARE(finishes.count.load(), 1);
     QVERIFY(imageOf(*response).isNull());
     QCOMPARE(response->errorString(), QString());
