@@ -4,6 +4,7 @@
 // small ones in tests/fixtures/<documents>/ ("netviews" unless the first step names others).
 
 #include "common/omtprobes.h"
+#include "common/tickwatch.h"
 #include "output/networkoutputs.h"
 #include "output/offscreenview.h"
 #include "output/settingscontroller.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -86,11 +88,16 @@ int main(int argc, char **argv)
         &engine, &settings, nullptr,
         QUrl::fromLocalFile(QStringLiteral(BREVANO_FIXTURES_DIR "/") + documents + u'/'));
 
+    TestSupport::MachineWatch machine;
     QElapsedTimer clock;
     clock.start();
+    // When each status came, and how many receivers it told of.
     QJsonArray statusTimes;
-    QObject::connect(&network, &NetworkOutputs::statusChanged, &network,
-                     [&] { statusTimes.append(clock.elapsed()); });
+    QJsonArray statusReceivers;
+    QObject::connect(&network, &NetworkOutputs::statusChanged, &network, [&] {
+        statusTimes.append(clock.elapsed());
+        statusReceivers.append(network.connections());
+    });
     Views views;
     const auto view = [&network] { return network.findChild<OffscreenView *>(); };
 
@@ -136,6 +143,28 @@ int main(int argc, char **argv)
                 }
                 QTest::qWait(50);
             }
+        } else if (step == QLatin1String("receivers")) {
+            // The stand-in is the library the sender loaded: the same handle, its own setter.
+            QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libomt.so"));
+            using SetReceivers = void (*)(qint32);
+            const auto set
+                = reinterpret_cast<SetReceivers>(library.resolve("omtstandin_set_receivers"));
+            if (!set) {
+                std::fprintf(stderr, "no omtstandin_set_receivers\n");
+                return 2;
+            }
+            set(next().toInt());
+        } else if (step == QLatin1String("statuses")) {
+            // Until that many statuses have come, however long a busy machine takes.
+            const int wanted = next().toInt();
+            TestSupport::runUntil([&] { return statusTimes.size() >= wanted; }, 60000);
+        } else if (step == QLatin1String("told")) {
+            // Until a status has told of that many receivers.
+            const int wanted = next().toInt();
+            TestSupport::runUntil([&] { return statusReceivers.contains(wanted); }, 60000);
+        } else if (step == QLatin1String("off")) {
+            // Until the output has stopped by itself.
+            TestSupport::runUntil([&] { return !network.property("attiva").toBool(); }, 60000);
         } else if (step == QLatin1String("tint")) {
             // A change on screen: the view renders a new picture.
             if (OffscreenView *current = view(); current && current->rootItem())
@@ -164,6 +193,8 @@ int main(int argc, char **argv)
                  {QStringLiteral("errore"), network.property("errore").toString()},
                  {QStringLiteral("omtDisponibile"), network.property("omtDisponibile").toBool()},
                  {QStringLiteral("status"), statusTimes},
+                 {QStringLiteral("statusReceivers"), statusReceivers},
+                 {QStringLiteral("machineLate"), machine.lateMs()},
                  {QStringLiteral("view"), number},
                  {QStringLiteral("views"), int(network.findChildren<OffscreenView *>().size())},
                  {QStringLiteral("ready"), current && current->isReady()},

@@ -8,6 +8,7 @@
 #include "output/settingscontroller.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -276,14 +277,24 @@ void TestNetworkOutputs::turningOffStopsEverythingAndOnBuildsAnewView()
 
 void TestNetworkOutputs::receiversShowWithinASecond()
 {
-    const Run run
-        = runNetwork(QStringLiteral("set on true wait 1400 report"),
-                     environmentWith(QStringLiteral("OMTSTANDIN_RECEIVERS"), QStringLiteral("2")));
-    QCOMPARE(number(run.printed.value(0), "connessioni"), 2);
-    // The first tick after the start told of them.
-    const QList<qint64> times = statusTimes(run.printed.value(0));
-    QVERIFY(times.size() >= 2);
-    QVERIFY2(times[1] - times[0] < 1300, qPrintable(QString::number(times[1] - times[0])));
+    // Once the start's statuses are over, the receivers change twice, the second time just as a
+    // status told of the first change: a tick each second tells of it at the next one.
+    const Run run = runNetwork(QStringLiteral("set on true statuses 3 receivers 2 told 2 "
+                                              "receivers 3 told 3 report"));
+    const QJsonObject report = run.printed.value(0);
+    QCOMPARE(number(report, "connessioni"), 3);
+    const QList<qint64> times = statusTimes(report);
+    const QJsonArray told = report.value(QStringLiteral("statusReceivers")).toArray();
+    const QVariantList receivers = told.toVariantList();
+    const qsizetype two = receivers.indexOf(QVariant(2));
+    const qsizetype three = receivers.indexOf(QVariant(3));
+    QVERIFY2(two >= 3 && three > two && three < times.size(),
+             qPrintable(QJsonDocument(told).toJson(QJsonDocument::Compact)));
+    const qint64 apart = times[three] - times[two];
+    const qint64 machineLate = report.value(QStringLiteral("machineLate")).toInteger();
+    QVERIFY2(apart - machineLate < 1300,
+             qPrintable(
+                 QStringLiteral("%1 ms apart, the machine %2 ms late").arg(apart).arg(machineLate)));
 }
 
 void TestNetworkOutputs::settingWithNoEffectHereResendsAndReports()
@@ -302,15 +313,16 @@ void TestNetworkOutputs::settingWithNoEffectHereResendsAndReports()
 
     // One status now and one 1500 ms later, besides the first run's and the ticks'.
     const QList<qint64> times = statusTimes(after);
+    const qint64 machineLate = after.value(QStringLiteral("machineLate")).toInteger();
     QVERIFY(std::any_of(times.begin(), times.end(),
-                        [&](qint64 t) { return t >= changed && t < changed + 200; }));
+                        [&](qint64 t) { return t >= changed && t < changed + 200 + machineLate; }));
     QVERIFY(std::any_of(times.begin(), times.end(), [&](qint64 t) { return t >= changed + 1450; }));
 }
 
 void TestNetworkOutputs::refusedSenderStopsAtTheNextTickAndIsTriedAgain()
 {
     const Run run
-        = runNetwork(QStringLiteral("set on true report wait 1400 report apply report"),
+        = runNetwork(QStringLiteral("set on true report off report apply report"),
                      environmentWith(QStringLiteral("OMTSTANDIN_NO_SENDER"), QStringLiteral("1")));
     QCOMPARE(run.printed.value(0).value(QStringLiteral("attiva")), QJsonValue(true));
     const QJsonObject refused = run.printed.value(1);

@@ -174,10 +174,22 @@ EXPORT int32_t omt_send(void *handle, const void *frame)
     return length;
 }
 
+/* Set by a probe in the same process to change the receivers while the sender runs; until then
+ * (-1) the environment's count holds. */
+static int32_t receiversSet = -1;
+
+EXPORT void omtstandin_set_receivers(int32_t count)
+{
+    __atomic_store_n(&receiversSet, count, __ATOMIC_RELAXED);
+}
+
 #ifndef OMTSTANDIN_WITHOUT_CONNECTIONS
 EXPORT int32_t omt_send_connections(void *sender)
 {
     (void)sender;
+    const int32_t set = __atomic_load_n(&receiversSet, __ATOMIC_RELAXED);
+    if (set >= 0)
+        return set;
     const char *receivers = getenv("OMTSTANDIN_RECEIVERS");
     return receivers ? (int32_t)atoi(receivers) : 0;
 }
