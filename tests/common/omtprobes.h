@@ -124,6 +124,18 @@ inline void print(const QJsonObject &object)
     std::fflush(stdout);
 }
 
+// How many pictures the stand-in library has logged as sent, in all or since the last mark.
+inline int sendsLogged(bool sinceLastMark = false)
+{
+    QFile log(QString::fromLocal8Bit(qgetenv("QUORVELLA_OMT_LOG")));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray text = log.readAll();
+    if (const qsizetype mark = text.lastIndexOf(R"({"mark":)"); sinceLastMark && mark >= 0)
+        text = text.mid(mark);
+    return int(text.count(R"("call":"send")"));
+}
+
 inline void markLog(const QString &mark)
 {
     QFile log(QString::fromLocal8Bit(qgetenv("QUORVELLA_OMT_LOG")));

@@ -59,15 +59,6 @@ struct Views
     }
 };
 
-// How many pictures the stand-in library has logged as sent so far.
-int sendsLogged()
-{
-    QFile log(QString::fromLocal8Bit(qgetenv("QUORVELLA_OMT_LOG")));
-    if (!log.open(QIODevice::ReadOnly))
-        return 0;
-    return int(log.readAll().count(R"("call":"send")"));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,7 +124,7 @@ int main(int argc, char **argv)
             while (limit.elapsed() < 20000) {
                 const OffscreenView *current = view();
                 const QImage frame = current ? current->lastFrame() : QImage();
-                const int sends = sendsLogged();
+                const int sends = OmtProbes::sendsLogged();
                 if (!frame.isNull() && frame.cacheKey() != key) {
                     key = frame.cacheKey();
                     sendsThen = sends;

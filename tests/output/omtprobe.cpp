@@ -7,6 +7,7 @@
 #include "output/omtsender.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,6 +69,19 @@ int main(int argc, char **argv)
             sender->setFrame(picture(next()));
         } else if (step == QLatin1String("wait")) {
             QThread::msleep(next().toULong());
+        } else if (step == QLatin1String("sends")) {
+            // Until that many pictures went out since the last mark, however long a busy machine
+            // keeps the sender's thread from its first one.
+            const int wanted = next().toInt();
+            QElapsedTimer limit;
+            limit.start();
+            while (OmtProbes::sendsLogged(true) < wanted && limit.elapsed() < 60000)
+                QThread::msleep(10);
+        } else if (step == QLatin1String("refused")) {
+            QElapsedTimer limit;
+            limit.start();
+            while (!sender->refused() && limit.elapsed() < 60000)
+                QThread::msleep(10);
         } else if (step == QLatin1String("mark")) {
             OmtProbes::markLog(next());
         } else if (step == QLatin1String("report")) {

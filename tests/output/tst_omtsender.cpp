@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -161,7 +163,7 @@ void TestOmtSender::senderIsCreatedWithNameQualityAndClampedRate()
     const Run run
         = runProbe(QStringLiteral(OMT_STANDIN_FULL),
                    {QStringLiteral("start"), name, QString::number(rate), QStringLiteral("frame"),
-                    QStringLiteral("small"), QStringLiteral("wait"), QStringLiteral("150"),
+                    QStringLiteral("small"), QStringLiteral("sends"), QStringLiteral("1"),
                     QStringLiteral("stop")});
     QCOMPARE(run.printed.first().value(QStringLiteral("start")).toBool(), true);
     QVERIFY(run.log.size() >= 4);
@@ -185,8 +187,8 @@ void TestOmtSender::frameRecordDescribesTheHdPicture()
     const Run run
         = runProbe(QStringLiteral(OMT_STANDIN_FULL),
                    {QStringLiteral("start"), QStringLiteral("Prova"), QStringLiteral("30"),
-                    QStringLiteral("frame"), QStringLiteral("hd"), QStringLiteral("wait"),
-                    QStringLiteral("300"), QStringLiteral("stop")});
+                    QStringLiteral("frame"), QStringLiteral("hd"), QStringLiteral("sends"),
+                    QStringLiteral("1"), QStringLiteral("stop")});
     const QList<QJsonObject> sends = run.calls(QStringLiteral("send"));
     QVERIFY(!sends.isEmpty());
     const QByteArray bytes = record(sends.first());
@@ -253,7 +255,7 @@ void TestOmtSender::picturesArriveAsTightPremultipliedBgra()
     const Run run
         = runProbe(QStringLiteral(OMT_STANDIN_FULL),
                    {QStringLiteral("start"), QStringLiteral("Prova"), QStringLiteral("30"),
-                    QStringLiteral("frame"), kind, QStringLiteral("wait"), QStringLiteral("150"),
+                    QStringLiteral("frame"), kind, QStringLiteral("sends"), QStringLiteral("1"),
                     QStringLiteral("stop")});
     const QList<QJsonObject> sends = run.calls(QStringLiteral("send"));
     QVERIFY(!sends.isEmpty());
@@ -270,23 +272,35 @@ void TestOmtSender::heldPictureKeepsGoingOutAtTheFrameRate()
     const Run run
         = runProbe(QStringLiteral(OMT_STANDIN_FULL),
                    {QStringLiteral("start"), QStringLiteral("Prova"), QStringLiteral("30"),
-                    QStringLiteral("frame"), QStringLiteral("small"), QStringLiteral("wait"),
-                    QStringLiteral("1000"), QStringLiteral("mark"), QStringLiteral("null"),
-                    QStringLiteral("frame"), QStringLiteral("null"), QStringLiteral("wait"),
-                    QStringLiteral("400"), QStringLiteral("stop")});
+                    QStringLiteral("frame"), QStringLiteral("small"), QStringLiteral("sends"),
+                    QStringLiteral("1"), QStringLiteral("wait"), QStringLiteral("1000"),
+                    QStringLiteral("mark"), QStringLiteral("null"), QStringLiteral("frame"),
+                    QStringLiteral("null"), QStringLiteral("sends"), QStringLiteral("6"),
+                    QStringLiteral("stop")});
     const qsizetype nullAt = run.indexOf(QStringLiteral("null"));
     QVERIFY(nullAt > 0);
     int before = 0;
     int after = 0;
     QSet<QString> hashes;
+    // The sender's own time between one send's return and the next call, in microseconds.
+    QList<qint64> between;
+    qint64 left = -1;
     for (qsizetype i = 0; i < run.log.size(); ++i) {
         if (run.log[i].value(QStringLiteral("call")).toString() != QLatin1String("send"))
             continue;
         ++(i < nullAt ? before : after);
         hashes.insert(run.log[i].value(QStringLiteral("hash")).toString());
+        if (left >= 0 && i < nullAt)
+            between.append(run.log[i].value(QStringLiteral("entered")).toInteger() - left);
+        left = run.log[i].value(QStringLiteral("left")).toInteger();
     }
-    // About thirty a second: the library paces the sends, the loop adds no wait of its own.
-    QVERIFY2(before >= 22 && before <= 35, qPrintable(QString::number(before)));
+    // The library paces the sends, at most thirty a second; the loop adds no wait of its own,
+    // which a busy machine's late wake-ups inside the library's pacing do not change.
+    QVERIFY2(before <= 35, qPrintable(QString::number(before)));
+    QVERIFY2(between.size() >= 10, qPrintable(QString::number(between.size())));
+    std::sort(between.begin(), between.end());
+    QVERIFY2(between[between.size() / 2] < 10000,
+             qPrintable(QStringLiteral("%1 us between sends").arg(between[between.size() / 2])));
     QVERIFY2(after >= 6, qPrintable(QString::number(after)));
     QCOMPARE(hashes.size(), 1);
 }
@@ -317,7 +331,7 @@ void TestOmtSender::connectionsAndAddressFollowTheLibrary()
         = runProbe(QStringLiteral(OMT_STANDIN_FULL),
                    {QStringLiteral("stop"), QStringLiteral("report"), QStringLiteral("start"),
                     QStringLiteral("Prova"), QStringLiteral("30"), QStringLiteral("frame"),
-                    QStringLiteral("small"), QStringLiteral("wait"), QStringLiteral("300"),
+                    QStringLiteral("small"), QStringLiteral("sends"), QStringLiteral("2"),
                     QStringLiteral("report"), QStringLiteral("stop"), QStringLiteral("report")},
                    environmentWith(QStringLiteral("OMTSTANDIN_RECEIVERS"), QStringLiteral("2")));
     const auto report = [](bool running, int connections, const QString &address) {
@@ -338,10 +352,11 @@ void TestOmtSender::secondStartReplacesTheSenderAndResendsThePicture()
     const Run run
         = runProbe(QStringLiteral(OMT_STANDIN_FULL),
                    {QStringLiteral("start"), QStringLiteral("Prima"), QStringLiteral("30"),
-                    QStringLiteral("frame"), QStringLiteral("padded"), QStringLiteral("wait"),
-                    QStringLiteral("200"), QStringLiteral("mark"), QStringLiteral("again"),
+                    QStringLiteral("frame"), QStringLiteral("padded"), QStringLiteral("sends"),
+                    QStringLiteral("1"), QStringLiteral("mark"), QStringLiteral("again"),
                     QStringLiteral("start"), QStringLiteral("Seconda"), QStringLiteral("30"),
-                    QStringLiteral("wait"), QStringLiteral("200"), QStringLiteral("stop")});
+                    QStringLiteral("mark"), QStringLiteral("started"), QStringLiteral("sends"),
+                    QStringLiteral("1"), QStringLiteral("stop")});
     const qsizetype again = run.indexOf(QStringLiteral("again"));
     const qsizetype firstSend = run.indexOf(QStringLiteral("send"));
     QVERIFY(firstSend > 0 && firstSend < again);
@@ -361,9 +376,8 @@ void TestOmtSender::refusedSenderEndsTheThreadSilently()
     const Run run
         = runProbe(QStringLiteral(OMT_STANDIN_FULL),
                    {QStringLiteral("start"), QStringLiteral("Prova"), QStringLiteral("30"),
-                    QStringLiteral("frame"), QStringLiteral("small"), QStringLiteral("wait"),
-                    QStringLiteral("200"), QStringLiteral("report"), QStringLiteral("stop"),
-                    QStringLiteral("report")},
+                    QStringLiteral("frame"), QStringLiteral("small"), QStringLiteral("refused"),
+                    QStringLiteral("report"), QStringLiteral("stop"), QStringLiteral("report")},
                    environmentWith(QStringLiteral("OMTSTANDIN_NO_SENDER"), QStringLiteral("1")));
     QCOMPARE(run.printed[0].value(QStringLiteral("start")).toBool(), true);
     // The owner learns of the refusal; the sender still counts as running until stopped.
@@ -382,8 +396,8 @@ void TestOmtSender::missingAddressFunctionLeavesTheAddressEmpty()
     const Run run
         = runProbe(QStringLiteral(OMT_STANDIN_NO_ADDRESS),
                    {QStringLiteral("start"), QStringLiteral("Prova"), QStringLiteral("30"),
-                    QStringLiteral("frame"), QStringLiteral("small"), QStringLiteral("wait"),
-                    QStringLiteral("200"), QStringLiteral("report"), QStringLiteral("stop")});
+                    QStringLiteral("frame"), QStringLiteral("small"), QStringLiteral("sends"),
+                    QStringLiteral("1"), QStringLiteral("report"), QStringLiteral("stop")});
     QCOMPARE(run.printed[0].value(QStringLiteral("start")).toBool(), true);
     QCOMPARE(run.printed[1].value(QStringLiteral("running")).toBool(), true);
     QCOMPARE(run.printed[1].value(QStringLiteral("address")).toString(), QString());

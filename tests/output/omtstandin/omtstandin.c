@@ -149,8 +149,17 @@ EXPORT int32_t omt_send_getaddress(void *sender, char *address, int32_t length)
 }
 #endif
 
+/* Microseconds on the monotonic clock. */
+static long long nowUs(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000000 + now.tv_nsec / 1000;
+}
+
 EXPORT int32_t omt_send(void *handle, const void *frame)
 {
+    const long long entered = nowUs();
     struct sender *sender = handle;
     const unsigned char *record = frame;
     pace(sender, readInt32(record, 36), readInt32(record, 40));
@@ -169,6 +178,8 @@ EXPORT int32_t omt_send(void *handle, const void *frame)
         fputs(",\"first\":", out);
         writeHex(out, pixels, count < 16 ? count : 16);
         fprintf(out, ",\"hash\":\"%016llx\"", (unsigned long long)fnv1a64(pixels, count));
+        /* When the caller came and when it got its answer back: its own time between sends. */
+        fprintf(out, ",\"entered\":%lld,\"left\":%lld", entered, nowUs());
         endLine(out);
     }
     return length;
