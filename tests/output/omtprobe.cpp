@@ -4,10 +4,10 @@
 
 #include "common/omtpictures.h"
 #include "common/omtprobes.h"
+#include "common/tickwatch.h"
 #include "output/omtsender.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,15 +73,9 @@ int main(int argc, char **argv)
             // Until that many pictures went out since the last mark, however long a busy machine
             // keeps the sender's thread from its first one.
             const int wanted = next().toInt();
-            QElapsedTimer limit;
-            limit.start();
-            while (OmtProbes::sendsLogged(true) < wanted && limit.elapsed() < 60000)
-                QThread::msleep(10);
+            TestSupport::runUntil([&] { return OmtProbes::sendsLogged(true) >= wanted; }, 60000);
         } else if (step == QLatin1String("refused")) {
-            QElapsedTimer limit;
-            limit.start();
-            while (!sender->refused() && limit.elapsed() < 60000)
-                QThread::msleep(10);
+            TestSupport::runUntil([&] { return sender->refused(); }, 60000);
         } else if (step == QLatin1String("mark")) {
             OmtProbes::markLog(next());
         } else if (step == QLatin1String("report")) {
