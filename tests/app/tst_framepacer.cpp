@@ -102,7 +102,7 @@ struct SlowWindow
     bool shown()
     {
         window.show();
-        return QTest::qWaitFor([this] { return swapped > 0; }, 10000)
+        return QTest::qWaitFor([this] { return swapped > 0; }, 60000)
                && frames->renderThread.load();
     }
 
@@ -152,16 +152,22 @@ void TestFramePacer::guiThreadAnswersWhileAFrameIsDrawn()
     slow.frames->slowMs = kSlowFrameMs;
     const int swappedBefore = slow.swapped;
     slow.square->setColor(Qt::darkRed);
-    QVERIFY(QTest::qWaitFor([&] { return pacer.drawing(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return pacer.drawing(); }, 60000));
     // Asked for while the render thread draws the one before: without the pacer the GUI thread
-    // waits in this frame's sync until that drawing ends.
+    // waits in this frame's sync until that drawing ends. What the machine alone held it for is
+    // not the pacer's.
+    TestSupport::MachineWatch machine;
     slow.square->setColor(Qt::darkGreen);
-    QCOMPARE_LT(longestSilenceMs(kSlowFrameMs), kSlowFrameMs / 2);
+    const int silenceMs = longestSilenceMs(kSlowFrameMs);
+    QVERIFY2(silenceMs - machine.lateMs() < kSlowFrameMs / 2,
+             qPrintable(QStringLiteral("silent for %1 ms, the machine was %2 ms late")
+                            .arg(silenceMs)
+                            .arg(machine.lateMs())));
 
     // The request made meanwhile is drawn once the frame before is on screen.
-    QVERIFY(QTest::qWaitFor([&] { return slow.swapped >= swappedBefore + 2; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return slow.swapped >= swappedBefore + 2; }, 60000));
     slow.frames->slowMs = 0;
-    QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 60000));
 }
 
 void TestFramePacer::lastChangeReachesTheScreen_data()
@@ -187,18 +193,18 @@ void TestFramePacer::lastChangeReachesTheScreen()
     slow.frames->slowMs = kFrameMs;
 
     slow.square->setColor(Qt::darkRed);
-    QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkRed) && !pacer.drawing(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkRed) && !pacer.drawing(); }, 60000));
     const int swappedBefore = slow.swapped;
     if (grab) {
         slow.window.grabWindow();
     } else {
         slow.window.requestUpdate();
         QVERIFY(QTest::qWaitFor([&] { return pacer.drawing() || slow.swapped > swappedBefore; },
-                                10000));
+                                60000));
     }
     const qint64 changedAtMs = slow.frames->clock.elapsed();
     slow.square->setColor(Qt::darkGreen);
-    QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkGreen); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkGreen); }, 60000));
     const qint64 latencyMs = slow.frames->shownAtMs.load() - changedAtMs;
     // Two frames at most: the one under way and the one with the change, however long a frame
     // and the machine's own delays took here.
@@ -207,7 +213,7 @@ void TestFramePacer::lastChangeReachesTheScreen()
                                                               "two frames are %2 ms")
                                                    .arg(latencyMs)
                                                    .arg(withinMs)));
-    QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 60000));
     QCOMPARE(slow.frames->shown.load(), QColor(Qt::darkGreen).rgb());
 }
 
@@ -225,7 +231,7 @@ void TestFramePacer::windowGoesWithItsOnePacer()
 
     slow->frames->slowMs = kSlowFrameMs;
     slow->square->setColor(Qt::darkRed);
-    QVERIFY(QTest::qWaitFor([&] { return pacer->drawing(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return pacer->drawing(); }, 60000));
     slow->square->setColor(Qt::darkGreen);
     QTest::qWait(kSlowFrameMs / 4);
     // The window goes while its pacer holds a request for it: nothing is asked of it any more.

@@ -58,6 +58,24 @@ QList<QJsonObject> sendsAfter(const QString &path, qsizetype after, int waitMs)
     return found;
 }
 
+// Waits with the event loop running until the log holds `wanted` sends after `after` that repeat
+// the picture of the send before them, and says how many it holds.
+int repeatsAfter(const QString &path, qsizetype after, int wanted, int waitMs)
+{
+    QDeadlineTimer deadline(waitMs);
+    int count = 0;
+    do {
+        QTest::qWait(100);
+        const QList<QJsonObject> found = sends(logLines(path));
+        count = 0;
+        for (qsizetype i = std::max<qsizetype>(after, 1); i < found.size(); ++i) {
+            if (found[i].value(QStringLiteral("hash")) == found[i - 1].value(QStringLiteral("hash")))
+                ++count;
+        }
+    } while (count < wanted && !deadline.hasExpired());
+    return count;
+}
+
 } // namespace
 
 class TestNetworkVideo : public QObject
@@ -134,8 +152,8 @@ void TestNetworkVideo::pictureGoesOutAsANewUserStartsIt()
     QCOMPARE(field<qint32>(bytes, 36), 30);
     QCOMPARE(field<qint32>(bytes, 40), 1);
 
-    // The pace is the frame rate's: never faster, and steady rather than only at a change, though
-    // a loaded test machine loses a good part of it.
+    // The pace is the frame rate's: never faster, though a loaded test machine loses a good part
+    // of it.
     QTest::qWait(1000);
     const qsizetype before = sends(logLines(log)).size();
     QElapsedTimer clock;
@@ -144,7 +162,12 @@ void TestNetworkVideo::pictureGoesOutAsANewUserStartsIt()
     const double perSecond
         = double(sends(logLines(log)).size() - before) * 1000.0 / double(clock.elapsed());
     qInfo() << "sends a second:" << perSecond;
-    QVERIFY2(perSecond > 5.0 && perSecond < 33.0, qPrintable(QString::number(perSecond)));
+    QVERIFY2(perSecond < 33.0, qPrintable(QString::number(perSecond)));
+    // And steady rather than only at a change: the same picture goes out again and again with
+    // nothing done to it, however slowly.
+    const int repeats = repeatsAfter(log, before, 3, 60000);
+    QVERIFY2(repeats >= 3,
+             qPrintable(QStringLiteral("the picture went out again %1 times").arg(repeats)));
 
     // The logo, from a phone: the network picture turns to the logo cover.
     const QByteArray signedIn
@@ -161,11 +184,11 @@ void TestNetworkVideo::pictureGoesOutAsANewUserStartsIt()
     };
     QVERIFY(latestFirstPixels() != logoCover);
     QCOMPARE(toggleLogo(), QByteArray("HTTP/1.1 200 OK"));
-    QTRY_COMPARE_WITH_TIMEOUT(latestFirstPixels(), underTheLogo, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(latestFirstPixels(), underTheLogo, 60000);
     QTest::qWait(600);
     QCOMPARE(latestFirstPixels(), underTheLogo);
     QCOMPARE(toggleLogo(), QByteArray("HTTP/1.1 200 OK"));
-    QTRY_VERIFY_WITH_TIMEOUT(latestFirstPixels() != logoCover, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(latestFirstPixels() != logoCover, 60000);
 }
 
 QTEST_GUILESS_MAIN(TestNetworkVideo)

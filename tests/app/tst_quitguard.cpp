@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -92,12 +93,19 @@ void TestQuitGuard::realQuitRequestsAreHeld()
     // The loop keeps running through a quit request while the window has not confirmed.
     bool quitSeen = false;
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
-    QTimer::singleShot(50, [&quitSeen, window] {
+    // Confirmed once the question came, however late the loop got to the request.
+    QTimer confirm;
+    confirm.setInterval(5);
+    QObject::connect(&confirm, &QTimer::timeout, [&confirm, &quitSeen, window] {
+        if (window->questions == 0)
+            return;
+        confirm.stop();
         quitSeen = window->questions == 1;
         window->quitConfirmed = true;
         QCoreApplication::quit();
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(9); });
+    confirm.start();
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(9); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(quitSeen);
 

@@ -29,7 +29,11 @@
 namespace {
 
 constexpr int kStuckStatus = 7;
+// Far past the program's bounded wait of 15 s, and past any slow end of a busy machine.
+constexpr int kStuckJobS = 150;
 bool stuck = false;
+// Where the stuck run notes when its job began, on the monotonic clock every process shares.
+QString jobStartPath;
 QString editPath;
 
 void whenRunning()
@@ -41,7 +45,13 @@ void whenRunning()
     }
     if (stuck) {
         // A job that outlives the wait: the program must not wait for it.
-        QThreadPool::globalInstance()->start([] { QThread::sleep(40); });
+        QThreadPool::globalInstance()->start([] { QThread::sleep(kStuckJobS); });
+        QElapsedTimer begun;
+        begun.start();
+        QFile note(jobStartPath);
+        if (note.open(QIODevice::WriteOnly))
+            note.write(QByteArray::number(begun.msecsSinceReference()));
+        note.close();
         QCoreApplication::exit(kStuckStatus);
         return;
     }
@@ -70,8 +80,9 @@ Q_COREAPP_STARTUP_FUNCTION(whenTheApplicationExists)
 int main(int argc, char **argv)
 {
     QTemporaryDir library;
-    if (argc > 1 && QByteArray(argv[1]) == "stuck") {
+    if (argc > 2 && QByteArray(argv[1]) == "stuck") {
         stuck = true;
+        jobStartPath = QString::fromLocal8Bit(argv[2]);
         runProgram(library.path().toUtf8());
         return 1; // only reached when the program waited for the job and ended normally
     }
@@ -88,15 +99,22 @@ int main(int argc, char **argv)
         ++failures;
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    const std::string child = std::string(argv[0]) + " stuck";
+    // Counted from the job's start, so that a slow start-up is not blamed.
+    QTemporaryDir notes;
+    const QString jobStart = notes.filePath(QStringLiteral("job-start"));
+    const std::string child = std::string(argv[0]) + " stuck '" + jobStart.toStdString() + "'";
     const int raw = std::system(child.c_str());
     const int childStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    // The wait is bounded at 15 s; the stuck job would take 40.
-    if (childStatus != kStuckStatus || clock.elapsed() > 35000) {
-        std::fprintf(stderr, "FAIL: a stuck job ended the run with %d after %lld ms\n", childStatus,
-                     qint64(clock.elapsed()));
+    QElapsedTimer ended;
+    ended.start();
+    QFile note(jobStart);
+    bool noted = false;
+    const qint64 begunAt = note.open(QIODevice::ReadOnly) ? note.readAll().toLongLong(&noted) : 0;
+    const qint64 afterMs = noted ? ended.msecsSinceReference() - begunAt : -1;
+    // The wait is bounded at 15 s; a run that waited for the job would take all of its time.
+    if (childStatus != kStuckStatus || !noted || afterMs > kStuckJobS * 1000 - 60000) {
+        std::fprintf(stderr, "FAIL: a stuck job ended the run with %d %lld ms after it began\n",
+                     childStatus, afterMs);
         ++failures;
     }
     std::printf("%d passed, %d failed\n", 2 - failures, failures);

@@ -19,12 +19,13 @@
 #include "common/uiengine.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,7 +35,6 @@
 namespace {
 
 QStringList failures;
-int attempts = 0;
 bool inspected = false;
 
 // What the UI engine said about the documents: a clean start says nothing at all.
@@ -164,11 +164,26 @@ void checkFirstFrames(QQuickWindow *control)
     check(board && board->property("shadowsShown").toBool(), QStringLiteral("board without shadows"));
 }
 
+// The last step is in a frame made ready and the shadows have come.
+bool settled(QQuickWindow *control)
+{
+    if (control->property("drawStep").toInt() < control->property("drawSteps").toInt())
+        return false;
+    QObject *board = control->findChild<QObject *>(QStringLiteral("board"));
+    if (!board || !board->property("shadowsShown").toBool())
+        return false;
+    const QMutexLocker locker(&syncedLock);
+    return !syncedFrames.isEmpty() && syncedFrames.last().height == 900
+           && syncedFrames.last().content;
+}
+
 void inspect()
 {
+    // A sanitized start-up on a busy machine takes its time; one that never gets there is caught.
+    static const QDeadlineTimer deadline(60000);
     QQuickWindow *control = windowTitled(QStringLiteral("Brevano"));
     if (!control) {
-        if (++attempts < 200) {
+        if (!deadline.hasExpired()) {
             QTimer::singleShot(50, inspect);
             return;
         }
@@ -177,12 +192,11 @@ void inspect()
         return;
     }
     inspected = true;
-    // The content comes in steps, one a frame, and whole within 3 s at the latest.
-    if (control->property("drawStep").toInt() < control->property("drawSteps").toInt() && ++attempts < 200) {
+    // The content comes in steps, one a frame.
+    if (!settled(control) && !deadline.hasExpired()) {
         QTimer::singleShot(50, inspect);
         return;
     }
-    QTest::qWait(100);
     checkFirstFrames(control);
 
     QQuickWindow *audience = windowTitled(QStringLiteral("Brevano · Pubblico"));

@@ -338,7 +338,7 @@ void TestAudioImport::playlistGoneDuringTheWalk()
     const QString id = playlistOf({});
     const auto hold = holdAt(folder);
     service().addFiles(id, QUrl::fromLocalFile(folder));
-    QVERIFY(runUntil([&] { return hold->reached(); }, 5000));
+    QVERIFY(runUntil([&] { return hold->reached(); }, 60000));
     service().deletePlaylist(id);
     hold->let();
     QVERIFY(settled());
@@ -351,7 +351,7 @@ void TestAudioImport::serviceGoneDropsTheCompletion()
     const QString folder = QFileInfo(tone(QStringLiteral("cartella/a.mp3"))).absolutePath();
     const auto hold = holdAt(folder);
     service().addFiles(playlistOf({}), QUrl::fromLocalFile(folder));
-    QVERIFY(runUntil([&] { return hold->reached(); }, 5000));
+    QVERIFY(runUntil([&] { return hold->reached(); }, 60000));
     m_audio.reset();
     hold->let();
     // The walk ends with nobody to hear it.
@@ -845,7 +845,7 @@ void TestAudioImport::unwritableLibraryKeepsTracksAndRetries()
     QTest::qWait(150);
     QVERIFY(m_watch->failing());
     QVERIFY(QDir(path).removeRecursively());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_watch->failing(), 7000);
+    QTRY_VERIFY(!m_watch->failing());
     const QJsonArray stored =
         readJsonObject(path).value(QStringLiteral("playlist")).toArray();
     QCOMPARE(stored.size(), 1);

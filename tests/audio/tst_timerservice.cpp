@@ -431,11 +431,11 @@ private Q_SLOTS:
         // A stopped countdown alone does not tick at all.
         QVERIFY(!tick.wait(450));
         timers.start(QStringLiteral("c"));
-        QVERIFY(tick.wait(1000));
+        QVERIFY(tick.wait(60000));
         QCOMPARE(timers.display(), QStringLiteral("1:00"));
         QVERIFY(!tick.wait(450));
         now = now.addMSecs(1'000);
-        QVERIFY(tick.wait(1000));
+        QVERIFY(tick.wait(60000));
         QCOMPARE(tick.count(), 2);
         QCOMPARE(timers.display(), QStringLiteral("0:59"));
     }

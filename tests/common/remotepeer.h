@@ -25,13 +25,13 @@ struct Peer
         if (!from.isNull() && !socket.bind(from))
             return false;
         socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(3000);
+        return socket.waitForConnected(60000);
     }
 };
 
 // Sends bytes to the server and collects its answer until the connection closes. Empty when
 // the server closed without a word.
-inline QByteArray exchange(quint16 port, const QByteArray &bytes, int waitMs = 5000,
+inline QByteArray exchange(quint16 port, const QByteArray &bytes, int waitMs = 60000,
                            const QHostAddress &from = {})
 {
     Peer peer;

@@ -108,7 +108,7 @@ struct Rig
     {
         QSignalSpy finished(service.get(), &BackgroundService::analysisFinished);
         service->scan(folder(), preferH264);
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
+        QTRY_VERIFY(!finished.isEmpty());
     }
 };
 
@@ -178,7 +178,7 @@ private Q_SLOTS:
 
 void TestBackgroundService::cleanup()
 {
-    QThreadPool::globalInstance()->waitForDone(5000);
+    QThreadPool::globalInstance()->waitForDone(60000);
     QCoreApplication::processEvents();
     Shutdown::closing = false;
 }
@@ -855,7 +855,7 @@ void TestBackgroundService::completeBackgroundsAreNotAnalysed()
     QCOMPARE(rig.grabber(0)->videoPath(),
              QFileInfo(rig.folder() + QStringLiteral("/clip.mp4")).absoluteFilePath());
     rig.grabber(0)->fail();
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
+    QTRY_VERIFY(!finished.isEmpty());
 
     QCOMPARE(rig.storedEntry(QStringLiteral("fatto")).value(QStringLiteral("v")).toInt(), 3);
     QCOMPARE(TestSupport::readAll(rig.thumbnail(QStringLiteral("fatto"))), QByteArray("jpeg"));
@@ -915,7 +915,7 @@ void TestBackgroundService::videoUsesTenthFrameSignal()
     QVERIFY(grabber->stopped());
     QTRY_VERIFY(rig.grabbers.at(0).isNull()); // the decoder is let go
 
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
+    QTRY_VERIFY(!finished.isEmpty());
     const QVariantMap stored = rig.storedEntry(QStringLiteral("clip"));
     QCOMPARE(stored.value(QStringLiteral("tono")).toString(), QStringLiteral("chiaro"));
     QCOMPARE(stored.value(QStringLiteral("luminanza")).toDouble(), 1.0);
@@ -971,7 +971,7 @@ void TestBackgroundService::rescanDuringVideoKeepsOnePlayer()
                  .toInt(),
              1);
     rig.grabber(1)->fail();
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
+    QTRY_VERIFY(!finished.isEmpty());
     QCOMPARE(rig.storedEntry(QStringLiteral("b")).value(QStringLiteral("v")).toInt(), 1);
 }
 
@@ -991,7 +991,7 @@ void TestBackgroundService::videoWithoutFrameIsGivenUpAfterTwentySeconds()
     QTest::qWait(1000);
     QCOMPARE(rig.grabbers.size(), 1);
     // A coarse timer may run out up to 5 % early.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.grabbers.size(), 2, 25000);
+    QTRY_COMPARE(rig.grabbers.size(), 2);
     QVERIFY2(clock.elapsed() >= 19000, QByteArray::number(clock.elapsed()));
     QVERIFY(rig.grabbers.at(0).isNull() || rig.grabber(0)->stopped());
     QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("a-corto")));
@@ -1012,7 +1012,7 @@ void TestBackgroundService::nothingStoredWhileClosing()
     Shutdown::closing = true;
     for (int i = 0; i < 10; ++i)
         rig.grabber(0)->send(filled(QSize(160, 90), Qt::white));
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     QTest::qWait(50);
     QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("clip")));
     QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("clip"))));
@@ -1027,7 +1027,7 @@ void TestBackgroundService::serviceGoneBeforeJobsEnd()
     rig.service->scan(rig.folder(), false);
     QTest::qWait(1); // the first step starts its pool job
     rig.service.reset();
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     QTest::qWait(50); // queued results find no service and do nothing
     QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("foto2"))));
 }
@@ -1041,7 +1041,7 @@ void TestBackgroundService::realVideoGetsThumbnail()
     rig.service->scan(rig.folder(), false);
     QElapsedTimer clock;
     clock.start();
-    while (finished.isEmpty() && clock.elapsed() < 25000)
+    while (finished.isEmpty() && clock.elapsed() < 60000)
         finished.wait(200);
     QVERIFY(!finished.isEmpty());
     if (!rig.library.backgroundMeta().contains(QStringLiteral("clip")))

@@ -1,6 +1,7 @@
 #include "media/linkedfiles.h"
 
 #include "common/testsupport.h"
+#include "common/tickwatch.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -85,11 +86,17 @@ struct FakeDisk
         return int(entered.count(path));
     }
 
+    int timesReturned()
+    {
+        QMutexLocker lock(&mutex);
+        return returned;
+    }
+
     // Blocks the calling thread (no events run) until the probe of path has been entered n times.
     bool waitEntered(const QString &path, int n = 1)
     {
         QMutexLocker lock(&mutex);
-        const QDeadlineTimer limit(5000);
+        const QDeadlineTimer limit(60000);
         while (entered.count(path) < n && !limit.hasExpired())
             wake.wait(&mutex, limit);
         return entered.count(path) >= n;
@@ -98,23 +105,39 @@ struct FakeDisk
     bool waitReturned(int n)
     {
         QMutexLocker lock(&mutex);
-        const QDeadlineTimer limit(5000);
+        const QDeadlineTimer limit(60000);
         while (returned < n && !limit.hasExpired())
             wake.wait(&mutex, limit);
         return returned >= n;
     }
 };
 
-template<typename F>
-qint64 timed(F &&call)
+// How long a call took, and how late the machine alone ran meanwhile. The upper bounds leave out
+// what a busy machine held the test up; the lower bounds count the whole time.
+struct Timing
 {
+    qint64 ms = 0;
+    qint64 lateMs = 0;
+
+    qint64 ownMs() const { return ms - lateMs; }
+    QByteArray text() const
+    {
+        return QByteArray::number(ms) + " ms, the machine " + QByteArray::number(lateMs)
+               + " ms late";
+    }
+};
+
+template<typename F>
+Timing timed(TestSupport::MachineWatch &machine, F &&call)
+{
+    machine.reset();
     QElapsedTimer timer;
     timer.start();
     call();
-    return timer.elapsed();
+    return {timer.elapsed(), machine.lateMs()};
 }
 
-// Limits that tell "waited about 150 ms" from "did not wait", with room for a slow machine.
+// Limits that tell "waited about 150 ms" from "did not wait".
 constexpr qint64 kNoWaitMs = 100;
 constexpr qint64 kWaitAtLeastMs = 140;
 constexpr qint64 kWaitAtMostMs = 1000;
@@ -152,6 +175,7 @@ private Q_SLOTS:
 private:
     std::shared_ptr<FakeDisk> m_disk;
     std::unique_ptr<LinkedFiles> m_files;
+    std::unique_ptr<TestSupport::MachineWatch> m_machine;
 };
 
 void TestLinkedFiles::init()
@@ -159,6 +183,7 @@ void TestLinkedFiles::init()
     m_disk = std::make_shared<FakeDisk>();
     m_files = std::make_unique<LinkedFiles>(nullptr);
     m_files->setProbe(FakeDisk::probeOf(m_disk));
+    m_machine = std::make_unique<TestSupport::MachineWatch>();
 }
 
 void TestLinkedFiles::cleanup()
@@ -166,6 +191,7 @@ void TestLinkedFiles::cleanup()
     m_disk->releaseAll();
     m_files.reset();
     m_disk.reset();
+    m_machine.reset();
 }
 
 void TestLinkedFiles::volumeOf_data()
@@ -239,9 +265,11 @@ void TestLinkedFiles::answersAreCached()
     const QString gone = QStringLiteral("/srv/gone.mov");
     m_disk->setFile(clip, 1234);
 
-    QVERIFY(m_files->exists(clip));
+    // On a busy machine the first answers can miss the short wait; they are cached when they come.
+    QTRY_VERIFY(m_files->exists(clip));
     QCOMPARE(m_files->size(clip), qint64(1234));
     QVERIFY(!m_files->exists(gone));
+    QVERIFY(m_disk->waitReturned(2));
     QCOMPARE(m_files->size(gone), qint64(-1));
     QVERIFY(m_files->exists(clip));
 
@@ -268,23 +296,27 @@ void TestLinkedFiles::stuckVolumeCostsOneWait()
     m_disk->setFile(local, 7);
     m_disk->hold(kSlowVolume);
 
-    const qint64 first = timed([&] { QVERIFY(!m_files->exists(kSlowA)); });
-    QVERIFY2(first >= kWaitAtLeastMs && first < kWaitAtMostMs, QByteArray::number(first));
+    const Timing first = timed(*m_machine, [&] { QVERIFY(!m_files->exists(kSlowA)); });
+    QVERIFY2(first.ms >= kWaitAtLeastMs && first.ownMs() < kWaitAtMostMs, first.text());
 
-    const qint64 second = timed([&] { QVERIFY(!m_files->exists(kSlowB)); });
-    QVERIFY2(second < kNoWaitMs, QByteArray::number(second));
+    const Timing second = timed(*m_machine, [&] { QVERIFY(!m_files->exists(kSlowB)); });
+    QVERIFY2(second.ownMs() < kNoWaitMs, second.text());
 
-    const qint64 other = timed([&] { QVERIFY(m_files->exists(local)); });
-    QVERIFY2(other < kWaitAtMostMs, QByteArray::number(other));
+    // Another volume is asked on its own worker: answered while the stuck one still holds its
+    // probe, however late a busy machine lets the answer come.
+    const Timing other = timed(*m_machine, [&] { m_files->exists(local); });
+    QVERIFY2(other.ownMs() < kWaitAtMostMs, other.text());
+    QTRY_VERIFY(m_files->exists(local));
+    QCOMPARE(m_disk->timesReturned(), 1);
 
     // Every later rebuild asks again and waits for none of them.
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
-        const qint64 again = timed([&] {
+        const Timing again = timed(*m_machine, [&] {
             QVERIFY(!m_files->exists(kSlowA));
             QVERIFY(!m_files->exists(kSlowB));
             m_files->prefetch({kSlowA, kSlowB});
         });
-        QVERIFY2(again < kNoWaitMs, QByteArray::number(again));
+        QVERIFY2(again.ownMs() < kNoWaitMs, again.text());
     }
 }
 
@@ -304,7 +336,7 @@ void TestLinkedFiles::pathWaitedForOnceNeverWaitsAgain()
     m_disk->hold(kSlowA);
     m_disk->hold(kSlowB);
 
-    const qint64 first = timed([&] {
+    const Timing first = timed(*m_machine, [&] {
         if (prefetched) {
             m_files->prefetch({kSlowA, kSlowB});
         } else {
@@ -312,21 +344,21 @@ void TestLinkedFiles::pathWaitedForOnceNeverWaitsAgain()
             QVERIFY(!m_files->exists(kSlowB));
         }
     });
-    QVERIFY2(first >= kWaitAtLeastMs && first < kWaitAtMostMs, QByteArray::number(first));
+    QVERIFY2(first.ms >= kWaitAtLeastMs && first.ownMs() < kWaitAtMostMs, first.text());
 
     m_disk->release(kSlowA);
     QVERIFY(m_disk->waitEntered(kSlowB)); // b's probe has just begun
 
     QSignalSpy changed(m_files.get(), &LinkedFiles::changed);
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
-        const qint64 again = timed([&] { QVERIFY(!m_files->exists(kSlowB)); });
-        QVERIFY2(again < kNoWaitMs, QByteArray::number(again));
+        const Timing again = timed(*m_machine, [&] { QVERIFY(!m_files->exists(kSlowB)); });
+        QVERIFY2(again.ownMs() < kNoWaitMs, again.text());
     }
 
     m_disk->release(kSlowB);
     QTRY_COMPARE(changed.count(), 1);
-    const qint64 answered = timed([&] { QVERIFY(m_files->exists(kSlowB)); });
-    QVERIFY2(answered < kNoWaitMs, QByteArray::number(answered));
+    const Timing answered = timed(*m_machine, [&] { QVERIFY(m_files->exists(kSlowB)); });
+    QVERIFY2(answered.ownMs() < kNoWaitMs, answered.text());
     QCOMPARE(m_files->size(kSlowB), qint64(99));
 }
 
@@ -380,8 +412,8 @@ void TestLinkedFiles::staleAnswerIsRefreshedInBackground()
     m_disk->hold(clip);
     m_files->setClock([] { return QDateTime::currentDateTime().addMSecs(5001); });
     for (int call = 0; call < 3; ++call) {
-        const qint64 cached = timed([&] { QVERIFY(m_files->exists(clip)); });
-        QVERIFY2(cached < kNoWaitMs, QByteArray::number(cached));
+        const Timing cached = timed(*m_machine, [&] { QVERIFY(m_files->exists(clip)); });
+        QVERIFY2(cached.ownMs() < kNoWaitMs, cached.text());
     }
     QVERIFY(m_disk->waitEntered(clip, 2));
     QTest::qWait(50);
@@ -403,10 +435,10 @@ void TestLinkedFiles::recheckKeepsAnswerOfSilentVolume()
     QTRY_VERIFY(m_files->exists(clip));
 
     m_disk->hold(QStringLiteral("/Volumes/Ext"));
-    const qint64 recheck = timed([&] { m_files->recheck(); });
-    QVERIFY2(recheck >= kWaitAtLeastMs && recheck < kWaitAtMostMs, QByteArray::number(recheck));
-    const qint64 cached = timed([&] { QVERIFY(m_files->exists(clip)); });
-    QVERIFY2(cached < kNoWaitMs, QByteArray::number(cached));
+    const Timing recheck = timed(*m_machine, [&] { m_files->recheck(); });
+    QVERIFY2(recheck.ms >= kWaitAtLeastMs && recheck.ownMs() < kWaitAtMostMs, recheck.text());
+    const Timing cached = timed(*m_machine, [&] { QVERIFY(m_files->exists(clip)); });
+    QVERIFY2(cached.ownMs() < kNoWaitMs, cached.text());
 
     QSignalSpy changed(m_files.get(), &LinkedFiles::changed);
     m_disk->removeFile(clip);

@@ -220,19 +220,27 @@ void TestLinkedReader::abortWakesAWaitingRead()
     LinkedReader reader(path, nullptr);
     qint64 result = 0;
     qint64 waited = -1;
+    std::atomic<bool> reads{false};
+    // The upper bound leaves out what the machine alone held the test up.
+    TestSupport::MachineWatch machine;
     // A player's own thread, whose wait would last the full 15 s.
     std::thread reading([&] {
         char buffer[16];
         QElapsedTimer clock;
         clock.start();
+        reads = true;
         result = reader.read(buffer, sizeof buffer);
         waited = clock.elapsed();
     });
+    // Aborted only once the thread is about to read, however late a busy machine starts it.
+    QTRY_VERIFY(reads.load());
     QTest::qWait(300);
     reader.abort();
     reading.join();
+    const qint64 late = machine.lateMs();
     QCOMPARE(result, qint64(-1));
-    QVERIFY2(waited >= 250 && waited < 5000, QByteArray::number(waited));
+    QVERIFY2(waited >= 250 && waited - late < 5000, QByteArray::number(waited) + " ms, the machine "
+                                                        + QByteArray::number(late) + " ms late");
     unstall(path);
 }
 

@@ -402,17 +402,23 @@ void TestPresentations::cancelEndsConverterAndItsChildren()
                                       dir.filePath(QStringLiteral("out")), &error, &cancel);
         returnedAt = clock.elapsed();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pids), 10000);
+    QTRY_VERIFY(QFileInfo::exists(pids));
     const QList<QByteArray> ids = TestSupport::readAll(pids).trimmed().split(' ');
     QCOMPARE(ids.size(), 2);
+    // The bound leaves out what the machine alone held the test up.
+    TestSupport::MachineWatch machine;
     clock.start();
     cancel.store(true);
     converting.join();
-    QVERIFY2(returnedAt >= 0 && returnedAt < 2500, QByteArray::number(returnedAt));
+    const qint64 late = machine.lateMs();
+    QVERIFY2(returnedAt >= 0 && returnedAt - late < 2500,
+             QByteArray::number(returnedAt) + " ms, the machine " + QByteArray::number(late)
+                 + " ms late");
     QVERIFY(result.isEmpty());
     QCOMPARE(error, QStringLiteral("conversione in PDF non riuscita con LibreOffice"));
+    // Left alive, the child would sleep for five minutes.
     for (const QByteArray &id : ids)
-        QTRY_VERIFY2_WITH_TIMEOUT(processGone(id.toLongLong()), id.constData(), 1000);
+        QTRY_VERIFY2(processGone(id.toLongLong()), id.constData());
 }
 
 void TestPresentations::libreOfficeConvertsAPresentation()

@@ -77,7 +77,7 @@ private Q_SLOTS:
 
 void TestVideoPosters::cleanup()
 {
-    QThreadPool::globalInstance()->waitForDone(5000);
+    QThreadPool::globalInstance()->waitForDone(60000);
     Shutdown::closing = false;
 }
 
@@ -235,7 +235,7 @@ void TestVideoPosters::silentVideoIsGivenUpAfterEightSeconds()
     QTRY_COMPARE(rig.grabbers.size(), 1);
 
     // The give-up timer is a coarse one: it may run out up to 5 % early.
-    QTRY_COMPARE_WITH_TIMEOUT(rig.grabbers.size(), 2, 12000);
+    QTRY_COMPARE(rig.grabbers.size(), 2);
     QVERIFY2(clock.elapsed() >= 7500, QByteArray::number(clock.elapsed()));
     QCOMPARE(rig.grabber(1)->videoPath(), b);
 
@@ -286,7 +286,7 @@ void TestVideoPosters::nothingWrittenAfterShutdown()
 
     Shutdown::closing = true;
     sendFrames(rig.grabber(0), 5);
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     QTest::qWait(50);
     QCOMPARE(ready.count(), 0);
     QVERIFY(!QFileInfo::exists(rig.posters->file(clip)));
@@ -302,7 +302,7 @@ void TestVideoPosters::objectGoneBeforeSaveEnds()
 
     sendFrames(rig.grabber(0), 5, QSize(1920, 1080));
     rig.posters.reset();
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     QTest::qWait(50); // the queued report finds no object and does nothing
     QVERIFY(QFileInfo::exists(file));
 }

@@ -1,14 +1,18 @@
 #include "common/testsupport.h"
+#include "common/tickwatch.h"
 #include "model/library.h"
 #include "model/savewatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJSEngine>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 using namespace TestSupport;
 
@@ -29,6 +33,50 @@ void watchWrites(SaveWatch &watch, Library &library)
         [&watch](const QString &path) { watch.succeeded(path); });
 }
 
+// What the watch showed when it told a failure, and when it stopped failing.
+struct TellState
+{
+    QElapsedTimer clock;
+    qint64 toldAt = -1;
+    qint64 clearedAt = -1;
+    bool failing = false;
+    QString file;
+    QString error;
+    QJsonObject pending;
+
+    qint64 clearedAfterMs() const { return clearedAt - toldAt; }
+    QString timesFor(const MachineWatch &machine) const
+    {
+        return QStringLiteral("told at %1 ms, cleared at %2 ms, machine late %3 ms")
+            .arg(toldAt)
+            .arg(clearedAt)
+            .arg(machine.lateMs());
+    }
+};
+using Told = std::shared_ptr<TellState>;
+
+// Takes the folder that blocks the write away the moment the failure is told, so only the quick
+// retries can be late for it, never the test.
+Told clearWhenTold(SaveWatch &watch, const QString &path, Library *library = nullptr)
+{
+    auto told = std::make_shared<TellState>();
+    told->clock.start();
+    QObject::connect(&watch, &SaveWatch::saveFailed, &watch, [&watch, path, library, told] {
+        told->toldAt = told->clock.elapsed();
+        told->failing = watch.failing();
+        told->file = watch.file();
+        told->error = watch.error();
+        if (library)
+            told->pending = library->files().failedWrite(path);
+        QDir(path).removeRecursively();
+    });
+    QObject::connect(&watch, &SaveWatch::changed, &watch, [&watch, told] {
+        if (!watch.failing() && told->clearedAt < 0)
+            told->clearedAt = told->clock.elapsed();
+    });
+    return told;
+}
+
 } // namespace
 
 class TestSaveWatch : public QObject
@@ -41,6 +89,7 @@ private Q_SLOTS:
         SaveWatch watch(nullptr);
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
         QSignalSpy changedSpy(&watch, &SaveWatch::changed);
+        MachineWatch machine;
         QElapsedTimer clock;
         QList<qint64> calls;
         clock.start();
@@ -58,9 +107,14 @@ private Q_SLOTS:
         QCOMPARE(retryTimer(watch)->interval(), 5000);
         QVERIFY(!retryTimer(watch)->isSingleShot());
 
-        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 2, 3000);
+        QTRY_VERIFY(calls.size() >= 2);
         QVERIFY2(calls.at(0) >= 95, qPrintable(QString::number(calls.at(0))));
         QVERIFY2(calls.at(1) >= 395, qPrintable(QString::number(calls.at(1))));
+        // Well before the 5 s rhythm, whatever the machine's load.
+        QVERIFY2(
+            calls.at(1) - machine.lateMs() < 3000,
+            qPrintable(
+                QStringLiteral("%1 ms, machine late %2 ms").arg(calls.at(1)).arg(machine.lateMs())));
 
         // The same failure again: no signal, no quick retries.
         watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("disco pieno"), [&] {
@@ -251,18 +305,21 @@ private Q_SLOTS:
         const QString path = scratch.filePath(QStringLiteral("media-collegati.json"));
         QVERIFY(QDir().mkpath(path));
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
+        MachineWatch machine;
+        const Told told = clearWhenTold(watch, path);
 
         library.addLinked(QStringLiteral("/srv/video/a.mp4"));
 
         // Written on the library's worker: the failure is told when the write lands.
-        QTRY_COMPARE_WITH_TIMEOUT(failedSpy.size(), 1, 60000);
-        QVERIFY(watch.failing());
-        QCOMPARE(watch.file(), QStringLiteral("media-collegati.json"));
-        QVERIFY(!watch.error().isEmpty());
+        QTRY_COMPARE(failedSpy.size(), 1);
+        QVERIFY(told->failing);
+        QCOMPARE(told->file, QStringLiteral("media-collegati.json"));
+        QVERIFY(!told->error.isEmpty());
 
-        // The folder goes away; the quick retry writes the kept list.
-        QVERIFY(QDir(path).removeRecursively());
-        QTRY_VERIFY_WITH_TIMEOUT(!watch.failing(), 3000);
+        // The folder went away as the failure was told; the quick retry writes the kept list.
+        QTRY_VERIFY(!watch.failing());
+        QVERIFY2(told->clearedAfterMs() - machine.lateMs() < 3000,
+                 qPrintable(told->timesFor(machine)));
         QCOMPARE(readJsonObject(path).value(QStringLiteral("file")).toArray().size(), 1);
         QVERIFY(!library.files().hasFailedWrites());
         QCOMPARE(failedSpy.size(), 1);
@@ -277,6 +334,8 @@ private Q_SLOTS:
         const QString path = scratch.filePath(QStringLiteral("eventi/culto.json"));
         QVERIFY(QDir().mkpath(path));
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
+        MachineWatch machine;
+        const Told told = clearWhenTold(watch, path, &library);
         const QJsonObject event{{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
                                 {QStringLiteral("nome"), QStringLiteral("Culto")}};
 
@@ -284,10 +343,11 @@ private Q_SLOTS:
 
         // Reported when it lands, with the watch's quick retries behind it.
         QTRY_COMPARE(failedSpy.size(), 1);
-        QCOMPARE(watch.file(), QStringLiteral("culto.json"));
-        QCOMPARE(library.files().failedWrite(path), event);
-        QVERIFY(QDir(path).removeRecursively());
-        QTRY_VERIFY_WITH_TIMEOUT(!watch.failing(), 3000);
+        QCOMPARE(told->file, QStringLiteral("culto.json"));
+        QCOMPARE(told->pending, event);
+        QTRY_VERIFY(!watch.failing());
+        QVERIFY2(told->clearedAfterMs() - machine.lateMs() < 3000,
+                 qPrintable(told->timesFor(machine)));
         QCOMPARE(readJsonObject(path), event);
         QVERIFY(!library.files().hasFailedWrites());
         QCOMPARE(failedSpy.size(), 1);

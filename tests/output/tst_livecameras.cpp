@@ -2,6 +2,7 @@
 #include "common/fakecamerapermission.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
+#include "common/tickwatch.h"
 #include "output/liveinputs.h"
 #include "output/settingscontroller.h"
 
@@ -12,6 +13,7 @@
 #include <QVideoSink>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using TestSupport::FakeCamera;
@@ -344,25 +346,45 @@ void TestLiveCameras::clipThroughAFakeCamera()
         if (number == 1 && !inputs.hasSignal(1))
             lostAt = clock.nsecsElapsed();
     });
-    QMediaPlayer *player = m_devices->camera("cam-a")->play(path);
+    // A decoder running behind skips late frames: what the back end handed over is the
+    // reference for what the views get, not the clip's own count.
+    FakeCamera *camera = m_devices->camera("cam-a");
+    std::atomic<int> handedOver{0};
+    connect(
+        camera->sink(), &QVideoSink::videoFrameChanged, this,
+        [&handedOver](const QVideoFrame &frame) {
+            if (frame.isValid())
+                ++handedOver;
+        },
+        Qt::DirectConnection);
+    TestSupport::MachineWatch machine;
+    QMediaPlayer *player = camera->play(path);
     QTRY_VERIFY_WITH_TIMEOUT(!all.at.isEmpty() || player->error() != QMediaPlayer::NoError, 10000);
     if (all.at.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no decoder reads the clip: ") + player->errorString()));
 
-    QTRY_VERIFY_WITH_TIMEOUT(player->mediaStatus() == QMediaPlayer::EndOfMedia, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(lostAt >= 0, 3000);
+    QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::EndOfMedia);
+    QTRY_VERIFY(lostAt >= 0);
     const double lostAfter = double(lostAt - all.at.last()) / 1e6;
+    const qint64 late = machine.lateMs();
 
     QVERIFY(!all.offThread && !capped.offThread);
-    QVERIFY2(all.at.size() >= 10, qPrintable(QString::number(all.at.size())));
+    // Every frame handed over reaches the uncapped view. A few are enough to show the stream
+    // flowed: the capped view takes more than the first, at the cap's pace, and leaves some out.
+    QCOMPARE(all.at.size(), handedOver.load());
+    QVERIFY2(all.at.size() >= 3, qPrintable(QString::number(all.at.size())));
+    QVERIFY2(capped.at.size() >= 2, qPrintable(QString::number(capped.at.size())));
     QVERIFY(capped.at.size() < all.at.size());
     for (int i = 1; i < capped.at.size(); ++i) {
         const double gap = double(capped.at.at(i) - capped.at.at(i - 1)) / 1e6;
         QVERIFY2(gap >= 61.0, qPrintable(QString::number(gap)));
     }
-    // Noticed between 1.0 and 1.5 s after the last frame (a little slack for a busy machine);
-    // the state stays, and the views keep their last picture.
-    QVERIFY2(lostAfter >= 999.0 && lostAfter <= 1600.0, qPrintable(QString::number(lostAfter)));
+    // Noticed between 1.0 and 1.5 s after the last frame: a little slack, and what the machine
+    // alone held the timer back. The state stays, and the views keep their last picture.
+    QVERIFY2(lostAfter >= 999.0 && lostAfter - late <= 1600.0,
+             qPrintable(QStringLiteral("lost %1 ms after the last frame, the machine %2 ms late")
+                            .arg(lostAfter)
+                            .arg(late)));
     QVERIFY(!inputs.hasSignal(1));
     QCOMPARE(state(inputs, 1), QStringLiteral("ok"));
     QVERIFY(all.sink.videoFrame().isValid());

@@ -302,7 +302,7 @@ void TestLiveInputs::twoViewsOfATestInput()
 
     // Sixteen frames make one loop: an uncapped view that misses none sees sixteen different
     // frames, then the first again.
-    QTRY_VERIFY_WITH_TIMEOUT(all.frames.size() >= 18, 5000);
+    QTRY_VERIFY(all.frames.size() >= 18);
     for (int i = 0; i < 16; ++i) {
         for (int j = i + 1; j < 16; ++j)
             QVERIFY2(all.frames.at(i) != all.frames.at(j), qPrintable(QString::number(j)));

@@ -117,7 +117,7 @@ void TestOffscreenView::stillDocumentGivesOneFrame()
     QSignalSpy frames(&view, &OffscreenView::frame);
     QVERIFY(view.lastFrame().isNull());
 
-    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, 500);
+    QTRY_COMPARE(frames.size(), 1);
     QTest::qWait(300);
     QCOMPARE(frames.size(), 1);
     const QImage picture = frames.first().first().value<QImage>();
@@ -130,13 +130,13 @@ void TestOffscreenView::changesInOnePassGiveOneFrame()
 {
     OffscreenView view(&m_engine, QStringLiteral("Bands"), {}, smallSize, nullptr, fixtures);
     QSignalSpy frames(&view, &OffscreenView::frame);
-    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, 500);
+    QTRY_COMPARE(frames.size(), 1);
 
     QQuickItem *root = view.rootItem();
     root->setProperty("upper", QColor(Qt::green));
     root->setProperty("lower", QColor(Qt::yellow));
     root->setProperty("bandHeight", 20.0);
-    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 2, 500);
+    QTRY_COMPARE(frames.size(), 2);
     QTest::qWait(300);
     QCOMPARE(frames.size(), 2);
     QCOMPARE(text(pixel(view.lastFrame(), 0, 0)), QStringLiteral("0,255,0,255"));
@@ -148,14 +148,14 @@ void TestOffscreenView::renderNowRendersAtOnceAndThePendingRenderStillComes()
 {
     OffscreenView view(&m_engine, QStringLiteral("Bands"), {}, smallSize, nullptr, fixtures);
     QSignalSpy frames(&view, &OffscreenView::frame);
-    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, 500);
+    QTRY_COMPARE(frames.size(), 1);
 
     view.rootItem()->setProperty("upper", QColor(Qt::white));
     view.scheduleRender();
     view.renderNow();
     QCOMPARE(frames.size(), 2);
     QCOMPARE(text(pixel(view.lastFrame(), 0, 0)), QStringLiteral("255,255,255,255"));
-    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 3, 500);
+    QTRY_COMPARE(frames.size(), 3);
     QTest::qWait(200);
     QCOMPARE(frames.size(), 3);
 }
@@ -189,7 +189,7 @@ void TestOffscreenView::picturesComeTopRowFirstOverTransparency()
     OffscreenView view(&m_engine, QStringLiteral("Bands"), properties, size, nullptr, fixtures);
     QSignalSpy frames(&view, &OffscreenView::frame);
     // The very first picture already has the initial properties.
-    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, 2000);
+    QTRY_COMPARE(frames.size(), 1);
     const QImage picture = view.lastFrame();
     QCOMPARE(picture.size(), size);
 

@@ -5,7 +5,7 @@ import Quorvella
 
 // What the style's tests share: a window filled with either column of the colour contract, in
 // either theme, and the controls made in it through Qt Quick Controls with the style selected.
-TestCase {
+PatientTestCase {
     id: styleCase
     when: windowShown
 

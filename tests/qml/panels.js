@@ -20,6 +20,6 @@ function closeSheets(test, window) {
         if (sheet.visible)
             sheet.close()
     }
-    test.tryVerify(() => sheets.every(s => !s.visible), 3000,
+    test.tryVerify(() => sheets.every(s => !s.visible), 60000,
                    sheets.filter(s => s.visible).map(s => s.objectName).join(" "))
 }

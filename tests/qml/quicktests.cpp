@@ -1251,7 +1251,8 @@ private:
             return {};
         QEventLoop loop;
         connect(result.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
-        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        // A safety limit only: the loop ends on `ready`, which a loaded machine may bring late.
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
         return result->image();
     }

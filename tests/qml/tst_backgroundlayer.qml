@@ -8,7 +8,7 @@ import "fades.js" as Fades
 // The two background decks: kinds, takes and cues, clearing and resuming, the start guard and
 // what a failing deck leads to. Videos play on a fake player that enters the playing state only
 // when the test says so; failures go to the real on-air state.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "BackgroundLayer"
     when: windowShown

@@ -8,7 +8,7 @@ import "copies.js" as Copies
 // The backgrounds bar's frame with the real core: its height and grip, the category filter and
 // buttons with their prompts, and files dropped on it. Ten pictures of the category "dieci" are
 // imported once; the category names of each test are its own.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "BackgroundsBar"
     when: windowShown

@@ -7,7 +7,7 @@ import Quorvella
 // The background tiles with the real core: hover prepares, a click takes or clears, the tile
 // menu, and reordering by dragging a tile. Pictures A, B, C and D stand one after another in the
 // library, all in the category "abcd", A and C also in "ac".
-TestCase {
+PatientTestCase {
     id: testCase
     name: "BackgroundTiles"
     when: windowShown
@@ -552,7 +552,7 @@ TestCase {
         compare(b.ToolTip.text,
                 "Clic: in onda · trascina per spostarlo · tasto destro: categorie, rinomina, elimina")
         mouseMove(b)
-        tryVerify(() => b.ToolTip.visible, 3000)
+        tryVerify(() => b.ToolTip.visible, 60000)
         UiState.category = ""
         compare(tile("__logo__").ToolTip.text,
                 "Clic: in onda · trascina per spostarlo · tasto destro: categorie e tono")

@@ -3,7 +3,7 @@ import QtQuick.Window
 import QtTest
 import Quorvella
 
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Banner"
     when: windowShown

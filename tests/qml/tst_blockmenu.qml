@@ -6,7 +6,7 @@ import Quorvella
 
 // The block menu with the real core on the test library: rundowns "Mattina" (L1 free, C1 song of
 // "inno"), "Pomeriggio" (C2) and "Domenica" (D1, D2), days "Giorno 1" and "Giorno 2".
-TestCase {
+PatientTestCase {
     id: testCase
     name: "BlockMenu"
     when: windowShown

@@ -6,7 +6,7 @@ import Quorvella
 // The slide board on the demo event of a new library, with the real controller and on-air state:
 // takes, blanks and removals go through the core. Rundown "Culto della domenica": free block
 // demo-1 (one slide), song demo-2 (six slides: S1 S1 R S2 S2 R), Bible demo-3, song demo-4.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Board"
     when: windowShown
@@ -345,7 +345,7 @@ TestCase {
         verify(blockIn.running)
         compare(shift.x, row.shift)
         compare(body.opacity, 0.25)
-        tryCompare(blockIn, "running", false, 2000)
+        tryCompare(blockIn, "running", false, 60000)
         compare(shift.x, 0)
         compare(body.opacity, 1)
     }

@@ -6,7 +6,7 @@ import Quorvella
 // Slide drags, the insertion line and every drop on the slide board, with the real core on the
 // demo event: free block demo-1 holds five text slides (its own and "A" to "D"), song demo-2
 // six. In-window drags and files from the system come from the harness (README.md).
-TestCase {
+PatientTestCase {
     id: testCase
     name: "BoardDrops"
     when: windowShown

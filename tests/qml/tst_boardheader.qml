@@ -6,7 +6,7 @@ import Quorvella
 
 // The slide board's side bars and header on the demo event of a new library, with the real core:
 // free block demo-1 (one slide), song demo-2 (S1 S1 R S2 S2 R), Bible demo-3, song demo-4.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "BoardHeader"
     when: windowShown

@@ -6,7 +6,7 @@ import Quorvella
 // The slide board's blank-area and slide menus on the demo event with the real core. The free
 // block demo-1 gets, after its first slide: a picture, a video, an empty composition and the text
 // slides "Uno", "Due" and "Tre" (the last with a style of its own).
-TestCase {
+PatientTestCase {
     id: testCase
     name: "BoardMenus"
     when: windowShown

@@ -5,7 +5,7 @@ import Quorvella
 // The canvas editor's element list: history, selection, groups and locks, snapping, moving,
 // scaling, rotation, duplication, its keys and the writing of a text on the canvas, each driven
 // through an owner that writes every emitted list back, as the slide and template editors do.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "CanvasEditor"
     when: windowShown
@@ -749,7 +749,7 @@ TestCase {
         // A menu closing just after the editor opened takes the focus elsewhere.
         findChild(owner, "elsewhere").forceActiveFocus()
         verify(!editor.focusInside())
-        tryVerify(() => editor.activeFocus, 2000)
+        tryVerify(() => editor.activeFocus, 60000)
 
         // Not while keys are off.
         editor.keysActive = false

@@ -6,7 +6,7 @@ import Quorvella
 // The canvas editor's layers column: the seven commands, the rows with their clicks and
 // padlocks, the add toolbar with its default elements, input numbers and the picture, and the
 // number and yes/no rows the inspector is built from.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "CanvasLayers"
     when: windowShown

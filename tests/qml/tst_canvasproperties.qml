@@ -5,7 +5,7 @@ import Quorvella
 
 // The canvas editor's inspector (its three views and the rows of each kind), the element menu
 // and the picture dialog's replace mode, with the real core behind the picture copies.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "CanvasProperties"
     when: windowShown

@@ -7,7 +7,7 @@ import Quorvella
 // selections, moves with their guides, corners, the rotation handle, polygon points and the
 // writing of a text on the canvas with its format bar. Points are canvas units, mapped to the
 // window through the canvas item as the operator's pointer would be.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "CanvasSurface"
     when: windowShown

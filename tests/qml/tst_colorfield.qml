@@ -4,7 +4,7 @@ import QtTest
 import Quorvella
 
 // The colour field: swatches and their marks, the code field, and the colour dialog.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ColorField"
     when: windowShown

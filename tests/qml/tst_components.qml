@@ -5,7 +5,7 @@ import Quorvella
 
 // Card and RoundClip as the logic tests see them: the software renderer, which draws no shader
 // effects, so the shadow is laid out but not drawn and the clip falls back to the rectangle.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Components"
     when: windowShown

@@ -4,7 +4,7 @@ import Quorvella
 import QtQuick.Controls as Controls
 
 // The director window fills the palette the controls paint with from the theme.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ControlWindow"
     when: windowShown

@@ -4,7 +4,7 @@ import Quorvella
 
 // The director window's frame: one instance per dialog reached through UiState, the typing flag,
 // the side panel's place, the outside-press catcher and the focus-release area.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Director"
     when: windowShown

@@ -5,7 +5,7 @@ import Quorvella
 
 // The song export dialog of the director window with the real core: the summary, the format
 // cards, the platform dialogs driven by their chosen file or folder, and the files on disk.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ExportDialog"
     when: windowShown

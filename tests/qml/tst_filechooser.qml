@@ -4,7 +4,7 @@ import Quorvella
 
 // The program's file chooser on its own: where each kind of dialog opens the first time, and
 // the toolkit dialog it shows in each mode, in Italian.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "FileChooser"
     when: windowShown

@@ -6,7 +6,7 @@ import Quorvella
 // Every symbol the director window draws comes from the program's own fonts: run with a font
 // configuration that knows no font of the system, no text of the window, its panels, sheets,
 // editors and menus holds a character drawn as the missing-glyph box.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Glyphs"
     when: windowShown
@@ -66,7 +66,7 @@ TestCase {
         UiState.panel = data.panel
         const panel = findChild(window, "sidePanel")
         if (data.panel !== "")
-            tryVerify(() => panel.reveal === 1 && panel.bodyShift === 0, 3000)
+            tryVerify(() => panel.reveal === 1 && panel.bodyShift === 0, 60000)
         compare(fixture.missingGlyphsUnder(window), [])
     }
 }

@@ -5,7 +5,7 @@ import QtQuick.Window
 import QtTest
 import Quorvella
 
-TestCase {
+PatientTestCase {
     id: testCase
     name: "GRow"
     when: windowShown

@@ -4,7 +4,7 @@ import Quorvella
 
 // What every UI test relies on: the run's platform, the style, the services and documents that
 // load.
-TestCase {
+PatientTestCase {
     id: test
     name: "Harness"
     when: windowShown

@@ -5,7 +5,7 @@ import Quorvella
 
 // The fixture's drags and drops reach a drop area as the window's own drags and the system's
 // file drags do.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "HarnessDrops"
     when: windowShown

@@ -6,7 +6,7 @@ import "copies.js" as Copies
 
 // The import dialog of the director window with the real core: the ProPresenter libraries of a
 // home folder, each route's report and its colour, and the converter advice above the dialog.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ImportDialog"
     when: windowShown

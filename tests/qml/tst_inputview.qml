@@ -5,7 +5,7 @@ import Quorvella
 
 // A live input view: the no-signal placeholder and what a view shows when an input's frames stop.
 // The camera here is the runner's fake, which sends only the frames the test hands it.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "InputView"
     when: windowShown

@@ -6,7 +6,7 @@ import Quorvella
 // Delegates that go between two frames while their layout changes size: the phones of the
 // settings panel signing in or out while the panel widens. Qt 6.4's layouts read the deleted
 // delegates then, unless the repeater lets the layout know at once.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "LayoutRepeater"
 

@@ -4,7 +4,7 @@ import Quorvella
 
 // The live keys of the director window and the copy and paste of slides through the system
 // clipboard.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "LiveShortcuts"
     when: windowShown

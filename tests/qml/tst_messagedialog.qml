@@ -15,7 +15,7 @@ Item {
 
     SignalSpy { id: liveChanges; target: Live; signalName: "messagesChanged" }
 
-    TestCase {
+    PatientTestCase {
         name: "MessageDialog"
         when: windowShown
 

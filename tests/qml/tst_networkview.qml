@@ -5,7 +5,7 @@ import Quorvella
 
 // The program view as the network output makes it: its slide videos play without sound, since
 // the network sender carries none and a second player would double the room's.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "NetworkView"
     when: windowShown

@@ -38,7 +38,7 @@ Item {
         signalName: "videoFrameChanged"
     }
 
-    TestCase {
+    PatientTestCase {
         name: "NoSound"
         when: windowShown
 

@@ -5,7 +5,7 @@ import Quorvella
 
 // The audience window: the 16:9 picture in a window of any shape, failure reports only while it
 // is seen, the frame toggle and the frame-rate overlay.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Output"
     when: windowShown
@@ -70,7 +70,7 @@ TestCase {
         const program = part(output, "program")
         compare(output.backgroundShowing, program.backgroundShowing)
         fixture.setBackground("finestra", fixture.writePicture("finestra.png", 32, 18))
-        tryCompare(output, "backgroundShowing", true, 2000)
+        tryCompare(output, "backgroundShowing", true, 60000)
         fixture.clearBackground()
         verify(!output.backgroundShowing)
     }
@@ -100,7 +100,7 @@ TestCase {
         compare(toggle.opacity, 1, "still without continuous")
         output.continuous = true
         tryVerify(() => toggle.opacity === 0.99, 60000)
-        tryVerify(() => toggle.opacity === 1, 2000)
+        tryVerify(() => toggle.opacity === 1, 60000)
         compare(toggle.width * toggle.height, 1)
         compare(toggle.x + toggle.y, 0)
         const children = output.contentItem.children

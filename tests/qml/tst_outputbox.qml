@@ -8,7 +8,7 @@ import Quorvella
 // "HDMI-2" to its right (the test's environment sets them), writing the real settings that the
 // output manager follows. The offscreen platform keeps one screen per name, so twins are checked
 // on the labels alone.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "OutputBox"
     when: windowShown
@@ -246,9 +246,9 @@ TestCase {
         compare(box.displayText, "Spenta")
         choose(box, 1)
         compare(Settings.outputStage, "finestra")
-        tryVerify(() => stage.visible, 2000)
+        tryVerify(() => stage.visible, 60000)
         choose(box, 0)
         compare(Settings.outputStage, "spenta")
-        tryVerify(() => !stage.visible, 2000)
+        tryVerify(() => !stage.visible, 60000)
     }
 }

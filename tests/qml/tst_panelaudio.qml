@@ -6,7 +6,7 @@ import "panels.js" as Panels
 
 // The audio panel in the director window's side panel, over the real audio service on the test
 // library's "playlist.json" with a player that makes no sound: the test says what it does.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelAudio"
     when: windowShown
@@ -68,12 +68,12 @@ TestCase {
     function open() {
         UiState.panel = "audio"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
     }
 
     function close() {
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
     }
 
     // A playlist of WAV tracks named by the letters given ("abc" = a, b, c), made before the
@@ -83,7 +83,7 @@ TestCase {
         if (letters.length > 0) {
             const urls = letters.split("").map(l => fixture.writeTone(l + ".wav"))
             Audio.addFiles(id, urls, -1)
-            tryVerify(() => Audio.tracks(id).length === letters.length, 5000)
+            tryVerify(() => Audio.tracks(id).length === letters.length, 60000)
         }
         return id
     }
@@ -330,7 +330,7 @@ TestCase {
         compare(Audio.playlists.length, 1)
         compare(Audio.playlists[0].nome, "Playlist")
         compare(doc().sel, Audio.playlists[0].id)
-        tryVerify(() => doc().list.length === 2, 5000)
+        tryVerify(() => doc().list.length === 2, 60000)
         compare(doc().list.map(t => t.titolo), ["uno", "due"])
         compare(doc().dropAt, -1)
     }
@@ -343,7 +343,7 @@ TestCase {
         verify(fixture.fileDrag(list, 100, 2 + 42 * 2 + 10, urls))
         compare(doc().dropAt, 2)
         verify(fixture.fileDrop())
-        tryVerify(() => doc().list.length === 6, 5000)
+        tryVerify(() => doc().list.length === 6, 60000)
         compare(titles(id).join(""), "abxycd")
 
         // The dialog appends.
@@ -353,14 +353,14 @@ TestCase {
         dialog.selectedFile = fixture.writeTone("z.wav")
         dialog.accepted()
         dialog.close()
-        tryVerify(() => doc().list.length === 7, 5000)
+        tryVerify(() => doc().list.length === 7, 60000)
         compare(titles(id).join(""), "abxycdz")
 
         // Only files that are not audio: the list stays, the service says why.
         messages.clear()
         verify(fixture.fileDrag(list, 100, 20, [fixture.writeFile("note.txt", "x")]))
         verify(fixture.fileDrop())
-        tryVerify(() => messages.count > 0, 5000)
+        tryVerify(() => messages.count > 0, 60000)
         tryCompare(Audio, "importing", false)
         compare(titles(id).join(""), "abxycdz")
         compare(doc().list.length, 7)
@@ -616,7 +616,7 @@ TestCase {
 
         // A text renamed ".mp3" is listed; played, the service says it is unreadable.
         Audio.addFiles(id, [fixture.writeFile("finto.mp3", "non audio")], -1)
-        tryVerify(() => doc().list.length === 1, 5000)
+        tryVerify(() => doc().list.length === 1, 60000)
         compare(doc().list[0].titolo, "finto")
         mouseDoubleClickSequence(findChild(row(0), "rowArea"), 50, 20)
         compare(part("playerSubtitle").text, longName)

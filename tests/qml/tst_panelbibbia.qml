@@ -5,7 +5,7 @@ import Quorvella
 
 // The Bible panel in the director window's side panel, with the real core and its built-in
 // Bibles (Riveduta current): typed references, pasting, and the book › chapter › verse browser.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelBibbia"
     when: windowShown
@@ -92,7 +92,7 @@ TestCase {
     function openPanel() {
         UiState.panel = "bibbia"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
     }
 
     function init() {
@@ -105,7 +105,7 @@ TestCase {
     function cleanup() {
         Show.bibleId = "riveduta"
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         while (Show.canUndo)
             Show.undo()
         Show.selectScaletta(0)
@@ -254,7 +254,7 @@ TestCase {
         clickBook("John")
         part("passage").text = "Jn 3"
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         openPanel()
         compare(doc().book, null)
         compare(part("passage").text, "")

@@ -6,7 +6,7 @@ import "panels.js" as Panels
 
 // The event panel in the director window's side panel, with the real core on the test library:
 // its one event "Convegno" (rundowns "Mattina" with L1 and C1, "Pomeriggio", "Domenica").
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelEvento"
     when: windowShown
@@ -100,12 +100,12 @@ TestCase {
     function openPanel() {
         UiState.panel = "evento"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
     }
 
     function closePanel() {
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
     }
 
     function lastMessage() {

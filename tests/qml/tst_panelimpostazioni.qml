@@ -7,7 +7,7 @@ import "panels.js" as Panels
 // The quick settings in the director window's side panel, over the real services: the settings
 // store, the remote control listening on loopback with phones that sign in through its own
 // route, the library's unused files, links and trash, and the version feed of this machine.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelImpostazioni"
     when: windowShown
@@ -37,7 +37,7 @@ TestCase {
         UiState.panel = "impostazioni"
         // Clicks land where the items are only once the panel stands still.
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 3000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
         waitForRendering(window.contentItem)
         return doc()
     }
@@ -45,7 +45,7 @@ TestCase {
     // Closed until the document is gone, so the next opening makes a new one.
     function close() {
         UiState.panel = ""
-        tryVerify(() => doc() === null, 3000)
+        tryVerify(() => doc() === null, 60000)
     }
 
     function reopen() {
@@ -374,7 +374,7 @@ TestCase {
         const unused = part("unusedFiles")
         Panels.reveal(testCase, doc(), unused)
         mouseMove(unused, 20, 10)
-        tryVerify(() => unused.ToolTip.toolTip.visible, 3000)
+        tryVerify(() => unused.ToolTip.toolTip.visible, 60000)
         compare(unused.ToolTip.text, "I file collegati non si cancellano mai: si tolgono solo dall'elenco")
         mouseMove(window.contentItem, 2, 2)
         settingsRequests.clear()
@@ -391,18 +391,18 @@ TestCase {
         // A check that gets no answer.
         fixture.holdFeed(true)
         click("checkNow")
-        tryVerify(() => row("updateRow").subtitle === "Controllo…", 3000)
+        tryVerify(() => row("updateRow").subtitle === "Controllo…", 60000)
         verify(!part("checkNow").enabled)
         fixture.dropHeldFeed()
         fixture.holdFeed(false)
-        tryVerify(() => row("updateRow").subtitle === "nessuna risposta dal sito", 5000)
+        tryVerify(() => row("updateRow").subtitle === "nessuna risposta dal sito", 60000)
         verify(part("checkNow").enabled)
         verify(part("checkNow").visible)
 
         // Up to date.
         fixture.serveFeed("1.0.0", "")
         click("checkNow")
-        tryVerify(() => row("updateRow").subtitle === "è l'ultima versione", 5000)
+        tryVerify(() => row("updateRow").subtitle === "è l'ultima versione", 60000)
         compare(row("updateRow").title, "Brevano 1.0.7")
         verify(!part("download").visible)
         verify(!part("installHint").visible)
@@ -411,7 +411,7 @@ TestCase {
         const notes = "Novità:\n<img src=\"" + fixture.feedAddress("/spia.png") + "\"> <b>grassetto</b>"
         fixture.serveFeed("9.9.9", notes)
         click("checkNow")
-        tryVerify(() => row("updateRow").title === "Brevano 9.9.9 disponibile", 5000)
+        tryVerify(() => row("updateRow").title === "Brevano 9.9.9 disponibile", 60000)
         compare(row("updateRow").subtitle, "")
         compare(row("updateRow").height, 40)
         verify(part("download").visible)
@@ -432,7 +432,7 @@ TestCase {
         // Back to the running version for the tests after this one.
         fixture.serveFeed("1.0.0", "")
         Aggiornamenti.checkNow()
-        tryVerify(() => !Aggiornamenti.disponibile && !Aggiornamenti.occupato, 5000)
+        tryVerify(() => !Aggiornamenti.disponibile && !Aggiornamenti.occupato, 60000)
     }
 
     // ---- Remote control

@@ -6,7 +6,7 @@ import "panels.js" as Panels
 
 // The song library panel in the director window's side panel, with the real core on the test
 // library ("Inno", used by blocks C1 and C2) and two songs of its own by "José Rossi".
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelLibreria"
     when: windowShown
@@ -94,7 +94,7 @@ TestCase {
         UiState.dialogs = 0
         UiState.panel = "libreria"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
         toasts.clear()
         exports.clear()
         songDialogs.clear()
@@ -107,7 +107,7 @@ TestCase {
                 m.close()
         }
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         UiState.dragPayload = null
         while (Show.canUndo)
             Show.undo()

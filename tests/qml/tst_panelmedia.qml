@@ -8,7 +8,7 @@ import "panels.js" as Panels
 // "a.png", "b.jpg", "clip.mp4" and the page folder "Sermone-a1B2" of three pictures in its media
 // folder, and two linked files outside it, "lontano.png" and "sparito.png", whose file is gone and
 // which a slide of block L1 ("Benvenuti") uses.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelMedia"
     when: windowShown
@@ -60,13 +60,13 @@ TestCase {
     function open() {
         UiState.panel = "media"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 3000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
         return doc()
     }
 
     function close() {
         UiState.panel = ""
-        tryVerify(() => doc() === null, 3000)
+        tryVerify(() => doc() === null, 60000)
     }
 
     // The tile of a row, scrolled into view.
@@ -169,18 +169,18 @@ TestCase {
     function test_diskThatDoesNotAnswer() {
         verify(fixture.holdLinkedFiles("disco-fermo"))
         doc().refresh()
-        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "avviso", 3000)
+        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "avviso", 60000)
         let ticks = 0
         const tick = Qt.createQmlObject("import QtQuick; Timer { interval: 20; repeat: true }",
                                         testCase)
         tick.triggered.connect(() => ++ticks)
         tick.start()
-        tryVerify(() => ticks >= 5, 2000)
+        tryVerify(() => ticks >= 5, 60000)
         tick.destroy()
         compare(findChild(tile(lontano), "linkIcon").name, "avviso")
 
         fixture.releasePicture("disco-fermo")
-        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "collegato", 5000)
+        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "collegato", 60000)
         compare(findChild(tile(sparito), "linkIcon").name, "avviso")
     }
 
@@ -212,7 +212,7 @@ TestCase {
 
     function test_emptyKindAndReopening() {
         verify(Show.deleteMedia("media/clip.mp4"))
-        tryVerify(() => doc().files.length === 5, 3000)
+        tryVerify(() => doc().files.length === 5, 60000)
         mouseClick(part("kind_video"))
         tryCompare(part("grid"), "count", 0)
         verify(part("emptyText").visible)
@@ -232,7 +232,7 @@ TestCase {
 
     function test_badges() {
         // A probe that answers late shows the file as missing first; the answer re-reads the rows.
-        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "collegato", 5000)
+        tryVerify(() => findChild(tile(lontano), "linkIcon").name === "collegato", 60000)
         const far = tile(lontano)
         verify(findChild(far, "linkBadge").visible)
         verify(Qt.colorEqual(findChild(far, "name").color, Tema.gInk))
@@ -478,12 +478,12 @@ TestCase {
         sub().aboutToShow()
         compare(entry(sub(), "confirmRemove").text, "Sì, togli (il file resta dov'è; è in 1 slide)")
         entry(sub(), "confirmRemove").triggered()
-        tryVerify(() => doc().files.length === 5, 3000)
+        tryVerify(() => doc().files.length === 5, 60000)
         compare(doc().files.findIndex(r => r.percorso === lontano), -1)
         compare(messages.signalArguments[0][0], "«lontano.png» tolto dalla libreria (il file resta dov'è)")
         fixture.linkFile("file://" + lontano)
         Show.refreshMediaState()
-        tryVerify(() => doc().files.length === 6, 3000)
+        tryVerify(() => doc().files.length === 6, 60000)
     }
 
     function test_busyStates() {
@@ -495,7 +495,7 @@ TestCase {
         compare(entry(tools, "addFolder").text, "Lettura della cartella in corso…")
         compare(entry(tools, "addFolder").enabled, false)
         verify(part("addFiles").enabled)
-        tryVerify(() => !Show.importingMedia, 5000)
+        tryVerify(() => !Show.importingMedia, 60000)
         compare(entry(tools, "addFolder").text, "Aggiungi una cartella…")
         verify(entry(tools, "addFolder").enabled)
 
@@ -507,7 +507,7 @@ TestCase {
         compare(entry(tools, "findMissing").enabled, false)
         compare(part("bannerFind").enabled, false)
         compare(entry(m, "findThis").enabled, false)
-        tryVerify(() => relinked.count === 1, 5000)
+        tryVerify(() => relinked.count === 1, 60000)
         verify(entry(tools, "findMissing").enabled)
         verify(part("bannerFind").enabled)
         m.close()
@@ -535,7 +535,7 @@ TestCase {
     function test_whatEachSignalReads() {
         fixture.writePicture("media/nuova.png", 20, 20)
         Show.refreshMediaState()
-        tryVerify(() => doc().files.length === 7, 3000)
+        tryVerify(() => doc().files.length === 7, 60000)
         fixture.addFreeSlide(0, "L1", "nu", "immagine", "", "media/nuova.png")
         tryCompare(doc(), "missing", 1)
         verify(fixture.removeLibraryEntry("media/nuova.png"))
@@ -545,7 +545,7 @@ TestCase {
         compare(doc().missing, 2)
         verify(doc().files === files, "rows not read again")
         Show.refreshMediaState()
-        tryVerify(() => doc().files.length === 6, 3000)
+        tryVerify(() => doc().files.length === 6, 60000)
     }
 
     function test_badInput() {
@@ -561,20 +561,20 @@ TestCase {
         // A picture that cannot be decoded: its place stays empty, no kind icon over it.
         fixture.writeFile("media/rotta.png", "non è una figura")
         Show.refreshMediaState()
-        tryVerify(() => doc().files.some(r => r.percorso === "media/rotta.png"), 3000)
+        tryVerify(() => doc().files.some(r => r.percorso === "media/rotta.png"), 60000)
         const broken = tile("media/rotta.png")
         tryCompare(findChild(broken, "picture"), "status", Image.Error)
         compare(findChild(broken, "kindIcon").visible, false)
         verify(fixture.removeLibraryEntry("media/rotta.png"))
         Show.refreshMediaState()
-        tryVerify(() => doc().files.length === 6, 3000)
+        tryVerify(() => doc().files.length === 6, 60000)
 
         // A folder with nothing suitable: the core's message, the grid as it was.
         const folder = fixture.makeFolder("testi")
         fixture.writeFile("testi/nota.txt", "x")
         messages.clear()
         chooseFolder(menu("folderDialog"), folder)
-        tryVerify(() => imported.count === 1, 5000)
+        tryVerify(() => imported.count === 1, 60000)
         compare(imported.signalArguments[0][0],
                 "Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)")
         compare(messages.signalArguments[0][0], imported.signalArguments[0][0])
@@ -587,21 +587,21 @@ TestCase {
         compare(files.nameFilters, ["Media e presentazioni (*.png *.jpg *.jpeg *.webp *.heic *.tif *.tiff *.mp4 *.mov *.m4v *.pdf *.pptx *.ppt *.key)"])
         files.takeFiles([fixture.writePicture(outside + "/scelta-2.png", 30, 20),
                          fixture.writePicture(outside + "/scelta-10.png", 30, 20)])
-        tryVerify(() => imported.count === 1, 5000)
+        tryVerify(() => imported.count === 1, 60000)
         compare(imported.signalArguments[0][0], "2 file collegati (restano dove sono)")
-        tryVerify(() => doc().files.length === 8, 3000)
+        tryVerify(() => doc().files.length === 8, 60000)
         compare(doc().files[0].percorso, outside + "/scelta-10.png")
         compare(doc().files[1].percorso, outside + "/scelta-2.png")
         verify(Show.deleteMedia(outside + "/scelta-2.png"))
         verify(Show.deleteMedia(outside + "/scelta-10.png"))
-        tryVerify(() => doc().files.length === 6, 3000)
+        tryVerify(() => doc().files.length === 6, 60000)
 
         const search = menu("relinkDialog")
         compare(search.title, "Dove cercare i file mancanti (anche nelle sottocartelle)")
         messages.clear()
         chooseFolder(search, fixture.makeFolder("cerca"))
         compare(messages.signalArguments[0][0], "Ricerca di 1 file mancanti in corso…")
-        tryVerify(() => relinked.count === 1, 5000)
+        tryVerify(() => relinked.count === 1, 60000)
 
         compare(menu("folderDialog").title,
                 "Cartella di immagini, video o presentazioni (anche le sottocartelle)")

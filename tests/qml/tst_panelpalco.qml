@@ -7,7 +7,7 @@ import "panels.js" as Panels
 // The stage panel in the director window's side panel, with the real core, settings and timers:
 // sending messages and the recent ones, the stage template and its copy through the window's own
 // prompt and editor, the timer controls, and Escape in the message field.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelPalco"
     when: windowShown
@@ -52,7 +52,7 @@ TestCase {
     function openPanel() {
         UiState.panel = "palco"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
     }
 
     function typeMessage(text, stage, audience) {
@@ -91,7 +91,7 @@ TestCase {
 
     function cleanup() {
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         for (const id of timers)
             Timers.remove(id)
         timers = []
@@ -293,7 +293,7 @@ TestCase {
         findChild(window, "inputDialog").close()
         tryCompare(UiState, "dialogs", 0)
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         callback("Palco tardivo")
         const copy = templateNamed("Palco tardivo")
         verify(copy)

@@ -5,7 +5,7 @@ import Quorvella
 
 // The audience panel inside the real side panel, driven through the real on-air state: what each
 // row says and which button it offers, and what the buttons do through the core.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelPubblico"
     when: windowShown

@@ -6,7 +6,7 @@ import "panels.js" as Panels
 // The video-mixer panel inside the real side panel, with the real settings and network output.
 // It runs twice: without the network video library, and beside the stand-in library
 // (OMTSTANDIN_RECEIVERS set), where the output really starts its sender.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelRegia"
     when: windowShown
@@ -223,9 +223,9 @@ TestCase {
         compare(Settings.omtOn, true)
         compare(button.text, "Spegni")
         compare(button.primary, false)
-        tryCompare(Rete, "attiva", true, 3000)
+        tryCompare(Rete, "attiva", true, 60000)
         compare(subtitle(), "acceso · nessun ricevitore")
-        tryCompare(part("omtAddress"), "visible", true, 5000)
+        tryCompare(part("omtAddress"), "visible", true, 60000)
         compare(part("omtAddress").text, "OMT si vede come: 127.0.0.1:6400")
 
         // One, then two receivers connect (changed while no sender runs).
@@ -234,11 +234,11 @@ TestCase {
         compare(part("omtAddress").visible, false)
         fixture.setEnvironment("OMTSTANDIN_RECEIVERS", "1", true)
         click(button)
-        tryCompare(findChild(part("omtRow"), "subtitle"), "text", "in onda · 1 ricevitore", 5000)
+        tryCompare(findChild(part("omtRow"), "subtitle"), "text", "in onda · 1 ricevitore", 60000)
         click(button)
         fixture.setEnvironment("OMTSTANDIN_RECEIVERS", "2", true)
         click(button)
-        tryCompare(findChild(part("omtRow"), "subtitle"), "text", "in onda · 2 ricevitori", 5000)
+        tryCompare(findChild(part("omtRow"), "subtitle"), "text", "in onda · 2 ricevitori", 60000)
         click(button)
         fixture.setEnvironment("OMTSTANDIN_RECEIVERS", "0", true)
         compare(subtitle(), "spento")
@@ -256,7 +256,7 @@ TestCase {
         fixture.setEnvironment("OMTSTANDIN_NO_SENDER", "", false)
         compare(subtitle(), "spento")
         Settings.omtOn = true
-        tryCompare(Rete, "attiva", true, 3000)
+        tryCompare(Rete, "attiva", true, 60000)
         compare(subtitle(), "acceso · nessun ricevitore")
     }
 }

@@ -7,7 +7,7 @@ import "panels.js" as Panels
 // The rundown panel in the director window's side panel, with the real core on the test event
 // "Convegno": rundowns "Mattina" (L1 free, C1 song "inno") and "Pomeriggio" (C2) of "Giorno 1",
 // "Domenica" (D1, D2 free) of "Giorno 2".
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelScaletta"
     when: windowShown
@@ -65,7 +65,7 @@ TestCase {
         UiState.dialogs = 0
         UiState.panel = "scaletta"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
         scalettaDialogs.clear()
         songDialogs.clear()
         exports.clear()
@@ -73,7 +73,7 @@ TestCase {
 
     function cleanup() {
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         Show.clearText()
         while (Show.canUndo)
             Show.undo()

@@ -4,7 +4,7 @@ import Quorvella
 
 // The shortcut panel in the director window's side panel: the keys as this build shows them,
 // the live caps that answer a click, and the light of the key just used.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelScorciatoie"
     when: windowShown

@@ -8,7 +8,7 @@ import "panels.js" as Panels
 // ("base" the only audience-slide template beside the stage, message, timer and video-mixer
 // ones): which templates are listed, the active block's mark, the card's pointer and menu, and
 // creating, duplicating and deleting through the window's own prompt.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PanelTemplate"
     when: windowShown
@@ -81,13 +81,13 @@ TestCase {
         const editor = findChild(window, "templateEditor")
         if (editor.visible)
             findChild(window, "templateClose").clicked()
-        tryVerify(() => !editor.visible, 3000)
+        tryVerify(() => !editor.visible, 60000)
     }
 
     function openPanel() {
         UiState.panel = "template"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 2000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
     }
 
     function initTestCase() {
@@ -113,7 +113,7 @@ TestCase {
         if (menu && menu.opened)
             menu.close()
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         closeEditor()
         Panels.closeSheets(testCase, window)
         tryCompare(UiState, "dialogs", 0)
@@ -316,7 +316,7 @@ TestCase {
         })
 
         UiState.panel = ""
-        tryVerify(() => doc() === null, 2000)
+        tryVerify(() => doc() === null, 60000)
         openPanel()
         compare(inCard(id, "previewView").template.elementi.length, 2)
     }

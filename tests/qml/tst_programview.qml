@@ -6,7 +6,7 @@ import "fades.js" as Fades
 
 // The audience picture driven through the real on-air state: the logo cover, the switched-off
 // cover, the audience message and what the view passes to its layers.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ProgramView"
     when: windowShown

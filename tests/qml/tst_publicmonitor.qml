@@ -5,7 +5,7 @@ import Quorvella
 
 // The audience monitor's layers against the real on-air state: which of them show for each
 // background, text, logo and output state, and what the live input and the slide are given.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "PublicMonitor"
     when: windowShown

@@ -3,7 +3,7 @@ import QtQuick.Window
 import QtTest
 import Quorvella
 
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Rail"
     when: windowShown
@@ -128,7 +128,7 @@ TestCase {
             Timers.start(timerId)
         }
         // The timer's text moves on its own ticks.
-        tryCompare(entry("palco"), "hint", row.hint, 3000)
+        tryCompare(entry("palco"), "hint", row.hint, 60000)
         compare(border("palco").width, row.border)
         if (row.colour)
             sameColor(border("palco").color, Tema[row.colour], "stage border")

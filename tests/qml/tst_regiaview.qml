@@ -6,7 +6,7 @@ import "fades.js" as Fades
 
 // The video-mixer view and window against the real on-air state: the modes, the template it
 // imposes, the logo fade, media slides in the text modes, and the view as an off-screen root.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "RegiaView"
     when: windowShown

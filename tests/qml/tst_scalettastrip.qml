@@ -7,7 +7,7 @@ import "copies.js" as Copies
 
 // The rundown strip with the real core on the test library. Rundown 2 ("Domenica") is emptied and
 // refilled by the tests that need a row of blocks; every test undoes its edits.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ScalettaStrip"
     when: windowShown

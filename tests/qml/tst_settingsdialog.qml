@@ -35,7 +35,7 @@ Item {
 
     SignalSpy { id: screensSpy; target: Settings; signalName: "screensChanged" }
 
-    TestCase {
+    PatientTestCase {
         id: test
         name: "SettingsDialog"
         when: windowShown

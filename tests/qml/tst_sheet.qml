@@ -37,7 +37,7 @@ Item {
 
     SignalSpy { id: pressesBeneath; target: beneath; signalName: "pressed" }
 
-    TestCase {
+    PatientTestCase {
         name: "Sheet"
         when: windowShown
 

@@ -6,7 +6,7 @@ import Quorvella
 
 // The side panel in a host shaped like the director window: a red work area right of a 68 px
 // rail, holding a flickable list that the glass must keep still, and the panel beside the rail.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "SidePanel"
     when: windowShown

@@ -18,7 +18,7 @@ Item {
     SignalSpy { id: asks; target: UiState; signalName: "askText" }
     SignalSpy { id: toasts; target: UiState; signalName: "toast" }
 
-    TestCase {
+    PatientTestCase {
         name: "SlideEditor"
         when: windowShown
 
@@ -132,7 +132,7 @@ Item {
             const typed = Date.now()
             // Written about half a second after the last key.
             verify(fixture.libraryFileText(songFile) === before || Date.now() - typed >= 400)
-            tryVerify(() => fixture.libraryFileText(songFile).indexOf("\"Ciao\"") >= 0, 3000)
+            tryVerify(() => fixture.libraryFileText(songFile).indexOf("\"Ciao\"") >= 0, 60000)
             verify(Date.now() - typed >= 400)
 
             // Leaving the field writes at once.

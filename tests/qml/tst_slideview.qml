@@ -6,7 +6,7 @@ import Quorvella
 
 // One slide view: the canvas in its box, which element items survive a new slide, pictures,
 // the missing-media placeholder, the poster and the video player on air.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "SlideView"
     when: windowShown

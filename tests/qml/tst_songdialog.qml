@@ -4,7 +4,7 @@ import Quorvella
 
 // The song text dialog of the director window: new songs from pasted lyrics, and a song's whole
 // text rewritten, opened as the other documents open it.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "SongDialog"
     when: windowShown

@@ -5,7 +5,7 @@ import Quorvella
 
 // The stage display's content map and clock, driven through the real on-air state, rundown and
 // timers: what the stage template's placeholders receive, and when the view does no work.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "StageView"
     when: windowShown

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Quorvella
 
-TestCase {
+PatientTestCase {
     name: "Tema"
 
     // The window the tokens colour, to see that a switch reaches a binding at once.

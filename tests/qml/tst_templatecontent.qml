@@ -4,7 +4,7 @@ import Quorvella
 
 // The template content rules as the template element applies them, and the templates the core
 // writes and seeds.
-TestCase {
+PatientTestCase {
     name: "TemplateContent"
 
     function text(name, box, contenuto, size, look) {

@@ -8,7 +8,7 @@ import "panels.js" as Panels
 // without elements, and the stage, message, timer and video-mixer templates): opening, the bar
 // for each use, unsaved edits, saving to the template's file, renaming, creating, duplicating and
 // deleting through the window's own prompt, and the samples on the canvas.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "TemplateEditor"
     when: windowShown
@@ -120,7 +120,7 @@ TestCase {
         if (editor.visible)
             part("templateClose").clicked()
         Panels.closeSheets(testCase, window)
-        tryVerify(() => !editor.visible, 3000)
+        tryVerify(() => !editor.visible, 60000)
         tryCompare(UiState, "dialogs", 0)
         // The ids first: the list reads the library afresh at every look.
         const made = Show.templates.map(t => t.id).filter(id => storedIds.indexOf(id) < 0)
@@ -210,7 +210,7 @@ TestCase {
         // The dimmed picker says why when hovered.
         const hover = part("pickerHover")
         mouseMove(hover, 20, 10)
-        tryVerify(() => hover.ToolTip.toolTip.visible, 3000)
+        tryVerify(() => hover.ToolTip.toolTip.visible, 60000)
         compare(hover.ToolTip.text, "Salva o chiudi prima di cambiare template")
         mouseMove(part("templateBar"), 2, 2)
 

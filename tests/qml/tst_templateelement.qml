@@ -5,7 +5,7 @@ import Quorvella
 
 // One template element: where its box lands, which drawing it loads, the live input it sets up,
 // when it makes a layer, and the size it fits rich text to.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "TemplateElement"
     when: windowShown

@@ -4,7 +4,7 @@ import Quorvella
 
 // The one-line prompt and the rundown dialog of the director window, opened as the other
 // documents open them: through the window's requests.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "TextDialogs"
     when: windowShown

@@ -6,7 +6,7 @@ import "fades.js" as Fades
 
 // The on-air text between two slide views, driven through the real on-air state: takes, blanks,
 // the logo, an imposed template, media slides and the wait for a picture.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "TextLayer"
     when: windowShown

@@ -4,7 +4,7 @@ import QtTest
 import Quorvella
 
 // The slide thumbnail: its size, its marks and how the pointer turns into its three signals.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "Thumb"
     when: windowShown

@@ -20,7 +20,7 @@ Item {
 
     SignalSpy { id: changes; target: Timers; signalName: "changed" }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "TimerDialog"
         when: windowShown

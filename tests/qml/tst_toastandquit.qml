@@ -4,7 +4,7 @@ import Quorvella
 
 // The one toast of the director window, and closing it, which ends every output, only after the
 // operator confirms.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ToastAndQuit"
     when: windowShown

@@ -4,7 +4,7 @@ import QtQuick.Window
 import QtTest
 import Quorvella
 
-TestCase {
+PatientTestCase {
     id: testCase
     name: "TopBar"
     when: windowShown

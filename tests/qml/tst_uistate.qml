@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Quorvella
 
-TestCase {
+PatientTestCase {
     name: "UiState"
 
     SignalSpy {

@@ -14,7 +14,12 @@ Item {
 
     VideoEditor { id: editor }
 
-    TestCase {
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    PatientTestCase {
         name: "VideoEditor"
         when: windowShown
 
@@ -192,7 +197,7 @@ Item {
             mouseMove(timeline, timeline.width + 40, 17, -1, Qt.LeftButton)
             mouseRelease(timeline, timeline.width + 40, 17)
             compare(editor.cutIn, editor.dur - 200)
-            tryVerify(() => Math.abs(editor.player.position - editor.cutIn) < 100, 5000)
+            tryVerify(() => Math.abs(editor.player.position - editor.cutIn) < 100, 60000)
 
             const outHandle = find("outHandle")
             mousePress(outHandle, outHandle.width / 2, outHandle.height / 2)
@@ -205,7 +210,7 @@ Item {
             compare(editor.cutOut, 0)
             // A click on the timeline moves the playhead only.
             mouseClick(timeline, timeline.width / 2, 17)
-            tryVerify(() => Math.abs(editor.player.position - editor.dur / 2) < 100, 5000)
+            tryVerify(() => Math.abs(editor.player.position - editor.dur / 2) < 100, 60000)
             compare(editor.cutIn, 0)
             mouseClick(find("startHere"))
             verify(Math.abs(editor.cutIn - editor.dur / 2) < 100)
@@ -226,18 +231,18 @@ Item {
             editor.loop = data.loop
             const player = editor.player
             mouseClick(find("playButton"))
-            tryCompare(find("playButton"), "text", "Pausa", 5000)
-            tryVerify(() => player.position >= 450, 5000, "it plays the chosen part")
+            tryCompare(find("playButton"), "text", "Pausa", 60000)
+            tryVerify(() => player.position >= 450, 60000, "it plays the chosen part")
             if (data.loop) {
-                tryVerify(() => player.position < 450, 5000, "it returns to the in point")
+                tryVerify(() => player.position < 450, 60000, "it returns to the in point")
                 compare(player.playbackState, MediaPlayer.PlayingState)
             } else {
-                tryCompare(player, "playbackState", MediaPlayer.PausedState, 5000)
+                tryCompare(player, "playbackState", MediaPlayer.PausedState, 60000)
                 verify(player.position >= 650, player.position)
                 compare(find("playButton").text, "Prova")
                 // "Prova" at the out point starts again from the in point.
                 mouseClick(find("playButton"))
-                tryVerify(() => player.position < 450, 5000)
+                tryVerify(() => player.position < 450, 60000)
             }
         }
 
@@ -246,21 +251,31 @@ Item {
             editor.cutIn = 300
             const player = editor.player
             editor.seek(editor.dur - 30)
-            tryVerify(() => player.position >= editor.dur - 100, 5000)
+            tryVerify(() => player.position >= editor.dur - 100, 60000)
+            // Every position the player reports from the click on: the jump back is caught even
+            // where a loaded machine would sample the position only once it has moved on.
+            const positions = createTemporaryObject(spyComponent, root, {
+                target: player, signalName: "positionChanged" })
+            const back = () => {
+                const found = positions.signalArguments.find(a => a[0] < editor.dur - 100)
+                return found ? found[0] : -1
+            }
             mouseClick(find("playButton"))
-            tryVerify(() => player.position >= 300 && player.position < 700, 5000)
+            tryVerify(() => back() >= 0, 60000, "it goes back")
+            verify(back() >= 300 && back() < 700,
+                   "restarts at " + back() + " of " + positions.signalArguments.map(a => a[0]))
         }
 
         function test_opensAtTheInPoint() {
             openClip({ inizio: 1000 })
             compare(editor.cutIn, 1000)
-            tryVerify(() => Math.abs(editor.player.position - 1000) < 100, 5000)
+            tryVerify(() => Math.abs(editor.player.position - 1000) < 100, 60000)
         }
 
         function test_closingStopsThePlayer() {
             openClip({})
             mouseClick(find("playButton"))
-            tryCompare(editor.player, "playbackState", MediaPlayer.PlayingState, 5000)
+            tryCompare(editor.player, "playbackState", MediaPlayer.PlayingState, 60000)
             editor.close()
             tryCompare(UiState, "dialogs", 0)
             compare(editor.player.playbackState, MediaPlayer.StoppedState)

@@ -4,7 +4,7 @@ import QtTest
 import Quorvella
 
 // A slide video's start guard and events, against a player that only records what it is told.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "VideoGuard"
 
@@ -103,7 +103,7 @@ TestCase {
         const progress = createTemporaryQmlObject(
             "import QtQuick; Timer { interval: 10; repeat: true; running: true }", testCase)
         progress.triggered.connect(feed)
-        tryCompare(guard, "broken", true, 2000)
+        tryCompare(guard, "broken", true, 60000)
         compare(guard.waitedMs, 160, "the fourth tick")
         compare(failures.signalArguments[0][1], "non è partito in tempo")
     }

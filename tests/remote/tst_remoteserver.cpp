@@ -4,9 +4,11 @@
 #include "common/settingsstore.h"
 #include "common/showrig.h"
 #include "common/testsupport.h"
+#include "common/tickwatch.h"
 #include "output/settingscontroller.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -402,23 +404,33 @@ private Q_SLOTS:
         QVERIFY(halfHead.connectTo(server->port()));
         QVERIFY(halfBody.connectTo(server->port()));
         QVERIFY(phone.connectTo(server->port()));
+        // The server accepts them when the event loop next runs, so after this.
+        TestSupport::MachineWatch machine;
+        QElapsedTimer clock;
+        clock.start();
+        const QList<Peer *> waiting{&silent, &halfHead, &halfBody};
+        QList<qint64> droppedAt(waiting.size(), -1);
+        for (qsizetype i = 0; i < waiting.size(); ++i) {
+            connect(&waiting.at(i)->socket, &QAbstractSocket::stateChanged, this,
+                    [&droppedAt, &clock, i](QAbstractSocket::SocketState state) {
+                        if (state == QAbstractSocket::UnconnectedState && droppedAt.at(i) < 0)
+                            droppedAt[i] = clock.elapsed();
+                    });
+        }
         halfHead.socket.write("GET /stato HTTP/1.1\r\nHost: x\r\n");
         halfBody.socket.write("POST /comando HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
         phone.socket.write(get("/eventi", cookie));
         QTRY_COMPARE(server->streamCount(), 1);
 
-        QTest::qWait(9000);
-        const QList<Peer *> waiting{&silent, &halfHead, &halfBody};
-        for (Peer *peer : waiting)
-            QCOMPARE(peer->socket.state(), QAbstractSocket::ConnectedState);
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(waiting.cbegin(), waiting.cend(),
-                                             [](Peer *peer) {
-                                                 return peer->socket.state()
-                                                        == QAbstractSocket::UnconnectedState;
-                                             }),
-                                 3000);
-        for (Peer *peer : waiting)
-            QVERIFY(peer->received.isEmpty());
+        QTRY_VERIFY(!droppedAt.contains(-1));
+        for (qsizetype i = 0; i < waiting.size(); ++i) {
+            const QByteArray times = QByteArray::number(droppedAt.at(i)) + " ms, machine late "
+                                     + QByteArray::number(machine.lateMs()) + " ms";
+            // A coarse timer may fire up to 5 % early.
+            QVERIFY2(droppedAt.at(i) >= 9500, times.constData());
+            QVERIFY2(droppedAt.at(i) - machine.lateMs() < 12000, times.constData());
+            QVERIFY(waiting.at(i)->received.isEmpty());
+        }
         // An answered connection is past its deadline.
         QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
         QCOMPARE(server->streamCount(), 1);

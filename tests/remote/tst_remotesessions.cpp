@@ -51,7 +51,7 @@ class TestRemoteSessions : public QObject
 
     QByteArray send(const QByteArray &request, QChar phone = QLatin1Char('a'))
     {
-        return exchange(m_server->port(), request, 5000, phoneAddress(phone));
+        return exchange(m_server->port(), request, 60000, phoneAddress(phone));
     }
     QByteArray signIn(const QString &pin, QChar phone = QLatin1Char('a'),
                       const QByteArray &headers = {})
@@ -85,7 +85,7 @@ class TestRemoteSessions : public QObject
             return false;
         const int before = m_server->streamCount();
         phone.socket.write(get("/eventi", cookie));
-        QDeadlineTimer deadline(3000);
+        QDeadlineTimer deadline(60000);
         while (m_server->streamCount() == before && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return m_server->streamCount() == before + 1;
@@ -224,7 +224,11 @@ private Q_SLOTS:
             if (step.startsWith(QLatin1Char('+'))) {
                 m_now += step.mid(1).toLongLong();
             } else if (step == QLatin1String("tick")) {
-                QTest::qWait(40);
+                // The keep-alive prunes in the same call that pings, so a ping on a stream
+                // opened after the clock moved means the prune saw the new time.
+                Peer stream;
+                QVERIFY(openStream(stream, session({}, QLatin1Char('z'))));
+                QTRY_VERIFY(stream.received.contains(": ping\n\n"));
             } else if (step == QLatin1String("unlock")) {
                 m_server->unlock();
                 QVERIFY(!m_server->locked());

@@ -191,7 +191,7 @@ void TestMediaJobs::relinkFindsMissingFiles()
     QVERIFY(show.relinking());
     QCOMPARE(show.relinkMissing(url(search)),
              QStringLiteral("Ricerca dei file mancanti già in corso"));
-    QTRY_COMPARE_WITH_TIMEOUT(spies.relinked.size(), 1, 5000);
+    QTRY_COMPARE(spies.relinked.size(), 1);
 
     const QString summary = QStringLiteral("Ritrovati 2 file su 3 (1 ancora mancanti)");
     QCOMPARE(spies.relinked.first().first().toString(), summary);
@@ -432,7 +432,7 @@ void TestMediaJobs::failedRewriteIsShownAndRetried()
         FileSizeLimit capped{rlim_t(64)};
         QVERIFY(capped.active);
         show.relinkMissing(url(search));
-        QTRY_COMPARE_WITH_TIMEOUT(spies.relinked.size(), 1, 5000);
+        QTRY_COMPARE(spies.relinked.size(), 1);
     }
     // The summary does not report the rewrite as done.
     const QString text
@@ -544,7 +544,7 @@ void TestMediaJobs::collectCopiesReusesAndNamesFreely()
     QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta di 4 file in corso…"));
     QVERIFY(show.collecting());
     QVERIFY(!QFileInfo::exists(leftover));
-    QTRY_COMPARE_WITH_TIMEOUT(spies.collected.size(), 1, 5000);
+    QTRY_COMPARE(spies.collected.size(), 1);
 
     const QString summary
         = QStringLiteral("Raccolti 4 file nella libreria (1.2 MB) · 2 già presenti, riusati");
@@ -658,7 +658,7 @@ void TestMediaJobs::collectIntoEventNoLongerOpen()
     // The results come at a poll, after the other event is open.
     show.openEvent(QStringLiteral("secondo"));
     QCOMPARE(f.document().event().id, QStringLiteral("secondo"));
-    QTRY_COMPARE_WITH_TIMEOUT(spies.collected.size(), 1, 5000);
+    QTRY_COMPARE(spies.collected.size(), 1);
 
     QCOMPARE(spies.collected.first().first().toString(),
              QStringLiteral("Raccolti 1 file nella libreria (0.0 MB)"));

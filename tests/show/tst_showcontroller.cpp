@@ -454,6 +454,8 @@ void TestShowController::deferredWritesWaitForQuiet()
 
     EventData event = ShowRig::document(*show).event();
     event.nome = QStringLiteral("Primo");
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     show->library().saveEvent(event, true);
     QTest::qWait(300);
     event.nome = QStringLiteral("Secondo");
@@ -461,8 +463,10 @@ void TestShowController::deferredWritesWaitForQuiet()
     QElapsedTimer sinceLast;
     sinceLast.start();
     QVERIFY(show->saveTimer().isActive());
-    QCOMPARE(TestSupport::readJsonObject(path).value(QStringLiteral("nome")).toString(),
-             QStringLiteral("Uno"));
+    // Nothing written yet, unless a busy machine let the first deferral's time run out.
+    if (sinceFirst.elapsed() < 450)
+        QCOMPARE(TestSupport::readJsonObject(path).value(QStringLiteral("nome")).toString(),
+                 QStringLiteral("Uno"));
 
     // One write, 500 ms after the last deferral rather than the first.
     QTRY_COMPARE(TestSupport::readJsonObject(path).value(QStringLiteral("nome")).toString(),

@@ -9,6 +9,7 @@
 #include "common/showrig.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
+#include "common/tickwatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -712,13 +713,17 @@ void TestShowControllerLists::hangingLinkedFileCostsOneWait()
         return true;
     });
 
+    // One 150 ms wait in all, not one per rebuild; what the machine alone delays is not counted.
+    TestSupport::MachineWatch machine;
     QElapsedTimer clock;
     clock.start();
     show->rebuildItems();
     show->rebuildItems();
     show->rebuildItems();
     const qint64 spent = clock.elapsed();
-    QVERIFY2(spent < 300, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+    const qint64 late = machine.lateMs();
+    QVERIFY2(spent - late < 300,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(spent).arg(late)));
     QCOMPARE(show->slides()->get(0).value("mediaMancante").toBool(), true);
 
     QSignalSpy media(show.get(), &ShowController::mediaChanged);

@@ -447,7 +447,7 @@ void TestSlideEditing::typedEditsAreOneStepWrittenLater()
         show.flushSaves();
         QVERIFY(readAll(path) != stored);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(path) != stored, 3000);
+        QTRY_VERIFY(readAll(path) != stored);
         QVERIFY(typing.elapsed() >= 500);
     }
     QVERIFY(!f.library().files().hasDeferredWrites());

@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The active timer on the audience window, as the operator puts it there: the «Pubblico» button
 // of the stage panel's timer row draws the "timer" template with the running time over the
 // program, and the logo key takes it away again.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "AudienceTimer"
     when: windowShown

@@ -37,7 +37,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         name: "BackgroundsBarPixels"
         when: windowShown
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The top bar, the rail with its pill and a notice banner as OpenGL draws them, in both themes;
@@ -32,7 +33,7 @@ Rectangle {
         closable: true
     }
 
-    TestCase {
+    PatientTestCase {
         name: "BarAndRailPixels"
         when: windowShown
 

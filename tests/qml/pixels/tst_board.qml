@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The slide board on the demo event as OpenGL draws it, in both themes: rings outside the
@@ -17,7 +18,7 @@ Rectangle {
         height: root.height
     }
 
-    TestCase {
+    PatientTestCase {
         id: test
         name: "BoardPixels"
         when: windowShown

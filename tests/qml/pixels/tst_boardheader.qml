@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The slide board's side bars, header, menus and insertion line as OpenGL draws them, kept as
@@ -18,7 +19,7 @@ Rectangle {
         height: root.height
     }
 
-    TestCase {
+    PatientTestCase {
         id: test
         name: "BoardHeaderPixels"
         when: windowShown

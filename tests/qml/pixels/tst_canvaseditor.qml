@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The canvas editor as OpenGL draws it, in both themes: the checkerboard with a turned text
@@ -21,7 +22,7 @@ Rectangle {
         onEdited: list => { editor.elements = list }
     }
 
-    TestCase {
+    PatientTestCase {
         name: "CanvasEditorPixels"
         when: windowShown
 

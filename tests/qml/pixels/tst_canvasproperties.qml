@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ".."
 import Quorvella
 
 // The inspector column in both themes: a text element's rows with the placeholder and font
@@ -32,7 +33,7 @@ Rectangle {
         visible: false
     }
 
-    TestCase {
+    PatientTestCase {
         name: "CanvasPropertiesPixels"
         when: windowShown
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ".."
 import Quorvella
 
 // Shadows, masks and the style's colours as OpenGL draws them. The grounds sit directly on the
@@ -142,7 +143,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         id: test
         name: "ComponentPixels"
         when: windowShown

@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 import "slidetext.js" as SlideText
 
 // The director window as the operator sees it, kept as pictures to look at: the frame, a panel
 // open, the toast in both looks, the quit sheet and the dialogs.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "DirectorPixels"
     when: windowShown

@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The director window beside the audience window, as the operator works them: a click on the
 // board's first slide puts its text on the audience window, F12 then covers it with the logo.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "DirectorAndAudience"
     when: windowShown

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ".."
 import Quorvella
 
 // The file and colour dialogs over the director window in the dark theme, worked as a user works
 // them: several files picked with a click and Ctrl+clicks, a path typed in, the folder of the last choice,
 // the songbook saved with Enter. Each dialog is kept as a picture of the screen to look at.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "FileDialogs"
     when: windowShown

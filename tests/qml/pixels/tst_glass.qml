@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
+import ".."
 import Quorvella
 
 // The glass as OpenGL draws it: the blur of the effects wrapper, the side panel over a red work
@@ -168,7 +169,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         id: test
         name: "GlassPixels"
         when: windowShown

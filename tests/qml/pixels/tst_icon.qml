@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The icon set drawn in a real window. Probes are white on black and sit directly on the root,
@@ -66,7 +67,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         id: test
         name: "Icon"
         when: windowShown

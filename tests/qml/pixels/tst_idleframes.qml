@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import ".."
 import Quorvella
 
 // A window of the director's views with nothing changing draws no frame: no animation, timer,
@@ -31,7 +32,7 @@ Rectangle {
         height: 200
     }
 
-    TestCase {
+    PatientTestCase {
         name: "IdleFrames"
         when: windowShown
 

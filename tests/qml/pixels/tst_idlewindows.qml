@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The whole director window beside the audience window, as the operator leaves them: once
 // settled, neither draws a frame while nothing on them changes, whatever runs behind (a slide on
 // air, a clock or a countdown that only the stage shows). A take draws, so the counts are alive.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "IdleWindows"
     when: windowShown

@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The import dialog over the director window, in both looks, kept as pictures to look at: the
 // two ProPresenter libraries of a home folder with one ticked and a report in the warning colour,
 // then the converter advice above it.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "ImportDialogPixels"
     when: windowShown

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import ".."
 import Quorvella
 
 // The program as the network output renders it off screen (OpenGL here), next to the same view
@@ -19,7 +20,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         name: "NetworkView"
         when: windowShown
 
@@ -49,9 +50,14 @@ Rectangle {
 
             const onScreen = createTemporaryObject(programComponent, root, networkProgram)
             verify(onScreen)
-            tryCompare(onScreen, "backgroundShowing", true, 3000)
-            wait(800)
-            const grab = grabImage(onScreen)
+            tryCompare(onScreen, "backgroundShowing", true, 60000)
+            // The picture fades in: wait until the window shows what the off-screen scene drew.
+            let grab = null
+            tryVerify(() => {
+                grab = grabImage(onScreen)
+                return Qt.colorEqual(grab.pixel(0, 0), shot.corner)
+                        && Qt.colorEqual(grab.pixel(240, 135), shot.centre)
+            }, 60000, "the on-screen view matches the off-screen one")
             grab.save(fixture.pngPath("network-program-on-screen"))
             verify(Qt.colorEqual(grab.pixel(0, 0), shot.corner), String(grab.pixel(0, 0)))
             verify(Qt.colorEqual(grab.pixel(240, 135), shot.centre), String(grab.pixel(240, 135)))

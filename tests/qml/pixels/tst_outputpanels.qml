@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The audience, stage and video-mixer panels as OpenGL draws them in the side panel, in both
@@ -40,7 +41,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         name: "OutputPanelsPixels"
         when: windowShown
 

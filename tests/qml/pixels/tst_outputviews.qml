@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import ".."
 import Quorvella
 
 // What the stage and video-mixer windows, the video mixer's key and transparency, and the
@@ -41,7 +42,7 @@ Rectangle {
         visible: false
     }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "OutputViews"
         when: windowShown
@@ -157,12 +158,27 @@ Rectangle {
             verify(fixture.pixelOf(image, 46, 230).a > 0.7, "the band")
 
             fixture.toggleLogo()
-            wait(600)
-            image = fixture.grabOffScreen(alpha)
-            for (let y = 0; y < 270; y += 4) {
-                for (let x = 0; x < 480; x += 4)
-                    compare(fixture.pixelOf(image, x, y).a, 0)
+            // The first sample that still shows, "" once the logo has covered all of it.
+            const shown = () => {
+                const picture = fixture.grabOffScreen(alpha)
+                if (!picture)
+                    return "no picture"
+                for (let y = 0; y < 270; y += 4) {
+                    for (let x = 0; x < 480; x += 4) {
+                        if (fixture.pixelOf(picture, x, y).a !== 0)
+                            return x + "," + y
+                    }
+                }
+                return ""
             }
+            // Up to a minute by the clock: each look grabs and reads the whole picture.
+            const deadline = Date.now() + 60000
+            let left = shown()
+            while (left !== "" && Date.now() < deadline) {
+                wait(50)
+                left = shown()
+            }
+            compare(left, "", "the logo leaves the alpha empty")
             alpha.visible = false
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ".."
 import Quorvella
 
 // The audio panel as OpenGL draws it, in both themes, with a player that makes no sound:
@@ -41,7 +42,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "PanelAudioPixels"
         when: windowShown

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The event panel in the side panel as OpenGL draws it, in both themes: two events with the open
@@ -40,7 +41,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "PanelEventoPixels"
         when: windowShown

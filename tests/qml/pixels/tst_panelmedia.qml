@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ".."
 import Quorvella
 
 // The media panel as OpenGL draws it, in both themes: the tiles with their badges and the
@@ -50,7 +51,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "PanelMediaPixels"
         when: windowShown

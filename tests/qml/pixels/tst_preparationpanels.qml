@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ".."
 import Quorvella
 
 // The rundown, song library and Bible panels and the song export dialog as OpenGL draws them, in
@@ -43,7 +44,7 @@ Rectangle {
         ExportDialog { id: exportDialog }
     }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "PreparationPanelsPixels"
         when: windowShown

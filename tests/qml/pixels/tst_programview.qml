@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import ".."
 import Quorvella
 
 // The audience picture as OpenGL draws it: nothing on air draws nothing, the logo cover with and
@@ -26,7 +27,7 @@ Rectangle {
         Output {}
     }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "ProgramViewPixels"
         when: windowShown

@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The quick settings in the side panel of the director window, in both themes, kept as pictures
 // to look at: the remote control on with its QR code, PIN and one phone; then the library and
 // update sections with an update offered.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "QuickSettingsPixels"
     when: windowShown

@@ -23,7 +23,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         name: "ScalettaStripPixels"
         when: windowShown
 

@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The settings dialog over the director window, every section in both looks, kept as pictures to
 // look at: one camera chosen with its first frame, one chosen input whose camera is gone, and the
 // information after a check that got no answer.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "SettingsDialogPixels"
     when: windowShown

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 import "slidetext.js" as SlideText
 
@@ -16,7 +17,7 @@ Rectangle {
     SlideEditor { id: slideEditor }
     VideoEditor { id: videoEditor }
 
-    TestCase {
+    PatientTestCase {
         name: "SlideAndVideoEditorsPixels"
         when: windowShown
 

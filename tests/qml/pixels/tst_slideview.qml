@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // Whole slides as OpenGL draws them: a seeded template scaled into a 16:9 box and into a square
@@ -36,7 +37,7 @@ Rectangle {
                     stile: { inizio: 5000, fine: 20000, loop: true } })
     }
 
-    TestCase {
+    PatientTestCase {
         name: "SlideViewPixels"
         when: windowShown
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // Template elements as OpenGL draws them, at one canvas unit per pixel: a text's shadow, a
@@ -117,7 +118,7 @@ Rectangle {
         }
     }
 
-    TestCase {
+    PatientTestCase {
         name: "TemplateCanvasPixels"
         when: windowShown
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import ".."
 import Quorvella
 
 // The template editor and the template panel as OpenGL draws them, in both themes: pictures for
@@ -38,7 +39,7 @@ Rectangle {
 
     TemplateEditor { id: editor }
 
-    TestCase {
+    PatientTestCase {
         id: testCase
         name: "TemplateEditorPixels"
         when: windowShown

@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The prompt, the rundown and song text dialogs over the director window, and the shortcut
 // panel, in both themes: pictures to look at.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "TextSheetsPixels"
     when: windowShown

@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
+import ".."
 import Quorvella
 
 // The timer and message dialogs over the director window, in both looks, kept as pictures to
 // look at: the new library's timers plus an added one, and recent messages with a long one.
-TestCase {
+PatientTestCase {
     id: testCase
     name: "TimerAndMessagePixels"
     when: windowShown

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ".."
 
 // Pixel tests must draw as the program does on a screen: a real window, OpenGL.
 Rectangle {
@@ -9,7 +10,7 @@ Rectangle {
     height: 64
     color: "#204060"
 
-    TestCase {
+    PatientTestCase {
         name: "Window"
         when: windowShown
 
