@@ -74,8 +74,7 @@ void LinkedReader::Shared::close()
 
 void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
 {
-    if (s_workerStartHook)
-        s_workerStartHook();
+    workerStarting();
     // Only this thread touches the file: a call that hangs on a dead volume holds up nobody.
     QMutexLocker lock(&shared->mutex);
     shared->inCall = true;
@@ -146,6 +145,12 @@ void LinkedReader::setTimeoutMs(int ms)
 void LinkedReader::setWorkerStartHook(std::function<void()> hook)
 {
     s_workerStartHook = std::move(hook);
+}
+
+void LinkedReader::workerStarting()
+{
+    if (s_workerStartHook)
+        s_workerStartHook();
 }
 
 int LinkedReader::timeoutMs()

@@ -22,6 +22,7 @@ struct Checks
     QWaitCondition answered;
     QStringList paths;
     QList<OutsideFile::Status> results;
+    bool started = false;
 };
 
 } // namespace
@@ -47,6 +48,12 @@ QList<OutsideFile::Status> OutsideFile::check(const QStringList &paths)
     checks->paths = paths;
     try {
         std::thread([checks] {
+            LinkedReader::workerStarting();
+            {
+                QMutexLocker lock(&checks->mutex);
+                checks->started = true;
+                checks->answered.wakeAll();
+            }
             for (const QString &path : std::as_const(checks->paths)) {
                 const Status status = statusNow(path);
                 QMutexLocker lock(&checks->mutex);
@@ -57,13 +64,21 @@ QList<OutsideFile::Status> OutsideFile::check(const QStringList &paths)
     } catch (const std::system_error &) {
         return QList<Status>(paths.size(), Status{Kind::Stalled, -1});
     }
+    QMutexLocker lock(&checks->mutex);
+    // A thread still waiting for a core on a busy machine is not a volume that stopped answering:
+    // the short wait counts from its first question, and only the reader's own time-out applies
+    // before it.
+    QDeadlineTimer start(LinkedReader::timeoutMs(), Qt::CoarseTimer);
+    while (!checks->started) {
+        if (!checks->answered.wait(&checks->mutex, start))
+            break;
+    }
     // The wait measures progress, not the whole batch: many files on a quick disk all come
     // in, while a volume that stops answering is given up after one limit.
     const int limit = LinkedReader::waitLimitMs();
     QDeadlineTimer deadline(limit, Qt::CoarseTimer);
-    QMutexLocker lock(&checks->mutex);
     qsizetype answered = 0;
-    while (checks->results.size() < paths.size()) {
+    while (checks->started && checks->results.size() < paths.size()) {
         if (checks->results.size() > answered) {
             answered = checks->results.size();
             deadline.setRemainingTime(limit, Qt::CoarseTimer);

@@ -3,6 +3,7 @@
 #include "common/testvideo.h"
 #include "common/tickwatch.h"
 #include "media/linkedreader.h"
+#include "media/outsidefile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -210,6 +211,16 @@ void TestLinkedReader::workerWaitingForACoreIsNotADeadVolume()
     QVERIFY(reader.seek(bytes.size() - 16));
     QCOMPARE(reader.read(16), bytes.right(16));
     QVERIFY(!reader.timedOut());
+
+    // Looking at an outside file the same way: a local song is not on a disk that stopped
+    // answering.
+    const OutsideFile::Status status = OutsideFile::check(path);
+    QCOMPARE(int(status.kind), int(OutsideFile::Kind::Regular));
+    QCOMPARE(status.size, qint64(bytes.size()));
+    QByteArray read;
+    QCOMPARE(int(OutsideFile::read(path, bytes.size(), &read).kind),
+             int(OutsideFile::Kind::Regular));
+    QCOMPARE(read, bytes);
 }
 
 void TestLinkedReader::abortWakesAWaitingRead()
