@@ -47,19 +47,25 @@ PatientTestCase {
         waitForItemPolished(button.parent.parent)
         waitForItemPolished(button.parent)
         const flick = part("bookList")
-        // Scrolled until the button stands whole in the list's view: on a busy machine the list
-        // may still grow after the first scroll, and a click beside the button opens nothing.
+        // Scrolled until the button stands whole in the list's view and the list has stopped
+        // moving: on a busy machine the list and the panel around it may still change after the
+        // first scroll, and a click beside the button opens nothing. Clicked at once after that.
         const inView = () => {
             const at = button.mapToItem(flick, 0, 0)
             return at.y >= 0 && at.y + button.height <= flick.height
         }
+        const placed = () => [flick.height, flick.contentY, flick.contentHeight,
+                              button.mapToItem(flick, 0, 0).y].join(" ")
+        let before = ""
         tryVerify(() => {
             if (!inView())
                 flick.contentY = Math.max(0, Math.min(button.mapToItem(flick.contentItem, 0, 0).y
                                                       - 40, flick.contentHeight - flick.height))
-            return inView()
+            const now = placed()
+            const still = inView() && now === before
+            before = now
+            return still
         }, 20000, nome + " in view")
-        wait(0)
         mouseClick(button)
     }
 

@@ -122,6 +122,22 @@ PatientTestCase {
         return record(panel.widthMotion, "running")
     }
 
+    // The frames the window showed with the panel still hidden, from asking for panel id (then
+    // atOnce, before anything is drawn) until it shows. Frames, not milliseconds: a busy machine
+    // makes each frame slower, not more of them. The panel shows on the third; one that waited
+    // for its content, or paused first, would take many more.
+    function framesUntilShown(window, id, atOnce) {
+        let frames = 0
+        const count = () => { if (!window.panel.visible) ++frames }
+        window.frameSwapped.connect(count)
+        UiState.panel = id
+        if (atOnce)
+            atOnce()
+        tryVerify(() => window.panel.visible, 10000)
+        window.frameSwapped.disconnect(count)
+        return frames
+    }
+
     // Samples of the panel every few ms from now until done() holds or limit ms have passed.
     function follow(panel, done, limit) {
         const start = Date.now()
@@ -151,13 +167,9 @@ PatientTestCase {
         const widths = record(panel, "width")
         const motion = recordWidthMotion(panel)
         const start = Date.now()
-        fixture.watchMachine()
-        UiState.panel = "bibbia"
-        compare(panel.width, 340, "the width does not jump")
-        tryVerify(() => panel.visible, 10000)
-        const shownAfter = Date.now() - start
-        verify(shownAfter - fixture.machineLateMs() < 250,
-               "visible within the first frames, not after " + shownAfter + " ms")
+        const frames = framesUntilShown(window, "bibbia",
+                                        () => compare(panel.width, 340, "the width does not jump"))
+        verify(frames <= 4, "visible within the first frames, not after " + frames)
         compare(panel.shown, "bibbia")
         compare(part(window, "panelTitle").text, "Bibbia")
         verify(body.item, "the document is loaded")
@@ -306,12 +318,8 @@ PatientTestCase {
     function test_unknownIdOpensEmpty() {
         const window = host()
         const body = part(window, "panelBody")
-        const start = Date.now()
-        fixture.watchMachine()
-        UiState.panel = "nessuno"
-        tryVerify(() => window.panel.visible, 10000)
-        const shownAfter = Date.now() - start
-        verify(shownAfter - fixture.machineLateMs() < 200, "visible after " + shownAfter + " ms")
+        const frames = framesUntilShown(window, "nessuno")
+        verify(frames <= 4, "visible within the first frames, not after " + frames)
         compare(part(window, "panelTitle").text, "")
         compare(window.panel.width, 340)
         compare(body.active, true)
