@@ -65,7 +65,7 @@ public:
     static void setTimeoutMs(int ms);
     // Runs on each worker thread before it touches its file; for tests.
     static void setWorkerStartHook(std::function<void()> hook);
-    // Called by every worker that looks at an outside file, before it does.
+    // Runs that hook; every worker that touches a linked or outside file calls it first.
     static void workerStarting();
     static int timeoutMs();
     // How long the calling thread may wait for one answer from a file's volume: the time-out, held

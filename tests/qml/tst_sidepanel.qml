@@ -124,8 +124,8 @@ PatientTestCase {
 
     // The frames the window showed with the panel still hidden, from asking for panel id (then
     // atOnce, before anything is drawn) until it shows. Frames, not milliseconds: a busy machine
-    // makes each frame slower, not more of them. The panel shows on the third; one that waited
-    // for its content, or paused first, would take many more.
+    // makes each frame slower, not more of them. The Bible panel shows on the third, an empty one
+    // on the first; one that waited for its content, or paused first, would take many more.
     function framesUntilShown(window, id, atOnce) {
         let frames = 0
         const count = () => { if (!window.panel.visible) ++frames }
