@@ -327,6 +327,7 @@ void LinkedFiles::waitFor(const QStringList &paths, int ms)
     // once, and each check stops at the first path still worth waiting for. Thousands of paths
     // answered one by one then cost no pass over all of them per answer.
     qsizetype first = 0;
+    bool waited = false;
     for (;;) {
         const qint64 now = m_hub->now();
         bool worthWaiting = false;
@@ -350,6 +351,10 @@ void LinkedFiles::waitFor(const QStringList &paths, int ms)
         }
         if (!worthWaiting || now >= deadline)
             return;
+        if (!waited) {
+            waited = true;
+            ++m_waits;
+        }
         m_hub->answered.wait(&m_hub->mutex,
                              QDeadlineTimer(qMax<qint64>(wakeAt - now, 1), Qt::CoarseTimer));
     }

@@ -80,6 +80,8 @@ public:
 
     // The clock that dates the answers, so tests can age them without sleeping.
     void setClock(Clock clock);
+    // How many times the caller's thread has waited for answers so far; for tests.
+    int waits() const { return m_waits; }
 
 Q_SIGNALS:
     void changed();
@@ -91,4 +93,5 @@ private:
 
     std::shared_ptr<Hub> m_hub;
     QHash<QString, bool> m_told;
+    int m_waits = 0;
 };

@@ -1,7 +1,6 @@
 #include "app/framepacer.h"
-#include "common/tickwatch.h"
+#include "common/holdorder.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,7 +10,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -49,8 +50,8 @@ private:
     QColor m_color = Qt::darkBlue;
 };
 
-// A window whose render thread takes its time over each frame while asked to. It notes what the
-// screen shows: the colour of each frame swapped, when, and the longest frame for the screen.
+// A window whose render thread takes its time over each frame, or stands still after drawing one
+// while held. It notes what the screen shows: the colour of each frame swapped, and at which.
 struct SlowWindow
 {
     struct Frames
@@ -58,10 +59,35 @@ struct SlowWindow
         std::atomic<int> slowMs{0};
         std::atomic<bool> renderThread{false};
         std::atomic<QRgb> shown{0};
-        std::atomic<qint64> shownAtMs{0};
-        std::atomic<qint64> begunAtMs{0};
-        std::atomic<qint64> longestMs{0};
-        QElapsedTimer clock;
+        // Frames swapped so far, and the count when the shown colour last changed.
+        std::atomic<int> swaps{0};
+        std::atomic<int> shownAtSwap{0};
+        // While held, the render thread stands still after drawing a frame for the screen.
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool held = false;
+
+        void hold(bool on)
+        {
+            {
+                std::lock_guard lock(mutex);
+                held = on;
+            }
+            wake.notify_all();
+        }
+    };
+
+    // Counts the frame requests that reach the window, before any filter installed earlier
+    // (such as the pacer) sees them.
+    struct Requests : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::UpdateRequest)
+                ++count;
+            return false;
+        }
     };
 
     QQuickWindow window;
@@ -71,13 +97,9 @@ struct SlowWindow
 
     SlowWindow()
     {
-        frames->clock.start();
         window.resize(160, 120);
         square->setParentItem(window.contentItem());
         square->setSize(QSizeF(80, 60));
-        QObject::connect(&window, &QQuickWindow::beforeFrameBegin, &window, [frames = frames] {
-            frames->begunAtMs.store(frames->clock.elapsed());
-        }, Qt::DirectConnection);
         // The frame is drawn between these two, for the screen or for a grab.
         QObject::connect(&window, &QQuickWindow::beforeRendering, &window, [frames = frames] {
             frames->renderThread.store(QThread::currentThread() != qApp->thread());
@@ -85,14 +107,15 @@ struct SlowWindow
         QObject::connect(&window, &QQuickWindow::afterRendering, &window, [frames = frames] {
             if (const int ms = frames->slowMs.load())
                 QThread::msleep(ms);
+            std::unique_lock lock(frames->mutex);
+            frames->wake.wait(lock, [&] { return !frames->held; });
         }, Qt::DirectConnection);
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
                          [frames = frames, synced = square->synced] {
-            const qint64 now = frames->clock.elapsed();
-            frames->shown.store(synced->load());
-            frames->shownAtMs.store(now);
-            frames->longestMs.store(std::max(frames->longestMs.load(),
-                                             now - frames->begunAtMs.load()));
+            const QRgb colour = synced->load();
+            const int swaps = ++frames->swaps;
+            if (frames->shown.exchange(colour) != colour)
+                frames->shownAtSwap.store(swaps);
         }, Qt::DirectConnection);
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++swapped; },
                          Qt::QueuedConnection);
@@ -108,26 +131,6 @@ struct SlowWindow
 
     bool showing(const QColor &color) const { return frames->shown.load() == color.rgb(); }
 };
-
-// The longest the event loop goes without running a short timer, watched for the given time.
-int longestSilenceMs(int forMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start();
-    while (clock.elapsed() < forMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return int(std::max(longest, clock.elapsed() - last));
-}
 
 } // namespace
 
@@ -149,24 +152,24 @@ void TestFramePacer::guiThreadAnswersWhileAFrameIsDrawn()
         QSKIP("the window has no render thread here");
     FramePacer pacer(&slow.window, nullptr);
 
-    slow.frames->slowMs = kSlowFrameMs;
+    // The render thread stands still in a frame for the screen until the test lets it go.
+    TestSupport::HoldOrder hold([frames = slow.frames] { frames->hold(false); });
+    slow.frames->hold(true);
     const int swappedBefore = slow.swapped;
     slow.square->setColor(Qt::darkRed);
     QVERIFY(QTest::qWaitFor([&] { return pacer.drawing(); }, 60000));
     // Asked for while the render thread draws the one before: without the pacer the GUI thread
-    // waits in this frame's sync until that drawing ends. What the machine alone held it for is
-    // not the pacer's.
-    TestSupport::MachineWatch machine;
+    // waits in this frame's sync until that drawing ends. Once the request has reached the
+    // window, the GUI thread still serves a queued call while the frame stands still.
+    SlowWindow::Requests requests;
+    slow.window.installEventFilter(&requests);
     slow.square->setColor(Qt::darkGreen);
-    const int silenceMs = longestSilenceMs(kSlowFrameMs);
-    QVERIFY2(silenceMs - machine.lateMs() < kSlowFrameMs / 2,
-             qPrintable(QStringLiteral("silent for %1 ms, the machine was %2 ms late")
-                            .arg(silenceMs)
-                            .arg(machine.lateMs())));
+    QVERIFY(hold.guiReachesWhileHeld([&] { return requests.count > 0; }));
+    hold.letGo();
 
     // The request made meanwhile is drawn once the frame before is on screen.
     QVERIFY(QTest::qWaitFor([&] { return slow.swapped >= swappedBefore + 2; }, 60000));
-    slow.frames->slowMs = 0;
+    QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkGreen); }, 60000));
     QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 60000));
 }
 
@@ -188,7 +191,6 @@ void TestFramePacer::lastChangeReachesTheScreen()
     if (!slow.shown())
         QSKIP("the window has no render thread here");
     FramePacer pacer(&slow.window, nullptr);
-    TestSupport::TickWatch ticks;
     constexpr int kFrameMs = 200;
     slow.frames->slowMs = kFrameMs;
 
@@ -202,17 +204,13 @@ void TestFramePacer::lastChangeReachesTheScreen()
         QVERIFY(QTest::qWaitFor([&] { return pacer.drawing() || slow.swapped > swappedBefore; },
                                 60000));
     }
-    const qint64 changedAtMs = slow.frames->clock.elapsed();
+    const int swapsAtChange = slow.frames->swaps.load();
     slow.square->setColor(Qt::darkGreen);
     QVERIFY(QTest::qWaitFor([&] { return slow.showing(Qt::darkGreen); }, 60000));
-    const qint64 latencyMs = slow.frames->shownAtMs.load() - changedAtMs;
-    // Two frames at most: the one under way and the one with the change, however long a frame
-    // and the machine's own delays took here.
-    const qint64 withinMs = 2 * slow.frames->longestMs.load() + ticks.machineLateMs() + 100;
-    QVERIFY2(latencyMs <= withinMs, qPrintable(QStringLiteral("on screen %1 ms after the change, "
-                                                              "two frames are %2 ms")
-                                                   .arg(latencyMs)
-                                                   .arg(withinMs)));
+    // Two frames at most: the one under way and the one with the change, counted, not timed.
+    const int frames = slow.frames->shownAtSwap.load() - swapsAtChange;
+    QVERIFY2(frames <= 2, qPrintable(QStringLiteral("on screen %1 frames after the change")
+                                         .arg(frames)));
     QVERIFY(QTest::qWaitFor([&] { return !pacer.drawing(); }, 60000));
     QCOMPARE(slow.frames->shown.load(), QColor(Qt::darkGreen).rgb());
 }
@@ -232,8 +230,10 @@ void TestFramePacer::windowGoesWithItsOnePacer()
     slow->frames->slowMs = kSlowFrameMs;
     slow->square->setColor(Qt::darkRed);
     QVERIFY(QTest::qWaitFor([&] { return pacer->drawing(); }, 60000));
+    SlowWindow::Requests requests;
+    slow->window.installEventFilter(&requests);
     slow->square->setColor(Qt::darkGreen);
-    QTest::qWait(kSlowFrameMs / 4);
+    QVERIFY(QTest::qWaitFor([&] { return requests.count > 0; }, 60000));
     // The window goes while its pacer holds a request for it: nothing is asked of it any more.
     slow.reset();
 }

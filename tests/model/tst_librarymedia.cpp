@@ -239,6 +239,8 @@ private Q_SLOTS:
             paths << QStringLiteral("/srv/molti/%1.png").arg(i);
         int writes = 0;
         library.setOnWriteRefused([&writes](const QString &) { ++writes; });
+        // A newer version's list, written once the program's own write has landed.
+        library.flushDeferred();
         QVERIFY(writeAll(file, R"({"formato": "quorvella.media-collegati/2", "file": ["/srv/b.mp4"]})"));
         library.loadLinked();
 

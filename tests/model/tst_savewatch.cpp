@@ -33,25 +33,16 @@ void watchWrites(SaveWatch &watch, Library &library)
         [&watch](const QString &path) { watch.succeeded(path); });
 }
 
-// What the watch showed when it told a failure, and when it stopped failing.
+// What the watch showed when it told a failure, and how many rounds of its 5 s retry timer had
+// run when it stopped failing.
 struct TellState
 {
-    QElapsedTimer clock;
-    qint64 toldAt = -1;
-    qint64 clearedAt = -1;
+    int rounds = 0;
+    int roundsAtClear = -1;
     bool failing = false;
     QString file;
     QString error;
     QJsonObject pending;
-
-    qint64 clearedAfterMs() const { return clearedAt - toldAt; }
-    QString timesFor(const MachineWatch &machine) const
-    {
-        return QStringLiteral("told at %1 ms, cleared at %2 ms, machine late %3 ms")
-            .arg(toldAt)
-            .arg(clearedAt)
-            .arg(machine.lateMs());
-    }
 };
 using Told = std::shared_ptr<TellState>;
 
@@ -60,9 +51,8 @@ using Told = std::shared_ptr<TellState>;
 Told clearWhenTold(SaveWatch &watch, const QString &path, Library *library = nullptr)
 {
     auto told = std::make_shared<TellState>();
-    told->clock.start();
+    QObject::connect(retryTimer(watch), &QTimer::timeout, &watch, [told] { ++told->rounds; });
     QObject::connect(&watch, &SaveWatch::saveFailed, &watch, [&watch, path, library, told] {
-        told->toldAt = told->clock.elapsed();
         told->failing = watch.failing();
         told->file = watch.file();
         told->error = watch.error();
@@ -71,8 +61,8 @@ Told clearWhenTold(SaveWatch &watch, const QString &path, Library *library = nul
         QDir(path).removeRecursively();
     });
     QObject::connect(&watch, &SaveWatch::changed, &watch, [&watch, told] {
-        if (!watch.failing() && told->clearedAt < 0)
-            told->clearedAt = told->clock.elapsed();
+        if (!watch.failing() && told->roundsAtClear < 0)
+            told->roundsAtClear = told->rounds;
     });
     return told;
 }
@@ -89,13 +79,17 @@ private Q_SLOTS:
         SaveWatch watch(nullptr);
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
         QSignalSpy changedSpy(&watch, &SaveWatch::changed);
-        MachineWatch machine;
         QElapsedTimer clock;
         QList<qint64> calls;
+        // Rounds of the 5 s retry timer run before each retry.
+        QList<int> roundsBefore;
+        int rounds = 0;
+        connect(retryTimer(watch), &QTimer::timeout, this, [&rounds] { ++rounds; });
         clock.start();
 
         watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("disco pieno"), [&] {
             calls << clock.elapsed();
+            roundsBefore << rounds;
             return false;
         });
 
@@ -110,11 +104,8 @@ private Q_SLOTS:
         QTRY_VERIFY(calls.size() >= 2);
         QVERIFY2(calls.at(0) >= 95, qPrintable(QString::number(calls.at(0))));
         QVERIFY2(calls.at(1) >= 395, qPrintable(QString::number(calls.at(1))));
-        // Well before the 5 s rhythm, whatever the machine's load.
-        QVERIFY2(
-            calls.at(1) - machine.lateMs() < 3000,
-            qPrintable(
-                QStringLiteral("%1 ms, machine late %2 ms").arg(calls.at(1)).arg(machine.lateMs())));
+        // Both before the 5 s rhythm's first round, whatever the machine's load.
+        QCOMPARE(roundsBefore.mid(0, 2), (QList<int>{0, 0}));
 
         // The same failure again: no signal, no quick retries.
         watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("disco pieno"), [&] {
@@ -123,7 +114,10 @@ private Q_SLOTS:
         });
         QCOMPARE(failedSpy.size(), 1);
         QCOMPARE(changedSpy.size(), 1);
-        QTest::qWait(500);
+        // A quick retry the call had started would come before a timer of ours that is due later.
+        bool after = false;
+        QTimer::singleShot(500, this, [&after] { after = true; });
+        QVERIFY(runUntil([&after] { return after; }, 60000));
         QCOMPARE(calls.size(), 2);
 
         watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("accesso negato"),
@@ -305,7 +299,6 @@ private Q_SLOTS:
         const QString path = scratch.filePath(QStringLiteral("media-collegati.json"));
         QVERIFY(QDir().mkpath(path));
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
-        MachineWatch machine;
         const Told told = clearWhenTold(watch, path);
 
         library.addLinked(QStringLiteral("/srv/video/a.mp4"));
@@ -318,8 +311,8 @@ private Q_SLOTS:
 
         // The folder went away as the failure was told; the quick retry writes the kept list.
         QTRY_VERIFY(!watch.failing());
-        QVERIFY2(told->clearedAfterMs() - machine.lateMs() < 3000,
-                 qPrintable(told->timesFor(machine)));
+        // By a quick retry, before the 5 s rhythm's first round.
+        QCOMPARE(told->roundsAtClear, 0);
         QCOMPARE(readJsonObject(path).value(QStringLiteral("file")).toArray().size(), 1);
         QVERIFY(!library.files().hasFailedWrites());
         QCOMPARE(failedSpy.size(), 1);
@@ -334,7 +327,6 @@ private Q_SLOTS:
         const QString path = scratch.filePath(QStringLiteral("eventi/culto.json"));
         QVERIFY(QDir().mkpath(path));
         QSignalSpy failedSpy(&watch, &SaveWatch::saveFailed);
-        MachineWatch machine;
         const Told told = clearWhenTold(watch, path, &library);
         const QJsonObject event{{QStringLiteral("formato"), QStringLiteral("quorvella.evento/1")},
                                 {QStringLiteral("nome"), QStringLiteral("Culto")}};
@@ -346,8 +338,8 @@ private Q_SLOTS:
         QCOMPARE(told->file, QStringLiteral("culto.json"));
         QCOMPARE(told->pending, event);
         QTRY_VERIFY(!watch.failing());
-        QVERIFY2(told->clearedAfterMs() - machine.lateMs() < 3000,
-                 qPrintable(told->timesFor(machine)));
+        // By a quick retry, before the 5 s rhythm's first round.
+        QCOMPARE(told->roundsAtClear, 0);
         QCOMPARE(readJsonObject(path), event);
         QVERIFY(!library.files().hasFailedWrites());
         QCOMPARE(failedSpy.size(), 1);

@@ -22,6 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -79,12 +80,16 @@ int main(int argc, char **argv)
         &engine, &settings, nullptr,
         QUrl::fromLocalFile(QStringLiteral(BREVANO_FIXTURES_DIR "/") + documents + u'/'));
 
-    TestSupport::MachineWatch machine;
     QElapsedTimer clock;
     clock.start();
+    qint64 clockMark = 0;
     // When each status came, and how many receivers it told of.
     QJsonArray statusTimes;
     QJsonArray statusReceivers;
+    // For each timer of the "deadline" step, how many statuses had come when it ran: a timer on
+    // the GUI thread runs after every timer of the program due before it, at any load.
+    QJsonArray deadlines;
+    int deadlinesStarted = 0;
     QObject::connect(&network, &NetworkOutputs::statusChanged, &network, [&] {
         statusTimes.append(clock.elapsed());
         statusReceivers.append(network.connections());
@@ -145,6 +150,22 @@ int main(int argc, char **argv)
                 return 2;
             }
             set(next().toInt());
+        } else if (step == QLatin1String("deadline")) {
+            ++deadlinesStarted;
+            QTimer::singleShot(next().toInt(), &network,
+                               [&] { deadlines.append(statusTimes.size()); });
+        } else if (step == QLatin1String("passed")) {
+            // Until every deadline's timer has run.
+            TestSupport::runUntil([&] { return deadlines.size() >= deadlinesStarted; }, 60000);
+        } else if (step == QLatin1String("later")) {
+            // Until a status comes at least that many milliseconds after the last clock mark.
+            const qint64 after = clockMark + next().toInt();
+            TestSupport::runUntil(
+                [&] {
+                    return !statusTimes.isEmpty()
+                           && statusTimes.last().toInteger() >= after;
+                },
+                60000);
         } else if (step == QLatin1String("statuses")) {
             // Until that many statuses have come, however long a busy machine takes.
             const int wanted = next().toInt();
@@ -163,7 +184,8 @@ int main(int argc, char **argv)
         } else if (step == QLatin1String("mark")) {
             OmtProbes::markLog(next());
         } else if (step == QLatin1String("clock")) {
-            OmtProbes::print({{QStringLiteral("at"), clock.elapsed()}});
+            clockMark = clock.elapsed();
+            OmtProbes::print({{QStringLiteral("at"), clockMark}});
         } else if (step == QLatin1String("report")) {
             OffscreenView *current = view();
             const int number = views.number(current);
@@ -185,7 +207,7 @@ int main(int argc, char **argv)
                  {QStringLiteral("omtDisponibile"), network.property("omtDisponibile").toBool()},
                  {QStringLiteral("status"), statusTimes},
                  {QStringLiteral("statusReceivers"), statusReceivers},
-                 {QStringLiteral("machineLate"), machine.lateMs()},
+                 {QStringLiteral("deadlines"), deadlines},
                  {QStringLiteral("view"), number},
                  {QStringLiteral("views"), int(network.findChildren<OffscreenView *>().size())},
                  {QStringLiteral("ready"), current && current->isReady()},

@@ -2,7 +2,6 @@
 #include "common/fakecamerapermission.h"
 #include "common/settingsstore.h"
 #include "common/testvideo.h"
-#include "common/tickwatch.h"
 #include "output/liveinputs.h"
 #include "output/settingscontroller.h"
 
@@ -342,6 +341,18 @@ void TestLiveCameras::clipThroughAFakeCamera()
     inputs.attach(1, &capped.sink, 15);
 
     qint64 lostAt = -1;
+    // The rounds of the input's signal check that ran before the loss was told.
+    QTimer *signalCheck = nullptr;
+    for (QTimer *timer : inputs.findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+        if (timer->interval() == 500)
+            signalCheck = timer;
+    }
+    QVERIFY(signalCheck);
+    QList<qint64> roundsBeforeLoss;
+    connect(signalCheck, &QTimer::timeout, this, [&] {
+        if (lostAt < 0)
+            roundsBeforeLoss.append(clock.nsecsElapsed());
+    });
     connect(&inputs, &LiveInputs::signalChanged, this, [&](int number) {
         if (number == 1 && !inputs.hasSignal(1))
             lostAt = clock.nsecsElapsed();
@@ -357,7 +368,6 @@ void TestLiveCameras::clipThroughAFakeCamera()
                 ++handedOver;
         },
         Qt::DirectConnection);
-    TestSupport::MachineWatch machine;
     QMediaPlayer *player = camera->play(path);
     QTRY_VERIFY_WITH_TIMEOUT(!all.at.isEmpty() || player->error() != QMediaPlayer::NoError, 10000);
     if (all.at.isEmpty())
@@ -366,7 +376,10 @@ void TestLiveCameras::clipThroughAFakeCamera()
     QTRY_VERIFY(player->mediaStatus() == QMediaPlayer::EndOfMedia);
     QTRY_VERIFY(lostAt >= 0);
     const double lostAfter = double(lostAt - all.at.last()) / 1e6;
-    const qint64 late = machine.lateMs();
+    // Checks that ran well past a second after the last frame and still saw a signal.
+    const qsizetype missed = std::count_if(
+        roundsBeforeLoss.cbegin(), roundsBeforeLoss.cend(),
+        [&](qint64 at) { return at > all.at.last() && double(at - all.at.last()) / 1e6 >= 1100.0; });
 
     QVERIFY(!all.offThread && !capped.offThread);
     // Every frame handed over reaches the uncapped view. A few are enough to show the stream
@@ -379,12 +392,13 @@ void TestLiveCameras::clipThroughAFakeCamera()
         const double gap = double(capped.at.at(i) - capped.at.at(i - 1)) / 1e6;
         QVERIFY2(gap >= 61.0, qPrintable(QString::number(gap)));
     }
-    // Noticed between 1.0 and 1.5 s after the last frame: a little slack, and what the machine
-    // alone held the timer back. The state stays, and the views keep their last picture.
-    QVERIFY2(lostAfter >= 999.0 && lostAfter - late <= 1600.0,
-             qPrintable(QStringLiteral("lost %1 ms after the last frame, the machine %2 ms late")
+    // Noticed a second after the last frame, at the first check past it however late the checks
+    // run. The state stays, and the views keep their last picture.
+    QVERIFY2(lostAfter >= 999.0 && missed == 0,
+             qPrintable(QStringLiteral("lost %1 ms after the last frame, %2 checks past a second "
+                                       "before")
                             .arg(lostAfter)
-                            .arg(late)));
+                            .arg(missed)));
     QVERIFY(!inputs.hasSignal(1));
     QCOMPARE(state(inputs, 1), QStringLiteral("ok"));
     QVERIFY(all.sink.videoFrame().isValid());

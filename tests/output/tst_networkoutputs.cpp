@@ -138,7 +138,7 @@ void TestNetworkOutputs::instancePointerBelongsToTheLastOne()
 
 void TestNetworkOutputs::senderStartsUnderTheNameWithTheTextView()
 {
-    const Run run = runNetwork(QStringLiteral("set on true wait 1700 settle report"));
+    const Run run = runNetwork(QStringLiteral("set on true statuses 3 settle report"));
     const QJsonObject report = run.printed.value(0);
     QCOMPARE(report.value(QStringLiteral("omtDisponibile")), QJsonValue(true));
     QCOMPARE(report.value(QStringLiteral("attiva")), QJsonValue(true));
@@ -254,7 +254,7 @@ void TestNetworkOutputs::templateReachesTheLiveTextView()
 void TestNetworkOutputs::turningOffStopsEverythingAndOnBuildsAnewView()
 {
     const Run run = runNetwork(QStringLiteral(
-        "set on true wait 400 report set on false report wait 1300 report set on true wait 300 "
+        "set on true wait 400 report set on false report statuses 3 report set on true wait 300 "
         "report"));
     const QJsonObject off = run.printed.value(1);
     QCOMPARE(off.value(QStringLiteral("attiva")), QJsonValue(false));
@@ -279,8 +279,9 @@ void TestNetworkOutputs::receiversShowWithinASecond()
 {
     // Once the start's statuses are over, the receivers change twice, the second time just as a
     // status told of the first change: a tick each second tells of it at the next one.
+    // A timer of ours due 1300 ms after the second change runs after the program's tick.
     const Run run = runNetwork(QStringLiteral("set on true statuses 3 receivers 2 told 2 "
-                                              "receivers 3 told 3 report"));
+                                              "receivers 3 deadline 1300 told 3 passed report"));
     const QJsonObject report = run.printed.value(0);
     QCOMPARE(number(report, "connessioni"), 3);
     const QList<qint64> times = statusTimes(report);
@@ -290,17 +291,19 @@ void TestNetworkOutputs::receiversShowWithinASecond()
     const qsizetype three = receivers.indexOf(QVariant(3));
     QVERIFY2(two >= 3 && three > two && three < times.size(),
              qPrintable(QJsonDocument(told).toJson(QJsonDocument::Compact)));
-    const qint64 apart = times[three] - times[two];
-    const qint64 machineLate = report.value(QStringLiteral("machineLate")).toInteger();
-    QVERIFY2(apart - machineLate < 1300,
-             qPrintable(
-                 QStringLiteral("%1 ms apart, the machine %2 ms late").arg(apart).arg(machineLate)));
+    const qint64 statusesAtDeadline
+        = report.value(QStringLiteral("deadlines")).toArray().at(0).toInteger();
+    QVERIFY2(three < statusesAtDeadline,
+             qPrintable(QStringLiteral("told as status %1, %2 statuses before the timer of 1300 ms")
+                            .arg(three)
+                            .arg(statusesAtDeadline)));
 }
 
 void TestNetworkOutputs::settingWithNoEffectHereResendsAndReports()
 {
     const Run run = runNetwork(QStringLiteral("set on true wait 300 report mark syphon clock set "
-                                              "syphon true wait 1600 report mark done"));
+                                              "syphon true deadline 150 later 1450 passed report "
+                                              "mark done"));
     const QJsonObject before = run.printed.value(0);
     const qint64 changed = run.printed.value(1).value(QStringLiteral("at")).toInteger();
     const QJsonObject after = run.printed.value(2);
@@ -311,11 +314,18 @@ void TestNetworkOutputs::settingWithNoEffectHereResendsAndReports()
     QCOMPARE(run.indexOf(QStringLiteral("create"), mark), -1);
     QVERIFY(run.indexOf(QStringLiteral("send"), mark) < done);
 
-    // One status now and one 1500 ms later, besides the first run's and the ticks'.
+    // One status now (before a timer of ours 150 ms after the change) and one 1500 ms later,
+    // besides the first run's and the ticks'.
     const QList<qint64> times = statusTimes(after);
-    const qint64 machineLate = after.value(QStringLiteral("machineLate")).toInteger();
-    QVERIFY(std::any_of(times.begin(), times.end(),
-                        [&](qint64 t) { return t >= changed && t < changed + 200 + machineLate; }));
+    const qsizetype now = std::find_if(times.begin(), times.end(),
+                                       [&](qint64 t) { return t >= changed; })
+                          - times.begin();
+    const qint64 statusesAtDeadline
+        = after.value(QStringLiteral("deadlines")).toArray().at(0).toInteger();
+    QVERIFY2(now < statusesAtDeadline,
+             qPrintable(QStringLiteral("status %1 came after the change, %2 before the timer")
+                            .arg(now)
+                            .arg(statusesAtDeadline)));
     QVERIFY(std::any_of(times.begin(), times.end(), [&](qint64 t) { return t >= changed + 1450; }));
 }
 

@@ -4,7 +4,6 @@
 #include "common/settingsstore.h"
 #include "common/showrig.h"
 #include "common/testsupport.h"
-#include "common/tickwatch.h"
 #include "output/settingscontroller.h"
 
 #include <QCryptographicHash>
@@ -405,7 +404,6 @@ private Q_SLOTS:
         QVERIFY(halfBody.connectTo(server->port()));
         QVERIFY(phone.connectTo(server->port()));
         // The server accepts them when the event loop next runs, so after this.
-        TestSupport::MachineWatch machine;
         QElapsedTimer clock;
         clock.start();
         const QList<Peer *> waiting{&silent, &halfHead, &halfBody};
@@ -422,15 +420,24 @@ private Q_SLOTS:
         phone.socket.write(get("/eventi", cookie));
         QTRY_COMPARE(server->streamCount(), 1);
 
+        // The phone connected last, so all four are accepted by now. A precise timer of ours due
+        // 11 s from here runs after the server's deadlines (coarse timers, up to 5 % late) at any
+        // load: by then only the phone's connection is open on the server's side.
+        int openAtEleven = -1;
+        QTimer::singleShot(11000, Qt::PreciseTimer, this, [&] {
+            const QList<QTcpSocket *> sockets = server->findChildren<QTcpSocket *>();
+            openAtEleven = int(std::count_if(sockets.cbegin(), sockets.cend(), [](QTcpSocket *s) {
+                return s->state() == QAbstractSocket::ConnectedState;
+            }));
+        });
         QTRY_VERIFY(!droppedAt.contains(-1));
         for (qsizetype i = 0; i < waiting.size(); ++i) {
-            const QByteArray times = QByteArray::number(droppedAt.at(i)) + " ms, machine late "
-                                     + QByteArray::number(machine.lateMs()) + " ms";
             // A coarse timer may fire up to 5 % early.
-            QVERIFY2(droppedAt.at(i) >= 9500, times.constData());
-            QVERIFY2(droppedAt.at(i) - machine.lateMs() < 12000, times.constData());
+            QVERIFY2(droppedAt.at(i) >= 9500, QByteArray::number(droppedAt.at(i)).constData());
             QVERIFY(waiting.at(i)->received.isEmpty());
         }
+        QTRY_VERIFY(openAtEleven >= 0);
+        QCOMPARE(openAtEleven, 1);
         // An answered connection is past its deadline.
         QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
         QCOMPARE(server->streamCount(), 1);
@@ -502,8 +509,8 @@ private Q_SLOTS:
             open.back()->connectToHost(QHostAddress::LocalHost, server->port());
             QVERIFY(open.back()->waitForConnected(3000));
         }
-        // Let the server accept all twenty.
-        QTest::qWait(100);
+        // The server has accepted all twenty.
+        QTRY_COMPARE(server->findChildren<QTcpSocket *>().size(), RemoteServer::MaxConnections);
         QTcpSocket extra;
         extra.connectToHost(QHostAddress::LocalHost, server->port());
         QVERIFY(extra.waitForConnected(3000));

@@ -2,11 +2,10 @@
 #include "common/stalledfile.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
-#include "common/tickwatch.h"
+#include "common/holdorder.h"
 #include "media/linkedreader.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QTest>
@@ -79,48 +78,36 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
     QTRY_VERIFY_WITH_TIMEOUT(gotFrame || player.error() != QMediaPlayer::NoError, 15000);
     const bool clipPlays = gotFrame;
 
-    qint64 worst = 0;
+    // The window never waits for the dead file: while it stays dead, the GUI thread serves a
+    // queued call after each step.
+    TestSupport::HoldOrder hold([stalled] { TestSupport::unstall(stalled); }, 60000);
     {
         // Another slide's player gets the dead file, and goes when its slide goes.
         auto deadPlayer = std::make_unique<QMediaPlayer>();
-        TestSupport::TickWatch ticks;
         show->setVideoSource(deadPlayer.get(), QUrl::fromLocalFile(stalled).toString());
         deadPlayer->play();
-        TestSupport::runUntil([] { return false; }, 500);
+        QVERIFY(hold.guiRunsWhileHeld());
         show->releaseVideo(deadPlayer.get());
         deadPlayer.reset();
-        TestSupport::runUntil([] { return false; }, 50);
-        worst = ticks.worstLateMs() - ticks.machineLateMs();
+        QVERIFY(hold.guiRunsWhileHeld());
     }
 
-    // The dead file's poster is asked for first, then the good clip's. The drop itself writes the
-    // event file, which is no part of what is measured.
+    // The dead file's poster is asked for first, then the good clip's: the poster maker gives
+    // the dead one up and makes the clip's while the file is still dead.
     show->dropOnBlock(QString(),
                       QVariantList{QUrl::fromLocalFile(stalled), QUrl::fromLocalFile(clip)});
-    QElapsedTimer clock;
-    clock.start();
     const QString clipPoster = posterOf(root, clip);
-    qint64 machineLate = 0;
-    {
-        TestSupport::TickWatch ticks;
-        TestSupport::runUntil([&] { return QFileInfo::exists(clipPoster); }, 60000);
-        worst = qMax(worst, ticks.worstLateMs() - ticks.machineLateMs());
-        machineLate = ticks.machineLateMs();
-    }
-    const qint64 movedOn = clock.elapsed();
+    const bool posterWhileHeld
+        = clipPlays && hold.guiReachesWhileHeld([&] { return QFileInfo::exists(clipPoster); });
+    QVERIFY(hold.guiRunsWhileHeld());
 
     show->releaseVideo(&player);
     player.stop();
-    TestSupport::unstall(stalled);
+    hold.letGo();
 
-    // Beyond what the machine's own load explains.
-    QVERIFY2(worst <= 200, QByteArray::number(worst));
     if (!clipPlays)
         QSKIP("No video decoder of the media back end could read the test video");
-    QVERIFY(QFileInfo::exists(clipPoster));
-    // The dead file was given up within the poster maker's 8 s, and the clip made after it.
-    QVERIFY2(movedOn - machineLate < 8000 + 4000,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(movedOn).arg(machineLate)));
+    QVERIFY(posterWhileHeld);
 }
 
 QTEST_MAIN(TestLinkedVideo)

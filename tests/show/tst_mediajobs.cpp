@@ -8,7 +8,7 @@
 #include "common/filesizelimit.h"
 #include "common/mediashow.h"
 #include "common/stalledfile.h"
-#include "common/tickwatch.h"
+#include "common/holdorder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,11 +26,6 @@
 using namespace TestSupport;
 
 namespace {
-
-// A GUI thread that waited on the dead disk would stand still for the whole 5 s stall limit; the
-// work of ending a job (its own cost is the benchmark's business) stays far below this, even
-// under the sanitizers on a busy machine.
-constexpr qint64 kNeverWaitedMs = 1000;
 
 QString url(const QString &path)
 {
@@ -240,7 +235,7 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
         if (gate->seen.size() != 2)
             return;
         gate->blockedAt.start();
-        gate->wake.wait_for(lock, std::chrono::seconds(8), [&] { return gate->open; });
+        gate->wake.wait(lock, [&] { return gate->open; });
     });
 
     ShowController &show = f.open();
@@ -251,26 +246,25 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
         finishedAfter = gate->blockedAt.isValid() ? gate->blockedAt.elapsed() : -1;
     });
 
+    // The walk is given up while it still stands, and the window never waits for it.
+    HoldOrder hold([gate] { gate->let(); });
+    QCOMPARE(show.relinkMissing(url(search)),
+             QStringLiteral("Ricerca di 2 file mancanti in corso…"));
+    QVERIFY(hold.guiRunsWhileHeld());
+    QVERIFY(hold.guiReachesWhileHeld([&] { return spies.relinked.size() == 1; }));
     QString first;
-    qint64 stall = 0;
     {
-        TickWatch ticks;
-        QCOMPARE(show.relinkMissing(url(search)),
-                 QStringLiteral("Ricerca di 2 file mancanti in corso…"));
-        QVERIFY(runUntil([&] { return spies.relinked.size() == 1; }, 9000));
-        stall = ticks.worstLateMs() - ticks.machineLateMs();
         std::lock_guard lock(gate->mutex);
         first = gate->seen.value(0);
     }
-    gate->let();
+    hold.letGo();
 
     QCOMPARE(spies.relinked.first().first().toString(),
              QStringLiteral("Ritrovati 1 file su 2 (1 ancora mancanti) · la cartella non "
                             "risponde: ricerca interrotta"));
     QVERIFY(spies.notices.failures.last());
-    QVERIFY2(finishedAfter >= 5000 && finishedAfter <= 5400,
-             qPrintable(QString::number(finishedAfter)));
-    QVERIFY2(stall < kNeverWaitedMs, qPrintable(QString::number(stall)));
+    // Never before the stall limit.
+    QVERIFY2(finishedAfter >= 5000, qPrintable(QString::number(finishedAfter)));
     // What was found before the walk stood still is applied.
     const QStringList expected
         = first.endsWith(QStringLiteral(".mp4")) ? QStringList{first, b} : QStringList{a, first};
@@ -601,35 +595,25 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
 
     // Finished copies are not unused while the event does not point at them yet.
     const QStringList done{"media/a1.png", "media/b1.png", "media/b2.png"};
-    qint64 stall = 0;
+    // The window never waits for the dead disk, and the collect ends while it is still dead.
+    HoldOrder hold([hung] { unstall(hung); });
     QElapsedTimer clock;
-    {
-        TickWatch ticks;
-        clock.start();
-        QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta di 5 file in corso…"));
-        QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta dei file già in corso"));
-
-        QVERIFY(runUntil(
-            [&] {
-                return std::all_of(done.cbegin(), done.cend(), [&](const QString &path) {
-                    return QFileInfo::exists(f.file(path));
-                });
-            },
-            4000));
-        stall = ticks.worstLateMs() - ticks.machineLateMs();
-    }
-    // The test's own calls below run on the GUI thread: they stay out of the watched time.
+    clock.start();
+    QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta di 5 file in corso…"));
+    QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta dei file già in corso"));
+    QVERIFY(hold.guiReachesWhileHeld([&] {
+        return std::all_of(done.cbegin(), done.cend(),
+                           [&](const QString &path) { return QFileInfo::exists(f.file(path)); });
+    }));
     QVERIFY(show.collecting());
     for (const QVariant &row : show.unusedMedia())
         QVERIFY(!done.contains(row.toMap().value("percorso").toString()));
     show.removeUnusedMedia();
     for (const QString &path : done)
         QVERIFY(QFileInfo::exists(f.file(path)));
-    {
-        TickWatch ticks;
-        QVERIFY(runUntil([&] { return spies.collected.size() == 1; }, 9000));
-        stall = qMax(stall, ticks.worstLateMs() - ticks.machineLateMs());
-    }
+    QVERIFY(hold.guiReachesWhileHeld([&] { return spies.collected.size() == 1; }));
+    hold.letGo();
+    // Never before the stall limit.
     QVERIFY2(clock.elapsed() >= 5000, qPrintable(QString::number(clock.elapsed())));
 
     const QString summary = QStringLiteral(
@@ -637,7 +621,6 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
     QCOMPARE(spies.collected.first().first().toString(), summary);
     QCOMPARE(spies.notices.texts.last(), summary);
     QVERIFY(spies.notices.failures.last());
-    QVERIFY2(stall < kNeverWaitedMs, qPrintable(QString::number(stall)));
     QCOMPARE(f.mediaOf(QStringLiteral("A")),
              (QStringList{"media/a1.png", hung, a3, "media/b1.png", "media/b2.png"}));
     QCOMPARE(show.library().linked(), (QStringList{hung, a3}));

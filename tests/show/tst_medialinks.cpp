@@ -8,7 +8,7 @@
 #include "show/showcontroller.h"
 
 #include "common/mediashow.h"
-#include "common/tickwatch.h"
+#include "common/holdorder.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -51,6 +51,9 @@ struct Stall
     std::condition_variable wake;
     int files = 0;
     bool open = false;
+    // Each walk has reached the entry it stands still at.
+    bool slowStands = false;
+    bool deadStands = false;
 
     void let()
     {
@@ -242,28 +245,37 @@ void TestMediaLinks::hungWalksAreReportedWithWhatTheyFound()
         std::unique_lock lock(stall->mutex);
         if (path.endsWith(QStringLiteral(".jpg")) && !path.startsWith(dead))
             ++stall->files;
-        if (path == dead || stall->files == 41)
-            stall->wake.wait_for(lock, std::chrono::seconds(30), [&] { return stall->open; });
+        if (path == dead)
+            stall->deadStands = true;
+        else if (stall->files == 41)
+            stall->slowStands = true;
+        else
+            return;
+        stall->wake.wait(lock, [&] { return stall->open; });
     });
-    const auto letGo = qScopeGuard([stall] { stall->let(); });
+    TestSupport::HoldOrder hold([stall] { stall->let(); }, 60000);
 
     ShowController &show = f.open();
     Outcome outcome(show);
-    TestSupport::MachineWatch machine;
+    // Watched side by side: both walks stand still before the first is given up, so neither
+    // waits for the other's limit.
+    bool bothStoodAtFirstReport = false;
+    connect(&show, &ShowController::mediaImported, this, [&] {
+        if (outcome.imported.size() > 1)
+            return;
+        std::lock_guard lock(stall->mutex);
+        bothStoodAtFirstReport = stall->slowStands && stall->deadStands;
+    });
     QElapsedTimer clock;
     clock.start();
     show.importMediaFiles(QUrl::fromLocalFile(slow));
     show.importMediaFiles(QUrl::fromLocalFile(dead).toString());
     QVERIFY(show.importingMedia());
-    QVERIFY(outcome.settled(2));
+    // Both are given up while their folders still hang, and never before the limit.
+    QVERIFY(hold.guiReachesWhileHeld([&] { return outcome.imported.size() >= 2; }));
     const qint64 took = clock.elapsed();
-    // Never before the limit; and the two walks are watched side by side, so both are given up
-    // well before twice the limit, however long their folders stay hung.
-    constexpr qint64 limit = MediaLinks::StallLimitMs;
-    QVERIFY2(took >= limit && took - machine.lateMs() < 2 * limit,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
-                            .arg(took)
-                            .arg(machine.lateMs())));
+    QVERIFY2(took >= MediaLinks::StallLimitMs, qPrintable(QString::number(took)));
+    QVERIFY(bothStoodAtFirstReport);
     QVERIFY(!show.importingMedia());
     QCOMPARE(outcome.importing.size(), 2);
 
@@ -280,7 +292,7 @@ void TestMediaLinks::hungWalksAreReportedWithWhatTheyFound()
         QVERIFY2(path.startsWith(slow + QLatin1Char('/')), qPrintable(path));
 
     // What the abandoned walks find after their report is dropped.
-    stall->let();
+    hold.letGo();
     QTest::qWait(200);
     QCOMPARE(show.library().linked().size(), 40);
     QCOMPARE(outcome.imported.size(), 2);

@@ -9,10 +9,9 @@
 #include "common/showrig.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
-#include "common/tickwatch.h"
+#include "common/holdorder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -713,21 +712,18 @@ void TestShowControllerLists::hangingLinkedFileCostsOneWait()
         return true;
     });
 
-    // One 150 ms wait in all, not one per rebuild; what the machine alone delays is not counted.
-    TestSupport::MachineWatch machine;
-    QElapsedTimer clock;
-    clock.start();
+    // One short wait in all, not one per rebuild, and the window is never held by the volume.
+    TestSupport::HoldOrder hold([gate = opener.gate] { gate->open(); });
+    const int waitsBefore = show->linkedFiles()->waits();
     show->rebuildItems();
     show->rebuildItems();
     show->rebuildItems();
-    const qint64 spent = clock.elapsed();
-    const qint64 late = machine.lateMs();
-    QVERIFY2(spent - late < 300,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(spent).arg(late)));
+    QVERIFY(hold.guiRunsWhileHeld());
+    QCOMPARE(show->linkedFiles()->waits() - waitsBefore, 1);
     QCOMPARE(show->slides()->get(0).value("mediaMancante").toBool(), true);
 
     QSignalSpy media(show.get(), &ShowController::mediaChanged);
-    opener.gate->open();
+    hold.letGo();
     QTRY_COMPARE(show->slides()->get(0).value("mediaMancante").toBool(), false);
     QCOMPARE(show->slides()->get(0).value("media").toString(),
              QUrl::fromLocalFile(linked).toString());
