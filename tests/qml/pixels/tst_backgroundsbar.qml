@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Quorvella
+import "settle.js" as Settle
 import ".."
 
 // The backgrounds bar as OpenGL draws it, in both themes: the categories row, the logo, a live
@@ -38,6 +39,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "BackgroundsBarPixels"
         when: windowShown
 
@@ -72,6 +74,12 @@ Rectangle {
             return find(find(bar, "tile-" + key), "tile")
         }
 
+        // The host window at rest; the live input's tile moves by design, the pictures' must not.
+        function rest(host) {
+            const still = ["Alba", "Mare", "Montagna", "Prato"].map(key => tile(host.bar, key))
+            return Settle.rest(testCase, host.contentItem, still)
+        }
+
         function test_sheets_data() {
             return [ { tag: "scuro", theme: "scuro" }, { tag: "chiaro", theme: "chiaro" } ]
         }
@@ -79,13 +87,17 @@ Rectangle {
         function test_sheets(data) {
             Settings.uiTheme = data.theme
             const host = createTemporaryObject(hostComponent, root)
+            // Keys reach only the active window's focused item.
+            host.requestActivate()
+            tryCompare(host, "active", true)
             const bar = host.bar
             const content = host.contentItem
-            waitForRendering(bar)
+            Settle.frames(testCase, host, 1)
             mouseClick(tile(bar, "Alba"))
             mouseMove(tile(bar, "Montagna"))
-            wait(1200) // pictures load, the input sends frames
-            grabImage(content).save(fixture.pngPath("backgroundsbar-" + data.tag))
+            const live = find(tile(bar, "__ingresso1__"), "livePreview")
+            tryVerify(() => live.item !== null && live.item.hasSignal)
+            rest(host).save(fixture.pngPath("backgroundsbar-" + data.tag))
 
             // Mare dragged between Montagna and Prato: the ghost and the line.
             const from = tile(bar, "Mare").mapToItem(content, 58, 33)
@@ -98,8 +110,7 @@ Rectangle {
                 wait(0)
             }
             verify(find(bar, "reorderLine").visible)
-            waitForRendering(bar)
-            grabImage(content).save(fixture.pngPath("backgroundsbar-drag-" + data.tag))
+            rest(host).save(fixture.pngPath("backgroundsbar-drag-" + data.tag))
             // Released outside the bar: nothing moves.
             mouseMove(content, to.x, 10, 0, Qt.LeftButton)
             wait(0)
@@ -107,17 +118,17 @@ Rectangle {
 
             // Files hovering: the bar lightens.
             verify(fixture.fileDrag(bar, 400, 60, [fixture.writePicture("Nuovo.png", 50, 30)]))
-            waitForRendering(bar)
-            grabImage(content).save(fixture.pngPath("backgroundsbar-files-" + data.tag))
+            rest(host).save(fixture.pngPath("backgroundsbar-files-" + data.tag))
             fixture.fileDragLeave()
 
             // The menu of a picture.
             const mare = tile(bar, "Mare")
+            const menu = findChild(find(bar, "tile-Mare"), "bgMenu")
             mouseClick(mare, 40, 30, Qt.RightButton)
-            wait(700)
-            grabImage(content).save(fixture.pngPath("backgroundsbar-menu-" + data.tag))
+            tryVerify(() => menu.opened)
+            rest(host).save(fixture.pngPath("backgroundsbar-menu-" + data.tag))
             fixture.keyClick(host, Qt.Key_Escape, 0)
-            wait(200)
+            tryVerify(() => !menu.visible)
             Show.setBackground("Alba")
             compare(Live.backgroundKey, "")
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The top bar, the rail with its pill and a notice banner as OpenGL draws them, in both themes;
 // the pictures are kept for a person to look at.
@@ -34,6 +35,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "BarAndRailPixels"
         when: windowShown
 
@@ -74,8 +76,7 @@ Rectangle {
             tryCompare(pill, "opacity", 1)
             tryCompare(pill, "scale", 1)
             // Icons repaint at the end of their colour animations.
-            wait(500)
-            waitForRendering(root)
+            Settle.rest(testCase, root)
 
             const railImage = grabImage(rail)
             railImage.save(fixture.pngPath("rail-" + row.tag))
@@ -120,10 +121,10 @@ Rectangle {
             search.forceActiveFocus()
             search.text = "Gv 3,16"
             tryCompare(findChild(bar, "searchResults"), "opened", true)
-            mouseMove(findChild(rail, "rail-libreria"), 24, 23)
-            wait(300)
-            waitForRendering(root)
-            grabImage(root).save(fixture.pngPath("overlays-dark"))
+            const entry = findChild(rail, "rail-libreria")
+            mouseMove(entry, 24, 23)
+            tryVerify(() => entry.hot)
+            Settle.rest(testCase, root).save(fixture.pngPath("overlays-dark"))
             search.text = ""
         }
     }

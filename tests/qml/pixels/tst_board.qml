@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The slide board on the demo event as OpenGL draws it, in both themes: rings outside the
 // pictures, rounded picture corners, and a sheet per theme for a person to look at.
@@ -70,9 +71,7 @@ Rectangle {
             board.clickSlide(3, Show.slides.get(3).key, Qt.ControlModifier)
             board.clickSlide(4, Show.slides.get(4).key, Qt.ControlModifier)
             compare(Live.textKey, Show.slides.get(1).key)
-            waitForRendering(board)
-            wait(200)
-            const image = grabImage(board)
+            const image = Settle.rest(test, board)
             image.save(fixture.pngPath("board-" + row.theme))
 
             const live = thumbAt(1)
@@ -98,8 +97,7 @@ Rectangle {
             Show.addEmptyBlock()
             findChild(board, "blockIn").complete()
             verify(findChild(board, "emptyBlock").visible)
-            waitForRendering(board)
-            grabImage(board).save(fixture.pngPath("board-empty-block"))
+            Settle.rest(test, board).save(fixture.pngPath("board-empty-block"))
             Show.undo()
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The slide board's side bars, header, menus and insertion line as OpenGL draws them, kept as
 // pictures for a person to look at: a song with a lit arrangement chip and a choice of three,
@@ -39,8 +40,7 @@ Rectangle {
 
         function settle() {
             findChild(board, "blockIn").complete()
-            waitForRendering(board)
-            wait(300)
+            return Settle.rest(test, root)
         }
 
         function thumbAt(row) {
@@ -65,9 +65,8 @@ Rectangle {
                 board.clickSlide(r, Show.slides.get(r).key, Qt.ControlModifier)
             const next = findChild(board, "nextBar")
             mouseMove(next, 15, next.height / 2)
-            settle()
             verify(findChild(board, "selectionCount").visible)
-            grabImage(root).save(fixture.pngPath("boardheader-song-" + row.theme))
+            settle().save(fixture.pngPath("boardheader-song-" + row.theme))
             mouseMove(root, 640, 700)
             Show.clearText()
         }
@@ -82,8 +81,7 @@ Rectangle {
             mouseClick(thumb, 30, 30, Qt.RightButton)
             const menu = findChild(thumb.parent, "slideMenu")
             tryVerify(() => menu.opened)
-            wait(400)
-            grabImage(root).save(fixture.pngPath("boardheader-free-" + row.theme))
+            Settle.rest(test, root).save(fixture.pngPath("boardheader-free-" + row.theme))
             menu.close()
             tryVerify(() => !menu.visible)
         }
@@ -100,9 +98,7 @@ Rectangle {
                 mouseMove(root, start.x + (target.x - start.x) * i / 10,
                           start.y + (target.y - start.y) * i / 10, 0, Qt.LeftButton)
             tryVerify(() => findChild(board, "insertLine").visible)
-            waitForRendering(board)
-            wait(200)
-            grabImage(root).save(fixture.pngPath("boardheader-drag"))
+            Settle.rest(test, root).save(fixture.pngPath("boardheader-drag"))
             // Released off the slides: nothing moves.
             mouseMove(root, 640, 40, 0, Qt.LeftButton)
             mouseRelease(root, 640, 40)
@@ -112,8 +108,7 @@ Rectangle {
             Settings.uiTheme = "chiaro"
             const rundown = Show.currentScaletta
             Show.addScaletta("", "Vuota")
-            settle()
-            grabImage(root).save(fixture.pngPath("boardheader-empty"))
+            settle().save(fixture.pngPath("boardheader-empty"))
             Show.undo()
             Show.selectScaletta(rundown)
         }

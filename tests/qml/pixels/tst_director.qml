@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 import "slidetext.js" as SlideText
 
 // The director window as the operator sees it, kept as pictures to look at: the frame, a panel
@@ -34,10 +35,7 @@ PatientTestCase {
     }
 
     function shot(name) {
-        wait(700)
-        window.update()
-        waitForRendering(window.contentItem)
-        const picture = grabImage(window.contentItem.parent)
+        const picture = Settle.rest(testCase, window)
         verify(picture.width >= 1440)
         picture.save(fixture.pngPath("director-" + name))
         return picture
@@ -58,11 +56,23 @@ PatientTestCase {
         UiState.panel = ""
     }
 
+    // The toast leaves after a few seconds of its own; a busy machine's slow frames could let it
+    // go before its picture, so it is kept up until taken.
+    function toastShot(text, name) {
+        UiState.toast(text)
+        const toast = findChild(window, "toast")
+        for (let i = 0; i < toast.data.length; ++i) {
+            if (toast.data[i] instanceof Timer)
+                toast.data[i].stop()
+        }
+        tryVerify(() => toast.opacity === 1 && toast.scale === 1)
+        shot(name)
+    }
+
     function test_3_toasts() {
-        UiState.toast("Copiate 2 slide")
-        shot("toast")
-        UiState.toast("Negli appunti non c'è testo")
-        shot("toast-warning")
+        toastShot("Copiate 2 slide", "toast")
+        toastShot("Negli appunti non c'è testo", "toast-warning")
+        findChild(window, "toast").opacity = 0
     }
 
     function test_4_quit() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The director window beside the audience window, as the operator works them: a click on the
 // board's first slide puts its text on the audience window, F12 then covers it with the logo.
@@ -46,9 +47,7 @@ PatientTestCase {
     }
 
     function grab(window, name) {
-        wait(900)
-        waitForRendering(window.contentItem)
-        const picture = grabImage(window.contentItem.parent ? window.contentItem.parent : window.contentItem)
+        const picture = Settle.rest(testCase, window)
         picture.save(fixture.pngPath("pair-" + name))
         return picture
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The file and colour dialogs over the director window in the dark theme, worked as a user works
 // them: several files picked with a click and Ctrl+clicks, a path typed in, the folder of the last choice,
@@ -90,15 +91,17 @@ PatientTestCase {
     }
 
     // The whole screen, the dialog over the director window, for a person to look at.
+    // The director window at rest first; the widget dialog has painted by then, its paint being
+    // an event that the turns of the event loop spent waiting have run.
     function shot(name) {
-        wait(700)
+        Settle.rest(testCase, window)
         verify(dialogDriver.grabScreen(fixture.pngPath(name)))
     }
 
     // Opens the folder in the dialog as a user does: its path pasted into the name field.
     function goTo(name, folder, files) {
         verify(dialogDriver.pasteAndEnter(name, folder))
-        tryVerify(() => dialogDriver.listed(name, files), 5000)
+        tryVerify(() => dialogDriver.listed(name, files))
         compare(dialogDriver.folder(name), folder)
     }
 
@@ -162,10 +165,10 @@ PatientTestCase {
         shot("dialog-audio")
         verify(dialogDriver.clickAccept("tracksDialog"))
         tryVerify(() => !dialogDriver.shown("tracksDialog"))
-        tryVerify(() => Audio.tracks(list).length === 3, 5000)
+        tryVerify(() => Audio.tracks(list).length === 3)
         compare(Audio.tracks(list).map(t => t.titolo), ["c", "a", "b"])
         UiState.panel = ""
-        tryVerify(() => findChild(panel, "panelBody").item === null, 3000)
+        tryVerify(() => findChild(panel, "panelBody").item === null)
     }
 
     // A typed path gives that file; the next opening of the kind starts in its folder, which the
@@ -190,7 +193,7 @@ PatientTestCase {
         mouseClick(inSheet(sheet, "chooseSongs"))
         tryVerify(() => dialogDriver.shown("songFiles"))
         compare(dialogDriver.folder("songFiles"), folder)
-        tryVerify(() => dialogDriver.listed("songFiles", ["Dono.txt"]), 5000)
+        tryVerify(() => dialogDriver.listed("songFiles", ["Dono.txt"]))
         chooserOf(sheet, "songFiles").close()
         tryVerify(() => !dialogDriver.shown("songFiles"))
 
@@ -271,7 +274,7 @@ PatientTestCase {
         chooser.close()
         tryVerify(() => !dialogDriver.shown("logoDialog"))
         UiState.panel = ""
-        tryVerify(() => findChild(panel, "panelBody").item === null, 3000)
+        tryVerify(() => findChild(panel, "panelBody").item === null)
     }
 
     // "Altri…" opens the colour dialog in Italian; its tooltip goes away meanwhile.

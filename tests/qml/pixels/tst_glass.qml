@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The glass as OpenGL draws it: the blur of the effects wrapper, the side panel over a red work
 // area, and a sheet of the glass controls. Pictures of each are saved for a person to look at.
@@ -185,16 +186,12 @@ Rectangle {
         }
 
         function openSettled(id) {
-            UiState.panel = id
-            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
-                      && panel.bodyShift === 0, 2000)
-            wait(100)
-            waitForRendering(desk)
+            Settle.openPanel(test, panel, id)
+            return Settle.rest(test, desk)
         }
 
         function test_blurMixesSaturatesAndMasks() {
-            waitForRendering(effectGround)
-            const image = grabImage(effectGround)
+            const image = Settle.rest(test, effectGround)
             image.save(fixture.pngPath("effect-blur"))
             const left = image.pixel(10 + 5, 70)
             const middle = image.pixel(10 + 60, 70)
@@ -216,14 +213,12 @@ Rectangle {
 
         function test_blurShowsThroughTheVeil(data) {
             Settings.uiTheme = data.theme
-            openSettled("bibbia")
-            grabImage(desk).save(fixture.pngPath("sidepanel-" + data.theme))
+            openSettled("bibbia").save(fixture.pngPath("sidepanel-" + data.theme))
             // The glass alone: the panel's own controls have sharp edges of their own.
             const body = findChild(panel, "panelBody")
             verify(body, "panel body")
             body.opacity = 0
-            waitForRendering(desk)
-            const image = grabImage(desk)
+            const image = Settle.rest(test, desk)
             body.opacity = 1
             const middle = image.pixel(76 + 220, 64 + panel.height / 2)
             verify(middle.r - middle.g > 0.1 && middle.r - middle.b > 0.1, "reddish " + middle)
@@ -242,8 +237,7 @@ Rectangle {
             // Beside the work area, as when docked: the copy is empty and the ground shows.
             work.x = 600
             work.width = 300
-            openSettled("bibbia")
-            const image = grabImage(desk)
+            const image = openSettled("bibbia")
             image.save(fixture.pngPath("sidepanel-docked"))
             const middle = image.pixel(76 + 220, 64 + panel.height / 2)
             verify(Math.abs(middle.r - middle.g) < 0.05, "no red under the glass " + middle)
@@ -258,9 +252,7 @@ Rectangle {
         function test_controlsSheet(data) {
             Settings.uiTheme = data.theme
             // The rows' fills move to the new theme over 160 ms.
-            wait(300)
-            waitForRendering(sheet)
-            const image = grabImage(sheet)
+            const image = Settle.rest(test, sheet)
             image.save(fixture.pngPath("glass-controls-" + data.theme))
             // A filled button carries the ink colour as its fill.
             const p = primaryBtn.mapToItem(sheet, 6, primaryBtn.height / 2)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The icon set drawn in a real window. Probes are white on black and sit directly on the root,
 // where grabImage finds them; the contact sheet is saved for a person to look at.
@@ -97,7 +98,7 @@ Rectangle {
         // The icon as shown once its repaint has reached the window.
         function settled(item, check) {
             let image = null
-            tryVerify(() => { image = grabImage(item); return check(image) }, 3000)
+            tryVerify(() => { image = grabImage(item); return check(image) })
             return image
         }
 
@@ -134,8 +135,8 @@ Rectangle {
             settled(probe, fullyCovered)
             probe.name = row.name
             settled(probe, image => !drawn(image, 0, image.width))
-            wait(50)
-            verify(!drawn(grabImage(probe), 0, probe.width))
+            // No repaint still on its way brings the old drawing back.
+            verify(!drawn(Settle.rest(test, probe), 0, probe.width))
         }
 
         function test_sourceAndInputAreOneCamera() {

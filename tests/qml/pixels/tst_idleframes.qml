@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // A window of the director's views with nothing changing draws no frame: no animation, timer,
 // layer or effect keeps it drawing. A take draws, so the count is alive.
@@ -33,6 +34,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "IdleFrames"
         when: windowShown
 
@@ -46,13 +48,15 @@ Rectangle {
 
         // Frames drawn in `ms` of quiet, once the window has settled: pictures still loading
         // and shadows being built draw a few frames after a change, however slow the machine.
+        // The stretches of the clock are what is measured: a window at rest that draws again
+        // by itself within them has something running.
         function framesInQuiet(ms) {
-            waitForRendering(root)
+            Settle.rest(testCase, root)
             tryVerify(() => {
                 root.frames = 0
                 wait(700)
                 return root.frames === 0
-            }, 30000, "the window settles")
+            }, 0, "the window settles")
             root.frames = 0
             wait(ms)
             return root.frames

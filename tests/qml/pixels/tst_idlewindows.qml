@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The whole director window beside the audience window, as the operator leaves them: once
 // settled, neither draws a frame while nothing on them changes, whatever runs behind (a slide on
@@ -59,8 +60,11 @@ PatientTestCase {
     // Frames each window draws in `ms` of quiet, once both have settled: pictures still loading
     // draw a few frames after a change, and the first pictures of new windows take long on a busy
     // machine with software OpenGL. Settled is 1.5 s without a frame: longer than a clock's beat.
+    // The stretches of the clock are what is measured: a window at rest that draws again by
+    // itself within them has something running.
     function framesInQuiet(ms) {
-        waitForRendering(control.contentItem)
+        Settle.rest(testCase, control)
+        Settle.rest(testCase, audience)
         const deadline = Date.now() + 120000
         let settled = false
         while (!settled && Date.now() < deadline) {
@@ -103,7 +107,7 @@ PatientTestCase {
             Show.clearText()
         else
             Show.take(Show.slides.get(0).key)
-        tryVerify(() => directorFrames > 0 && audienceFrames > 0, 10000)
+        tryVerify(() => directorFrames > 0 && audienceFrames > 0)
         Show.clearText()
     }
 }

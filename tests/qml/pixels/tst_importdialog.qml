@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The import dialog over the director window, in both looks, kept as pictures to look at: the
 // two ProPresenter libraries of a home folder with one ticked and a report in the warning colour,
@@ -36,10 +37,7 @@ PatientTestCase {
     }
 
     function shot(name) {
-        wait(700)
-        window.update()
-        waitForRendering(window.contentItem)
-        const picture = grabImage(window.contentItem.parent)
+        const picture = Settle.rest(testCase, window)
         verify(picture.width >= 1440)
         picture.save(fixture.pngPath(name))
         return picture

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The audience, stage and video-mixer panels as OpenGL draws them in the side panel, in both
 // themes, with something on air: pictures for a person to look at, top and scrolled to the end.
@@ -42,6 +43,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "OutputPanelsPixels"
         when: windowShown
 
@@ -71,20 +73,13 @@ Rectangle {
 
         function shoot(id, theme) {
             Settings.uiTheme = theme
-            UiState.panel = id
-            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
-                      && panel.bodyShift === 0, 2000)
-            const body = findChild(panel, "panelBody")
-            tryVerify(() => body.item !== null && body.opacity === 1, 2000)
-            wait(300)
-            grabImage(desk).save(fixture.pngPath("panel-" + id + "-" + theme))
-            if (body.item.contentHeight !== undefined && body.item.contentHeight > body.item.height) {
-                body.item.contentY = body.item.contentHeight - body.item.height
-                wait(200)
-                grabImage(desk).save(fixture.pngPath("panel-" + id + "-" + theme + "-end"))
+            const doc = Settle.openPanel(testCase, panel, id)
+            Settle.rest(testCase, desk).save(fixture.pngPath("panel-" + id + "-" + theme))
+            if (doc.contentHeight !== undefined && doc.contentHeight > doc.height) {
+                doc.contentY = doc.contentHeight - doc.height
+                Settle.rest(testCase, desk).save(fixture.pngPath("panel-" + id + "-" + theme + "-end"))
             }
-            UiState.panel = ""
-            tryVerify(() => !panel.visible, 2000)
+            Settle.closePanel(testCase, panel)
         }
 
         function test_panels_data() {

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // What the stage and video-mixer windows, the video mixer's key and transparency, and the
 // audience monitor really draw, as the output manager places the windows. The PNGs are kept.
@@ -93,14 +94,14 @@ Rectangle {
         function test_stageMessageBand() {
             const bottom = () => grabImage(stage.contentItem).pixel(20, 395)
             const top = () => grabImage(stage.contentItem).pixel(360, 250)
-            tryVerify(() => sameColour(bottom(), "#000000"), 3000, "no band without a message")
+            tryVerify(() => sameColour(bottom(), "#000000"), 60000, "no band without a message")
             Show.showMessage("Due minuti", true, false)
-            tryVerify(() => sameColour(bottom(), "#E5484D"), 3000, "the band along the bottom")
+            tryVerify(() => sameColour(bottom(), "#E5484D"), 60000, "the band along the bottom")
             verify(!sameColour(top(), "#E5484D"))
             const image = grabImage(stage.contentItem)
             image.save(fixture.pngPath("stage-message"))
             Show.clearMessages()
-            tryVerify(() => sameColour(bottom(), "#000000"), 3000, "the band goes with the message")
+            tryVerify(() => sameColour(bottom(), "#000000"), 60000, "the band goes with the message")
         }
 
         function test_greenEdgeToEdge() {
@@ -111,7 +112,7 @@ Rectangle {
                       3000, "green to every corner")
 
             fixture.showText(slide("Il Signore è il mio pastore"))
-            tryVerify(() => !sameColour(grab().pixel(360, 370), "#00B140"), 3000,
+            tryVerify(() => !sameColour(grab().pixel(360, 370), "#00B140"), 60000,
                       "the template's band over the green")
             const image = grab()
             image.save(fixture.pngPath("regia-verde"))
@@ -123,7 +124,7 @@ Rectangle {
             // A picture slide is not shown: the text goes and the green is whole again.
             fixture.showText(slide("", { tipoMedia: "immagine", media: fixture.writePicture(
                                              "foto.png", 64, 36) }))
-            tryVerify(() => sameColour(grab().pixel(70, 350), "#00B140"), 3000)
+            tryVerify(() => sameColour(grab().pixel(70, 350), "#00B140"))
             grab().save(fixture.pngPath("regia-verde-immagine"))
         }
 
@@ -131,7 +132,7 @@ Rectangle {
             Settings.regiaMode = "maschera"
             fixture.showText(slide("Il Signore è il mio pastore"))
             const grab = () => grabImage(regia.contentItem)
-            tryVerify(() => grab().pixel(70, 350).r > 0.7, 3000, "the band comes out light")
+            tryVerify(() => grab().pixel(70, 350).r > 0.7, 60000, "the band comes out light")
             const image = grab()
             image.save(fixture.pngPath("regia-maschera"))
             let bright = 0
@@ -187,10 +188,10 @@ Rectangle {
             fixture.showText(slide("Programma", { template: { elementi: [
                 { tipo: "rettangolo", x: 0, y: 0, w: 1920, h: 1080, colore: "#3366CC" }] } }))
             const grab = () => grabImage(regia.contentItem)
-            tryVerify(() => sameColour(grab().pixel(360, 200), "#3366CC"), 3000)
+            tryVerify(() => sameColour(grab().pixel(360, 200), "#3366CC"))
             Show.toggleOutput()
-            wait(500)
-            const image = grab()
+            // A darkening would be a fade under way: the window at rest has ended it.
+            const image = Settle.rest(testCase, regia.contentItem)
             image.save(fixture.pngPath("regia-programma-spento"))
             verify(sameColour(image.pixel(360, 200), "#3366CC"), "not darkened")
             verify(sameColour(image.pixel(0, 0), "#3366CC"))

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The audio panel as OpenGL draws it, in both themes, with a player that makes no sound:
 // playing, a row mid-drag, and no playlist at all. Pictures for a person to look at.
@@ -61,7 +62,7 @@ Rectangle {
             const names = ["Preludio d'organo", "Grande è il Signore", "Santo, santo, santo",
                            "Alleluia (coro)", "Benedizione finale", "Postludio"]
             Audio.addFiles(list, names.map(n => fixture.writeTone(n + ".wav")), -1)
-            tryVerify(() => Audio.tracks(list).length === names.length, 5000)
+            tryVerify(() => Audio.tracks(list).length === names.length)
         }
 
         function cleanupTestCase() {
@@ -72,22 +73,16 @@ Rectangle {
 
         function open(theme) {
             Settings.uiTheme = theme
-            UiState.panel = "audio"
-            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
-                      && panel.bodyShift === 0, 2000)
-            const body = findChild(panel, "panelBody")
-            tryVerify(() => body.item !== null && body.opacity === 1, 2000)
-            wait(300)
-            return body.item
+            const doc = Settle.openPanel(testCase, panel, "audio")
+            return doc
         }
 
         function close() {
-            UiState.panel = ""
-            tryVerify(() => !panel.visible, 2000)
+            Settle.closePanel(testCase, panel)
         }
 
         function save(name, theme) {
-            grabImage(desk).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, desk).save(fixture.pngPath(name + "-" + theme))
         }
 
         function themes() {
@@ -104,7 +99,6 @@ Rectangle {
             const doc = open(data.theme)
             tryVerify(() => findChild(doc, "track_1") !== null)
             compare(findChild(findChild(doc, "track_1"), "handleIcon").name, "play")
-            wait(200)
             save("panel-audio", data.theme)
             close()
         }
@@ -121,8 +115,7 @@ Rectangle {
             mousePress(root, start.x, start.y)
             for (let i = 1; i <= 12; ++i)
                 mouseMove(root, start.x + 3 * i, start.y - 10 * i)
-            tryVerify(() => doc.dropAt >= 1 && doc.dropAt <= 3, 2000)
-            wait(200)
+            tryVerify(() => doc.dropAt >= 1 && doc.dropAt <= 3)
             save("panel-audio-drag", data.theme)
             mouseRelease(root, start.x, start.y)
             tryCompare(UiState, "dragPayload", null)
@@ -138,7 +131,6 @@ Rectangle {
             for (const id of keep)
                 Audio.deletePlaylist(id)
             tryCompare(doc, "sel", "")
-            wait(200)
             save("panel-audio-vuoto", data.theme)
             close()
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The event panel in the side panel as OpenGL draws it, in both themes: two events with the open
 // one chosen and the built-in logo, then an event logo of its own. Pictures for a person to look at.
@@ -60,23 +61,17 @@ Rectangle {
 
         function open(theme) {
             Settings.uiTheme = theme
-            UiState.panel = "evento"
-            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
-                      && panel.bodyShift === 0, 2000)
-            const body = findChild(panel, "panelBody")
-            tryVerify(() => body.item !== null && body.opacity === 1, 2000)
-            tryCompare(findChild(body.item, "logoImage"), "status", Image.Ready)
-            wait(300)
-            return body.item
+            const doc = Settle.openPanel(testCase, panel, "evento")
+            tryCompare(findChild(doc, "logoImage"), "status", Image.Ready)
+            return doc
         }
 
         function close() {
-            UiState.panel = ""
-            tryVerify(() => !panel.visible, 2000)
+            Settle.closePanel(testCase, panel)
         }
 
         function save(name, theme) {
-            grabImage(desk).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, desk).save(fixture.pngPath(name + "-" + theme))
         }
 
         function themes() {
@@ -105,7 +100,6 @@ Rectangle {
             const image = findChild(doc, "logoImage")
             verify(String(image.source).indexOf("/template/media/logo-") >= 0)
             tryCompare(image, "status", Image.Ready)
-            wait(300)
             save("panel-evento-logo", data.theme)
             close()
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The media panel as OpenGL draws it, in both themes: the tiles with their badges and the
 // banner, a tile dragged over the faded panel towards the rundown strip, and a kind without
@@ -81,17 +82,12 @@ Rectangle {
 
         function open(theme) {
             Settings.uiTheme = theme
-            UiState.panel = "media"
-            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
-                      && panel.bodyShift === 0, 2000)
-            const body = findChild(panel, "panelBody")
-            tryVerify(() => body.item !== null && body.opacity === 1, 2000)
-            return body.item
+            const doc = Settle.openPanel(testCase, panel, "media")
+            return doc
         }
 
         function close() {
-            UiState.panel = ""
-            tryVerify(() => !panel.visible, 2000)
+            Settle.closePanel(testCase, panel)
         }
 
         function pictures(doc) {
@@ -106,12 +102,11 @@ Rectangle {
                         return false
                 }
                 return true
-            }, 20000)
-            wait(300)
+            })
         }
 
         function save(name, theme) {
-            grabImage(desk).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, desk).save(fixture.pngPath(name + "-" + theme))
         }
 
         function themes() {
@@ -122,9 +117,8 @@ Rectangle {
 
         function test_tiles(data) {
             const doc = open(data.theme)
-            // The poster, when the media back end can make one here.
-            for (let i = 0; i < 100 && !doc.files.some(r => r.tipo === "video" && r.miniatura); ++i)
-                wait(200)
+            // The video's tile shows its poster or, where the media back end makes none (as on
+            // the test machines), the video icon: the picture is kept to look at, not read.
             pictures(doc)
             save("panel-media", data.theme)
             close()
@@ -144,7 +138,6 @@ Rectangle {
                 mouseMove(root, start.x + (target.x - start.x) * i / 20,
                           start.y + (target.y - start.y) * i / 20)
             tryCompare(panel, "dragFade", 0.18)
-            wait(400)
             save("panel-media-drag", data.theme)
             // Let go over the panel, where nothing takes it.
             mouseMove(root, start.x, start.y)
@@ -160,7 +153,6 @@ Rectangle {
             doc.files = doc.files.filter(r => r.tipo !== "presentazione")
             mouseClick(findChild(doc, "kind_presentazione"))
             tryCompare(findChild(doc, "emptyText"), "visible", true)
-            wait(300)
             save("panel-media-vuoto", data.theme)
             close()
         }

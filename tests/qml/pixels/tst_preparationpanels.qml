@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The rundown, song library and Bible panels and the song export dialog as OpenGL draws them, in
 // both themes: pictures for a person to look at.
@@ -68,22 +69,16 @@ Rectangle {
 
         function open(id, theme) {
             Settings.uiTheme = theme
-            UiState.panel = id
-            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
-                      && panel.bodyShift === 0, 2000)
-            const body = findChild(panel, "panelBody")
-            tryVerify(() => body.item !== null && body.opacity === 1, 2000)
-            wait(300)
-            return body.item
+            const doc = Settle.openPanel(testCase, panel, id)
+            return doc
         }
 
         function close() {
-            UiState.panel = ""
-            tryVerify(() => !panel.visible, 2000)
+            Settle.closePanel(testCase, panel)
         }
 
         function save(name, theme) {
-            grabImage(desk).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, desk).save(fixture.pngPath(name + "-" + theme))
         }
 
         function themes() {
@@ -114,8 +109,7 @@ Rectangle {
             const area = findChild(findChild(list, "song_inno"), "cardArea")
             mouseMove(area, 60, 20)
             const card = findChild(findChild(list, "song_inno"), "card")
-            tryVerify(() => card.ToolTip.toolTip.visible, 3000)
-            wait(300)
+            tryVerify(() => card.ToolTip.toolTip.opened)
             save("panel-libreria", data.theme)
             mouseMove(root, 990, 890)
             doc.picked = []
@@ -134,7 +128,6 @@ Rectangle {
             for (let i = 1; i <= 20; ++i)
                 mouseMove(root, start.x + 20 * i, start.y + 10 * i)
             tryCompare(panel, "dragFade", 0.18)
-            wait(300)
             save("panel-libreria-drag", data.theme)
             mouseRelease(root, start.x + 400, start.y + 200)
             tryCompare(UiState, "dragPayload", null)
@@ -146,10 +139,8 @@ Rectangle {
         function test_bibbia(data) {
             const doc = open("bibbia", data.theme)
             tryCompare(findChild(doc, "booksLoader"), "status", Loader.Ready)
-            wait(100)
             save("panel-bibbia-libri", data.theme)
             doc.openBook(doc.books.find(b => b.nome === "Salmi"))
-            wait(300)
             save("panel-bibbia-salmi", data.theme)
             doc.showBooks()
             doc.openBook(doc.books.find(b => b.nome === "Giovanni"))
@@ -158,7 +149,6 @@ Rectangle {
             doc.chooseVerse(18, true)
             const list = findChild(doc, "verseList")
             list.positionViewAtIndex(12, 0)
-            wait(300)
             save("panel-bibbia-giovanni", data.theme)
             close()
         }
@@ -170,7 +160,6 @@ Rectangle {
             exportDialog.format = "txt"
             exportDialog.show(["inno", made[0]], "Canzoni scelte", "")
             tryCompare(exportDialog, "opened", true)
-            wait(300)
             save("export-dialog", data.theme)
             exportDialog.close()
             tryCompare(exportDialog, "visible", false)

@@ -42,7 +42,7 @@ Rectangle {
             Show.clearMessages()
             if (!Live.outputOn)
                 Show.toggleOutput()
-            tryCompare(findChild(view, "logoCover"), "visible", false, 2000)
+            tryCompare(findChild(view, "logoCover"), "visible", false)
         }
 
         function same(image, x, y, colour, what) {
@@ -71,8 +71,8 @@ Rectangle {
 
         function logoOn(item) {
             fixture.toggleLogo()
-            tryCompare(findChild(item, "logoCover"), "opacity", 1, 2000)
-            tryCompare(findChild(item, "logoPicture"), "status", Image.Ready, 2000)
+            tryCompare(findChild(item, "logoCover"), "opacity", 1)
+            tryCompare(findChild(item, "logoPicture"), "status", Image.Ready)
         }
 
         function test_nothingOnAirDrawsNothing() {
@@ -117,13 +117,13 @@ Rectangle {
         function test_outputOffCoversTheLogo() {
             logoOn(view)
             Show.toggleOutput()
-            tryCompare(findChild(view, "offCover"), "opacity", 1, 2000)
+            tryCompare(findChild(view, "offCover"), "opacity", 1)
             waitForRendering(view)
             let image = grabImage(view)
             image.save(fixture.pngPath("programview-off"))
             rowsAre(image, 0, 360, "#000000", "black over the logo cover")
             Show.toggleOutput()
-            tryCompare(findChild(view, "offCover"), "visible", false, 2000)
+            tryCompare(findChild(view, "offCover"), "visible", false)
             waitForRendering(view)
             image = grabImage(view)
             same(image, 2, 2, "#0b0c0e", "the logo cover again")
@@ -133,7 +133,7 @@ Rectangle {
         function test_audienceMessage() {
             Show.showMessage("Spegnete i telefoni", false, true)
             const band = findChild(view, "msgView")
-            tryCompare(band, "opacity", 1, 2000)
+            tryCompare(band, "opacity", 1)
             waitForRendering(view)
             const image = grabImage(view)
             image.save(fixture.pngPath("programview-message"))
@@ -189,8 +189,8 @@ Rectangle {
             fixture.showText({ key: "s1", testo: "Santo, santo, santo\nil Signore Dio",
                                riferimento: "Isaia 6:3", template: templ, tipoMedia: "" })
             const textLayer = findChild(output.contentItem, "text")
-            tryVerify(() => findChild(textLayer, "sb").opacity === 1, 3000)
-            tryCompare(findChild(output.contentItem, "logoCover"), "visible", false, 2000)
+            tryVerify(() => findChild(textLayer, "sb").opacity === 1)
+            tryCompare(findChild(output.contentItem, "logoCover"), "visible", false)
             waitForRendering(output.contentItem)
             image = grabImage(output.contentItem)
             image.save(fixture.pngPath("output-" + size + "-slide"))

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The quick settings in the side panel of the director window, in both themes, kept as pictures
 // to look at: the remote control on with its QR code, PIN and one phone; then the library and
@@ -37,7 +38,7 @@ PatientTestCase {
         fixture.serveFeed("9.9.9", "Nuovo editor dei template, dissolvenze più morbide e "
                           + "telecomando più veloce sui telefoni lenti.")
         Aggiornamenti.checkNow()
-        tryVerify(() => Aggiornamenti.disponibile && !Aggiornamenti.occupato, 5000)
+        tryVerify(() => Aggiornamenti.disponibile && !Aggiornamenti.occupato)
         window = controlComponent.createObject(testCase)
         window.requestActivate()
         tryCompare(window, "active", true)
@@ -58,21 +59,18 @@ PatientTestCase {
         Settings.uiTheme = theme
         UiState.panel = "impostazioni"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 3000)
+        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0)
         tryCompare(findChild(doc(), "qrCode"), "status", Image.Ready)
         return doc()
     }
 
     function close() {
         UiState.panel = ""
-        tryVerify(() => doc() === null, 3000)
+        tryVerify(() => doc() === null)
     }
 
     function shot(name) {
-        wait(700)
-        window.update()
-        waitForRendering(window.contentItem)
-        const picture = grabImage(window.contentItem.parent)
+        const picture = Settle.rest(testCase, window)
         verify(picture.width >= 1440)
         picture.save(fixture.pngPath(name))
         return picture

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Quorvella
+import "settle.js" as Settle
 import ".."
 
 // The rundown strip as OpenGL draws it, in both themes: chips of every kind, the pill, the live
@@ -24,6 +25,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "ScalettaStripPixels"
         when: windowShown
 
@@ -74,10 +76,12 @@ Rectangle {
                 Show.selectItem("L1")
             }
             const host = createTemporaryObject(hostComponent, root)
+            // Keys reach only the active window's focused item.
+            host.requestActivate()
+            tryCompare(host, "active", true)
             const strip = host.strip
-            waitForRendering(strip)
-            wait(700) // the pill and the widths settle
-            grabImage(host.contentItem).save(fixture.pngPath("scalettastrip-" + data.tag))
+            // The pill and the widths settle.
+            Settle.rest(testCase, host.contentItem).save(fixture.pngPath("scalettastrip-" + data.tag))
 
             // A song from the library hovering between the second and the third chip.
             const third = chip(strip, 2)
@@ -86,17 +90,17 @@ Rectangle {
                                             { "tipo": "canzone", "id": "inno" }, true)
             fixture.moveDrag(probe, strip, x + 1, 24)
             verify(find(strip, "insertLine").visible)
-            waitForRendering(strip)
-            grabImage(host.contentItem).save(fixture.pngPath("scalettastrip-line-" + data.tag))
+            Settle.rest(testCase, host.contentItem).save(fixture.pngPath("scalettastrip-line-" + data.tag))
             fixture.endDrag(probe, false)
 
             // The second block's menu, opened by a right click.
             const second = chip(strip, 1)
             mouseClick(second, 20, 17, Qt.RightButton)
-            wait(700)
-            grabImage(host.contentItem).save(fixture.pngPath("blockmenu-" + data.tag))
+            const maker = findChild(second.parent, "blockMenuMaker")
+            tryVerify(() => maker.item !== null && maker.item.opened)
+            Settle.rest(testCase, host.contentItem).save(fixture.pngPath("blockmenu-" + data.tag))
             fixture.keyClick(host, Qt.Key_Escape, 0)
-            wait(200)
+            tryVerify(() => maker.item === null || !maker.item.visible)
             compare(Show.items.count, 5)
         }
 
@@ -118,8 +122,8 @@ Rectangle {
             Show.selectItem(Show.items.get(0).key)
             const host = createTemporaryObject(hostComponent, root, { width: 1440, height: 120 })
             host.strip.width = 1440
-            waitForRendering(host.strip)
-            wait(700) // the widths settle
+            // The widths settle.
+            Settle.rest(testCase, host.contentItem)
             // Only what does not fit is cut: the cut chips share what is left of the strip, so
             // the chips fill it; a cut chip names its block whole in its tooltip.
             const list = find(host.strip, "blockChips")

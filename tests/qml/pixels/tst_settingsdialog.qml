@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The settings dialog over the director window, every section in both looks, kept as pictures to
 // look at: one camera chosen with its first frame, one chosen input whose camera is gone, and the
@@ -39,10 +40,7 @@ PatientTestCase {
     }
 
     function shot(name) {
-        wait(400)
-        window.update()
-        waitForRendering(window.contentItem)
-        const picture = grabImage(window.contentItem.parent)
+        const picture = Settle.rest(testCase, window)
         verify(picture.width >= 1440)
         picture.save(fixture.pngPath(name))
         return picture

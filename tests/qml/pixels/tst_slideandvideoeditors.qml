@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 import "slidetext.js" as SlideText
 
 // The slide editor and the video editor as OpenGL draws them, in both themes: a song slide with
@@ -18,6 +19,7 @@ Rectangle {
     VideoEditor { id: videoEditor }
 
     PatientTestCase {
+        id: testCase
         name: "SlideAndVideoEditorsPixels"
         when: windowShown
 
@@ -42,9 +44,7 @@ Rectangle {
         }
 
         function shot(name, theme) {
-            wait(100)
-            waitForRendering(root)
-            grabImage(root).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, root).save(fixture.pngPath(name + "-" + theme))
         }
 
         function textPanel() {
@@ -69,8 +69,8 @@ Rectangle {
             slideEditor.show("C1", "C1/s1a/0")
             tryCompare(slideEditor, "opened", true)
             const p = textPanel()
-            // The load deferred by the opening runs first.
-            wait(20)
+            // The load the opening deferred to the next turn of the event loop runs first.
+            wait(0)
             p.textEdit.forceActiveFocus()
             p.textEdit.select(0, 4)
             // The stored weight shows in the part box as soon as the part is chosen.
@@ -93,12 +93,12 @@ Rectangle {
             fixture.addFreeSlide(0, "L1", "vr", "video", "", "media/rosso.avi")
             videoEditor.show("L1", "L1/vr")
             tryCompare(videoEditor, "opened", true)
-            tryVerify(() => videoEditor.dur > 1000, 10000)
+            tryVerify(() => videoEditor.dur > 1000)
             videoEditor.cutIn = 250
             videoEditor.cutOut = 900
             videoEditor.loop = true
             videoEditor.seek(600)
-            tryVerify(() => Math.abs(videoEditor.player.position - 600) < 60, 5000)
+            tryVerify(() => Math.abs(videoEditor.player.position - 600) < 60)
             shot("video-editor", data.theme)
         }
     }

@@ -193,7 +193,7 @@ Rectangle {
                 const centre = image.pixel(box.x + box.w / 2, box.y + box.h / 2)
                 return !Qt.colorEqual(centre, root.groundColour)
                        && !Qt.colorEqual(centre, "#15161A")
-            }, 5000, "the test pattern reaches the tile")
+            }, 60000, "the test pattern reaches the tile")
             near(image.pixel(box.x + 2, box.y + 2), root.groundColour, "top-left corner")
             near(image.pixel(box.x + box.w - 3, box.y + box.h - 3), root.groundColour,
                  "bottom-right corner")

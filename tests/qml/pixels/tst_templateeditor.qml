@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The template editor and the template panel as OpenGL draws them, in both themes: pictures for
 // a person to look at.
@@ -83,8 +84,7 @@ Rectangle {
         }
 
         function saveEditor(name, theme) {
-            wait(300)
-            grabImage(root).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, root).save(fixture.pngPath(name + "-" + theme))
         }
 
         function test_stageTemplate_data() { return themes() }
@@ -120,18 +120,12 @@ Rectangle {
         // Three cards with their previews, the active block's one marked.
         function test_panel(data) {
             Settings.uiTheme = data.theme
-            UiState.panel = "template"
-            tryVerify(() => panel.reveal === 1 && panel.width === panel.cur.w
-                      && panel.bodyShift === 0, 2000)
-            const body = findChild(panel, "panelBody")
-            tryVerify(() => body.item !== null && body.opacity === 1, 2000)
-            const card = findChild(body.item, "template_" + made[0])
+            const doc = Settle.openPanel(testCase, panel, "template")
+            const card = findChild(doc, "template_" + made[0])
             verify(card)
             tryCompare(findChild(card, "inUseMark"), "visible", true)
-            wait(300)
-            grabImage(desk).save(fixture.pngPath("panel-template-" + data.theme))
-            UiState.panel = ""
-            tryVerify(() => !panel.visible, 2000)
+            Settle.rest(testCase, desk).save(fixture.pngPath("panel-template-" + data.theme))
+            Settle.closePanel(testCase, panel)
         }
     }
 }

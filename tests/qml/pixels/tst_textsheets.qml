@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The prompt, the rundown and song text dialogs over the director window, and the shortcut
 // panel, in both themes: pictures to look at.
@@ -39,10 +40,7 @@ PatientTestCase {
     }
 
     function shot(name) {
-        wait(700)
-        window.update()
-        waitForRendering(window.contentItem)
-        const picture = grabImage(window.contentItem.parent)
+        const picture = Settle.rest(testCase, window)
         compare(picture.width, 1440)
         compare(picture.height, 900)
         picture.save(fixture.pngPath(name))

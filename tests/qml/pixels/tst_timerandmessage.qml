@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ".."
 import Quorvella
+import "settle.js" as Settle
 
 // The timer and message dialogs over the director window, in both looks, kept as pictures to
 // look at: the new library's timers plus an added one, and recent messages with a long one.
@@ -29,10 +30,7 @@ PatientTestCase {
     }
 
     function shot(name) {
-        wait(700)
-        window.update()
-        waitForRendering(window.contentItem)
-        const picture = grabImage(window.contentItem.parent)
+        const picture = Settle.rest(testCase, window)
         verify(picture.width >= 1440)
         picture.save(fixture.pngPath(name))
         return picture
