@@ -175,7 +175,7 @@ void LinkedReader::abort()
 bool LinkedReader::timedOut() const
 {
     QMutexLocker lock(&m_shared->mutex);
-    return m_shared->timedOut;
+    return m_shared->timedOut || m_shared->guiTimedOut;
 }
 
 qint64 LinkedReader::readData(char *data, qint64 maxSize)

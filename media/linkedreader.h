@@ -75,7 +75,7 @@ public:
     bool isSequential() const override { return false; }
     qint64 size() const override;
     void abort();
-    // Whether a wait ran out: the volume stopped answering.
+    // Whether a wait ran out, the GUI thread's short one included: the volume stopped answering.
     bool timedOut() const;
 
 protected:

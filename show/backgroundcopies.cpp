@@ -21,33 +21,20 @@ constexpr int kCopyPollMs = 100;
 
 } // namespace
 
-// How a worker reaches the copies object, cleared when it goes.
-struct BackgroundCopies::Link
-{
-    QMutex mutex;
-    BackgroundCopies *copies = nullptr;
-    QObject *owner = nullptr;
-};
-
-struct BackgroundCopies::Job
+struct BackgroundCopies::Job : WorkerHandover::Job
 {
     QString folder;
     QStringList paths;
     QList<qint64> sizes;
     qint64 total = 0;
     Completion completion;
-    std::shared_ptr<Link> link;
+    BackgroundCopies *copies = nullptr;
     // Bytes of the batch copied so far, written by the worker only.
     std::atomic<qint64> copied{0};
     std::atomic<bool> cancel{false};
 
-    QMutex mutex;
-    QWaitCondition ended;
-    // Under the mutex: the worker's outcomes once done, and whether the caller still waits for
-    // them (else the worker hands them over through the owner's event loop).
+    // Under the mutex: the worker's outcomes once done.
     QList<Outcome> outcomes;
-    bool done = false;
-    bool callerWaits = true;
 
     // self: this job, handed back to the copies object when it ends.
     void work(const std::shared_ptr<Job> &self);
@@ -81,46 +68,20 @@ void BackgroundCopies::Job::work(const std::shared_ptr<Job> &self)
         results.append(outcome);
     }
 
-    QMutexLocker lock(&mutex);
-    outcomes = results;
-    done = true;
-    ended.wakeAll();
-    if (callerWaits)
-        return;
-    lock.unlock();
-
-    QMutexLocker linked(&link->mutex);
-    if (!link->copies || Shutdown::closing.load())
-        return;
-    QMetaObject::invokeMethod(
-        link->owner,
-        [self] {
-            QMutexLocker guard(&self->link->mutex);
-            BackgroundCopies *copies = self->link->copies;
-            guard.unlock();
-            if (copies)
-                copies->finish(self);
-        },
-        Qt::QueuedConnection);
+    WorkerHandover::finish(
+        *this, [&] { outcomes = results; }, [self] { self->copies->finish(self); });
 }
 
 BackgroundCopies::BackgroundCopies(QObject *owner, Hooks hooks)
-    : m_link(std::make_shared<Link>()), m_hooks(std::move(hooks))
+    : m_handover(owner), m_hooks(std::move(hooks))
 {
-    m_link->copies = this;
-    m_link->owner = owner;
     m_poll.setInterval(kCopyPollMs);
     QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { poll(); });
 }
 
 BackgroundCopies::~BackgroundCopies()
 {
-    QList<std::shared_ptr<Job>> jobs;
-    {
-        QMutexLocker lock(&m_link->mutex);
-        m_link->copies = nullptr;
-        jobs = m_jobs;
-    }
+    const QList<std::shared_ptr<Job>> jobs = m_jobs;
     // Told to stop, the workers end at their next piece and take their partial files away; the
     // process may end right after this, so they are given a moment to do it.
     for (const auto &job : std::as_const(jobs))
@@ -142,7 +103,8 @@ bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
     for (const qint64 size : sizes)
         job->total += qMax<qint64>(0, size);
     job->completion = std::move(completion);
-    job->link = m_link;
+    job->copies = this;
+    m_handover.attach(*job);
     if (m_jobs.isEmpty()) {
         // What a copy cut short by a crash or a kill left behind; hidden files are listed too.
         const QStringList leftovers
@@ -151,16 +113,11 @@ bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
         for (const QString &name : leftovers)
             QFile::remove(folder + QLatin1Char('/') + name);
     }
-    {
-        QMutexLocker lock(&m_link->mutex);
-        m_jobs.append(job);
-    }
+    m_jobs.append(job);
     try {
         std::thread([job] { job->work(job); }).detach();
     } catch (const std::system_error &) {
-        QMutexLocker lock(&m_link->mutex);
         m_jobs.removeOne(job);
-        lock.unlock();
         QList<Outcome> failed(paths.size());
         for (Outcome &outcome : failed)
             outcome.copyFailed = true;
@@ -169,17 +126,12 @@ bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
     }
 
     QMutexLocker lock(&job->mutex);
-    if (job->total <= QuickBytes) {
-        QDeadlineTimer deadline(LinkedReader::waitLimitMs());
-        while (!job->done && job->ended.wait(&job->mutex, deadline)) { }
-    }
+    if (job->total <= QuickBytes)
+        WorkerHandover::wait(*job, LinkedReader::waitLimitMs());
     if (job->done) {
         const QList<Outcome> outcomes = job->outcomes;
         lock.unlock();
-        {
-            QMutexLocker linked(&m_link->mutex);
-            m_jobs.removeOne(job);
-        }
+        m_jobs.removeOne(job);
         job->completion(outcomes);
         return true;
     }
@@ -194,11 +146,8 @@ bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
 
 void BackgroundCopies::finish(const std::shared_ptr<Job> &job)
 {
-    {
-        QMutexLocker lock(&m_link->mutex);
-        if (!m_jobs.removeOne(job))
-            return;
-    }
+    if (!m_jobs.removeOne(job))
+        return;
     QMutexLocker lock(&job->mutex);
     const QList<Outcome> outcomes = job->outcomes;
     lock.unlock();

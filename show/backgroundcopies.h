@@ -1,5 +1,7 @@
 #pragma once
 
+#include "show/workerhandover.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -55,12 +57,11 @@ public:
     static constexpr qint64 QuickBytes = 64 * 1048576;
 
 private:
-    struct Link;
     struct Job;
     void finish(const std::shared_ptr<Job> &job);
     void poll();
 
-    std::shared_ptr<Link> m_link;
+    WorkerHandover m_handover;
     Hooks m_hooks;
     QList<std::shared_ptr<Job>> m_jobs;
     QTimer m_poll;

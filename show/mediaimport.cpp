@@ -2,7 +2,6 @@
 
 #include "content/showcontext.h"
 #include "content/slidebuilder.h"
-#include "content/songimport.h"
 #include "importers/propresenter.h"
 #include "media/backgroundservice.h"
 #include "media/linkedfiles.h"
@@ -37,7 +36,7 @@ MediaImport::MediaImport(QObject *owner, ShowContext &context, BackgroundService
                          LinkedFiles &linkedFiles, std::function<void()> copiesChanged)
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks),
       m_presentations(presentations), m_linkedFiles(linkedFiles),
-      m_copies(owner, BackgroundCopies::Hooks{std::move(copiesChanged)})
+      m_copies(owner, BackgroundCopies::Hooks{std::move(copiesChanged)}), m_reads(owner)
 { }
 
 QString MediaImport::importFiles(const QStringList &paths, int index, bool addToRundown)
@@ -48,11 +47,62 @@ QString MediaImport::importFiles(const QStringList &paths, int index, bool addTo
     return report;
 }
 
+QString MediaImport::answered(const std::function<bool(const Answer &answer)> &start,
+                              const QString &interim, bool *failed)
+{
+    // The report of work done before the call returns; a later one is posted on its own.
+    struct Given
+    {
+        bool waiting = true;
+        QString report;
+        bool failed = false;
+    };
+    auto given = std::make_shared<Given>();
+    const Answer answer = [this, given](const QString &report, bool reportFailed) {
+        if (given->waiting) {
+            given->report = report;
+            given->failed = reportFailed;
+        } else {
+            tell(report, reportFailed);
+        }
+    };
+    if (start(answer)) {
+        *failed = given->failed;
+        return given->report;
+    }
+    given->waiting = false;
+    *failed = false;
+    return interim;
+}
+
+QString MediaImport::readSongFiles(const QStringList &paths, const FilesReport &report,
+                                   bool *failed)
+{
+    return answered(
+        [&](const Answer &answer) {
+            return m_reads.read(paths, MaxSongFileBytes,
+                                [report, answer](const QList<SongFileReads::File> &files) {
+                                    bool filesFailed = false;
+                                    const QString text = report(files, &filesFailed);
+                                    answer(text, filesFailed);
+                                });
+        },
+        tr("Canzoni in lettura: %1").arg(paths.size()), failed);
+}
+
 QString MediaImport::songFilesReport(const QStringList &paths, int index, bool addToRundown,
                                      bool *failed)
 {
-    return importSongFiles(paths, m_context.currentScaletta(),
-                           index < 0 ? afterCurrent() : index, addToRundown, failed);
+    // Where the call puts them, even when they are read later.
+    const int scaletta = m_context.currentScaletta();
+    const int position = index < 0 ? afterCurrent() : index;
+    return readSongFiles(
+        paths,
+        [this, scaletta, position, addToRundown](const QList<SongFileReads::File> &files,
+                                                  bool *filesFailed) {
+            return importSongFiles(files, scaletta, position, addToRundown, filesFailed);
+        },
+        failed);
 }
 
 QString MediaImport::importBackgrounds(const QStringList &paths, const QString &category)
@@ -78,35 +128,22 @@ QString MediaImport::backgroundsReport(const QStringList &paths, const QString &
         }
     }
 
-    // The report of a batch done before the call returns; a later one is posted on its own.
-    struct Answer
-    {
-        bool waiting = true;
-        QString report;
-        bool failed = false;
-    };
-    auto answer = std::make_shared<Answer>();
-    const auto complete = [this, answer, openable, refused,
-                           category](const QList<BackgroundCopies::Outcome> &outcomes) {
-        bool copyFailed = false;
-        const QString report = copiedReport(openable, refused, outcomes, category, &copyFailed);
-        if (answer->waiting) {
-            answer->report = report;
-            answer->failed = copyFailed;
-        } else {
-            tell(report, copyFailed);
-        }
-    };
-    if (media.isEmpty() || m_copies.copy(m_context.library().backgroundsDir(), media, mediaSizes,
-                                         complete)) {
-        if (media.isEmpty())
+    return answered(
+        [&](const Answer &answer) {
+            const auto complete = [this, answer, openable, refused,
+                                   category](const QList<BackgroundCopies::Outcome> &outcomes) {
+                bool copyFailed = false;
+                const QString report
+                    = copiedReport(openable, refused, outcomes, category, &copyFailed);
+                answer(report, copyFailed);
+            };
+            if (!media.isEmpty())
+                return m_copies.copy(m_context.library().backgroundsDir(), media, mediaSizes,
+                                     complete);
             complete({});
-        *failed = answer->failed;
-        return answer->report;
-    }
-    answer->waiting = false;
-    *failed = false;
-    return tr("Sfondi in copia: %1").arg(media.size());
+            return true;
+        },
+        tr("Sfondi in copia: %1").arg(media.size()), failed);
 }
 
 QString MediaImport::copiedReport(const QStringList &openable, QStringList refused,
@@ -247,7 +284,7 @@ QString MediaImport::dropOnBlock(const QString &uid, const QStringList &paths, b
 QString MediaImport::importFolder(const QString &path)
 {
     const QString folder = QDir::cleanPath(path);
-    QStringList files;
+    QStringList paths;
     const QDir dir(folder);
     if (!path.isEmpty() && dir.exists()) {
         // Name filters ignore case: "SONG.PRO" counts.
@@ -256,10 +293,26 @@ QString MediaImport::importFolder(const QString &path)
                              QStringLiteral("*.txt")},
                             QDir::Files, QDir::Name);
         for (const QString &name : names)
-            files << dir.absoluteFilePath(name);
+            paths << dir.absoluteFilePath(name);
     }
     const QString name = QFileInfo(folder).fileName();
+    const int current = m_context.currentScaletta();
+    const int position = afterCurrent();
+    bool failed = false;
+    const QString report = readSongFiles(
+        paths,
+        [this, name, current, position](const QList<SongFileReads::File> &files,
+                                        bool *filesFailed) {
+            return folderReport(files, name, current, position, filesFailed);
+        },
+        &failed);
+    tell(report, failed);
+    return report;
+}
 
+QString MediaImport::folderReport(const QList<SongFileReads::File> &files, const QString &name,
+                                  int current, int position, bool *failed)
+{
     ShowDocument &document = m_context.document();
     int target = -1;
     for (int i = document.scalettaCount() - 1; i >= 0 && !name.isEmpty(); --i) {
@@ -268,43 +321,31 @@ QString MediaImport::importFolder(const QString &path)
             break;
         }
     }
-    int position = 0;
     int added = -1;
     if (target >= 0) {
         position = int(document.scaletta(target)->elementi.size());
     } else {
         if (!name.isEmpty() && holdsPicturePresentation(files))
-            added = document.addScaletta(document.dayName(m_context.currentScaletta()), name);
-        if (added >= 0) {
-            target = added;
-        } else {
-            target = m_context.currentScaletta();
-            position = afterCurrent();
-        }
+            added = document.addScaletta(document.dayName(current), name);
+        target = added >= 0 ? added : current;
+        if (added >= 0)
+            position = 0;
     }
 
-    bool failed = false;
-    QString report = importSongFiles(files, target, position, false, &failed);
+    QString report = importSongFiles(files, target, position, false, failed);
     if (added >= 0) {
         m_context.selectScaletta(added);
         report += tr(" · nuova scaletta «%1»").arg(name);
     }
-    tell(report, failed);
     return report;
 }
 
-bool MediaImport::holdsPicturePresentation(const QStringList &paths)
+bool MediaImport::holdsPicturePresentation(const QList<SongFileReads::File> &files)
 {
-    for (const QString &path : paths) {
-        if (!path.endsWith(QLatin1String(".pro")))
+    for (const SongFileReads::File &file : files) {
+        if (!file.path.endsWith(QLatin1String(".pro")))
             continue;
-        QByteArray bytes;
-        if (OutsideFile::read(path, MaxSongFileBytes, &bytes).kind != OutsideFile::Kind::Regular)
-            continue;
-        if (!ProPresenter::parse(bytes).groups.isEmpty())
-            continue;
-        const QList<ProPresenter::Slide> slides = ProPresenter::presentationSlides(bytes);
-        for (const ProPresenter::Slide &slide : slides) {
+        for (const ProPresenter::Slide &slide : file.cues) {
             if (!slide.mediaPath.isEmpty())
                 return true;
         }
@@ -335,10 +376,16 @@ EventElement MediaImport::proPresentationBlock(const QString &path, QString *war
         *warning = OutsideFiles::reason(read.kind);
         return {};
     }
+    return presentationBlock(path, ProPresenter::presentationSlides(bytes), warning);
+}
+
+EventElement MediaImport::presentationBlock(const QString &path,
+                                            const QList<ProPresenter::Slide> &cues,
+                                            QString *warning)
+{
     EventElement block;
     block.tipo = BlockKinds::free;
     block.titolo = QFileInfo(path).completeBaseName();
-    const QList<ProPresenter::Slide> cues = ProPresenter::presentationSlides(bytes);
 
     // A file several cues show is used where it was found; one not found is looked for again.
     QHash<QString, QString> found;
@@ -383,40 +430,20 @@ EventElement MediaImport::proPresentationBlock(const QString &path, QString *war
     return block;
 }
 
-QString MediaImport::importOne(const QString &path, QString *error, QString *stored)
+QString MediaImport::importOne(const SongFileReads::File &file, QString *error, QString *stored)
 {
-    // The suffix first: a file of no song format is never read.
-    const QFileInfo info(path);
-    const QString suffix = info.suffix().toLower();
-    if (suffix != QStringLiteral("pro") && suffix != QStringLiteral("xml")
-        && suffix != QStringLiteral("txt")) {
+    // A file of no song format was never read.
+    if (!file.songFormat) {
         *error = tr("formato non riconosciuto");
         return {};
     }
-    QByteArray bytes;
-    const OutsideFile::Status read = OutsideFile::read(path, MaxSongFileBytes, &bytes);
-    if (read.kind != OutsideFile::Kind::Regular) {
-        *error = OutsideFiles::reason(read.kind);
+    if (file.status.kind != OutsideFile::Kind::Regular) {
+        *error = OutsideFiles::reason(file.status.kind);
         return {};
     }
-    Song song;
-    QString source;
-    QString readerError;
-    if (suffix == QStringLiteral("pro")) {
-        song = ProPresenter::parse(bytes, &readerError);
-        source = QStringLiteral("ProPresenter: ") + info.fileName();
-    } else if (suffix == QStringLiteral("xml")) {
-        song = SongImport::parseOpenLyrics(bytes, &readerError);
-        source = QStringLiteral("OpenLyrics: ") + info.fileName();
-    } else {
-        song = SongImport::parse(QString::fromUtf8(bytes));
-        source = QStringLiteral("testo: ") + info.fileName();
-    }
-    if (song.title.isEmpty())
-        song.title = info.completeBaseName();
-    const QString id = importSong(song, source, error, stored);
+    const QString id = importSong(file.song, file.source, error, stored);
     if (id.isEmpty() && error->isEmpty())
-        *error = readerError;
+        *error = file.readerError;
     return id;
 }
 
@@ -442,8 +469,8 @@ QString MediaImport::importSong(Song song, const QString &source, QString *error
     return m_context.document().createSong(data);
 }
 
-QString MediaImport::importSongFiles(const QStringList &paths, int scaletta, int position,
-                                     bool addToRundown, bool *failed)
+QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, int scaletta,
+                                     int position, bool addToRundown, bool *failed)
 {
     m_relocatedMedia = 0;
     // Taken once: blocks this call adds do not count as already there.
@@ -458,11 +485,20 @@ QString MediaImport::importSongFiles(const QStringList &paths, int scaletta, int
     QStringList failures;
     QStringList notes;
     const QString known = tr("già in libreria");
-    const QStringList openable = OutsideFiles::openable(paths, &failures);
-    for (const QString &path : openable) {
+    // Those refused for what they are or where they lie are named first, as they were found.
+    QList<SongFileReads::File> openable;
+    for (const SongFileReads::File &file : files) {
+        const OutsideFile::Kind kind = file.status.kind;
+        if (kind == OutsideFile::Kind::NotAFile || kind == OutsideFile::Kind::Stalled)
+            failures << OutsideFiles::refusal(file.path, kind);
+        else
+            openable << file;
+    }
+    for (const SongFileReads::File &file : std::as_const(openable)) {
+        const QString &path = file.path;
         QString error;
         QString stored;
-        QString id = importOne(path, &error, &stored);
+        QString id = importOne(file, &error, &stored);
         const QFileInfo info(path);
         const QString fileName = info.fileName();
         // Brought in again for the rundown: the very song stored from this file goes in once more.
@@ -475,7 +511,7 @@ QString MediaImport::importSongFiles(const QStringList &paths, int scaletta, int
                     continue;
                 }
                 QString warning;
-                const EventElement block = proPresentationBlock(path, &warning);
+                const EventElement block = presentationBlock(path, file.cues, &warning);
                 if (!block.slide.isEmpty()) {
                     // Without an open event the block has nowhere to go: not brought in.
                     if (m_context.document().insertElement(scaletta, position, block).isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "model/records.h"
 #include "show/backgroundcopies.h"
+#include "show/songfilereads.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -37,7 +38,9 @@ public:
     // Song files into the library and, with addToRundown, as song blocks into the current
     // rundown at index (negative: after the current block). ProPresenter presentations without
     // lyrics become free blocks there either way. A report that refuses files or brought nothing
-    // in is posted as a failure.
+    // in is posted as a failure. The files are read off the window: when that takes longer than
+    // a brief wait the report says so, and the final one is posted when the reading ends; the
+    // rundown and the place are those of the call.
     QString importFiles(const QStringList &paths, int index, bool addToRundown);
     // Pictures and videos copied into the backgrounds; a category, when given, becomes theirs.
     // A copy not done at once goes on meanwhile: the report then says so, and the final one is
@@ -51,7 +54,7 @@ public:
     QString dropFiles(const QStringList &paths, int index);
     // The song files and ProPresenter documents of one folder (not its sub-folders) into the
     // library; picture presentations go to the rundown named after the folder, made when needed
-    // and then made current.
+    // and then made current. Read off the window as importFiles reads.
     QString importFolder(const QString &path);
     // Files for a block: pictures and videos become linked slides of that free block (else of a
     // new block "Media" after the current one), presentations its pages (else blocks of their
@@ -69,11 +72,27 @@ public:
     // *warning; one whose media are partly missing with a note.
     EventElement proPresentationBlock(const QString &path, QString *warning);
 
+    // Song files being read for an import whose report is still to come.
+    bool readingSongFiles() const { return m_reads.reading(); }
+
 private:
+    // Gives a report to the caller, or posts it when it comes after the call.
+    using Answer = std::function<void(const QString &report, bool failed)>;
+    // The report start gives its answer before returning true; else interim, and the report is
+    // posted when it comes.
+    QString answered(const std::function<bool(const Answer &answer)> &start, const QString &interim,
+                     bool *failed);
     // The reports of importFiles and importBackgrounds, not yet posted; *failed tells whether a
     // file was refused or nothing came in.
     QString songFilesReport(const QStringList &paths, int index, bool addToRundown, bool *failed);
     QString backgroundsReport(const QStringList &paths, const QString &category, bool *failed);
+    // Reads the song files and gives them to report, now or when they are read.
+    using FilesReport
+        = std::function<QString(const QList<SongFileReads::File> &files, bool *failed)>;
+    QString readSongFiles(const QStringList &paths, const FilesReport &report, bool *failed);
+    // importFolder's report once its files are read, with the rundown and place of the call.
+    QString folderReport(const QList<SongFileReads::File> &files, const QString &name,
+                         int current, int position, bool *failed);
     // The final report of a background copy, once its files are in (categories set, list
     // rescanned).
     QString copiedReport(const QStringList &openable, QStringList refused,
@@ -82,15 +101,18 @@ private:
     void tell(const QString &report, bool failed);
     // Whether a ProPresenter document among the files is a presentation showing pictures or
     // videos.
-    static bool holdsPicturePresentation(const QStringList &paths);
+    static bool holdsPicturePresentation(const QList<SongFileReads::File> &files);
+    // The free block of a ProPresenter document's slides; see proPresentationBlock.
+    EventElement presentationBlock(const QString &path, const QList<ProPresenter::Slide> &cues,
+                                   QString *warning);
 
     // The id of the stored song, or empty with the reason in *error. When the song is already in
     // the library, *stored (if given) gets that song's id.
-    QString importOne(const QString &path, QString *error, QString *stored = nullptr);
+    QString importOne(const SongFileReads::File &file, QString *error, QString *stored = nullptr);
     QString importSong(Song song, const QString &source, QString *error, QString *stored = nullptr);
     // Song blocks (with addToRundown) and presentation blocks go into the rundown from position
-    // on, in the order of the paths. *failed tells whether a file was refused or nothing came in.
-    QString importSongFiles(const QStringList &paths, int scaletta, int position,
+    // on, in the order of the files. *failed tells whether a file was refused or nothing came in.
+    QString importSongFiles(const QList<SongFileReads::File> &files, int scaletta, int position,
                             bool addToRundown, bool *failed);
     // The row after the current block's; 0 when no block is current.
     int afterCurrent() const;
@@ -101,6 +123,7 @@ private:
     PresentationJobs &m_presentations;
     LinkedFiles &m_linkedFiles;
     BackgroundCopies m_copies;
+    SongFileReads m_reads;
     // Pictures and videos of presentations found at another path during one import.
     int m_relocatedMedia = 0;
 };

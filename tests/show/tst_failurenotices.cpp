@@ -4,6 +4,7 @@
 #include "show/showcontroller.h"
 
 #include "common/editinglibrary.h"
+#include "common/slowreads.h"
 #include "common/translations.h"
 
 #include <QSignalSpy>
@@ -138,15 +139,13 @@ void TestFailureNotices::everyNoticeSaysWhetherItFailed()
     ShowController &show = *f.show;
     const Row row = operations().value(operation);
     // The mark is read while the message is handled, as the director window does.
-    QList<bool> marks;
-    QStringList texts;
-    connect(&show, &ShowController::message, this, [&](const QString &text) {
-        texts << text;
-        marks << show.property("messageFailed").toBool();
-    });
+    SlowReads::Notices notices(show);
 
     row.run(show);
-    QVERIFY2(!texts.isEmpty(), "no notice");
+    QVERIFY2(!notices.texts.isEmpty(), "no notice");
+    // An import still reading its files when it answered tells its report later.
+    SlowReads::settled(notices, notices.texts.last());
+    const QList<bool> &marks = notices.failed;
     QCOMPARE(marks.last(), row.failure);
     // Every earlier step of the row (a copy before a paste) is a plain confirmation.
     for (qsizetype i = 0; i + 1 < marks.size(); ++i)

@@ -7,6 +7,7 @@
 #include "common/editrig.h"
 #include "common/modelrows.h"
 #include "common/slowcopies.h"
+#include "common/slowreads.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 using namespace TestSupport;
+using SlowReads::Notices;
+using SlowReads::settled;
 
 namespace {
 
@@ -88,21 +91,19 @@ void TestMediaImport::dropSplitsSongsAndBackgrounds()
     const QString picture = f.dir.filePath(QStringLiteral("fuori/alba.png"));
     QVERIFY(writeAll(song, kSongText));
     QVERIFY(writePicture(picture));
-    QSignalSpy messages(&show, &ShowController::message);
+    Notices notices(show);
 
     const QVariantList urls{QUrl::fromLocalFile(picture), QUrl::fromLocalFile(song)};
     const QString report = show.dropFiles(urls, 1);
 
-    QCOMPARE(messages.size(), 3);
-    QCOMPARE(messages.last().first().toString(), report);
-    if (const auto songs = SlowCopies::before(report)) {
-        QVERIFY(SlowCopies::ended(show));
-        QCOMPARE(messages.size(), 4);
-        QCOMPARE(*songs + messages.last().first().toString(),
-                 QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo"));
-    } else {
-        QCOMPARE(report, QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo"));
-    }
+    QCOMPARE(notices.texts.size(), 3);
+    QCOMPARE(notices.texts.last(), report);
+    // A part still under way when the call answered comes as one notice more.
+    const QStringList parts = report.split(QStringLiteral(" · "));
+    const auto later = std::count_if(parts.begin(), parts.end(), SlowReads::pending);
+    QCOMPARE(settled(notices, report),
+             QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo"));
+    QCOMPARE(notices.texts.size(), 3 + later);
     const QStringList uids = f.uids(0);
     QCOMPARE(uids.size(), 3);
     QCOMPARE(uids.first(), QStringLiteral("L1"));
@@ -154,8 +155,10 @@ void TestMediaImport::songFileReports()
     if (name != QStringLiteral("manca.txt"))
         QVERIFY(writeAll(path, content));
     const QStringList before = f.uids(0);
+    Notices notices(show);
 
-    QCOMPARE(show.dropFiles(QStringList{QUrl::fromLocalFile(path).toString()}, -1), report);
+    QCOMPARE(settled(notices, show.dropFiles(QStringList{QUrl::fromLocalFile(path).toString()}, -1)),
+             report);
     const QStringList after = f.uids(0);
     if (title.isEmpty()) {
         QCOMPARE(after, before);
@@ -189,9 +192,10 @@ void TestMediaImport::songDroppedAgainIsAddedAgain()
     const QString path = f.dir.filePath(QStringLiteral("fuori/") + name);
     QVERIFY(writeAll(path, content));
     const int songs = show.library().songs().size();
+    Notices notices(show);
 
-    show.dropFiles(QUrl::fromLocalFile(path), 0);
-    QCOMPARE(show.dropFiles(QUrl::fromLocalFile(path), 0),
+    settled(notices, show.dropFiles(QUrl::fromLocalFile(path), 0));
+    QCOMPARE(settled(notices, show.dropFiles(QUrl::fromLocalFile(path), 0)),
              QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
     QCOMPARE(show.library().songs().size(), songs + 1);
     const QList<EventElement> blocks = f.document().scaletta(0)->elementi;
@@ -273,13 +277,14 @@ void TestMediaImport::filesForABlock()
     QStringList urls;
     for (const QString &name : files)
         urls << QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("fuori/") + name)).toString();
-    QSignalSpy messages(&show, &ShowController::message);
+    Notices notices(show);
     QSignalSpy media(&show, &ShowController::mediaChanged);
 
-    QCOMPARE(show.dropOnBlock(uid, urls), report);
-    QCOMPARE(messages.isEmpty(), report.isEmpty());
+    const QString answer = show.dropOnBlock(uid, urls);
+    QCOMPARE(notices.texts.isEmpty(), report.isEmpty());
     if (!report.isEmpty())
-        QCOMPARE(messages.last().first().toString(), report);
+        QCOMPARE(notices.texts.last(), answer);
+    QCOMPARE(settled(notices, answer), report);
     QCOMPARE(media.isEmpty(), !report.contains(QStringLiteral("slide")));
 
     const QList<EventElement> rundown = f.document().scaletta(0)->elementi;

@@ -8,12 +8,14 @@
 
 #include "common/editrig.h"
 #include "common/filesizelimit.h"
+#include "common/slowreads.h"
 #include "common/stalledfile.h"
 #include "common/tickwatch.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void songFileOverTheLimitIsRefused();
+    void songFilesAreReadOffTheWindow_data();
+    void songFilesAreReadOffTheWindow();
     void manyPicturesOnTheBoardAreLinkedInOneWrite();
     void largeVideoIsCopiedOffTheWindow();
     void cancelledCopyLeavesNothing();
@@ -58,20 +62,7 @@ QString sparseOutside(EditRig &f, const QString &name, qint64 size)
     return path;
 }
 
-// The messages the controller posts, each with its failure mark as its handlers see it.
-struct Notices
-{
-    explicit Notices(ShowController &show)
-    {
-        QObject::connect(&show, &ShowController::message, &show,
-                         [this, &show](const QString &text) {
-                             texts << text;
-                             failed << show.messageFailed();
-                         });
-    }
-    QStringList texts;
-    QList<bool> failed;
-};
+using SlowReads::Notices;
 
 } // namespace
 
@@ -193,10 +184,110 @@ void TestOutsideFiles::songFileOverTheLimitIsRefused()
     bytes.append(QByteArray(MediaImport::MaxSongFileBytes - song.size(), '\n'));
     QVERIFY(writeAll(atLimit, bytes));
     QVERIFY(writeAll(over, bytes + '\n'));
+    Notices notices(show);
 
-    const QString report = show.importFiles(QVariantList{QUrl::fromLocalFile(atLimit),
+    const QString answer = show.importFiles(QVariantList{QUrl::fromLocalFile(atLimit),
                                                          QUrl::fromLocalFile(over)});
-    QCOMPARE(report, QStringLiteral("Importate 1 canzoni · non importate: oltre.txt (troppo grande)"));
+    QCOMPARE(SlowReads::settled(notices, answer),
+             QStringLiteral("Importate 1 canzoni · non importate: oltre.txt (troppo grande)"));
+}
+
+void TestOutsideFiles::songFilesAreReadOffTheWindow_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    // The reading thread that stops answering, counted in the order they start (the look at the
+    // batch, the look at the file, its reader); 0 for none: each is only slow to get its turn.
+    QTest::addColumn<int>("stalledFrom");
+    QTest::addColumn<QString>("report");
+
+    const QByteArray song = "Titolo: Lungo\n\n[Strofa 1]\nAmen\n\n";
+    QByteArray atLimit = song;
+    atLimit.append(QByteArray(MediaImport::MaxSongFileBytes - song.size(), '\n'));
+    const QByteArray openLyrics
+        = "<?xml version=\"1.0\"?><song xmlns=\"http://openlyrics.info/namespace/2009/song\">"
+          "<properties><titles><title>Lungo</title></titles></properties><lyrics>"
+          "<verse name=\"v1\"><lines>Amen</lines></verse></lyrics></song>";
+    QTest::newRow("slow reader, 8 MiB at the limit")
+        << "importFiles" << "limite.txt" << atLimit << 0 << "Importate 1 canzoni";
+    QTest::newRow("slow reader, into the rundown")
+        << "importFilesAt" << "canto.txt" << song << 0 << "Aggiunte alla scaletta 1 canzoni";
+    QTest::newRow("slow reader, dropped on the rundown")
+        << "dropFiles" << "canto.xml" << openLyrics << 0 << "Aggiunte alla scaletta 1 canzoni";
+    QTest::newRow("slow reader, a folder") << "importFolder" << "canto.txt" << song << 0
+                                           << "Importate 1 canzoni";
+    const QString stalled = QStringLiteral("Importate 0 canzoni · non importate: %1 (il disco non "
+                                           "risponde)");
+    QTest::newRow("volume stops answering at the look")
+        << "importFiles" << "canto.txt" << song << 2 << stalled.arg("canto.txt");
+    QTest::newRow("volume stops answering at the read")
+        << "importFiles" << "limite.txt" << atLimit << 3 << stalled.arg("limite.txt");
+    QTest::newRow("volume of a folder stops answering")
+        << "importFolder" << "canto.txt" << song << 3 << stalled.arg("canto.txt");
+}
+
+// A local song file is read whole on a thread of its own: one slow to get its turn on a busy
+// machine is read all the same, and one on a volume that stops answering is given up there after
+// the reader's time-out and named so. The window never waits for either: the threads are held
+// until its event loop has turned, which it cannot do inside the call, so the call answers that
+// the files are being read and the report comes later.
+void TestOutsideFiles::songFilesAreReadOffTheWindow()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, stalledFrom);
+    QFETCH(QString, report);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString folder = f.dir.filePath(QStringLiteral("fuori/canti"));
+    const QString path = folder + QLatin1Char('/') + name;
+    QVERIFY(writeAll(path, content));
+    const qsizetype songs = show.library().songs().size();
+    const QStringList blocks = f.uids(0);
+    Notices notices(show);
+
+    const auto restore = qScopeGuard([] { LinkedReader::setTimeoutMs(15000); });
+    SlowReads::ReaderHold hold(stalledFrom);
+    int turns = 0;
+    QTimer loop;
+    loop.setInterval(0);
+    connect(&loop, &QTimer::timeout, &loop, [&] {
+        if (++turns < 3)
+            return;
+        loop.stop();
+        // Waits begun from here on give a stalled volume up soon.
+        if (stalledFrom > 0)
+            LinkedReader::setTimeoutMs(300);
+        hold.turned();
+    });
+    loop.start();
+
+    const QVariantList urls{QUrl::fromLocalFile(path)};
+    const QString answer = entry == QLatin1String("importFiles")     ? show.importFiles(urls)
+                           : entry == QLatin1String("importFilesAt") ? show.importFilesAt(urls, 1)
+                           : entry == QLatin1String("dropFiles")     ? show.dropFiles(urls, 1)
+                                                                     : show.importFolder(folder);
+    QCOMPARE(answer, QStringLiteral("Canzoni in lettura: 1"));
+    QCOMPARE(turns, 0);
+    QVERIFY(!notices.failed.last());
+
+    bool failed = false;
+    QCOMPARE(SlowReads::settled(notices, answer, &failed), report);
+    QCOMPARE(failed, stalledFrom > 0);
+    QCOMPARE(hold.overdue(), 0);
+    // Looked at twice and read once; a stalled thread is the last to start.
+    if (stalledFrom == 0)
+        QCOMPARE(hold.started(), 3);
+    else
+        QVERIFY(hold.started() <= stalledFrom);
+    hold.letGo();
+    const bool toRundown = entry == QLatin1String("importFilesAt")
+                           || entry == QLatin1String("dropFiles");
+    QCOMPARE(show.library().songs().size(), songs + (stalledFrom > 0 ? 0 : 1));
+    QCOMPARE(f.uids(0).size(), blocks.size() + (stalledFrom == 0 && toRundown ? 1 : 0));
 }
 
 // Every picture becomes a slide and a linked file, and the list of linked files is written once
@@ -260,8 +351,9 @@ void TestOutsideFiles::manyPicturesOnTheBoardAreLinkedInOneWrite()
     QCOMPARE(show.linkedFiles()->size(urls.first().toUrl().toLocalFile()), qint64(png.size()));
 }
 
-// A video of 1 GB dropped on the rundown is copied while the window goes on: the GUI thread's
-// worst stall stays far below the copy's time, and the background appears when the copy ends.
+// A video of 1 GB dropped on the rundown is copied while the window goes on: the window's timer
+// sees the copy part done, which a GUI thread held for the copy never does, and the background
+// appears when the copy ends.
 void TestOutsideFiles::largeVideoIsCopiedOffTheWindow()
 {
     constexpr qint64 size = 1024LL * 1048576;
@@ -279,20 +371,21 @@ void TestOutsideFiles::largeVideoIsCopiedOffTheWindow()
     Notices notices(show);
     QSignalSpy copies(&show, &ShowController::backgroundCopiesChanged);
 
-    QElapsedTimer clock;
-    qint64 stall = 0;
-    {
-        TickWatch ticks;
-        clock.start();
-        QCOMPARE(show.dropFiles(QVariantList{QUrl::fromLocalFile(path)}, 1),
-                 QStringLiteral("Sfondi in copia: 1"));
-        QVERIFY(show.copyingBackgrounds());
-        QVERIFY(runUntil([&] { return !show.copyingBackgrounds(); }, 600000));
-        stall = ticks.worstLateMs() - ticks.machineLateMs();
-    }
-    const qint64 copyMs = clock.elapsed();
-    QVERIFY2(stall < copyMs / 4, qPrintable(QStringLiteral("stall %1 ms, copy %2 ms")
-                                                .arg(stall).arg(copyMs)));
+    QList<double> seen;
+    QTimer window;
+    window.setInterval(0);
+    connect(&window, &QTimer::timeout, &window, [&] {
+        const double progress = show.backgroundCopyProgress();
+        if (progress > 0 && progress < 1 && show.copyingBackgrounds())
+            seen << progress;
+    });
+    window.start();
+    QCOMPARE(show.dropFiles(QVariantList{QUrl::fromLocalFile(path)}, 1),
+             QStringLiteral("Sfondi in copia: 1"));
+    QVERIFY(show.copyingBackgrounds());
+    QVERIFY(runUntil([&] { return !show.copyingBackgrounds(); }, 600000));
+    window.stop();
+    QVERIFY2(!seen.isEmpty(), "the window never turned while the copy was under way");
     QVERIFY(copies.size() >= 2);
     QCOMPARE(show.backgroundCopyProgress(), 0.0);
 

@@ -13,7 +13,7 @@
 #include "common/editrig.h"
 #include "common/pdfpages.h"
 #include "common/pptxdeck.h"
-#include "common/slowcopies.h"
+#include "common/slowreads.h"
 
 #include <QDir>
 #include <QImage>
@@ -35,18 +35,7 @@ QString url(const QString &path)
     return QUrl::fromLocalFile(path).toString();
 }
 
-struct Notices
-{
-    explicit Notices(ShowController &show)
-    {
-        QObject::connect(&show, &ShowController::message, &show, [this, &show](const QString &t) {
-            texts << t;
-            failed << show.messageFailed();
-        });
-    }
-    QStringList texts;
-    QList<bool> failed;
-};
+using SlowReads::Notices;
 
 const EventElement *block(ShowDocument &document, int rundown, const QString &uid)
 {
@@ -330,8 +319,10 @@ void TestPresentationJobs::dropOnFreeBlockMixesKinds()
     QVERIFY(picture.save(png));
     QVERIFY(writeAll(song, "Il Signore è il mio pastore\n\nNon manco di nulla\n"));
     const qsizetype slidesBefore = block(f.document(), 0, QStringLiteral("L1"))->slide.size();
+    Notices notices(show);
 
-    QCOMPARE(show.dropOnBlock(QStringLiteral("L1"), QStringList{url(pdf), url(png), url(song)}),
+    QCOMPARE(SlowReads::settled(notices, show.dropOnBlock(QStringLiteral("L1"),
+                                                          QStringList{url(pdf), url(png), url(song)})),
              QStringLiteral("Aggiunte alla scaletta 1 canzoni · Aggiunte 1 slide · "
                             "Presentazioni in preparazione: 1"));
     QTRY_COMPARE_WITH_TIMEOUT(show.pendingImports(), 0, 120000);
@@ -542,19 +533,10 @@ void TestPresentationJobs::reportsThatBringNothingInWarn()
                            : call == QLatin1String("block") ? show.dropOnBlock(QString(), urls)
                                                             : show.importBackgrounds(urls);
     QCOMPARE(notices.texts.last(), result);
-    if (const auto songs = SlowCopies::before(result)) {
-        // The songs' part is marked at once; the backgrounds' part, when it is the whole
-        // report, on its own notice.
-        if (!songs->isEmpty())
-            QCOMPARE(notices.failed.last(), failed);
-        QVERIFY(SlowCopies::ended(show));
-        QCOMPARE(*songs + notices.texts.last(), report);
-        if (songs->isEmpty())
-            QCOMPARE(notices.failed.last(), failed);
-    } else {
-        QCOMPARE(result, report);
-        QCOMPARE(notices.failed.last(), failed);
-    }
+    // Each part is marked on the notice that brings it: the call's, or a later one.
+    bool warned = !failed;
+    QCOMPARE(SlowReads::settled(notices, result, &warned), report);
+    QCOMPARE(warned, failed);
     const QStringList uids = f.uids(0);
     QCOMPARE(uids.size(), mediaBlock < 0 ? 2 : 3);
     if (mediaBlock >= 0) {

@@ -8,9 +8,11 @@
 
 #include "common/editrig.h"
 #include "common/prodocuments.h"
+#include "common/slowreads.h"
 
 #include <QDir>
 #include <QJSEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,19 +24,8 @@ namespace {
 
 const QByteArray kSongText = "Titolo: Amen\n\n[Strofa 1]\nAmen, amen\n\n[Ritornello]\nLode\n";
 
-// The notices of one call: their texts and whether each was marked as a failure.
-struct Notices
-{
-    explicit Notices(ShowController &show)
-    {
-        QObject::connect(&show, &ShowController::message, &show, [this, &show](const QString &t) {
-            texts << t;
-            failed << show.messageFailed();
-        });
-    }
-    QStringList texts;
-    QList<bool> failed;
-};
+using SlowReads::Notices;
+using SlowReads::settled;
 
 QString url(const QString &path)
 {
@@ -111,6 +102,7 @@ private Q_SLOTS:
     void presentationsBecomeBlocks_data();
     void presentationsBecomeBlocks();
     void presentationBlockOfTexts();
+    void presentationOnAStalledVolumeSaysSo();
     void proPresenterLibrariesCountTheirDocuments();
     void folderImport_data();
     void folderImport();
@@ -186,8 +178,12 @@ void TestSongFileImport::textSongIntoTheLibraryOnce()
     const QStringList blocks = f.uids(0);
     const qsizetype songs = show.library().songs().size();
     Notices notices(show);
+    bool failed = true;
 
-    QCOMPARE(show.importFiles(url(path)), QStringLiteral("Importate 1 canzoni"));
+    QCOMPARE(settled(notices, show.importFiles(url(path)), &failed),
+             QStringLiteral("Importate 1 canzoni"));
+    QVERIFY(!failed);
+    QCOMPARE(notices.texts.last(), QStringLiteral("Importate 1 canzoni"));
     QCOMPARE(show.library().songs().size(), songs + 1);
     const SongData *song = songFrom(show, QStringLiteral("testo: Salmo 23.txt"));
     QVERIFY(song);
@@ -195,14 +191,14 @@ void TestSongFileImport::textSongIntoTheLibraryOnce()
     QCOMPARE(song->templ, QStringLiteral("vesk"));
     QCOMPARE(f.uids(0), blocks);
 
-    QCOMPARE(show.importFiles(QVariantList{QUrl::fromLocalFile(path)}),
-             QStringLiteral("Importate 0 canzoni · non importate: Salmo 23.txt (già in libreria)"));
+    const QString again
+        = QStringLiteral("Importate 0 canzoni · non importate: Salmo 23.txt (già in libreria)");
+    QCOMPARE(settled(notices, show.importFiles(QVariantList{QUrl::fromLocalFile(path)}), &failed),
+             again);
+    QVERIFY(failed);
+    QCOMPARE(notices.texts.last(), again);
     QCOMPARE(show.library().songs().size(), songs + 1);
     QCOMPARE(f.uids(0), blocks);
-    QCOMPARE(notices.texts,
-             (QStringList{"Importate 1 canzoni",
-                          "Importate 0 canzoni · non importate: Salmo 23.txt (già in libreria)"}));
-    QCOMPARE(notices.failed, (QList<bool>{false, true}));
 }
 
 void TestSongFileImport::songBlockPlacedAndAddedAgain_data()
@@ -235,11 +231,12 @@ void TestSongFileImport::songBlockPlacedAndAddedAgain()
     const qsizetype songs = show.library().songs().size();
     Notices notices(show);
 
-    QCOMPARE(show.importFilesAt(url(path), index),
-             QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
-    QCOMPARE(show.importFilesAt(url(path), index),
-             QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
-    QCOMPARE(notices.failed, (QList<bool>{false, false}));
+    for (int time = 0; time < 2; ++time) {
+        bool failed = true;
+        QCOMPARE(settled(notices, show.importFilesAt(url(path), index), &failed),
+                 QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
+        QVERIFY(!failed);
+    }
     QCOMPARE(show.library().songs().size(), songs + 1);
     QStringList shape;
     QString songId;
@@ -267,11 +264,13 @@ void TestSongFileImport::addedAgainFindsThisFilesSong()
     const QString a = f.dir.filePath(QStringLiteral("fuori/a.txt"));
     QVERIFY(writeAll(data, "Dati\n"));
     QVERIFY(writeAll(a, "Prima lettera\n"));
-    QCOMPARE(show.importFiles(QStringList{url(a), url(data)}),
+    Notices notices(show);
+    QCOMPARE(settled(notices, show.importFiles(QStringList{url(a), url(data)})),
              QStringLiteral("Importate 2 canzoni"));
     const qsizetype songs = show.library().songs().size();
 
-    QCOMPARE(show.importFilesAt(url(a), 0), QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
+    QCOMPARE(settled(notices, show.importFilesAt(url(a), 0)),
+             QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
     QCOMPARE(show.library().songs().size(), songs);
     const EventElement added = f.document().scaletta(0)->elementi.first();
     QCOMPARE(show.library().song(added.canzone)->fonte, QStringLiteral("testo: a.txt"));
@@ -305,8 +304,10 @@ void TestSongFileImport::refusedFilesAreNamedAndOthersGoOn()
     QVERIFY(touch(doc));
     QVERIFY(writeAll(headers, "Titolo: Vuoto\nAutori: Nessuno\nCCLI: 12345\n"));
     QVERIFY(writeAll(song, kSongText));
+    Notices notices(show);
 
-    QCOMPARE(show.importFiles(QStringList{url(folder), url(doc), url(song), url(headers)}),
+    QCOMPARE(settled(notices,
+                     show.importFiles(QStringList{url(folder), url(doc), url(song), url(headers)})),
              QStringLiteral("Importate 1 canzoni · non importate: «x.txt» non è un file, note.doc "
                             "(formato non riconosciuto), vuoto.txt (senza testo)"));
     QStringList titles;
@@ -324,8 +325,9 @@ void TestSongFileImport::proPresenterSongAndDamagedDocument()
     QVERIFY(writeAll(song, proSong(QStringLiteral("Santo"))));
     QVERIFY(writeAll(damaged, QByteArray("\x0a\xff\xff\xff\x0f", 5)));
     const QStringList blocks = f.uids(0);
+    Notices notices(show);
 
-    QCOMPARE(show.importFiles(QStringList{url(song), url(damaged)}),
+    QCOMPARE(settled(notices, show.importFiles(QStringList{url(song), url(damaged)})),
              QStringLiteral("Importate 1 canzoni · non importate: rotto.pro (nessuna slide con "
                             "testo o media)"));
     QCOMPARE(f.uids(0), blocks);
@@ -422,9 +424,10 @@ void TestSongFileImport::presentationsBecomeBlocks()
 
     const QString result
         = addToRundown ? show.importFilesAt(paths, -1) : show.importFiles(QVariant(paths));
-    QCOMPARE(result, report);
-    QCOMPARE(notices.texts, QStringList{report});
-    QCOMPARE(notices.failed.first(), blocks.isEmpty());
+    bool failed = false;
+    QCOMPARE(settled(notices, result, &failed), report);
+    QCOMPARE(notices.texts.last(), report);
+    QCOMPARE(failed, blocks.isEmpty());
 
     const QList<EventElement> rundown = f.document().scaletta(0)->elementi;
     QCOMPARE(rundown.first().uid, QStringLiteral("L1"));
@@ -475,6 +478,29 @@ void TestSongFileImport::presentationBlockOfTexts()
         = show.proPresentationBlock(f.dir.filePath(QStringLiteral("fuori/manca.pro")), &warning);
     QCOMPARE(warning, QStringLiteral("non leggibile"));
     QVERIFY(none.tipo.isEmpty() && none.titolo.isEmpty() && none.slide.isEmpty());
+}
+
+// Read on the calling thread, a document whose reader stops answering is given up after the
+// reader's time-out and named as a disk that does not answer, never as an unreadable file.
+void TestSongFileImport::presentationOnAStalledVolumeSaysSo()
+{
+    using namespace ProDocument;
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString path = f.dir.filePath(QStringLiteral("fuori/Annunci.pro"));
+    QVERIFY(writeAll(path, join({textCue("a", {}, "Prima"), cueGroup("g", "Annunci", {"a"})})));
+    const auto restore = qScopeGuard([] { LinkedReader::setTimeoutMs(15000); });
+    LinkedReader::setTimeoutMs(300);
+    // The look at the file answers; its reader does not.
+    SlowReads::ReaderHold hold(2);
+    hold.turned();
+
+    QString warning;
+    const EventElement block = show.proPresentationBlock(path, &warning);
+    QCOMPARE(warning, QStringLiteral("il disco non risponde"));
+    QVERIFY(block.slide.isEmpty());
+    QCOMPARE(hold.started(), 2);
+    QCOMPARE(hold.overdue(), 0);
 }
 
 void TestSongFileImport::proPresenterLibrariesCountTheirDocuments()
@@ -550,9 +576,10 @@ void TestSongFileImport::folderImport()
         before << f.uids(i);
     Notices notices(show);
 
-    QCOMPARE(show.importFolder(dir), report);
-    QCOMPARE(notices.texts, QStringList{report});
-    QCOMPARE(notices.failed, QList<bool>{report.startsWith(QLatin1String("Importate 0"))});
+    bool failed = false;
+    QCOMPARE(settled(notices, show.importFolder(dir), &failed), report);
+    QCOMPARE(notices.texts.last(), report);
+    QCOMPARE(failed, report.startsWith(QLatin1String("Importate 0")));
 
     const int added = blocksIn == QLatin1String("Culto") ? 1 : 0;
     QCOMPARE(f.document().scalettaCount(), rundowns + added);

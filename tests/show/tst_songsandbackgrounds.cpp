@@ -7,6 +7,7 @@
 
 #include "common/editrig.h"
 #include "common/modelrows.h"
+#include "common/slowreads.h"
 
 #include <QDir>
 #include <QImage>
@@ -315,7 +316,9 @@ void TestSongsAndBackgrounds::importedSongSurvivesItsOwnText()
     const QString path = f.dir.filePath(QStringLiteral("fuori/canto.xml"));
     QVERIFY(writeAll(path, file));
     const QStringList blocks = f.uids(0);
-    QCOMPARE(show.dropFiles(QStringList{QUrl::fromLocalFile(path).toString()}, -1),
+    SlowReads::Notices notices(show);
+    QCOMPARE(SlowReads::settled(
+                 notices, show.dropFiles(QStringList{QUrl::fromLocalFile(path).toString()}, -1)),
              QStringLiteral("Aggiunte alla scaletta 1 canzoni"));
     QString uid;
     for (const QString &added : f.uids(0)) {
