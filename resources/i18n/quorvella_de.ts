@@ -2948,6 +2948,10 @@
             <translation>Hintergründe werden kopiert: %1</translation>
         </message>
         <message>
+            <source>Canzoni in lettura: %1</source>
+            <translation>Lieder werden gelesen: %1</translation>
+        </message>
+        <message>
             <source>copia annullata</source>
             <translation>Kopieren abgebrochen</translation>
         </message>

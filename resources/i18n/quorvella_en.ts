@@ -2948,6 +2948,10 @@
             <translation>Backgrounds being copied: %1</translation>
         </message>
         <message>
+            <source>Canzoni in lettura: %1</source>
+            <translation>Song files being read: %1</translation>
+        </message>
+        <message>
             <source>copia annullata</source>
             <translation>copy cancelled</translation>
         </message>

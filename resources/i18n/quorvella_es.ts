@@ -2948,6 +2948,10 @@
             <translation>Fondos copiándose: %1</translation>
         </message>
         <message>
+            <source>Canzoni in lettura: %1</source>
+            <translation>Canciones en lectura: %1</translation>
+        </message>
+        <message>
             <source>copia annullata</source>
             <translation>copia cancelada</translation>
         </message>

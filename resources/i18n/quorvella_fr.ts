@@ -2948,6 +2948,10 @@
             <translation>Arrière-plans en cours de copie : %1</translation>
         </message>
         <message>
+            <source>Canzoni in lettura: %1</source>
+            <translation>Chants en cours de lecture : %1</translation>
+        </message>
+        <message>
             <source>copia annullata</source>
             <translation>copie annulée</translation>
         </message>

@@ -2948,6 +2948,10 @@
             <translation>Fundos a copiar: %1</translation>
         </message>
         <message>
+            <source>Canzoni in lettura: %1</source>
+            <translation>Canções a ler: %1</translation>
+        </message>
+        <message>
             <source>copia annullata</source>
             <translation>cópia cancelada</translation>
         </message>
