@@ -12,6 +12,89 @@ TestCase {
         id: callers
     }
 
+    // Ticks with the animations while waitForRest looks, so that it counts frames, not time.
+    FrameAnimation {
+        id: frames
+    }
+
+    // Waits until the calls queued with Qt.callLater so far have run: they run in order, so a
+    // call queued now runs after them.
+    function waitForQueuedCalls() {
+        let ran = false
+        Qt.callLater(() => { ran = true })
+        tryVerify(() => ran, defaultWaitMs, "the calls queued before")
+    }
+
+    // What still moves `item` or an item that holds it: a polish not yet done, a transition or an
+    // animation of theirs that runs (endless ones, a spinner, never end and are left out), a list
+    // still scrolling. "" when none.
+    function qtest_motionOf(item) {
+        for (let it = item; it; it = it.parent) {
+            const name = it.objectName || String(it)
+            if (isPolishScheduled(it))
+                return name + " awaits a polish"
+            const transitions = it.transitions || []
+            for (let i = 0; i < transitions.length; ++i) {
+                if (transitions[i].running)
+                    return name + ": a transition runs"
+            }
+            const resources = it.resources || []
+            for (let i = 0; i < resources.length; ++i) {
+                const r = resources[i]
+                if (r !== frames && r.running === true && typeof r.loops === "number" && r.loops > 0)
+                    return name + ": " + (r.objectName || String(r)) + " runs"
+            }
+            if (it.moving === true)
+                return name + " scrolls"
+        }
+        return ""
+    }
+
+    // Where `item` and the items that hold it stand: what a Behavior moves shows here.
+    function qtest_placeOf(item) {
+        const corner = item.mapToItem(null, 0, 0)
+        const far = item.mapToItem(null, item.width, item.height)
+        const place = [corner.x, corner.y, far.x, far.y]
+        for (let it = item; it; it = it.parent)
+            place.push(it.x, it.y, it.width, it.height, it.opacity, it.scale, it.visible)
+        return place.join(" ")
+    }
+
+    // Waits until `item` is at rest where a click would find it: nothing above lists a motion or
+    // awaits a polish, and its place, size, opacity and scale, and those of every item holding
+    // it, stayed the same across two animation frames (a Behavior cannot be asked whether it
+    // runs). Frames, not time: a busy machine only makes it slower.
+    function waitForRest(item, timeout) {
+        if (!item || item.parent === undefined) {
+            qtest_results.fail("waitForRest needs an item", callers.callerFile(), callers.callerLine())
+            throw new Error("QtQuickTest::fail")
+        }
+        const deadline = Date.now() + (timeout ? timeout : defaultWaitMs)
+        frames.start()
+        let moving = ""
+        try {
+            let last = null
+            let still = 0
+            while (still < 2 && Date.now() < deadline) {
+                moving = qtest_motionOf(item)
+                const place = qtest_placeOf(item)
+                still = moving === "" && place === last ? still + 1 : 0
+                if (moving === "" && place !== last)
+                    moving = "its place changes"
+                last = place
+                const frame = frames.currentFrame
+                while (frames.currentFrame === frame && Date.now() < deadline)
+                    wait(5)
+            }
+            if (still >= 2)
+                return
+        } finally {
+            frames.stop()
+        }
+        qtest_results.fail("not at rest: " + moving, callers.callerFile(), callers.callerLine())
+        throw new Error("QtQuickTest::fail")
+    }
+
     function tryVerify(expressionFunction, timeout, msg) {
         if (!(expressionFunction instanceof Function)) {
             qtest_results.fail("First argument must be a function", callers.callerFile(),

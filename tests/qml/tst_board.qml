@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "boardcells.js" as Boards
 
 // The slide board on the demo event of a new library, with the real controller and on-air state:
 // takes, blanks and removals go through the core. Rundown "Culto della domenica": free block
@@ -70,9 +71,8 @@ PatientTestCase {
     }
 
     function finishTransition() {
-        const blockIn = findChild(board, "blockIn")
-        verify(blockIn)
-        blockIn.complete()
+        verify(findChild(board, "blockIn"))
+        Boards.blockShown(testCase, board, Show.slides)
     }
 
     function keyOf(row) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "boardcells.js" as Boards
 
 // Slide drags, the insertion line and every drop on the slide board, with the real core on the
 // demo event: free block demo-1 holds five text slides (its own and "A" to "D"), song demo-2
@@ -77,9 +78,7 @@ PatientTestCase {
         Show.selectItem("demo-2")
         Show.selectItem("demo-1")
         UiState.selectedSlides = []
-        findChild(board, "blockIn").complete()
-        // The cells of the blocks left are deleted later; until then they would take the presses.
-        wait(10)
+        Boards.blockShown(testCase, board, Show.slides)
         messages.clear()
         compare(order(), freeKeys)
     }
@@ -118,8 +117,9 @@ PatientTestCase {
         for (let i = 1; i <= 10; ++i)
             mouseMove(board, start.x + (end.x - start.x) * i / 10,
                       start.y + (end.y - start.y) * i / 10, 0, Qt.LeftButton)
-        // The drag reports its moves from the event loop.
-        wait(20)
+        // The drag reports its moves from the event loop: released once the board has the last.
+        tryVerify(() => board.dropIndex === board.indexAt(to.x, to.y), 60000,
+                  "the drop index at the release point")
         mouseRelease(board, end.x, end.y)
     }
 
@@ -166,7 +166,8 @@ PatientTestCase {
         mousePress(board, start.x, start.y)
         for (let i = 1; i <= 5; ++i)
             mouseMove(board, start.x + 20 * i, start.y + 10 * i, 0, Qt.LeftButton)
-        wait(20)
+        // The line shows once the drag's moves, reported from the event loop, reach the board.
+        tryVerify(() => findChild(board, "insertLine").visible, 60000)
         verify(thumb.dragging)
         compare(thumb.parent, board)
         compare([thumb.z, thumb.opacity], [100, 0.85])
@@ -183,7 +184,7 @@ PatientTestCase {
 
     function test_songSlidesDoNotDrag() {
         Show.selectItem("demo-2")
-        findChild(board, "blockIn").complete()
+        Boards.blockShown(testCase, board, Show.slides)
         const before = order()
         const thumb = thumbAt(0)
         compare(thumb.dragTarget, null)
@@ -229,7 +230,7 @@ PatientTestCase {
 
     function test_mediaDragOverAnEmptyFreeBlock() {
         Show.addEmptyBlock()
-        findChild(board, "blockIn").complete()
+        Boards.blockShown(testCase, board, Show.slides)
         const drag = fixture.beginDrag(grid, 50, 50, [keyMedia],
                                        { "tipo": "media", "id": "media/trascinata.png" }, true)
         fixture.moveDrag(drag, grid, 60, 60)
@@ -261,7 +262,7 @@ PatientTestCase {
     // A song's slides take no media: no line, and the media make a new block after the song.
     function test_mediaOverASongMakesANewBlock() {
         Show.selectItem("demo-2")
-        findChild(board, "blockIn").complete()
+        Boards.blockShown(testCase, board, Show.slides)
         const p = pointOn(1, "right")
         const drag = fixture.beginDrag(grid, p.x, p.y, [keyMedia],
                                        { "tipo": "media", "id": "media/trascinata.png" }, true)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "boardcells.js" as Boards
 
 // The slide board's side bars and header on the demo event of a new library, with the real core:
 // free block demo-1 (one slide), song demo-2 (S1 S1 R S2 S2 R), Bible demo-3, song demo-4.
@@ -62,10 +63,8 @@ PatientTestCase {
         askSpy.clear()
     }
 
-    // The cells of the blocks left are deleted later; until then they would take the presses.
     function finishTransition() {
-        findChild(board, "blockIn").complete()
-        wait(10)
+        Boards.blockShown(testCase, board, Show.slides)
     }
 
     function child(name) {

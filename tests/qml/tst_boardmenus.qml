@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "boardcells.js" as Boards
 
 // The slide board's blank-area and slide menus on the demo event with the real core. The free
 // block demo-1 gets, after its first slide: a picture, a video, an empty composition and the text
@@ -76,9 +77,7 @@ PatientTestCase {
         Show.selectItem("demo-2")
         Show.selectItem("demo-1")
         UiState.selectedSlides = []
-        findChild(board, "blockIn").complete()
-        // The cells of the blocks left are deleted later; until then they would take the presses.
-        wait(10)
+        Boards.blockShown(testCase, board, Show.slides)
         askSpy.clear()
         templateSpy.clear()
         messages.clear()
@@ -120,7 +119,8 @@ PatientTestCase {
     function rightClick(row, modifiers) {
         mouseClick(thumbAt(row), 30, 30, Qt.RightButton, modifiers || Qt.NoModifier)
         const menu = menuOf(row)
-        tryVerify(() => menu.visible)
+        // Its entries are clicked once it has come to rest.
+        tryVerify(() => menu.opened)
         return menu
     }
 
@@ -205,8 +205,7 @@ PatientTestCase {
         Show.copySlides("demo-1", [freeKeys[0]])
         verify(Show.canPaste)
         Show.selectItem(row.uid)
-        findChild(board, "blockIn").complete()
-        wait(10)
+        Boards.blockShown(testCase, board, Show.slides)
         checkEntries(rightClick(0), [
             ["Incolla dopo questa", true, row.paste], ["Modifica tutto il blocco…", row.song, true],
             ["Duplica", false], ["Togli dal blocco", false], ["Copia", true, true]])
@@ -291,8 +290,7 @@ PatientTestCase {
     function test_pasteAtTheEndOfAnEmptyBlock() {
         Show.copySlides("demo-1", [freeKeys[4]])
         Show.addEmptyBlock()
-        findChild(board, "blockIn").complete()
-        wait(10)
+        Boards.blockShown(testCase, board, Show.slides)
         compare(Show.slides.count, 0)
         const grid = findChild(board, "grid")
         const blank = findChild(board, "blankMenu")

@@ -754,6 +754,7 @@ PatientTestCase {
         // Not while keys are off.
         editor.keysActive = false
         findChild(owner, "elsewhere").forceActiveFocus()
+        // That nothing takes the focus back is the check: a busy machine only waits longer.
         wait(250)
         verify(!editor.activeFocus)
     }

@@ -323,6 +323,7 @@ PatientTestCase {
         start([text({ colore: "#FFFFFF" })], [0])
         control("row_colore").picked("rosso scuro")
         compare(editor.elements[0].colore, "rosso scuro")
+        // No warning while the next frames draw it is the check.
         wait(50)
     }
 

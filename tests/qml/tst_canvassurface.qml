@@ -609,6 +609,7 @@ PatientTestCase {
         editor.beginTextEdit(2)
         compare(editor.editing, 2)
         key(Qt.Key_Escape)
+        // No warning while the next frames draw what is left is the check.
         wait(50)
     }
 }

@@ -112,6 +112,7 @@ PatientTestCase {
         verify(UiState.typing)
         // The same instance again, not a second one.
         row.emit()
+        // That no second one opens meanwhile is the check.
         wait(50)
         compare(UiState.dialogs, 1)
         closeAll(instance)

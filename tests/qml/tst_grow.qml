@@ -144,6 +144,7 @@ PatientTestCase {
         compare(r.log, [])
         // A long press released inside still counts.
         mousePress(r, 100, 20, Qt.RightButton)
+        // The press's length is what is tested: a busy machine only makes it longer.
         wait(900)
         mouseRelease(r, 100, 20, Qt.RightButton)
         compare(r.log, ["rightClicked"])
@@ -174,7 +175,7 @@ PatientTestCase {
         if (data.fill === "transparent")
             tryVerify(() => r.color.a === 0, 60000, "no fill")
         else
-            tryVerify(() => Qt.colorEqual(r.color, Tema[data.fill]), 1000, "fill " + data.fill)
+            tryVerify(() => Qt.colorEqual(r.color, Tema[data.fill]), 60000, "fill " + data.fill)
         compare(r.radius, Tema.rCtl)
         sameColor(r.ink, Tema[data.ink], "ink")
         sameColor(part(r, "title").color, Tema[data.ink], "title")

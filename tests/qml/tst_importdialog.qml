@@ -262,6 +262,7 @@ PatientTestCase {
         // The line follows the jobs and goes once they have ended.
         tryVerify(() => line.text === "Presentazioni in preparazione: " + Show.pendingImports
                   || Show.pendingImports === 0)
+        // That the converter's notice stays away meanwhile is the check.
         wait(50)
         verify(!converter.visible)
         tryCompare(Show, "pendingImports", 0, 120000)

@@ -89,6 +89,7 @@ Item {
                 keyClick(Qt.Key_Return)
             else
                 mouseClick(button("Mostra"))
+            // That nothing is shown meanwhile is the check.
             wait(50)
             verify(dialog.opened)
             compare(liveChanges.count, 0)

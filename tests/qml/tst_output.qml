@@ -96,6 +96,7 @@ PatientTestCase {
         const toggle = part(output, "frameToggle")
         output.show()
         waitForRendering(output.contentItem)
+        // That the frames meanwhile leave it as it is is the check.
         wait(100)
         compare(toggle.opacity, 1, "still without continuous")
         output.continuous = true

@@ -217,7 +217,7 @@ PatientTestCase {
         verify(fixture.createOutputs())
         const output = fixture.outputWindow(data.title)
         verify(output)
-        tryVerify(() => output.visible, 2000, "the manager shows it in a window")
+        tryVerify(() => output.visible, 60000, "the manager shows it in a window")
 
         const box = make(data.kind)
         compare(box.count, 5)

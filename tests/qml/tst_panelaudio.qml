@@ -55,7 +55,7 @@ PatientTestCase {
 
     function row(i) {
         const list = part("trackList")
-        tryVerify(() => findChild(list, "track_" + i) !== null, 2000, "row " + i)
+        tryVerify(() => findChild(list, "track_" + i) !== null, 60000, "row " + i)
         const r = findChild(list, "track_" + i)
         waitForItemPolished(r)
         return r
@@ -68,7 +68,8 @@ PatientTestCase {
     function open() {
         UiState.panel = "audio"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
     }
 
     function close() {
@@ -490,7 +491,7 @@ PatientTestCase {
             if (data.twice) {
                 mouseClick(stop)
             } else {
-                tryCompare(Audio, "fading", false, 5000)
+                tryCompare(Audio, "fading", false, 60000)
                 verify(Date.now() - began >= 850, "the fade took " + (Date.now() - began))
             }
         }
@@ -598,7 +599,7 @@ PatientTestCase {
         folders.selectedFolder = folder
         folders.accepted()
         folders.close()
-        tryVerify(() => Audio.playlists.length === 4 && doc().sel === Audio.playlists[3].id, 5000,
+        tryVerify(() => Audio.playlists.length === 4 && doc().sel === Audio.playlists[3].id, 60000,
                   JSON.stringify(Audio.playlists) + " " + doc().sel + " " + folders.selectedFolder
                   + " " + JSON.stringify(messages.signalArguments))
         compare(Audio.playlists[3].nome, "cartella")

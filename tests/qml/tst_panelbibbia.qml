@@ -98,7 +98,8 @@ PatientTestCase {
     function openPanel() {
         UiState.panel = "bibbia"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
     }
 
     function init() {

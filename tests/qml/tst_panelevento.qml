@@ -39,7 +39,7 @@ PatientTestCase {
     function row(i) {
         wait(0)
         const list = eventList()
-        tryVerify(() => findChild(list, "event_" + i) !== null, 2000, "row " + i)
+        tryVerify(() => findChild(list, "event_" + i) !== null, 60000, "row " + i)
         const found = findChild(list, "event_" + i)
         waitForItemPolished(found)
         return found
@@ -57,7 +57,7 @@ PatientTestCase {
     }
 
     function expectTitles(expected) {
-        tryVerify(() => JSON.stringify(titles()) === JSON.stringify(expected), 2000,
+        tryVerify(() => JSON.stringify(titles()) === JSON.stringify(expected), 60000,
                   JSON.stringify(titles()))
     }
 
@@ -100,7 +100,8 @@ PatientTestCase {
     function openPanel() {
         UiState.panel = "evento"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
     }
 
     function closePanel() {

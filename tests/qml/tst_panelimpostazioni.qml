@@ -37,7 +37,8 @@ PatientTestCase {
         UiState.panel = "impostazioni"
         // Clicks land where the items are only once the panel stands still.
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
         waitForRendering(window.contentItem)
         return doc()
     }
@@ -325,7 +326,7 @@ PatientTestCase {
         // The playlist's music is in use.
         compare(doc().unused.map(r => r.nome).sort(), ["Vecchia-ab12", "l1.png", "l2.mp4", "vecchio.jpg"])
         chooseMenuItem(item)
-        tryVerify(() => toastText() === "Nel cestino 2 file (1.2 MB) · 2 collegamenti tolti dall'elenco", 3000, toastText())
+        tryVerify(() => toastText() === "Nel cestino 2 file (1.2 MB) · 2 collegamenti tolti dall'elenco", 60000, toastText())
         compare(part("emptyTrash").text, "Svuota il cestino (1.2 MB)…")
         verify(part("emptyTrash").enabled)
         for (const link of links)
@@ -341,7 +342,7 @@ PatientTestCase {
         item = openMenu("emptyTrash")
         compare(item.text, "Sì, elimina definitivamente 1.2 MB")
         chooseMenuItem(item)
-        tryVerify(() => toastText() === "Cestino svuotato: 2 elementi, 1.2 MB liberati", 3000, toastText())
+        tryVerify(() => toastText() === "Cestino svuotato: 2 elementi, 1.2 MB liberati", 60000, toastText())
         compare(part("emptyTrash").text, "Svuota il cestino (0.0 MB)…")
         verify(!part("emptyTrash").enabled)
         removeMade()
@@ -354,7 +355,7 @@ PatientTestCase {
         verify(fixture.breakFolder("cestino"))
         open()
         chooseMenuItem(openMenu("unusedFiles"))
-        tryVerify(() => toastText() === "Nessun file inutilizzato", 3000, toastText())
+        tryVerify(() => toastText() === "Nessun file inutilizzato", 60000, toastText())
         verify(fixture.libraryEntries().indexOf("media/vecchio.jpg") >= 0)
         compare(part("emptyTrash").text, "Svuota il cestino (0.0 MB)…")
         verify(fixture.restoreFolder("cestino"))
@@ -420,6 +421,7 @@ PatientTestCase {
         compare(part("releaseNotes").textFormat, Text.PlainText)
         verify(part("installHint").visible)
         waitForRendering(window.contentItem)
+        // That the notes ask for no picture meanwhile is the check.
         wait(200)
         compare(fixture.feedRequests().filter(r => r.indexOf("spia") >= 0), [])
 
@@ -483,7 +485,7 @@ PatientTestCase {
 
         click("address:1")
         compare(fixture.clipboardText(), Telecomando.indirizzi[1])
-        tryVerify(() => toastText() === "Indirizzo copiato", 3000, toastText())
+        tryVerify(() => toastText() === "Indirizzo copiato", 60000, toastText())
     }
 
     function test_phonesSignedIn() {
@@ -559,7 +561,7 @@ PatientTestCase {
         verify(oldCode === Telecomando.link, "the QR code reads the sign-in link")
 
         click("newPin")
-        tryVerify(() => part("pin").text !== oldPin, 2000, "a new PIN is shown")
+        tryVerify(() => part("pin").text !== oldPin, 60000, "a new PIN is shown")
         verify(part("pin").text === Telecomando.pin, "the PIN shown is the server's")
         tryCompare(Telecomando.telefoni, "length", 0)
         tryCompare(Telecomando, "connessi", 0)

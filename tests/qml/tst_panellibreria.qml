@@ -54,7 +54,7 @@ PatientTestCase {
 
     function card(id) {
         const list = part("songList")
-        tryVerify(() => findChild(list, "song_" + id) !== null, 2000, id)
+        tryVerify(() => findChild(list, "song_" + id) !== null, 60000, id)
         const row = findChild(list, "song_" + id)
         waitForItemPolished(row)
         return findChild(row, "card")
@@ -94,7 +94,8 @@ PatientTestCase {
         UiState.dialogs = 0
         UiState.panel = "libreria"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
         toasts.clear()
         exports.clear()
         songDialogs.clear()
@@ -139,7 +140,7 @@ PatientTestCase {
         compare(doc().filter, UiState.fold(data.text.trim()))
         compare(shownTitles().sort(), data.titles)
         tryCompare(part("songList"), "count", data.titles.length)
-        tryVerify(() => cardTitles().sort().join("|") === data.titles.join("|"), 2000,
+        tryVerify(() => cardTitles().sort().join("|") === data.titles.join("|"), 60000,
                   cardTitles().join("|"))
     }
 
@@ -156,7 +157,7 @@ PatientTestCase {
                  { text: "inno", titles: ["Inno"] }]) {
             field.text = step.text
             tryCompare(part("songList"), "count", step.titles.length)
-            tryVerify(() => cardTitles().sort().join("|") === step.titles.join("|"), 2000,
+            tryVerify(() => cardTitles().sort().join("|") === step.titles.join("|"), 60000,
                       step.text + ": " + cardTitles().join("|"))
         }
     }

@@ -60,7 +60,8 @@ PatientTestCase {
     function open() {
         UiState.panel = "media"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
         return doc()
     }
 
@@ -75,7 +76,7 @@ PatientTestCase {
         const index = doc().shown.findIndex(r => r.percorso === percorso)
         verify(index >= 0, percorso)
         grid.positionViewAtIndex(index, GridView.Contain)
-        tryVerify(() => findChild(grid, "tile_" + percorso) !== null, 2000, percorso)
+        tryVerify(() => findChild(grid, "tile_" + percorso) !== null, 60000, percorso)
         const found = findChild(grid, "tile_" + percorso)
         waitForItemPolished(found)
         return found

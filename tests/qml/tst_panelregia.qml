@@ -64,8 +64,8 @@ PatientTestCase {
         host = hostComponent.createObject(testCase)
         verify(host)
         UiState.panel = "regia"
-        tryVerify(() => host.document !== null && host.panel.reveal === 1
-                  && host.panel.bodyShift === 0, 2000)
+        tryVerify(() => host.document !== null)
+        waitForRest(host.panel)
         compare(host.panel.width, 440)
     }
 

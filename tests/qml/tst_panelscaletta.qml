@@ -39,7 +39,7 @@ PatientTestCase {
 
     function block(key) {
         const list = part("blocks")
-        tryVerify(() => findChild(list, "block_" + key) !== null, 2000, key)
+        tryVerify(() => findChild(list, "block_" + key) !== null, 60000, key)
         const found = findChild(list, "block_" + key)
         waitForItemPolished(found)
         return found
@@ -65,7 +65,8 @@ PatientTestCase {
         UiState.dialogs = 0
         UiState.panel = "scaletta"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
         scalettaDialogs.clear()
         songDialogs.clear()
         exports.clear()

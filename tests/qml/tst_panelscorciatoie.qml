@@ -35,7 +35,8 @@ PatientTestCase {
         Show.selectItem("L1")
         UiState.panel = "scorciatoie"
         tryVerify(() => findChild(window, "keyColumn") !== null)
-        waitForRendering(window.contentItem)
+        // The panel springs out and widens for a while: a click sent meanwhile misses its cap.
+        waitForRest(findChild(window, "keyColumn"))
         hints.clear()
         texts.clear()
     }
@@ -114,6 +115,7 @@ PatientTestCase {
     // A second key moves the light, which lasts from that key on.
     function test_secondKeyMovesTheLight() {
         key(Qt.Key_L)
+        // The time between the keys is what is tested; a late return only shortens the check.
         wait(150)
         // Taken before the key: the light starts while the key is handled.
         const second = Date.now()

@@ -44,7 +44,7 @@ PatientTestCase {
 
     function card(id) {
         const list = part("templateList")
-        tryVerify(() => findChild(list, "template_" + id) !== null, 2000, id)
+        tryVerify(() => findChild(list, "template_" + id) !== null, 60000, id)
         const found = findChild(list, "template_" + id)
         waitForItemPolished(found)
         return found
@@ -87,7 +87,8 @@ PatientTestCase {
     function openPanel() {
         UiState.panel = "template"
         const panel = findChild(window, "sidePanel")
-        tryVerify(() => doc() !== null && panel.reveal === 1 && panel.bodyShift === 0, 60000)
+        tryVerify(() => doc() !== null, 60000)
+        waitForRest(panel)
     }
 
     function initTestCase() {

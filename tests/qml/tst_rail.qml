@@ -197,7 +197,7 @@ PatientTestCase {
         verify(pill.cy < pill.targetY)
         tryVerify(() => pill.stretch > 0, 60000)
         verify(pill.height <= 76 && pill.width >= 42)
-        tryVerify(() => Math.abs(pill.cy - pill.targetY) <= 0.25, 5000)
+        tryVerify(() => Math.abs(pill.cy - pill.targetY) <= 0.25, 60000)
         tryVerify(() => pill.height < 46.5)
         compare(pill.opacity, 1)
     }

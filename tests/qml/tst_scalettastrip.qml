@@ -120,6 +120,11 @@ PatientTestCase {
             }, 60000, "the chips stand at their widths")
             polished(root)
         }
+        // Each chip where the list places it, with nothing above it still moving.
+        for (let i = 0; i < Show.items.count; ++i) {
+            if (slot(i))
+                waitForRest(chip(i))
+        }
     }
 
     function polished(item) {

@@ -106,6 +106,7 @@ Item {
         function test_pressOutsideDoesNothing() {
             openAndWait(lower)
             mouseClick(beneath, 5, 5)
+            // That the sheet stays and nothing beneath hears it is the check.
             wait(50)
             verify(lower.opened)
             compare(pressesBeneath.count, 0)

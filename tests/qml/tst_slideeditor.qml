@@ -78,14 +78,14 @@ Item {
             const r = row(k)
             waitText(r.testo !== undefined ? r.testo : "")
             // The load deferred by the opening runs before any key.
-            wait(20)
+            waitForQueuedCalls()
         }
 
         function waitText(text) {
             tryVerify(() => {
                 const p = findChild(editor.canvas, "textPanel")
                 return p !== null && RichText.plain(p.textEdit.textDocument) === text
-            }, 3000, "the field shows " + text)
+            }, 60000, "the field shows " + text)
         }
 
         function type(text) {

@@ -272,6 +272,7 @@ PatientTestCase {
         verify(failures.signalArguments[0][1] !== "")
         compare(failures.signalArguments[0][2], false)
         tryCompare(output, "opacity", 0, 60000)
+        // That no second failure follows is the check.
         wait(200)
         compare(failures.count, 1)
     }

@@ -412,7 +412,7 @@ PatientTestCase {
                              { content: { testo: text } })
         element.element = Object.assign({}, element.element, { w: 400 })
         element.destroy()
-        wait(20)
+        waitForQueuedCalls()
     }
 
     // Changes refit once the current pass of the event loop is over.

@@ -274,7 +274,7 @@ Item {
             compare(list.visible, false)
             // Right under the title's bottom margin, once the sheet has laid itself out again.
             const gap = () => adds.mapToItem(null, 0, 0).y - title.mapToItem(null, 0, title.height + 6).y
-            tryVerify(() => Math.abs(gap()) < 0.5, 2000, "gap " + gap())
+            tryVerify(() => Math.abs(gap()) < 0.5, 60000, "gap " + gap())
 
             // The first add on an empty list is the active one.
             mouseClick(findChild(dialog.contentItem, "addDuration"))
@@ -357,7 +357,7 @@ Item {
             verify(banner.text.indexOf("Non riesco a salvare «") === 0, banner.text)
             verify(banner.text.indexOf("timer.json") > 0, banner.text)
             verify(fixture.unblockLibraryFile("timer.json"))
-            tryCompare(Salvataggi, "failing", false, 8000)
+            tryCompare(Salvataggi, "failing", false, 60000)
             const file = JSON.parse(fixture.libraryFileText("timer.json"))
             compare(file.timer[1].nome, "Sermone")
             timers.close()

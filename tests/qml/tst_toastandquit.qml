@@ -81,6 +81,7 @@ PatientTestCase {
     // A new message replaces the one on view and gets its full time.
     function test_secondMessageStaysItsFullTime() {
         UiState.toast("Primo")
+        // Part of the first message's time gone is what is tested.
         wait(1000)
         UiState.toast("Secondo")
         const shown = Date.now()
@@ -95,6 +96,7 @@ PatientTestCase {
 
     function test_updateNoticeOnlyWhileTheOutputIsOff() {
         Aggiornamenti.found("9.9")
+        // That no toast shows meanwhile is the check.
         wait(50)
         verify(!toast.visible)
         Show.toggleOutput()
@@ -167,6 +169,7 @@ PatientTestCase {
         fixture.sendQuit()
         const sheet = findChild(window, "quitDialog")
         tryCompare(sheet, "opened", true)
+        // That the second request opens nothing more meanwhile is the check.
         wait(50)
         compare(UiState.dialogs, 1)
         verify(!window.quitConfirmed)

@@ -207,6 +207,7 @@ PatientTestCase {
         // Back in the field the list stays closed, yet Enter still adds the same first result.
         mouseClick(search, 200, 20)
         verify(search.activeFocus)
+        // That the list stays closed meanwhile is the check.
         wait(300)
         verify(!found.visible)
         keyClick(Qt.Key_Enter)

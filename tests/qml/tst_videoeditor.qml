@@ -166,6 +166,7 @@ Item {
         function test_pressOutsideKeepsItOpen() {
             openOn(missing, {})
             mouseClick(root, 5, 5)
+            // That the editor stays open is the check.
             wait(50)
             verify(editor.opened)
             compare(UiState.dialogs, 1)

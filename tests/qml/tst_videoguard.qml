@@ -112,6 +112,7 @@ PatientTestCase {
         const guard = make({})
         guard.playbackStateChanged(MediaPlayer.PlayingState)
         verify(guard.everPlayed)
+        // Past the guard's ticks nothing may break it: a busy machine only waits longer.
         wait(150)
         verify(!guard.broken)
     }
@@ -127,6 +128,7 @@ PatientTestCase {
 
     function test_inactiveFailureReportedWhenActive(data) {
         const guard = make({ mediaActive: false })
+        // Past the guard's ticks nothing may break it while paused: a busy machine only waits longer.
         wait(120)
         verify(!guard.broken, "no guard while paused")
         data.fail(guard)
