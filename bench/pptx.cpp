@@ -1,15 +1,20 @@
 // PowerPoint pages drawn by our renderer against LibreOffice's pictures of the same decks:
-// similarity page by page, and the time of both ways to 1920-pixel pictures.
+// similarity page by page, and the time of both ways to 1920-pixel pictures. With --hostile,
+// decks made to run away instead (a paragraph of 200,000 runs, runs of 5 MB), ours alone.
 //   bench_pptx [--deck FILE.pptx] [--sheets FOLDER] [--runs N] [--photos N]
+//   bench_pptx --hostile [--limit SECONDS] [--case NAME]
 #include "benchsupport.h"
 
 #include "common/pptxdeck.h"
+#include "common/pptxhostile.h"
 #include "importers/pagewriter.h"
 #include "importers/pptx.h"
 #include "media/presentations.h"
 #include "tests/common/officedecks.h"
+#include "tests/common/tickwatch.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +24,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -280,6 +289,72 @@ QJsonArray pngLevels(const QImage &page)
     return levels;
 }
 
+// One slide whose one text box holds the paragraph.
+QByteArray hostileDeck(const QByteArray &paragraph)
+{
+    TestDeck::Deck deck = TestDeck::Deck::standard(1);
+    deck.slide(1, TestHostile::textBox("<a:p>" + paragraph + "</a:p>"));
+    return deck.archive();
+}
+
+// Each deck drawn once on a thread of its own; one still drawing after the limit is asked to
+// stop and reported as such (the program then leaves without waiting for it).
+bool hostile(const Bench::Options &options, const QString &folder)
+{
+    const int limitMs = 1000 * std::max(1, options.number(QStringLiteral("limit"), 120));
+    const QString only = options.text(QStringLiteral("case"));
+    QList<QPair<QString, QByteArray>> decks{
+        {QStringLiteral("runs200k"), hostileDeck(TestHostile::manyRuns(200000))},
+        {QStringLiteral("run5MB"), hostileDeck(TestHostile::longRun(5000000, false))},
+        {QStringLiteral("run5MBwords"), hostileDeck(TestHostile::longRun(5000000, true))},
+        {QStringLiteral("runs30k"), hostileDeck(TestHostile::manyRuns(30000))},
+    };
+    if (!only.isEmpty())
+        decks.removeIf([&](const auto &deck) { return deck.first != only; });
+    QJsonObject result{{QStringLiteral("bench"), QStringLiteral("pptx-hostile")}};
+    bool runaway = false;
+    for (const auto &[name, archive] : decks) {
+        const QString pptx = folder + QLatin1Char('/') + name + QStringLiteral(".pptx");
+        QFile file(pptx);
+        if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size()) {
+            Bench::fail(pptx);
+            return false;
+        }
+        file.close();
+        auto cancel = std::make_shared<std::atomic<bool>>(false);
+        auto done = std::make_shared<std::promise<Pptx::Result>>();
+        std::future<Pptx::Result> drawn = done->get_future();
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 cpuBefore = TestSupport::processCpuMs();
+        std::thread([pptx, folder, name, cancel, done] {
+            done->set_value(Pptx::render(pptx, folder + QLatin1Char('/') + name, 1920,
+                                         cancel.get()));
+        }).detach();
+        QJsonObject o{{QStringLiteral("archiveKiB"), int(archive.size() / 1024)}};
+        if (drawn.wait_for(std::chrono::milliseconds(limitMs)) == std::future_status::ready) {
+            const Pptx::Result r = drawn.get();
+            o[QStringLiteral("ms")] = Bench::rounded(double(clock.nsecsElapsed()) / 1e6);
+            o[QStringLiteral("cpuMs")] = int(TestSupport::processCpuMs() - cpuBefore);
+            o[QStringLiteral("pages")] = int(r.pages.size());
+            o[QStringLiteral("error")] = r.error;
+        } else {
+            // Asked to stop; how long it takes to listen says how the cancel reaches the text.
+            cancel->store(true);
+            const bool stopped
+                = drawn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            o[QStringLiteral("stillDrawingAfterMs")] = limitMs;
+            o[QStringLiteral("stoppedWithin10sOfCancel")] = stopped;
+            runaway = runaway || !stopped;
+        }
+        result[name] = o;
+        if (runaway)
+            break;
+    }
+    Bench::print(result);
+    return !runaway;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -297,6 +372,12 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString profile = work.filePath(QStringLiteral("profilo"));
+    if (options.flag(QStringLiteral("hostile"))) {
+        // A drawing that never listened to the cancel cannot be waited for.
+        if (!hostile(options, work.path()))
+            std::_Exit(0);
+        return 0;
+    }
 
     QJsonObject result;
     result[QStringLiteral("bench")] = QStringLiteral("pptx");

@@ -28,6 +28,56 @@ constexpr double maxPageHeight = 32768;
 
 const QString bg1 = QStringLiteral("bg1");
 
+// Each vocabulary the renderer reads, with the one prefix it reads it under.
+const QList<QPair<QString, QString>> vocabularies{
+    {QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main"),
+     QStringLiteral("p")},
+    {QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"), QStringLiteral("a")},
+    {QStringLiteral("http://purl.oclc.org/ooxml/presentationml/main"), QStringLiteral("p")},
+    {QStringLiteral("http://purl.oclc.org/ooxml/drawingml/main"), QStringLiteral("a")},
+};
+
+QString prefixOf(const QString &qualifiedName)
+{
+    const qsizetype colon = qualifiedName.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : qualifiedName.left(colon);
+}
+
+// Whether the slide names elements of those vocabularies under other prefixes (or none): the
+// XML is read without namespaces, so such elements are never recognised.
+bool usesOtherPrefixes(const QDomElement &root)
+{
+    if (root.tagName() != QLatin1String("p:sld"))
+        return true;
+    QSet<QString> bound, used;
+    QDomElement e = root;
+    while (!e.isNull()) {
+        used.insert(prefixOf(e.tagName()));
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr a = attributes.item(i).toAttr();
+            const QString name = a.name();
+            if (name != QLatin1String("xmlns") && !name.startsWith(QLatin1String("xmlns:")))
+                continue;
+            const QString prefix = name.mid(6);
+            for (const auto &[uri, ours] : vocabularies) {
+                if (a.value() == uri && prefix != ours)
+                    bound.insert(prefix);
+            }
+        }
+        // The next element in document order.
+        QDomElement next = e.firstChildElement();
+        QDomElement up = e;
+        while (next.isNull() && up != root) {
+            next = up.nextSiblingElement();
+            if (next.isNull())
+                up = up.parentNode().toElement();
+        }
+        e = next;
+    }
+    return bound.intersects(used);
+}
+
 // The slide size from "p:sldSz"; a size that is not usable for a page of that width counts as
 // missing as a whole.
 QSizeF slideSize(const QDomElement &presentation, int width)
@@ -106,7 +156,7 @@ bool isPptx(const QString &path)
 }
 
 Result render(const QString &path, const QString &folder, int width,
-              const std::atomic<bool> *cancel, const TextTrace *trace)
+              const std::atomic<bool> *cancel, const TextTrace *trace, const CancelProbe *probe)
 {
     Result result;
     ZipReader zip(path);
@@ -118,6 +168,7 @@ Result render(const QString &path, const QString &folder, int width,
     pkg.zip = &zip;
     Ctx ctx;
     ctx.pkg = &pkg;
+    ctx.cancel = cancel;
     const Part &presentation = pkg.part(QStringLiteral("ppt/presentation.xml"));
     const QDomElement root = presentation.doc.documentElement();
     if (root.isNull()) {
@@ -138,6 +189,8 @@ Result render(const QString &path, const QString &folder, int width,
             (*trace)(pageNumber + 1, text, rect);
         };
     }
+    if (probe)
+        ctx.cancelProbe = [&] { (*probe)(pageNumber + 1); };
     const QDomElement list = el(root, QStringLiteral("p:sldIdLst"));
     int listed = 0;
     for (QDomElement entry = list.firstChildElement(); !entry.isNull();
@@ -148,13 +201,22 @@ Result render(const QString &path, const QString &folder, int width,
         }
         ++listed;
         const QString slidePath = presentation.rels.value(entry.attribute(QStringLiteral("r:id")));
-        if (slidePath.isEmpty())
+        if (slidePath.isEmpty()) {
+            result.faults.append({listed, Fault::Unreadable});
             continue;
+        }
         const Part &slide = pkg.part(slidePath);
-        if (slide.tooLarge)
-            result.tooLarge.append(listed);
+        // Reading a large slide takes a while.
+        if (cancel && cancel->load()) {
+            result.error = cancelled;
+            break;
+        }
         const QDomElement slideRoot = slide.doc.documentElement();
-        if (slideRoot.isNull() || slideRoot.attribute(QStringLiteral("show")) == QLatin1String("0"))
+        if (slideRoot.isNull()) {
+            result.faults.append({listed, slide.tooLarge ? Fault::TooLarge : Fault::Unreadable});
+            continue;
+        }
+        if (slideRoot.attribute(QStringLiteral("show")) == QLatin1String("0"))
             continue;
 
         Layers layers;
@@ -193,6 +255,8 @@ Result render(const QString &path, const QString &folder, int width,
             const QRectF page(0, 0, width, height);
             paintBackground(painter, ctx, {&slide, layers.layout, layers.master}, page);
 
+            ctx.textLeft = maxPageText;
+            ctx.textCut = false;
             const QString treePath = QStringLiteral("p:cSld/p:spTree");
             const bool slideHidesMaster = hidesMasterShapes(slideRoot);
             if (layers.master && !slideHidesMaster && !hidesMasterShapes(layoutRoot))
@@ -201,8 +265,18 @@ Result render(const QString &path, const QString &folder, int width,
             if (layers.layout && !slideHidesMaster)
                 drawTree(painter, ctx, *layers.layout, el(layoutRoot, treePath), Map(), layers,
                          true);
+            ctx.objects = 0;
             drawTree(painter, ctx, slide, el(slideRoot, treePath), Map(), layers, false);
         }
+        // A page cut short is no page.
+        if (ctx.stopped) {
+            result.error = cancelled;
+            break;
+        }
+        if (ctx.objects == 0 && usesOtherPrefixes(slideRoot))
+            result.faults.append({listed, Fault::Unrecognised});
+        if (ctx.textCut)
+            result.faults.append({listed, Fault::TextCut});
         ++pageNumber;
         writer.write(image, PageWriter::pagePath(folder, pageNumber));
     }

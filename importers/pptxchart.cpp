@@ -339,6 +339,8 @@ void drawChart(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement 
         return;
     }
     const Part &chartPart = ctx.pkg->part(*target);
+    if (ctx.cancelled())
+        return;
     const QDomElement chart
         = chartPart.doc.documentElement().firstChildElement(QStringLiteral("c:chart"));
     QDomElement kindElement;

@@ -24,6 +24,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,12 @@ class QPainter;
 
 namespace Pptx {
 
+// The placeholders among a shape tree's own children: the first of each index and of each family.
+struct PhIndex
+{
+    QHash<QString, QDomElement> byIdx, byFamily;
+};
+
 // One XML part of the package. Without a document element when missing or not well-formed.
 struct Part
 {
@@ -39,6 +46,9 @@ struct Part
     QDomDocument doc;
     QHash<QString, QString> rels; // Id -> resolved target; "External" ones left out
     bool tooLarge = false; // left unread: its text is over maxXmlBytes
+    bool inPackage = false; // the archive lists it (it may still be unreadable)
+    // Made on the first placeholder look-up: every shape of a slide may ask.
+    mutable std::shared_ptr<const PhIndex> phIndex;
 };
 
 // The package being drawn: parts loaded on first use and kept at stable addresses, since the
@@ -87,10 +97,20 @@ struct Geo
     bool flipH = false, flipV = false, ok = false;
 };
 
+// What one page may hold of text, in characters, runs and paragraphs: more than a 1920-pixel
+// page shows legibly. Beyond it the layout of a long paragraph grows faster than its length.
+constexpr qsizetype maxPageText = 50000;
+
 // What all drawing code of one render shares.
 struct Ctx
 {
     Ctx();
+
+    // Looks at the cancel flag; once it was seen set, stays true. Between objects, paragraphs
+    // and runs, so a page of any size stops soon.
+    bool cancelled();
+    // Takes `units` of the page's text; false when none is left.
+    bool takeText(qsizetype units);
 
     Pkg *pkg = nullptr;
     Theme theme;
@@ -103,6 +123,14 @@ struct Ctx
     int diagramDepth = 0;
     // Told of every text body painted: its plain text and its rectangle in page pixels.
     std::function<void(const QString &text, const QRectF &rect)> textTrace;
+
+    const std::atomic<bool> *cancel = nullptr; // the caller's; may be null
+    std::function<void()> cancelProbe; // tests: told each time the flag is looked at
+    bool stopped = false;
+    qsizetype textLeft = maxPageText; // on the page being drawn
+    bool textCut = false; // some of that page's text was left out
+    int objects = 0; // objects handed to their drawing code
+    QSet<QString> installedFonts; // families asked about and found
 };
 
 // A diagram drawing may hold diagrams of its own; a damaged file can make them lead back to

@@ -27,6 +27,27 @@ Ctx::Ctx()
              {QStringLiteral("tx2"), QStringLiteral("dk2")}}
 { }
 
+bool Ctx::cancelled()
+{
+    if (stopped)
+        return true;
+    if (cancelProbe)
+        cancelProbe();
+    stopped = cancel && cancel->load();
+    return stopped;
+}
+
+bool Ctx::takeText(qsizetype units)
+{
+    if (textLeft < units) {
+        textLeft = 0;
+        textCut = true;
+        return false;
+    }
+    textLeft -= units;
+    return true;
+}
+
 QDomDocument parseXml(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || bytes.size() > maxXmlBytes)
@@ -64,7 +85,9 @@ QDomDocument parseXml(const QByteArray &bytes)
                 open.last().elements = true;
             }
             QDomElement e = doc.createElement(reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute &a : reader.attributes())
+            // Read through a const copy: a loop over the temporary would copy every attribute.
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &a : attributes)
                 e.setAttribute(a.qualifiedName().toString(), a.value().toString());
             parent = parent.appendChild(e);
             open.append(Open());
@@ -106,9 +129,12 @@ const Part &Pkg::part(const QString &name)
     Part loaded;
     loaded.name = name;
     if (zip) {
-        const QByteArray bytes = zip->fileData(name);
-        loaded.tooLarge = bytes.size() > maxXmlBytes;
-        loaded.doc = parseXml(bytes);
+        const auto entry = zip->entries.constFind(name);
+        loaded.inPackage = entry != zip->entries.constEnd();
+        // Told by the directory: a part that inflates too far is never read at all.
+        loaded.tooLarge = loaded.inPackage && entry->uncompressed > maxXmlBytes;
+        if (!loaded.tooLarge)
+            loaded.doc = parseXml(zip->fileData(name));
         const QDomDocument rels = parseXml(zip->fileData(relsPathOf(name)));
         const QString folder = folderOf(name);
         for (QDomElement r = rels.documentElement().firstChildElement(); !r.isNull();

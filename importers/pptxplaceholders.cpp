@@ -28,22 +28,30 @@ QString phFamily(const QString &type)
 
 QDomElement findPh(const Part &part, const Ph &ph, bool masterRule)
 {
-    // Only the tree's own children: placeholders inside groups are not matched.
-    const QDomElement tree = el(part.doc.documentElement(), QStringLiteral("p:cSld/p:spTree"));
-    const QString family = phFamily(ph.type);
-    QDomElement sameFamily;
-    for (QDomElement child = tree.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const Ph other = phOf(child);
-        if (!other.present)
-            continue;
-        // On a layout the index decides first; on the master only the family counts.
-        if (!masterRule && !ph.idx.isEmpty() && other.idx == ph.idx)
-            return child;
-        if (sameFamily.isNull() && phFamily(other.type) == family)
-            sameFamily = child;
+    if (!part.phIndex) {
+        auto index = std::make_shared<PhIndex>();
+        // Only the tree's own children: placeholders inside groups are not matched.
+        const QDomElement tree = el(part.doc.documentElement(), QStringLiteral("p:cSld/p:spTree"));
+        for (QDomElement child = tree.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            const Ph other = phOf(child);
+            if (!other.present)
+                continue;
+            if (!index->byIdx.contains(other.idx))
+                index->byIdx.insert(other.idx, child);
+            const QString family = phFamily(other.type);
+            if (!index->byFamily.contains(family))
+                index->byFamily.insert(family, child);
+        }
+        part.phIndex = std::move(index);
     }
-    return sameFamily;
+    // On a layout the index decides first; on the master only the family counts.
+    if (!masterRule && !ph.idx.isEmpty()) {
+        const QDomElement byIdx = part.phIndex->byIdx.value(ph.idx);
+        if (!byIdx.isNull())
+            return byIdx;
+    }
+    return part.phIndex->byFamily.value(phFamily(ph.type));
 }
 
 } // namespace Pptx

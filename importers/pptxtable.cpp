@@ -153,6 +153,8 @@ void drawTable(QPainter &painter, Ctx &ctx, const QDomElement &frame, const QDom
         qsizetype c = 0;
         for (QDomElement tc = tr.firstChildElement(QStringLiteral("a:tc")); !tc.isNull();
              tc = tc.nextSiblingElement(QStringLiteral("a:tc"))) {
+            if (ctx.cancelled())
+                break;
             if (tc.attribute(QStringLiteral("hMerge")) == QLatin1String("1"))
                 continue;
             // Clamped to the grid first, so a huge span cannot overflow the sum.
@@ -169,6 +171,8 @@ void drawTable(QPainter &painter, Ctx &ctx, const QDomElement &frame, const QDom
             x += width;
         }
         y += height;
+        if (ctx.stopped)
+            break;
     }
     painter.restore();
 }

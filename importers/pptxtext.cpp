@@ -7,7 +7,9 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace Pptx {
 
@@ -29,6 +31,9 @@ struct Body
     QString family;
     bool bold = false;
     double fontScale = 1, lnSpcReduction = 0;
+    // Each list level's style chain, made once: a placeholder's chain is looked up on the
+    // layout and the master, and a body may hold thousands of paragraphs.
+    std::array<std::optional<QList<QDomElement>>, maxListLevel + 1> chains;
 };
 
 QDomElement textBodyOf(const QDomElement &e)
@@ -159,13 +164,15 @@ QString bulletText(const QDomElement &buChar)
     return c + QStringLiteral("  ");
 }
 
-void addParagraph(QTextCursor &cursor, Ctx &ctx, const Body &body, const QDomElement &p, bool first)
+void addParagraph(QTextCursor &cursor, Ctx &ctx, Body &body, const QDomElement &p, bool first)
 {
     const QDomElement pPr = el(p, QStringLiteral("a:pPr"));
     // Clamped before it names an element: OOXML has nine levels.
     const int level = int(
         std::clamp(std::trunc(num(pPr, QStringLiteral("lvl"), 0)), 0.0, double(maxListLevel)));
-    const QList<QDomElement> chain = levelChain(ctx, body, level);
+    if (!body.chains[level])
+        body.chains[level] = levelChain(ctx, body, level);
+    const QList<QDomElement> &chain = *body.chains[level];
 
     RunStyle base;
     base.color = body.color;
@@ -200,15 +207,26 @@ void addParagraph(QTextCursor &cursor, Ctx &ctx, const Body &body, const QDomEle
         const bool run = tag == QLatin1String("a:r") || tag == QLatin1String("a:fld");
         if (!run && tag != QLatin1String("a:br"))
             continue;
+        if (ctx.cancelled())
+            return;
+        QString text
+            = run ? el(c, QStringLiteral("a:t")).text() : QString(QChar(QChar::LineSeparator));
+        // A run costs at least one unit, so a paragraph of empty runs is bounded too.
+        const qsizetype left = ctx.textLeft;
+        const bool whole = ctx.takeText(std::max<qsizetype>(text.size(), 1));
+        if (!whole) {
+            text.truncate(left);
+            if (!text.isEmpty() && text.back().isHighSurrogate())
+                text.chop(1);
+        }
+        anyRun = anyRun || run;
         RunStyle style = base;
         mergeRPr(ctx, el(c, QStringLiteral("a:rPr")), style);
         const QTextCharFormat chars = charFormat(ctx, style, body.fontScale);
-        if (run) {
-            cursor.insertText(el(c, QStringLiteral("a:t")).text(), chars);
-            anyRun = true;
-        } else {
-            cursor.insertText(QString(QChar(QChar::LineSeparator)), chars);
-        }
+        if (!text.isEmpty())
+            cursor.insertText(text, chars);
+        if (!whole)
+            break;
     }
     if (!anyRun) {
         // An empty line keeps the height of its end mark.
@@ -291,9 +309,14 @@ void mergeRPr(const Ctx &ctx, const QDomElement &props, RunStyle &style)
 QTextCharFormat charFormat(Ctx &ctx, const RunStyle &style, double fontScale)
 {
     QFont font(style.family.isEmpty() ? helvetica : style.family);
+    // Asked once per family: a paragraph may hold thousands of runs.
     if (!style.family.isEmpty() && !ctx.missingFonts.contains(style.family)
-        && !QFontDatabase::hasFamily(style.family))
-        ctx.missingFonts.insert(style.family);
+        && !ctx.installedFonts.contains(style.family)) {
+        if (QFontDatabase::hasFamily(style.family))
+            ctx.installedFonts.insert(style.family);
+        else
+            ctx.missingFonts.insert(style.family);
+    }
     const double pointPx = 12700 * ctx.scale * fontScale;
     // Bounded before it becomes an integer: no font is larger than OOXML's largest size.
     double px = style.size * pointPx;
@@ -319,6 +342,12 @@ TextLayout layoutText(Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers
     Body body(textBodyOf(e), ph, layers);
     if (body.txBody.isNull())
         return layout;
+    const QString paragraph = QStringLiteral("a:p");
+    if (ctx.textLeft <= 0) {
+        if (!body.txBody.firstChildElement(paragraph).isNull())
+            ctx.textCut = true;
+        return layout;
+    }
     const QList<QDomElement> bodyPrs = inherited(el(body.txBody, QStringLiteral("a:bodyPr")), ph,
                                                  layers, QStringLiteral("p:txBody/a:bodyPr"));
     const double s = ctx.scale;
@@ -363,12 +392,19 @@ TextLayout layoutText(Ctx &ctx, const QDomElement &e, const Ph &ph, const Layers
     if (wraps)
         doc.setTextWidth(std::max(rect.width() - left - right, 1.0));
     QTextCursor cursor(&doc);
+    // One edit: the document is laid out once at the end, not again after every run.
+    cursor.beginEditBlock();
     bool first = true;
-    for (QDomElement p = body.txBody.firstChildElement(QStringLiteral("a:p")); !p.isNull();
-         p = p.nextSiblingElement(QStringLiteral("a:p"))) {
+    for (QDomElement p = body.txBody.firstChildElement(paragraph); !p.isNull();
+         p = p.nextSiblingElement(paragraph)) {
+        if (ctx.cancelled() || !ctx.takeText(1))
+            break;
         addParagraph(cursor, ctx, body, p, first);
         first = false;
     }
+    cursor.endEditBlock();
+    if (ctx.stopped)
+        return {};
 
     // Free space may be negative: overflowing text sticks out of the frame.
     const double free = rect.height() - top - bottom - doc.size().height();

@@ -105,6 +105,8 @@ void drawTree(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &
 {
     for (QDomElement child = tree.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
+        if (ctx.cancelled())
+            return;
         const QString tag = child.tagName();
         if (tag == QLatin1String("mc:AlternateContent")) {
             // The newer choices are never drawn; their fallback is what older readers show.
@@ -115,6 +117,10 @@ void drawTree(QPainter &painter, Ctx &ctx, const Part &part, const QDomElement &
         }
         if (leaveOutPlaceholders && phOf(child).present)
             continue;
+        if (tag == QLatin1String("p:sp") || tag == QLatin1String("p:cxnSp")
+            || tag == QLatin1String("p:pic") || tag == QLatin1String("p:grpSp")
+            || tag == QLatin1String("p:graphicFrame"))
+            ++ctx.objects;
         if (tag == QLatin1String("p:sp") || tag == QLatin1String("p:cxnSp"))
             drawShape(painter, ctx, part, child, map, layers);
         else if (tag == QLatin1String("p:pic"))

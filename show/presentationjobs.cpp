@@ -112,6 +112,33 @@ void PresentationJobs::waitForJobsForTests()
     pagePool().waitForDone();
 }
 
+QString PresentationJobs::pptxNote(const Pptx::Result &drawn)
+{
+    QStringList notes;
+    if (!drawn.fonts.isEmpty())
+        notes << tr("font non installati, sostituiti: %1")
+                     .arg(drawn.fonts.join(QStringLiteral(", ")));
+    if (drawn.notDrawn > 0)
+        notes << tr("%1 tabelle, grafici o SmartArt non disegnati").arg(drawn.notDrawn);
+    for (const Pptx::SlideFault &fault : drawn.faults) {
+        switch (fault.fault) {
+        case Pptx::Fault::TooLarge:
+            notes << tr("slide %1 troppo grande: non importata").arg(fault.slide);
+            break;
+        case Pptx::Fault::Unreadable:
+            notes << tr("slide %1 non leggibile: saltata").arg(fault.slide);
+            break;
+        case Pptx::Fault::Unrecognised:
+            notes << tr("slide %1 vuota: elementi non riconosciuti").arg(fault.slide);
+            break;
+        case Pptx::Fault::TextCut:
+            notes << tr("slide %1 testo troppo lungo: tagliato").arg(fault.slide);
+            break;
+        }
+    }
+    return notes.join(QStringLiteral(" · "));
+}
+
 QString PresentationJobs::importPresentations(const QStringList &paths, const QString &intoUid,
                                              int *started)
 {
@@ -177,20 +204,7 @@ PresentationJobs::Result PresentationJobs::run(const QString &path, const QStrin
         const Pptx::Result drawn = Pptx::render(path, folder, 1920, &Shutdown::closing);
         result.pages = drawn.pages;
         result.error = drawn.error;
-        if (!drawn.fonts.isEmpty())
-            result.note = tr("font non installati, sostituiti: %1")
-                              .arg(drawn.fonts.join(QStringLiteral(", ")));
-        if (drawn.notDrawn > 0) {
-            if (!result.note.isEmpty())
-                result.note += QStringLiteral(" · ");
-            result.note
-                += tr("%1 tabelle, grafici o SmartArt non disegnati").arg(drawn.notDrawn);
-        }
-        for (const int number : drawn.tooLarge) {
-            if (!result.note.isEmpty())
-                result.note += QStringLiteral(" · ");
-            result.note += tr("slide %1 troppo grande: non importata").arg(number);
-        }
+        result.note = pptxNote(drawn);
         pdf.clear();
     } else {
         if (Presentations::needsConversion(path))

@@ -11,6 +11,9 @@
 
 class BlockEditing;
 class ShowContext;
+namespace Pptx {
+struct Result;
+}
 
 // Presentations (PDF, PowerPoint, Keynote, OpenDocument) brought in as free blocks of their page
 // pictures. The target block is made at once on the GUI thread; the pages are drawn by one job per
@@ -56,6 +59,10 @@ public:
     static void setIdCountForTests(int count);
     // Waits until every page job has run (its completion may still be queued).
     static void waitForJobsForTests();
+
+    // What the operator is told beside the pages of a drawn PowerPoint: fonts substituted,
+    // objects not drawn, and each slide left out or drawn short, joined by " · ".
+    static QString pptxNote(const Pptx::Result &drawn);
 
 private:
     struct Result

@@ -3496,6 +3496,18 @@
             <source>slide %1 troppo grande: non importata</source>
             <translation>Folie %1 zu groß: nicht importiert</translation>
         </message>
+        <message>
+            <source>slide %1 non leggibile: saltata</source>
+            <translation>Folie %1 nicht lesbar: übersprungen</translation>
+        </message>
+        <message>
+            <source>slide %1 vuota: elementi non riconosciuti</source>
+            <translation>Folie %1 leer: Elemente nicht erkannt</translation>
+        </message>
+        <message>
+            <source>slide %1 testo troppo lungo: tagliato</source>
+            <translation>Folie %1 Text zu lang: gekürzt</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -3496,6 +3496,18 @@
             <source>slide %1 troppo grande: non importata</source>
             <translation>slide %1 too large: not imported</translation>
         </message>
+        <message>
+            <source>slide %1 non leggibile: saltata</source>
+            <translation>slide %1 not readable: skipped</translation>
+        </message>
+        <message>
+            <source>slide %1 vuota: elementi non riconosciuti</source>
+            <translation>slide %1 empty: elements not recognised</translation>
+        </message>
+        <message>
+            <source>slide %1 testo troppo lungo: tagliato</source>
+            <translation>slide %1 text too long: cut</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -3496,6 +3496,18 @@
             <source>slide %1 troppo grande: non importata</source>
             <translation>diapositiva %1 demasiado grande: no importada</translation>
         </message>
+        <message>
+            <source>slide %1 non leggibile: saltata</source>
+            <translation>diapositiva %1 no legible: omitida</translation>
+        </message>
+        <message>
+            <source>slide %1 vuota: elementi non riconosciuti</source>
+            <translation>diapositiva %1 vacía: elementos no reconocidos</translation>
+        </message>
+        <message>
+            <source>slide %1 testo troppo lungo: tagliato</source>
+            <translation>diapositiva %1 texto demasiado largo: recortado</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

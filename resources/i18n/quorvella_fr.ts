@@ -3496,6 +3496,18 @@
             <source>slide %1 troppo grande: non importata</source>
             <translation>diapositive %1 trop volumineuse : non importée</translation>
         </message>
+        <message>
+            <source>slide %1 non leggibile: saltata</source>
+            <translation>diapositive %1 illisible : ignorée</translation>
+        </message>
+        <message>
+            <source>slide %1 vuota: elementi non riconosciuti</source>
+            <translation>diapositive %1 vide : éléments non reconnus</translation>
+        </message>
+        <message>
+            <source>slide %1 testo troppo lungo: tagliato</source>
+            <translation>diapositive %1 texte trop long : coupé</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>

@@ -3496,6 +3496,18 @@
             <source>slide %1 troppo grande: non importata</source>
             <translation>slide %1 grande demais: não importado</translation>
         </message>
+        <message>
+            <source>slide %1 non leggibile: saltata</source>
+            <translation>slide %1 ilegível: ignorado</translation>
+        </message>
+        <message>
+            <source>slide %1 vuota: elementi non riconosciuti</source>
+            <translation>slide %1 vazio: elementos não reconhecidos</translation>
+        </message>
+        <message>
+            <source>slide %1 testo troppo lungo: tagliato</source>
+            <translation>slide %1 texto longo demais: cortado</translation>
+        </message>
     </context>
     <context>
         <name>ShowDocument</name>
