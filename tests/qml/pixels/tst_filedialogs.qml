@@ -105,7 +105,33 @@ PatientTestCase {
         compare(dialogDriver.folder(name), folder)
     }
 
+    SignalSpy {
+        id: notices
+        target: Show
+        signalName: "message"
+    }
+
+    // The import sheet's report. A busy machine can outlast the import's brief wait for the song
+    // files it reads: the sheet then tells "Canzoni in lettura: N", and the report comes later
+    // as a notice of its own once the reading ends.
+    function reportOf(sheet) {
+        const reading = /^Canzoni in lettura: \d+$/
+        const text = inSheet(sheet, "importReport").text
+        if (!reading.test(text))
+            return text
+        let report = ""
+        tryVerify(() => {
+            for (let i = 0; i < notices.count && report === ""; ++i) {
+                if (!reading.test(notices.signalArguments[i][0]))
+                    report = notices.signalArguments[i][0]
+            }
+            return report !== ""
+        }, 60000, "the report after the reading")
+        return report
+    }
+
     function importSheet() {
+        notices.clear()
         UiState.openImport()
         const sheet = findChild(window, "importDialog")
         tryCompare(sheet, "opened", true)
@@ -138,7 +164,7 @@ PatientTestCase {
         verify(dialogDriver.clickAccept("songFiles"))
         tryVerify(() => !dialogDriver.shown("songFiles"))
 
-        compare(inSheet(sheet, "importReport").text, "Aggiunte alla scaletta 3 canzoni")
+        compare(reportOf(sheet), "Aggiunte alla scaletta 3 canzoni")
         compare(Show.items.count, blocks + 3)
         compare([1, 2, 3].map(i => Show.items.get(active + i).titolo), ["Cielo", "Alba", "Brezza"])
         sheet.close()
@@ -186,6 +212,7 @@ PatientTestCase {
         verify(dialogDriver.pasteAndEnter("songFiles", folder + "/Dono.txt"))
         tryVerify(() => !dialogDriver.shown("songFiles"))
         compare(dialogDriver.lastQuestion(), "")
+        reportOf(sheet)
         compare(Show.songs.count, songs + 1)
 
         const key = "interfaccia/cartelle/canzoni"
