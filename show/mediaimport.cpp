@@ -93,14 +93,16 @@ QString MediaImport::readSongFiles(const QStringList &paths, const FilesReport &
 QString MediaImport::songFilesReport(const QStringList &paths, int index, bool addToRundown,
                                      bool *failed)
 {
-    // Where the call puts them, even when they are read later.
-    const int scaletta = m_context.currentScaletta();
+    // Where the call puts them, even when they are read later: the rundown by its id, as others
+    // may come or go meanwhile.
+    const QString rundown = rundownId(m_context.currentScaletta());
     const int position = index < 0 ? afterCurrent() : index;
     return readSongFiles(
         paths,
-        [this, scaletta, position, addToRundown](const QList<SongFileReads::File> &files,
-                                                  bool *filesFailed) {
-            return importSongFiles(files, scaletta, position, addToRundown, filesFailed);
+        [this, rundown, position, addToRundown](const QList<SongFileReads::File> &files,
+                                                 bool *filesFailed) {
+            return importSongFiles(files, rundownIndex(rundown), position, addToRundown,
+                                   filesFailed);
         },
         failed);
 }
@@ -296,14 +298,14 @@ QString MediaImport::importFolder(const QString &path)
             paths << dir.absoluteFilePath(name);
     }
     const QString name = QFileInfo(folder).fileName();
-    const int current = m_context.currentScaletta();
+    const QString current = rundownId(m_context.currentScaletta());
     const int position = afterCurrent();
     bool failed = false;
     const QString report = readSongFiles(
         paths,
         [this, name, current, position](const QList<SongFileReads::File> &files,
                                         bool *filesFailed) {
-            return folderReport(files, name, current, position, filesFailed);
+            return folderReport(files, name, rundownIndex(current), position, filesFailed);
         },
         &failed);
     tell(report, failed);
@@ -557,6 +559,22 @@ QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, in
         report += tr(" · non importate: %1").arg(failures.join(QStringLiteral(", ")));
     *failed = !failures.isEmpty() || songs + presentations == 0;
     return report;
+}
+
+QString MediaImport::rundownId(int scaletta) const
+{
+    const Scaletta *rundown = m_context.document().scaletta(scaletta);
+    return rundown ? rundown->id : QString();
+}
+
+int MediaImport::rundownIndex(const QString &id) const
+{
+    const ShowDocument &document = m_context.document();
+    for (int i = 0; i < document.scalettaCount() && !id.isEmpty(); ++i) {
+        if (document.scaletta(i)->id == id)
+            return i;
+    }
+    return -1;
 }
 
 int MediaImport::afterCurrent() const

@@ -116,6 +116,9 @@ private:
                             bool addToRundown, bool *failed);
     // The row after the current block's; 0 when no block is current.
     int afterCurrent() const;
+    // A rundown's id by its index, and back (-1 when it is gone).
+    QString rundownId(int scaletta) const;
+    int rundownIndex(const QString &id) const;
 
     ShowContext &m_context;
     BackgroundService &m_backgrounds;

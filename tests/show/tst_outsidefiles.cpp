@@ -119,8 +119,9 @@ void TestOutsideFiles::hostileFilesAreRefused_data()
     QTest::newRow("template picture, folder") << "importAsset" << "folder" << "logo.png" << "";
 }
 
-// Each entry point of the director window answers at once, names the file in its report and
-// brings nothing in: no song, no background, no slide, no block, no job.
+// Each entry point of the director window answers without hanging on the file, names the file in
+// its report (the call's, or the one that follows it) and brings nothing in: no song, no
+// background, no slide, no block, no job.
 void TestOutsideFiles::hostileFilesAreRefused()
 {
     QFETCH(QString, entry);
@@ -145,6 +146,7 @@ void TestOutsideFiles::hostileFilesAreRefused()
     const QStringList assets = templateMedia();
 
     const QVariantList urls{QUrl::fromLocalFile(path)};
+    Notices notices(show);
     QString report;
     if (entry == QLatin1String("dropFiles"))
         report = show.dropFiles(urls, 1);
@@ -158,6 +160,7 @@ void TestOutsideFiles::hostileFilesAreRefused()
         report = show.importFiles(urls);
     // Lets a reader that opened the pipe by mistake go, so a fault fails instead of hanging.
     unstall(path);
+    report = SlowReads::settled(notices, report);
 
     QVERIFY2(report.contains(refusal), qPrintable(report));
     if (refusal.isEmpty())
