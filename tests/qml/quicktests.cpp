@@ -24,7 +24,6 @@
 #include "common/settingsstore.h"
 #include "common/testaudio.h"
 #include "common/testvideo.h"
-#include "common/tickwatch.h"
 #include "common/translations.h"
 #include "common/uiengine.h"
 #include "media/diskscan.h"
@@ -52,8 +51,11 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <QAnimationDriver>
 #include <QApplication>
+#include <QBasicTimer>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QDropEvent>
@@ -122,6 +124,48 @@ private:
     int m_receivers = 0;
 };
 
+// The GUI thread's animation clock, stepped: every tick of a timer moves every running animation
+// on by exactly kStepMs, however late the tick comes. Installed by Fixture::stepAnimations().
+class SteppedAnimations : public QAnimationDriver
+{
+public:
+    static constexpr int kStepMs = 16;
+
+    using QAnimationDriver::QAnimationDriver;
+
+    qint64 clockMs() const { return m_steps * kStepMs; }
+    // Since the toolkit last started the clock: it reads this to move its animations on.
+    qint64 elapsed() const override { return m_sinceStart; }
+
+protected:
+    void start() override
+    {
+        m_sinceStart = 0;
+        QAnimationDriver::start();
+        m_ticks.start(kStepMs, Qt::PreciseTimer, this);
+    }
+    void stop() override
+    {
+        m_ticks.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_ticks.timerId()) {
+            QAnimationDriver::timerEvent(event);
+            return;
+        }
+        m_sinceStart += kStepMs;
+        ++m_steps;
+        advance();
+    }
+
+private:
+    QBasicTimer m_ticks;
+    qint64 m_sinceStart = 0;
+    qint64 m_steps = 0;
+};
+
 // What the QML test cases may change beyond the singletons: the platform's answers and the
 // library's files.
 class Fixture : public QObject
@@ -169,20 +213,67 @@ public:
         m_readHold.reset();
     }
 
-    // How late the machine alone made a thread of the test's own run since the last
-    // watchMachine(): a check of a fade's or a timer's length against the wall clock subtracts
-    // it, so a busy machine is not taken for a slow window.
-    Q_INVOKABLE void watchMachine()
+    // From now on every animation of the GUI thread (QML Timers among them while one runs) moves
+    // on by exactly one step per tick: a busy machine shows a motion more slowly, never fewer of
+    // its steps, so a test tells a fade by its steps and times it on animationMs().
+    Q_INVOKABLE void stepAnimations()
     {
-        // Made on first use: most test files never ask, and its thread wakes every 10 ms.
-        if (!m_machine)
-            m_machine = std::make_unique<TestSupport::MachineWatch>();
-        m_machine->reset();
+        if (m_animations)
+            return;
+        m_animations = new SteppedAnimations(this);
+        m_animations->install();
     }
-    Q_INVOKABLE double machineLateMs() const
+    // The stepped clock: milliseconds of animation since stepAnimations(), 0 before it.
+    Q_INVOKABLE double animationMs() const
     {
-        return m_machine ? double(m_machine->lateMs()) : 0;
+        return m_animations ? double(m_animations->clockMs()) : 0;
     }
+
+    // Waits until `window` is at rest: no animation runs and the window has nothing to draw or
+    // polish. Proved by order, not by time: a frame asked for before a check is drawn before the
+    // check's own timer fires, as the platform draws it a few ms after the request and the check
+    // waits longer. Steps the animations (above) from the first call on. False after timeoutMs.
+    Q_INVOKABLE bool waitForRest(QObject *window, int timeoutMs = 60000)
+    {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (!quick) {
+            qWarning("waitForRest needs a Qt Quick window");
+            return false;
+        }
+        stepAnimations();
+        // The platform's wait before a requested frame (QT_QPA_UPDATE_IDLE_TIME, 5 ms unless set).
+        const int frameWaitMs = qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")
+                                    ? qEnvironmentVariableIntValue("QT_QPA_UPDATE_IDLE_TIME")
+                                    : 5;
+        int frames = 0;
+        const QMetaObject::Connection counting
+            = connect(quick, &QQuickWindow::afterAnimating, this, [&frames] { ++frames; });
+        const QDeadlineTimer deadline(timeoutMs);
+        bool rest = false;
+        while (!rest && !deadline.hasExpired()) {
+            const int before = frames;
+            const bool still = !m_animations->isRunning();
+            QEventLoop loop;
+            QTimer::singleShot(frameWaitMs + SteppedAnimations::kStepMs, Qt::PreciseTimer, &loop,
+                               &QEventLoop::quit);
+            loop.exec();
+            rest = still && frames == before && !m_animations->isRunning();
+        }
+        disconnect(counting);
+        return rest;
+    }
+
+    // A single-shot timer in the GUI thread's own queue, `ms` from now. A program timer due
+    // before it fires before it, however late the machine runs both: a test bounds how long the
+    // program takes by this order, not by the wall clock.
+    Q_INVOKABLE void startDeadline(int ms)
+    {
+        m_deadline.setSingleShot(true);
+        m_deadline.setTimerType(Qt::PreciseTimer);
+        m_deadline.start(ms);
+        m_deadlineStarted = true;
+    }
+    Q_INVOKABLE bool deadlinePassed() const { return m_deadlineStarted && !m_deadline.isActive(); }
 
     Q_INVOKABLE void setMac(bool mac) { UiPlatform::instance()->setMac(mac); }
     Q_INVOKABLE void setColorScheme(const QString &scheme)
@@ -1274,7 +1365,9 @@ private:
     }
 
     TestSupport::EditRig &m_rig;
-    std::unique_ptr<TestSupport::MachineWatch> m_machine;
+    SteppedAnimations *m_animations = nullptr;
+    QTimer m_deadline;
+    bool m_deadlineStarted = false;
     struct ReadHold
     {
         QString path;

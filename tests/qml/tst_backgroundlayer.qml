@@ -59,14 +59,15 @@ PatientTestCase {
     property string p1: ""
     property string p2: ""
 
+    // The fades step on the animation clock: a busy machine shows each more slowly, never fewer
+    // of its steps.
     function initTestCase() {
         p1 = fixture.writePicture("prato.png", 64, 36)
         p2 = fixture.writePicture("mare.jpg", 64, 36)
+        fixture.stepAnimations()
     }
 
     function init() {
-        // A fade checked against the machine: how late it ran is read from here on.
-        fixture.watchMachine()
         if (Live.logoOn)
             fixture.toggleLogo()
         // Nothing on air, so the next background has nothing to go back to, and no cue.
@@ -96,9 +97,22 @@ PatientTestCase {
         const deck = t.layer.activeDeck
         if (deck.kind === "video")
             deck.player.playing()
-        tryCompare(deck, "opacity", 1, 60000)
-        tryCompare(t.swap, "running", false, 60000)
+        tryCompare(deck, "opacity", 1)
+        tryCompare(t.swap, "running", false)
         return deck
+    }
+
+    // Nothing moves on the ground and nothing waits to be drawn.
+    function settle() {
+        verify(fixture.waitForRest(ground), "the ground comes to rest")
+    }
+
+    // A deadline on the animation clock the decks' own timers run on, started now.
+    function deadline(ms) {
+        const timer = createTemporaryQmlObject("import QtQuick; Timer { interval: " + ms + " }",
+                                               testCase)
+        timer.start()
+        return timer
     }
 
     function test_kindOf_data() {
@@ -135,10 +149,7 @@ PatientTestCase {
 
     function test_changeStartsTheFade(data) {
         const t = make()
-        // Every value the fade takes: a look after a fixed wait misses it on a busy machine.
-        const seen = []
-        const note = () => seen.push(t.b.opacity)
-        t.b.opacityChanged.connect(note)
+        let fade = Fades.record(fixture, t.b, "opacity")
         const url = data.url()
         t.layer.source = url
         compare(t.layer.active, 1, "the free deck takes the new background")
@@ -147,14 +158,17 @@ PatientTestCase {
         verify(!t.layer.showing)
         if (!data.atOnce) {
             compare(t.b.player.calls, ["play"])
-            wait(100)
-            compare(t.b.opacity, 0, "a video waits for its start")
+            settle()
+            compare(fade.values, [0], "a video waits for its start")
+            fade.stop()
+            fade = Fades.record(fixture, t.b, "opacity")
             t.b.player.playing()
             verify(t.swap.running)
         }
-        tryCompare(t.b, "opacity", 1, 5000)
-        t.b.opacityChanged.disconnect(note)
-        verify(seen.some(v => v > 0 && v < 1), "it fades in: " + seen)
+        tryVerify(() => t.b.opacity === 1)
+        fade.stop()
+        verify(Fades.faded(fade, 0, 1), "it fades in: " + Fades.describe(fade))
+        verify(Fades.tookItsTime(fade, 1, 200), "over its 200 ms: " + Fades.describe(fade))
         tryCompare(t.layer, "showing", true)
     }
 
@@ -163,33 +177,41 @@ PatientTestCase {
         show(t, v1)
         t.layer.source = v2
         compare(t.layer.active, 0)
-        t.a.player.playing()
         let both = false
-        const fade = Fades.follow(testCase, () => {
-            if (t.a.opacity > 0 && t.b.opacity > 0 && t.b.opacity < 1)
-                both = true
-            return t.a.opacity
-        }, 0, 1)
-        verify(Fades.seen(fade, fixture.machineLateMs(), 200), "fading in: " + JSON.stringify(fade))
-        verify(both || fixture.machineLateMs() >= 200, "both show during the fade")
-        tryCompare(t.swap, "running", false, 60000)
+        const noteBoth = () => both = both || (t.a.opacity > 0 && t.b.opacity > 0 && t.b.opacity < 1)
+        t.a.opacityChanged.connect(noteBoth)
+        const fade = Fades.record(fixture, t.a, "opacity")
+        t.a.player.playing()
+        tryVerify(() => t.a.opacity === 1)
+        fade.stop()
+        t.a.opacityChanged.disconnect(noteBoth)
+        verify(Fades.faded(fade, 0, 1), "fading in: " + Fades.describe(fade))
+        verify(Fades.tookItsTime(fade, 1, 200), "over its 200 ms: " + Fades.describe(fade))
+        verify(both, "both show during the fade")
+        tryCompare(t.swap, "running", false)
         compare(t.a.opacity, 1)
         compare(t.b.opacity, 0)
         compare(t.b.player.calls, ["play", "stop"], "the hidden deck stops, not pauses")
         compare(String(t.b.url), v1, "and keeps its URL")
     }
 
+    // A cut: each change is whole at the animation clock's first step, nothing between.
     function test_fadeZeroCuts() {
         const t = make({ fadeMs: 0 })
-        t.layer.source = p1
-        tryCompare(t.b, "opacity", 1, 50)
+        const cut = (deck, to, change) => {
+            const fade = Fades.record(fixture, deck, "opacity")
+            change()
+            tryVerify(() => deck.opacity === to)
+            fade.stop()
+            compare(fade.values.length, 2, "no step between: " + Fades.describe(fade))
+            verify(Fades.reachedAfter(fade, to) <= 16, "at once: " + Fades.describe(fade))
+        }
+        cut(t.b, 1, () => t.layer.source = p1)
         t.a.player.calls = []
         t.layer.source = v1
-        t.a.player.playing()
-        tryCompare(t.a, "opacity", 1, 50)
+        cut(t.a, 1, () => t.a.player.playing())
         compare(t.b.opacity, 0)
-        t.layer.source = ""
-        tryCompare(t.a, "opacity", 0, 50)
+        cut(t.a, 0, () => t.layer.source = "")
         compare(t.a.player.calls, ["play", "pause"])
     }
 
@@ -200,12 +222,15 @@ PatientTestCase {
         const deck = show(t, v1)
         const urlChanges = createTemporaryObject(spyComponent, testCase,
                                                  { target: deck, signalName: "urlChanged" })
+        const fade = Fades.record(fixture, deck, "opacity")
         t.layer.source = ""
         verify(t.layer.clearing)
         compare(t.layer.active, 1, "clearing keeps the active deck")
-        const fade = Fades.follow(testCase, () => deck.opacity, 1, 0)
-        verify(Fades.seen(fade, fixture.machineLateMs(), 200), "fading out: " + JSON.stringify(fade))
-        tryCompare(t.swap, "running", false, 60000)
+        tryVerify(() => deck.opacity === 0)
+        fade.stop()
+        verify(Fades.faded(fade, 1, 0), "fading out: " + Fades.describe(fade))
+        verify(Fades.tookItsTime(fade, 0, 200), "over its 200 ms: " + Fades.describe(fade))
+        tryCompare(t.swap, "running", false)
         compare(deck.opacity, 0)
         compare(deck.player.calls, ["play", "pause"])
         compare(String(deck.url), v1)
@@ -216,7 +241,7 @@ PatientTestCase {
         compare(t.layer.activeDeck, deck)
         compare(deck.player.calls, ["play", "pause", "play"])
         verify(t.swap.running, "the same background fades in without waiting for its start")
-        tryCompare(deck, "opacity", 1, 60000)
+        tryCompare(deck, "opacity", 1)
         compare(urlChanges.count, 0, "nothing reloaded")
     }
 
@@ -231,14 +256,19 @@ PatientTestCase {
         const t = make()
         show(t, v1)
         t.layer.source = v2
-        if (data.started)
+        if (data.started) {
+            // A poll sees the fade's first steps: it takes 200 ms of 16 ms steps, each a tick.
             t.a.player.playing()
-        wait(80)
-        t.layer.source = ""
-        // A start that comes while clearing does not bring the background back.
-        if (!data.started)
+            tryVerify(() => t.a.opacity > 0)
+            verify(t.a.opacity < 1 && t.b.opacity > 0, "in mid-change")
+            t.layer.source = ""
+        } else {
+            settle()
+            t.layer.source = ""
+            // A start that comes while clearing does not bring the background back.
             t.a.player.playing()
-        tryCompare(t.swap, "running", false, 60000)
+        }
+        tryCompare(t.swap, "running", false)
         compare(t.a.opacity, 0)
         compare(t.b.opacity, 0)
         compare(t.a.player.calls[t.a.player.calls.length - 1], "pause")
@@ -249,7 +279,7 @@ PatientTestCase {
         compare(t.layer.activeDeck, t.b)
         compare(String(t.b.url), v1)
         t.b.player.playing()
-        tryCompare(t.b, "opacity", 1, 60000)
+        tryCompare(t.b, "opacity", 1)
         compare(t.a.opacity, 0)
     }
 
@@ -268,7 +298,7 @@ PatientTestCase {
         compare(String(t.a.url), v2)
         compare(t.a.player.calls, ["pause"])
         compare(t.a.opacity, 0)
-        wait(100)
+        settle()
         compare(t.a.opacity, 0, "a cue shows nothing")
 
         t.layer.source = v2
@@ -285,7 +315,8 @@ PatientTestCase {
               cue: () => testCase.v2 },
             { tag: "free deck still visible",
               setup: t => { show(t, testCase.v1); t.layer.source = testCase.p2
-                            testCase.wait(60) },
+                            testCase.tryVerify(() => t.layer.freeDeck.opacity < 1)
+                            testCase.verify(t.layer.freeDeck.opacity > 0, "in mid-fade") },
               cue: () => testCase.v3 }
         ]
     }
@@ -303,6 +334,11 @@ PatientTestCase {
 
     // ---- the start guard
 
+    // The guard gives up once its time has passed, not before; a deadline on the same animation
+    // clock bounds it by order: the guard's timer is due first, so it fires first however late
+    // the machine runs both. A motion runs meanwhile so that the clock moves in its steps alone:
+    // without one the toolkit moves timers by the wall clock, and a long stall could carry both
+    // past their time in one move.
     function test_startGuard_data() {
         return [
             { tag: "no progress", progress: false, min: 200, max: 1000 },
@@ -313,25 +349,42 @@ PatientTestCase {
 
     function test_startGuard(data) {
         const t = make()
-        // Wide margins: a loaded machine runs the progress pump late.
+        // Nothing else moves: the clock starts with the guard.
+        settle()
         t.b.guardMs = 200
         t.b.progressMs = 1000
-        const failures = createTemporaryObject(spyComponent, testCase,
-                                               { target: t.b, signalName: "failed" })
         const pump = createTemporaryQmlObject(
             "import QtQuick; Timer { interval: 15; repeat: true }", testCase)
         pump.triggered.connect(() => t.b.player.bufferProgressChanged())
+        let failedAfter = -1
+        let inTime = false
+        let why = ""
+        let limit = null
+        createTemporaryQmlObject(
+            "import QtQuick; Item { NumberAnimation on x { to: 1; duration: 1000; loops: Animation.Infinite } }",
+            testCase)
         const began = Date.now()
+        t.b.failed.connect(text => {
+            if (failedAfter < 0) {
+                failedAfter = Date.now() - began
+                inTime = limit.running
+                why = text
+            }
+        })
         t.layer.source = v1
+        limit = deadline(data.max)
         verify(t.b.guardSince >= began)
         pump.running = data.progress
-        tryCompare(failures, "count", 1, 10000)
-        const after = Date.now() - began
-        verify(after >= data.min && after <= data.max, "failed after " + after + " ms")
-        compare(failures.signalArguments[0][0], "non è partito in tempo")
+        tryVerify(() => failedAfter >= 0)
         pump.running = false
+        verify(failedAfter >= data.min, "not before its time: failed after " + failedAfter + " ms")
+        verify(inTime, "failed before the " + data.max + " ms deadline, " + failedAfter
+                       + " ms after the start")
+        compare(why, "non è partito in tempo")
     }
 
+    // A started video stops the guard: past the guard's time, as a later timer on the same clock
+    // tells, nothing has failed.
     function test_playingStopsTheGuard() {
         const t = make()
         t.b.guardMs = 60
@@ -339,7 +392,8 @@ PatientTestCase {
                                                { target: t.b, signalName: "failed" })
         t.layer.source = v1
         t.b.player.playing()
-        wait(150)
+        const past = deadline(120)
+        tryCompare(past, "running", false)
         compare(failures.count, 0)
     }
 
@@ -371,8 +425,8 @@ PatientTestCase {
         const t = make({ reportFailures: data.report }, true)
         if (data.before) {
             fixture.setBackground("prato", p1)
-            tryCompare(t.b, "opacity", 1, 60000)
-            tryCompare(t.swap, "running", false, 60000)
+            tryCompare(t.b, "opacity", 1)
+            tryCompare(t.swap, "running", false)
         }
         let deck
         if (data.cue) {
@@ -385,7 +439,7 @@ PatientTestCase {
             compare(String(deck.url), v1)
             if (data.visible) {
                 deck.player.playing()
-                tryCompare(deck, "opacity", 1, 60000)
+                tryCompare(deck, "opacity", 1)
             }
         }
         const calls = deck.player.calls.length
@@ -399,7 +453,7 @@ PatientTestCase {
         }
         compare(Live.backgroundUrl, data.onAir())
         compare(deck.player.calls.slice(calls), data.halted ? ["stop"] : [])
-        tryCompare(t.swap, "running", false, 60000)
+        tryCompare(t.swap, "running", false)
         const showing = data.showing()
         if (showing === "") {
             compare(t.a.opacity + t.b.opacity, 0, "nothing on screen")
@@ -447,7 +501,7 @@ PatientTestCase {
         t.layer.showInputs = true
         t.layer.source = ""
         // compare() takes 1e-5 for zero; the deck is seen until the fade truly ends.
-        tryVerify(() => t.b.opacity === 0, 60000)
+        tryVerify(() => t.b.opacity === 0)
         verify(!view.running, "a transparent deck takes no frames")
     }
 
@@ -459,25 +513,25 @@ PatientTestCase {
         compare(player.loops, MediaPlayer.Infinite)
         const url = fixture.writeVideo("sfondo.avi")
         layer.source = url
-        tryCompare(layer, "showing", true, 10000)
+        tryCompare(layer, "showing", true)
         layer.source = ""
-        tryCompare(player, "playbackState", MediaPlayer.PausedState, 60000)
+        tryCompare(player, "playbackState", MediaPlayer.PausedState)
         const source = String(player.source)
         layer.source = url
-        tryCompare(player, "playbackState", MediaPlayer.PlayingState, 60000)
+        tryCompare(player, "playbackState", MediaPlayer.PlayingState)
         compare(String(player.source), source)
-        tryCompare(layer, "showing", true, 60000)
+        tryCompare(layer, "showing", true)
     }
 
     // The test video lasts 1.2 s: a looping background comes back to its start and keeps playing.
     function test_realVideoLoops() {
         const layer = createTemporaryObject(layerComponent, ground.contentItem)
         layer.source = fixture.writeVideo("giro.avi")
-        tryCompare(layer, "showing", true, 10000)
+        tryCompare(layer, "showing", true)
         const player = layer.activeDeck.player
-        tryVerify(() => player.position > 700, 10000, "it plays on")
-        tryVerify(() => player.position < 500, 10000, "it starts again")
-        tryVerify(() => player.position > 700, 10000, "and plays on after the start")
+        tryVerify(() => player.position > 700, 0, "it plays on")
+        tryVerify(() => player.position < 500, 0, "it starts again")
+        tryVerify(() => player.position > 700, 0, "and plays on after the start")
         compare(player.playbackState, MediaPlayer.PlayingState)
         verify(layer.showing)
     }
@@ -487,7 +541,7 @@ PatientTestCase {
         fixture.prepareBackground(p2)
         const t = make({ source: Live.backgroundUrl, prepared: Live.preparedBackground })
         compare(String(t.layer.activeDeck.url), p1)
-        tryCompare(t.layer.activeDeck, "opacity", 1, 60000)
+        tryCompare(t.layer.activeDeck, "opacity", 1)
         compare(String(t.layer.freeDeck.url), p2)
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "fades.js" as Fades
 
 PatientTestCase {
     id: testCase
@@ -230,26 +231,22 @@ PatientTestCase {
     }
 
     function test_pressScalesTheBackgroundOnly() {
+        // Every step of the animation clock is seen, however busy the machine.
+        fixture.stepAnimations()
         const btn = make(ground(), { text: "Vai" })
         mousePress(btn, 10, 10)
         verify(btn.down)
         sameColor(btn.background.color, Tema.gHover, "pressed veil")
         verify(btn.background.scale > 0.96, "animated, not set at once")
-        tryCompare(btn.background, "scale", 0.96, 60000)
+        tryVerify(() => btn.background.scale === 0.96)
         compare(btn.contentItem.scale, 1)
-        fixture.watchMachine()
+        // OutBack passes beyond 1 on the way back, for about the last 90 of its 140 ms.
+        const back = Fades.record(fixture, btn.background, "scale")
         mouseRelease(btn, 10, 10)
-        // OutBack passes beyond 1 on the way back, for about the last 90 of its 140 ms: read at
-        // every frame, unless the machine held this test up longer than half of that.
-        let highest = btn.background.scale
-        const released = Date.now()
-        while (btn.background.scale !== 1 && Date.now() - released < 5000) {
-            wait(5)
-            highest = Math.max(highest, btn.background.scale)
-        }
-        compare(btn.background.scale, 1)
-        verify(highest > 1 || fixture.machineLateMs() > 45,
-               "overshoot " + highest + ", the machine " + fixture.machineLateMs() + " ms late")
+        tryVerify(() => btn.background.scale === 1)
+        back.stop()
+        verify(back.values.some(v => v > 1), "overshoots on the way back: " + Fades.describe(back))
+        verify(Fades.tookItsTime(back, 1, 140), "over its 140 ms: " + Fades.describe(back))
     }
 
     function test_clickLeavesTheFocusWhereItWas() {

@@ -24,13 +24,9 @@ PatientTestCase {
 
     Timer {
         id: feeder
-        property double lastSent: 0
         interval: 33
         repeat: true
-        onTriggered: {
-            if (fixture.sendCameraFrame("cam-a", "#3070C0"))
-                lastSent = Date.now()
-        }
+        onTriggered: fixture.sendCameraFrame("cam-a", "#3070C0")
     }
 
     function initTestCase() {
@@ -133,24 +129,31 @@ PatientTestCase {
         // A view that is not running takes no frames.
         compare(part(idle, "video").videoSink.videoSize.width, -1)
 
-        let framesAfterStop = 0
-        let lostAt = 0
-        const countFrame = () => ++framesAfterStop
-        const noteLoss = () => { if (!preview.hasSignal) lostAt = Date.now() }
-        preview.hasSignalChanged.connect(noteLoss)
-        fixture.watchMachine()
+        // The last frame, then a deadline in the GUI thread's own timer queue 1.7 s on (1.5 s
+        // and what the program's coarse 500 ms checks may each add): the check that finds the
+        // signal gone is due before it, so it runs first however late the machine runs both.
         feeder.stop()
+        let framesAfterStop = 0
+        let lostAfter = -1
+        let lostInTime = false
+        const countFrame = () => ++framesAfterStop
+        const sent = Date.now()
+        verify(fixture.sendCameraFrame("cam-a", "#3070C0"))
+        fixture.startDeadline(1700)
+        const noteLoss = () => {
+            if (!preview.hasSignal && lostAfter < 0) {
+                lostAfter = Date.now() - sent
+                lostInTime = !fixture.deadlinePassed()
+            }
+        }
+        preview.hasSignalChanged.connect(noteLoss)
         outputSink.videoFrameChanged.connect(countFrame)
-        tryVerify(() => lostAt > 0, 20000)
+        tryVerify(() => lostAfter >= 0)
         outputSink.videoFrameChanged.disconnect(countFrame)
         preview.hasSignalChanged.disconnect(noteLoss)
 
-        // Timers run late on a loaded machine: a little room above 1.5 s, and what the machine
-        // alone held the test back.
-        const after = lostAt - feeder.lastSent
-        const late = fixture.machineLateMs()
-        verify(after >= 998 && after - late <= 1700,
-               "signal lost " + after + " ms after the last frame, the machine " + late + " ms late")
+        verify(lostAfter >= 999, "not before a second: lost " + lostAfter + " ms after the last frame")
+        verify(lostInTime, "lost before the deadline, " + lostAfter + " ms after the last frame")
         verify(!output.hasSignal)
         verify(part(preview, "noSignal").visible)
         verify(!part(output, "noSignal").visible)

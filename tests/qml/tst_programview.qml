@@ -46,6 +46,12 @@ PatientTestCase {
         return -1
     }
 
+    // The fades step on the animation clock: a busy machine shows each more slowly, never fewer
+    // of its steps.
+    function initTestCase() {
+        fixture.stepAnimations()
+    }
+
     function init() {
         if (Live.logoOn)
             fixture.toggleLogo()
@@ -76,15 +82,16 @@ PatientTestCase {
         const view = make()
         const cover = part(view, "logoCover")
         verify(!cover.visible)
-        fixture.watchMachine()
-        fixture.toggleLogo()
         let shownWhileFading = true
-        const fade = Fades.follow(testCase, () => {
-            if (cover.opacity > 0 && !cover.visible)
-                shownWhileFading = false
-            return cover.opacity
-        }, 0, 1)
-        verify(Fades.seen(fade, fixture.machineLateMs(), 400), "fading in: " + JSON.stringify(fade))
+        const noteShown = () => shownWhileFading = shownWhileFading && cover.visible
+        cover.opacityChanged.connect(noteShown)
+        const fade = Fades.record(fixture, cover, "opacity")
+        fixture.toggleLogo()
+        tryVerify(() => cover.opacity === 1)
+        fade.stop()
+        cover.opacityChanged.disconnect(noteShown)
+        verify(Fades.faded(fade, 0, 1), "fading in: " + Fades.describe(fade))
+        verify(Fades.tookItsTime(fade, 1, 400), "over its 400 ms: " + Fades.describe(fade))
         verify(shownWhileFading && cover.visible)
         compare(String(cover.color), "#0b0c0e")
 
@@ -128,23 +135,24 @@ PatientTestCase {
         const off = part(view, "offCover")
         const logo = part(view, "logoCover")
         fixture.toggleLogo()
-        tryCompare(logo, "opacity", 1, 60000)
-        fixture.watchMachine()
-        Show.toggleOutput()
+        tryCompare(logo, "opacity", 1)
         let followed = true
-        const fade = Fades.follow(testCase, () => {
-            if (off.opacity > 0 && off.visible !== data.follow)
-                followed = false
-            return off.opacity
-        }, 0, 1)
+        const noteFollowed = () => followed = followed && off.visible === data.follow
+        off.opacityChanged.connect(noteFollowed)
+        const fade = Fades.record(fixture, off, "opacity")
+        Show.toggleOutput()
+        tryVerify(() => off.opacity === 1)
+        fade.stop()
+        off.opacityChanged.disconnect(noteFollowed)
         verify(followed, "seen while it fades only where the view follows the output")
-        verify(Fades.seen(fade, fixture.machineLateMs(), 300), "fading in: " + JSON.stringify(fade))
+        verify(Fades.faded(fade, 0, 1), "fading in: " + Fades.describe(fade))
+        verify(Fades.tookItsTime(fade, 1, 300), "over its 300 ms: " + Fades.describe(fade))
         compare(off.visible, data.follow)
         compare(String(off.color), "#000000")
         verify(indexIn(view.children, off) > indexIn(view.children, logo), "above every layer")
 
         Show.toggleOutput()
-        tryVerify(() => off.opacity === 0, 60000)
+        tryVerify(() => off.opacity === 0)
         verify(!off.visible)
         verify(logo.visible, "the logo is seen again")
         compare(logo.opacity, 1)
@@ -158,29 +166,33 @@ PatientTestCase {
         compare(band.template.id, "messaggio")
         verify(!band.visible)
 
+        const fadeIn = Fades.record(fixture, band, "opacity")
         Show.showMessage("Benvenuti", false, true)
         compare(band.shown, "Benvenuti")
         compare(band.content.messaggio, "Benvenuti")
         compare(part(band, "text").text, "Benvenuti", "drawn through the message template")
-        fixture.watchMachine()
-        const fadeIn = Fades.follow(testCase, () => band.opacity, 0, 1)
-        verify(Fades.seen(fadeIn, fixture.machineLateMs(), 400), "fading in: " + JSON.stringify(fadeIn))
+        tryVerify(() => band.opacity === 1)
+        fadeIn.stop()
+        verify(Fades.faded(fadeIn, 0, 1), "fading in: " + Fades.describe(fadeIn))
+        verify(Fades.tookItsTime(fadeIn, 1, 400), "over its 400 ms: " + Fades.describe(fadeIn))
 
         Show.showMessage("Spegnete i telefoni", false, true)
         compare(band.shown, "Spegnete i telefoni", "a new message shows at once")
         compare(band.opacity, 1)
 
-        fixture.watchMachine()
-        Show.clearMessages()
         let textKept = true
-        const fadeOut = Fades.follow(testCase, () => {
-            if (band.opacity > 0 && part(band, "text").text !== "Spegnete i telefoni")
-                textKept = false
-            return band.opacity
-        }, 1, 0)
-        verify(Fades.seen(fadeOut, fixture.machineLateMs(), 400), "fading out: " + JSON.stringify(fadeOut))
+        const noteText = () => textKept = textKept && (band.opacity === 0
+                                                       || part(band, "text").text === "Spegnete i telefoni")
+        band.opacityChanged.connect(noteText)
+        const fadeOut = Fades.record(fixture, band, "opacity")
+        Show.clearMessages()
+        tryVerify(() => band.opacity === 0)
+        fadeOut.stop()
+        band.opacityChanged.disconnect(noteText)
+        verify(Fades.faded(fadeOut, 1, 0), "fading out: " + Fades.describe(fadeOut))
+        verify(Fades.tookItsTime(fadeOut, 0, 400), "over its 400 ms: " + Fades.describe(fadeOut))
         verify(textKept, "still showing its text while it fades")
-        tryCompare(band, "visible", false, 60000)
+        tryCompare(band, "visible", false)
         compare(band.shown, "Spegnete i telefoni")
 
         Show.showMessage("Solo al palco", true, false)
@@ -269,7 +281,7 @@ PatientTestCase {
         const picture = fixture.writePicture("programma.png", 64, 36)
         fixture.setBackground("programma", picture)
         compare(String(background.source), picture)
-        tryCompare(view, "backgroundShowing", true, 60000)
+        tryCompare(view, "backgroundShowing", true)
         fixture.clearBackground()
         verify(!view.backgroundShowing)
     }
@@ -284,8 +296,11 @@ PatientTestCase {
         view.width = 1920
         view.height = 1080
         compare(part(view, "wordmark").font.pixelSize, 54)
+        const off = part(view, "offCover")
+        const shown = Fades.record(fixture, off, "visible")
         Show.toggleOutput()
-        wait(350)
-        verify(!part(view, "offCover").visible, "the audience switch never darkens it")
+        tryVerify(() => off.opacity === 1)
+        shown.stop()
+        compare(shown.values, [false], "the audience switch never darkens it")
     }
 }

@@ -58,6 +58,12 @@ PatientTestCase {
         return [findChild(view, "sa"), findChild(view, "sb")]
     }
 
+    // The fades step on the animation clock: a busy machine shows each more slowly, never fewer
+    // of its steps.
+    function initTestCase() {
+        fixture.stepAnimations()
+    }
+
     function init() {
         Live.textFadeMs = 100
         if (Live.logoOn)
@@ -158,13 +164,15 @@ PatientTestCase {
         const text = findChild(view, "textItem")
         fixture.showText(slide("a"))
         compare(text.opacity, 1)
-        fixture.watchMachine()
+        const fade = Fades.record(fixture, text, "opacity")
         fixture.toggleLogo()
-        const fade = Fades.follow(testCase, () => text.opacity, 1, 0)
-        verify(Fades.seen(fade, fixture.machineLateMs(), 400), "mid-fade " + JSON.stringify(fade))
+        tryVerify(() => text.opacity === 0)
+        fade.stop()
+        verify(Fades.faded(fade, 1, 0), "fading out: " + Fades.describe(fade))
+        verify(Fades.tookItsTime(fade, 0, 400), "over its 400 ms: " + Fades.describe(fade))
         compare(view.color.toString(), data.colour)
         fixture.toggleLogo()
-        tryCompare(text, "opacity", 1, 60000)
+        tryCompare(text, "opacity", 1)
     }
 
     function test_mediaSlideFadesTheTextOut_data() {
@@ -178,13 +186,13 @@ PatientTestCase {
         const view = make()
         const [sa, sb] = views(view)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 60000)
+        tryCompare(sb, "opacity", 1)
         fixture.showText(slide("b", data.more))
-        tryCompare(sb, "opacity", 0, 60000)
+        tryCompare(sb, "opacity", 0)
         compare(sa.opacity, 0, "nothing replaces it")
         compare(sa.content.key, undefined)
         fixture.showText(slide("c"))
-        tryCompare(sa, "opacity", 1, 60000)
+        tryCompare(sa, "opacity", 1)
         compare(sa.content.key, "c")
     }
 
@@ -263,10 +271,12 @@ PatientTestCase {
         fixture.showText(slide("a"))
         const program = programs(view)[0]
         const cover = findChild(program, "offCover")
+        const shown = Fades.record(fixture, cover, "visible")
         Show.toggleOutput()
         verify(!Live.outputOn)
-        wait(400)
-        verify(!cover.visible)
+        tryVerify(() => cover.opacity === 1)
+        shown.stop()
+        compare(shown.values, [false], "the audience switch never darkens it")
         verify(findChild(view, "program").visible)
     }
 

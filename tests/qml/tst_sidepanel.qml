@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import Quorvella
+import "fades.js" as Fades
 
 // The side panel in a host shaped like the director window: a red work area right of a 68 px
 // rail, holding a flickable list that the glass must keep still, and the panel beside the rail.
@@ -72,9 +73,11 @@ PatientTestCase {
     }
 
     // The Bible panel lists the current translation's books: its first parse is the core's work,
-    // done here once so that the motions are timed without it.
+    // done here once so that the motions are timed without it. The motions step on the animation
+    // clock: a busy machine shows each more slowly, never fewer of its steps.
     function initTestCase() {
         verify(Show.bibleBooks().length > 0)
+        fixture.stepAnimations()
     }
 
     function init() {
@@ -133,29 +136,20 @@ PatientTestCase {
         UiState.panel = id
         if (atOnce)
             atOnce()
-        tryVerify(() => window.panel.visible, 10000)
+        tryVerify(() => window.panel.visible)
         window.frameSwapped.disconnect(count)
         return frames
     }
 
-    // Samples of the panel every few ms from now until done() holds or limit ms have passed.
-    function follow(panel, done, limit) {
-        const start = Date.now()
-        const samples = []
-        for (;;) {
-            const t = Date.now() - start
-            samples.push({ t: t, opacity: panel.opacity, visible: panel.visible, width: panel.width,
-                           shown: panel.shown })
-            if (done() || t > limit)
-                return samples
-            wait(4)
-        }
+    // Nothing moves in the window and nothing waits to be drawn.
+    function settle(window) {
+        verify(fixture.waitForRest(window), "the window comes to rest")
     }
 
     function openSettled(window, id) {
         UiState.panel = id
         tryVerify(() => window.panel.reveal === 1 && window.panel.width === window.panel.cur.w
-                  && part(window, "panelBody").opacity === 1 && window.panel.bodyShift === 0, 10000)
+                  && part(window, "panelBody").opacity === 1 && window.panel.bodyShift === 0)
     }
 
     function test_opensFromClosed() {
@@ -166,17 +160,13 @@ PatientTestCase {
         const shifts = record(panel, "bodyShift")
         const widths = record(panel, "width")
         const motion = recordWidthMotion(panel)
-        const start = Date.now()
         const frames = framesUntilShown(window, "bibbia",
                                         () => compare(panel.width, 340, "the width does not jump"))
         verify(frames <= 4, "visible within the first frames, not after " + frames)
         compare(panel.shown, "bibbia")
         compare(part(window, "panelTitle").text, "Bibbia")
         verify(body.item, "the document is loaded")
-        follow(panel, () => Date.now() - start > 700, 700)
-        // Settled: on a busy machine the last step of a motion may come a frame later.
-        tryVerify(() => panel.width === 440 && panel.opacity === 1 && body.opacity === 1
-                  && panel.bodyShift === 0, 10000)
+        settle(window)
         verify(fades.some(o => o < 1), "content fades in")
         verify(shifts.some(y => y > 0), "content rises")
         verify(motion.includes(true), "the width moves")
@@ -196,43 +186,40 @@ PatientTestCase {
 
     function test_sameWidthOpensWithoutMotion(data) {
         const window = host()
+        const widths = record(window.panel, "width")
         UiState.panel = data.id
-        const samples = follow(window.panel, () => window.panel.reveal === 1, 1000)
-        verify(samples.every(s => s.width === 340))
+        tryCompare(window.panel, "reveal", 1)
+        settle(window)
+        compare(widths, [340])
     }
 
+    // The glass stays whole through the first half of its 210 ms fade, then fades out and goes;
+    // title, width and content stay until it has gone. Timed on the animation clock.
     function test_closes() {
         const window = host()
         const panel = window.panel
         const body = part(window, "panelBody")
         openSettled(window, "bibbia")
-        // The fade's last 60 ms can fall between two samples.
-        const fading = []
-        panel.opacityChanged.connect(() => {
-            if (panel.visible && panel.opacity < 1)
-                fading.push(panel.opacity)
-        })
-        // The fade shows only in its last 58 ms: a busy machine's frames can step over them.
         const steps = []
-        panel.revealChanged.connect(() => steps.push(Date.now()))
-        fixture.watchMachine()
+        const start = fixture.animationMs()
+        const note = () => steps.push({ t: fixture.animationMs() - start, opacity: panel.opacity,
+                                        visible: panel.visible, shown: panel.shown,
+                                        width: panel.width })
+        panel.opacityChanged.connect(note)
+        panel.visibleChanged.connect(note)
         UiState.panel = ""
-        const samples = follow(panel, () => !panel.visible, 20000)
-        const early = samples.filter(s => s.t < 130)
-        verify(early.length > 0)
-        verify(early.every(s => s.opacity === 1), "opacity still 1 early in the fade")
-        let widest = 0
-        for (let i = 1; i < steps.length; ++i)
-            widest = Math.max(widest, steps[i] - steps[i - 1])
-        verify(fading.length > 0 || widest >= 58,
-               "then it fades (its steps at most " + widest + " ms apart)")
-        const end = samples[samples.length - 1]
+        tryVerify(() => !panel.visible)
+        panel.opacityChanged.disconnect(note)
+        panel.visibleChanged.disconnect(note)
+        const seen = JSON.stringify(steps)
+        const fading = steps.filter(s => s.visible && s.opacity < 1)
+        verify(fading.length > 0, "it fades: " + seen)
+        verify(fading[0].t >= 90, "whole for the first half of the fade: " + seen)
+        const end = steps[steps.length - 1]
         verify(!end.visible, "invisible at last")
-        const late = fixture.machineLateMs()
-        verify(end.t >= 195 && end.t - late < 1500,
-               "invisible after " + end.t + " ms, the machine " + late + " ms late")
+        verify(end.t >= 150 && end.t <= 260, "gone at the end of the fade: " + seen)
         // Until then title, width and content stayed.
-        verify(samples.slice(0, -1).every(s => s.shown === "bibbia" && s.width === 440))
+        verify(steps.filter(s => s.visible).every(s => s.shown === "bibbia" && s.width === 440), seen)
         compare(panel.shown, "")
         compare(part(window, "panelTitle").text, "")
         compare(panel.width, 340)
@@ -251,43 +238,37 @@ PatientTestCase {
         openSettled(window, "bibbia")
         const first = body.item
         first.objectName = "firstDocument"
-        // Reopened as soon as the glass has begun to fade, or once it has gone. The first case
-        // reopens from the frame itself: a poll can come too late on a busy machine.
+        // Reopened as soon as the glass has begun to fade, from the fade's own step, or once it
+        // has gone.
         if (data.same) {
             let reopened = false
-            let hiddenAfter = -1
-            const closed = Date.now()
-            panel.revealChanged.connect(() => {
-                if (!reopened && hiddenAfter < 0 && panel.visible && panel.reveal < 0.95) {
+            let hidden = false
+            const reopen = () => {
+                if (!reopened && !hidden && panel.visible && panel.reveal < 0.95) {
                     reopened = true
                     UiState.panel = "bibbia"
                 }
-            })
-            panel.visibleChanged.connect(() => {
-                if (!reopened && hiddenAfter < 0 && !panel.visible)
-                    hiddenAfter = Date.now() - closed
-            })
-            UiState.panel = ""
-            tryVerify(() => reopened || hiddenAfter >= 0, 60000)
-            if (!reopened) {
-                // The fade's middle (from 0.95 down to hidden) lasts about 130 of its 210 ms: a
-                // frame can step over it only when the machine drew none for that long.
-                verify(hiddenAfter >= 130, "hidden " + hiddenAfter + " ms after closing")
-                skip("no frame came within the fade on this busy machine")
             }
+            const noteHidden = () => hidden = hidden || !panel.visible
+            panel.revealChanged.connect(reopen)
+            panel.visibleChanged.connect(noteHidden)
+            UiState.panel = ""
+            tryVerify(() => reopened || hidden)
+            panel.revealChanged.disconnect(reopen)
+            panel.visibleChanged.disconnect(noteHidden)
+            verify(reopened, "reopened while the glass was fading")
             compare(body.item, first)
             compare(body.item.objectName, "firstDocument")
             compare(body.opacity, 1)
             compare(panel.bodyShift, 0)
         } else {
             UiState.panel = ""
-            follow(panel, () => !panel.visible, 2000)
-            compare(panel.visible, false)
+            tryCompare(panel, "visible", false)
             UiState.panel = "bibbia"
             verify(body.item.objectName !== "firstDocument", "a fresh document")
             verify(body.opacity < 1, "content fades in again")
         }
-        tryCompare(panel, "reveal", 1, 10000)
+        tryCompare(panel, "reveal", 1)
         compare(panel.opacity, 1)
     }
 
@@ -300,32 +281,34 @@ PatientTestCase {
         const media = body.item
         media.objectName = "mediaDocument"
         const fades = record(body, "opacity")
-        const widths = record(panel, "width")
+        const glass = record(panel, "opacity")
+        const shown = record(panel, "visible")
         const motion = recordWidthMotion(panel)
-        const start = Date.now()
         UiState.panel = "impostazioni"
         compare(panel.width, 420, "the width does not jump")
         compare(part(window, "panelTitle").text, "Impostazioni")
         verify(body.item.objectName !== "mediaDocument", "the settings document took its place")
-        const samples = follow(panel, () => Date.now() - start > 600, 1000)
+        tryCompare(panel, "width", 380)
+        settle(window)
         verify(fades.some(o => o < 1), "content fades in")
-        verify(samples.every(s => s.opacity === 1 && s.visible), "the glass never fades")
+        compare(glass, [1], "the glass never fades")
+        compare(shown, [true], "nor goes")
         verify(motion.includes(true), "the width slides")
-        tryCompare(panel, "width", 380, 10000)
         compare(panel.reveal, 1)
     }
 
     function test_unknownIdOpensEmpty() {
         const window = host()
         const body = part(window, "panelBody")
+        const widths = record(window.panel, "width")
         const frames = framesUntilShown(window, "nessuno")
         verify(frames <= 4, "visible within the first frames, not after " + frames)
         compare(part(window, "panelTitle").text, "")
         compare(window.panel.width, 340)
         compare(body.active, true)
         compare(body.item, null)
-        wait(500)
-        compare(window.panel.width, 340)
+        settle(window)
+        compare(widths, [340])
     }
 
     function test_everyIdLoadsItsDocument_data() {
@@ -352,8 +335,8 @@ PatientTestCase {
         compare(part(window, "panelTitle").text, data.title)
         compare(window.panel.cur.w, data.width)
         verify(body.item, "a document for " + data.tag)
-        tryCompare(window.panel, "width", data.width, 10000)
-        tryCompare(body.item, "width", data.width - 40, 10000)
+        tryCompare(window.panel, "width", data.width)
+        tryCompare(body.item, "width", data.width - 40)
         compare(body.item.height, body.height)
         verify(body.height > 400)
     }
@@ -375,25 +358,25 @@ PatientTestCase {
         const panel = window.panel
         Settings.panelPinned = data.pinned
         openSettled(window, "libreria")
-        // Every value the fade takes: the animation clock can run ahead of the wall clock when
-        // frames come fast, so the fade is told by its steps, not by the time it took.
-        const seen = []
-        const record = () => seen.push(panel.opacity)
-        panel.opacityChanged.connect(record)
+        // Every value the fade takes, told by its steps, not by the time it took.
+        const fade = Fades.record(fixture, panel, "opacity")
         UiState.dragPayload = data.payload
         if (data.fade === 1) {
-            panel.opacityChanged.disconnect(record)
-            wait(250)
-            compare(panel.opacity, 1)
+            settle(window)
+            fade.stop()
+            compare(fade.values, [1], "the panel stays as it is")
             return
         }
         verify(panel.opacity > 0.5, "fades, not at once")
-        tryVerify(() => Math.abs(panel.opacity - 0.18) < 0.001, 10000)
-        panel.opacityChanged.disconnect(record)
-        verify(seen.some(v => v > 0.2 && v < 0.95), "faded through values between " + seen)
+        tryVerify(() => panel.opacity === 0.18)
+        fade.stop()
+        verify(fade.values.some(v => v > 0.2 && v < 0.95),
+               "faded through values between: " + Fades.describe(fade))
+        const took = fade.at[fade.at.length - 1] - fade.start
+        verify(took >= 170 - 66 && took <= 170 + 32, "over its 170 ms: " + Fades.describe(fade))
         verify(panel.visible)
         UiState.dragPayload = null
-        tryCompare(panel, "opacity", 1, 10000)
+        tryCompare(panel, "opacity", 1)
     }
 
     function test_shieldKeepsTheWorkAreaStill() {
@@ -405,10 +388,10 @@ PatientTestCase {
         const y = panel.height - 8
         const spot = panel.mapToItem(window.list, x, y)
         UiState.panel = ""
-        tryVerify(() => !panel.visible, 10000)
+        tryVerify(() => !panel.visible)
         // Without the panel the place reaches the list.
         mouseWheel(window.list, spot.x, spot.y, 0, -240)
-        tryVerify(() => window.list.contentY > 0, 10000)
+        tryVerify(() => window.list.contentY > 0)
         mouseClick(window.list, spot.x, spot.y, Qt.RightButton)
         compare(window.work.rightPresses, 1)
         window.list.cancelFlick()
@@ -417,7 +400,8 @@ PatientTestCase {
         mouseWheel(panel, x, y, 0, -240)
         mouseClick(panel, x, y, Qt.RightButton)
         mouseClick(panel, x, y, Qt.MiddleButton)
-        wait(300)
+        // A wheel that reached the list would have set it flicking.
+        settle(window)
         compare(window.list.contentY, 0)
         compare(window.work.rightPresses, 1)
         compare(UiState.panel, "bibbia")
@@ -440,7 +424,7 @@ PatientTestCase {
         compare(pin.ToolTip.text,
                 "Sgancia: il pannello torna sopra la regia e si chiude con un clic fuori")
         compare(UiState.panel, "media")
-        wait(300)
+        settle(window)
         verify(window.panel.visible, "pinning keeps it open")
         mouseClick(pin)
         compare(Settings.panelPinned, false)
@@ -457,7 +441,7 @@ PatientTestCase {
         compare(close.ToolTip.text, "Chiudi (Esc)")
         mouseClick(close)
         compare(UiState.panel, "")
-        tryVerify(() => !window.panel.visible, 10000)
+        tryVerify(() => !window.panel.visible)
     }
 
     function test_popupsTakeTheGlassPalette_data() {
@@ -510,7 +494,7 @@ PatientTestCase {
         near(px.b, expected.b, "blue", 0.02)
         // Closed, the copy stops following the work area.
         UiState.panel = ""
-        tryVerify(() => !panel.visible, 10000)
+        tryVerify(() => !panel.visible)
         compare(under.live, false)
     }
 

@@ -44,8 +44,6 @@ PatientTestCase {
     }
 
     function init() {
-        // A fade checked against the machine: how late it ran is read from here on.
-        fixture.watchMachine()
         Live.textFadeMs = 200
         if (Live.logoOn)
             fixture.toggleLogo()
@@ -55,18 +53,21 @@ PatientTestCase {
     function test_takesCrossFade() {
         const layer = make()
         const [sa, sb] = views(layer)
+        // The fade's first step is taken with the take, so a value between is always seen.
+        const fade = Fades.record(fixture, sb, "opacity")
         fixture.showText(slide("a"))
         compare(layer.active, 1)
         compare(sb.content.key, "a")
         verify(sb.mediaActive)
-        const fade = Fades.follow(testCase, () => sb.opacity, 0, 1)
-        verify(Fades.seen(fade, fixture.machineLateMs(), Live.textFadeMs), "mid-fade " + JSON.stringify(fade))
+        tryVerify(() => sb.opacity === 1)
+        fade.stop()
+        verify(Fades.faded(fade, 0, 1), "fading in: " + Fades.describe(fade))
 
         fixture.showText(slide("b"))
         compare(layer.active, 0)
         compare(sa.content.key, "b")
         verify(!sb.mediaActive, "the view going out is paused")
-        tryCompare(sa, "opacity", 1, 60000)
+        tryCompare(sa, "opacity", 1)
         compare(sb.opacity, 0)
         compare(sb.content.key, "a", "the view that went out keeps its slide")
     }
@@ -78,7 +79,7 @@ PatientTestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 60000)
+        tryCompare(sb, "opacity", 1)
 
         const steps = []
         const note = () => steps.push(sa.opacity)
@@ -90,9 +91,9 @@ PatientTestCase {
         // The first frame comes later than the whole fade lasts, as it may after start.
         const blocked = Date.now()
         while (Date.now() - blocked < 2 * Live.textFadeMs) {}
-        tryVerify(() => steps.length > 1, 5000, "a frame moves the fade on")
+        tryVerify(() => steps.length > 1, 0, "a frame moves the fade on")
         verify(steps[1] < 1, "the fade is seen after a late first frame: " + steps)
-        tryCompare(sa, "opacity", 1, 5000)
+        tryCompare(sa, "opacity", 1)
         sa.opacityChanged.disconnect(note)
         compare(sb.opacity, 0)
         for (let i = 1; i < steps.length; ++i)
@@ -110,16 +111,16 @@ PatientTestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 60000)
+        tryCompare(sb, "opacity", 1)
         data.off()
         compare(layer.active, 1)
-        tryCompare(sb, "opacity", 0, 60000)
+        tryCompare(sb, "opacity", 0)
         compare(sb.content.key, "a")
         if (Live.logoOn)
             fixture.toggleLogo()
         fixture.showText(slide("b"))
         compare(layer.active, 0, "the next slide comes in on the other view")
-        tryCompare(sa, "opacity", 1, 60000)
+        tryCompare(sa, "opacity", 1)
     }
 
     function test_blankInMidFadeLeavesNothing_data() {
@@ -133,30 +134,30 @@ PatientTestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 60000)
+        tryCompare(sb, "opacity", 1)
         fixture.showText(slide("b"))
-        tryVerify(() => (sb.opacity > 0 && sa.opacity > 0) || sb.opacity === 0, 60000)
-        verify((sb.opacity > 0 && sa.opacity > 0) || fixture.machineLateMs() >= Live.textFadeMs,
+        // The first step is taken with the take: the fade is under way.
+        verify(sb.opacity > 0 && sb.opacity < 1 && sa.opacity > 0 && sa.opacity < 1,
                "both views show during the fade")
         data.off()
         compare(layer.active, 0)
-        tryCompare(sa, "opacity", 0, 60000)
-        tryCompare(sb, "opacity", 0, 60000)
+        tryCompare(sa, "opacity", 0)
+        tryCompare(sb, "opacity", 0)
     }
 
     function test_textOnlyLeavesOutMedia() {
         const layer = make({ textOnly: true })
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 60000)
+        tryCompare(sb, "opacity", 1)
         fixture.showText(slide("v", { tipoMedia: "video", media: "file:///video/clip.mp4" }))
         verify(layer.hasMedia)
         compare(layer.active, 1)
-        tryCompare(sb, "opacity", 0, 60000)
+        tryCompare(sb, "opacity", 0)
         compare(sa.opacity, 0)
         fixture.showText(slide("c"))
         compare(layer.active, 0)
-        tryCompare(sa, "opacity", 1, 60000)
+        tryCompare(sa, "opacity", 1)
     }
 
     function test_templateChoice_data() {
@@ -181,15 +182,15 @@ PatientTestCase {
         const layer = make()
         const [sa, sb] = views(layer)
         fixture.showText(slide("a"))
-        tryCompare(sb, "opacity", 1, 60000)
+        tryCompare(sb, "opacity", 1)
         layer.template = own("#ABCDEF")
         compare(layer.active, 0)
         compare(sa.template.elementi[0].colore, "#ABCDEF")
         compare(sa.content.key, "a")
-        tryCompare(sa, "opacity", 1, 60000)
+        tryCompare(sa, "opacity", 1)
 
         fixture.clearText()
-        tryCompare(sa, "opacity", 0, 60000)
+        tryCompare(sa, "opacity", 0)
         layer.template = own("#000000")
         compare(layer.active, 0, "nothing happens while the text is off")
     }
@@ -198,14 +199,16 @@ PatientTestCase {
         fixture.showText(slide("a"))
         const layer = make()
         compare(layer.active, 1)
-        tryCompare(views(layer)[1], "opacity", 1, 60000)
+        tryCompare(views(layer)[1], "opacity", 1)
     }
 
     function test_zeroFadeIsACut() {
         Live.textFadeMs = 0
         const layer = make()
+        const cut = Fades.record(fixture, views(layer)[1], "opacity")
         fixture.showText(slide("a"))
-        tryCompare(views(layer)[1], "opacity", 1, 50)
+        cut.stop()
+        compare(cut.values, [0, 1], "whole with the take, nothing between")
     }
 
     function test_pictureWaitsForItsLoad() {
@@ -217,32 +220,43 @@ PatientTestCase {
         fixture.showText(slide("p", { tipoMedia: "immagine", media: url }))
         compare(layer.waiting, sb)
         compare(sb.opacity, 0)
-        tryCompare(layer, "waiting", null, 10000)
+        tryCompare(layer, "waiting", null)
         verify(sb.mediaReady)
-        tryCompare(sb, "opacity", 1, 60000)
+        tryCompare(sb, "opacity", 1)
     }
 
-    // The stalled picture holds the engine's picture reader until the test lets it go.
+    // The stalled picture holds the engine's picture reader until the test lets it go. The wait
+    // is a timer on the animation clock; a later one on the same clock, started after it, bounds
+    // it by order: the wait is due first, so it ends first however late the machine runs both.
     function test_stalledPictureFadesBy300ms() {
         const url = fixture.stallPicture("ferma.png")
         const layer = make()
         const [sa, sb] = views(layer)
         // When the fade starts, from the view's own change: a poll on a busy machine comes late.
         let fadeAt = -1
+        let inTime = false
+        let limit = null
         const began = Date.now()
         const note = () => {
-            if (fadeAt < 0 && sb.opacity > 0)
+            if (fadeAt < 0 && sb.opacity > 0) {
                 fadeAt = Date.now() - began
+                inTime = limit.running
+            }
         }
         sb.opacityChanged.connect(note)
         fixture.showText(slide("p", { tipoMedia: "immagine", media: url }))
+        limit = createTemporaryQmlObject("import QtQuick; Timer { interval: 1000 }", testCase)
+        limit.start()
         compare(layer.waiting, sb)
-        tryVerify(() => fadeAt >= 0, 5000, "the fade starts without the picture")
+        tryVerify(() => fadeAt >= 0, 0, "the fade starts without the picture")
         sb.opacityChanged.disconnect(note)
-        // A coarse timer may fire up to 5 % early.
-        verify(fadeAt >= 285, "not before 300 ms: " + fadeAt)
-        verify(!sb.mediaReady, "the picture is still loading")
+        const loading = !sb.mediaReady
+        // Let go before any check: a picture left stalled would hold the runner at its end.
         fixture.releasePicture("ferma.png")
-        tryVerify(() => sb.mediaReady, 60000)
+        // The animation clock moves in steps: the wait can end up to one step early.
+        verify(fadeAt >= 284, "not before 300 ms: " + fadeAt)
+        verify(inTime, "before the 1000 ms deadline: " + fadeAt)
+        verify(loading, "the picture was still loading")
+        tryVerify(() => sb.mediaReady)
     }
 }
