@@ -35,13 +35,13 @@ TestCase {
                 return name + " awaits a polish"
             const transitions = it.transitions || []
             for (let i = 0; i < transitions.length; ++i) {
-                if (transitions[i].running)
+                if (transitions[i] && transitions[i].running)
                     return name + ": a transition runs"
             }
             const resources = it.resources || []
             for (let i = 0; i < resources.length; ++i) {
                 const r = resources[i]
-                if (r !== frames && r.running === true && typeof r.loops === "number" && r.loops > 0)
+                if (r && r !== frames && r.running === true && typeof r.loops === "number" && r.loops > 0)
                     return name + ": " + (r.objectName || String(r)) + " runs"
             }
             if (it.moving === true)
@@ -76,8 +76,14 @@ TestCase {
             let last = null
             let still = 0
             while (still < 2 && Date.now() < deadline) {
-                moving = qtest_motionOf(item)
-                const place = qtest_placeOf(item)
+                let place
+                try {
+                    moving = qtest_motionOf(item)
+                    place = qtest_placeOf(item)
+                } catch (e) {
+                    moving = "the item went away meanwhile (" + e.message + ")"
+                    break
+                }
                 still = moving === "" && place === last ? still + 1 : 0
                 if (moving === "" && place !== last)
                     moving = "its place changes"

@@ -66,7 +66,7 @@ PatientTestCase {
         UiState.panel = data.panel
         const panel = findChild(window, "sidePanel")
         if (data.panel !== "")
-            tryVerify(() => panel.reveal === 1 && panel.bodyShift === 0, 60000)
+            waitForRest(panel)
         compare(fixture.missingGlyphsUnder(window), [])
     }
 }

@@ -341,7 +341,11 @@ Item {
             compare(styleOf("L1/L1-1").elementi.length, 1)
             compare(editor.canvas.elements.length, 1)
             verify(find("backToTemplate").enabled)
-            verify(find("stripList").itemAtIndex(0).modified)
+            // Once the strip has taken the change.
+            tryVerify(() => {
+                const thumb = find("stripList").itemAtIndex(0)
+                return thumb !== null && thumb.modified
+            }, 60000, "the miniature marked as changed")
             editor.canvas.sel = [0]
             editor.canvas.removeSelected()
             verify(!("elementi" in styleOf("L1/L1-1")))
@@ -420,19 +424,28 @@ Item {
             Show.deleteTemplate(id)
         }
 
+        // A miniature of the strip, clicked once the list stands still and has laid it out: a
+        // change can make the list's delegates anew.
+        function clickMiniature(i) {
+            const strip = find("stripList")
+            waitForRest(strip)
+            tryVerify(() => strip.itemAtIndex(i) !== null, 60000, "miniature " + i)
+            mouseClick(strip.itemAtIndex(i))
+        }
+
         function test_stripAndScope() {
             openText("C1", "C1/s1a/0")
             editor.canvas.addKind("rettangolo")
             compare(editor.canvas.sel.length, 1)
             const strip = find("stripList")
             // Its own miniature only empties the selection.
-            mouseClick(strip.itemAtIndex(0))
+            clickMiniature(0)
             compare(editor.canvas.sel.length, 0)
             compare(editor.canvas.undoStack.length, 1)
             compare(editor.key, "C1/s1a/0")
 
             editor.canvas.sel = [0]
-            mouseClick(strip.itemAtIndex(1))
+            clickMiniature(1)
             compare(editor.key, "C1/s1b/0")
             compare(editor.canvas.sel.length, 0)
             compare(editor.canvas.undoStack.length, 0)
@@ -442,7 +455,7 @@ Item {
 
             // The scope stays across slides and openings.
             editor.scopeIndex = 1
-            mouseClick(strip.itemAtIndex(2))
+            clickMiniature(2)
             compare(findChild(panel(), "scope").currentIndex, 1)
             editor.close()
             tryCompare(editor, "opened", false)
