@@ -119,6 +119,9 @@ public:
     }
     void play() override
     {
+        // A medium that cannot be read never plays: the muted clock would count on for ever.
+        if (m_failed)
+            return;
         if (m_output)
             m_player->play();
         else
@@ -139,7 +142,12 @@ public:
     }
     qint64 position() const override
     {
-        return m_output ? m_player->position() : clockPosition();
+        if (m_failed)
+            return 0;
+        const qint64 at = m_output ? m_player->position() : clockPosition();
+        // The muted clock runs on until its next tick sees the end.
+        const qint64 length = m_player->duration();
+        return length > 0 ? qMin(at, length) : at;
     }
     qint64 duration() const override { return m_player->duration(); }
     void setPosition(qint64 ms) override

@@ -20,6 +20,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -529,6 +530,7 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
         int made = 0;
         int found = 0;
         int unchecked = 0;
+        QStringList notAudio;
         QString firstId;
         for (const PlaylistJob::List &list : std::as_const(lists)) {
             QList<Track> tracks;
@@ -536,12 +538,16 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
                 tracks = list.kept;
                 found += int(tracks.size());
                 missing += list.left;
+                notAudio += list.notAudio;
             }
             // Given up on before every path was looked at: what was found so far.
             for (qsizetype i = 0; !picked && i < list.paths.size(); ++i) {
                 switch (list.statuses.value(i, PlaylistJob::Seen::NotChecked)) {
                 case PlaylistJob::Seen::Missing:
                     ++missing;
+                    continue;
+                case PlaylistJob::Seen::NotAudio:
+                    notAudio.append(list.paths.at(i));
                     continue;
                 case PlaylistJob::Seen::Found:
                     ++found;
@@ -563,10 +569,21 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
             save();
             Q_EMIT playlistsChanged();
         }
+        // The operator learns which files were left out, the first few by name.
+        QString leftOut;
+        if (!notAudio.isEmpty()) {
+            QStringList names;
+            for (const QString &path : notAudio.first(qMin<qsizetype>(notAudio.size(), 3)))
+                names.append(QFileInfo(path).fileName());
+            if (notAudio.size() > names.size())
+                names.append(QStringLiteral("…"));
+            leftOut = tr("%n file non audio lasciati fuori: %1", nullptr, int(notAudio.size()))
+                          .arg(names.join(QStringLiteral(", ")));
+        }
         if (made == 0) {
-            tell(tr("Nessun brano trovato sul disco (i brani in streaming non si possono "
-                    "importare)"),
-                 true);
+            const QString text = tr("Nessun brano trovato sul disco (i brani in streaming non si "
+                                    "possono importare)");
+            tell(leftOut.isEmpty() ? text : joined(text, leftOut), true);
             return;
         }
         QString text = tr("Importate %n playlist, %1 brani", nullptr, made).arg(found + unchecked);
@@ -574,8 +591,10 @@ void AudioService::importPlaylistFile(const QVariant &fileUrl)
             text = joined(text, tr("%n non trovati o in streaming", nullptr, missing));
         if (unchecked > 0)
             text = joined(text, tr("%n non controllati: il disco non risponde", nullptr, unchecked));
+        if (!leftOut.isEmpty())
+            text = joined(text, leftOut);
         // Entries left out or not checked are worth the operator's attention.
-        tell(text, missing > 0 || unchecked > 0);
+        tell(text, missing > 0 || unchecked > 0 || !leftOut.isEmpty());
         Q_EMIT playlistImported(firstId);
     });
 }
@@ -629,8 +648,10 @@ void AudioService::play(const QString &playlistId, const QString &trackId)
     if (p < 0 || m_playlists.at(p).tracks.isEmpty())
         return;
     const int t = trackId.isEmpty() ? 0 : trackIndex(p, trackId);
-    if (t >= 0)
-        startTrack(p, t);
+    if (t < 0)
+        return;
+    m_failedInRow = 0;
+    startTrack(p, t);
 }
 
 void AudioService::startTrack(int playlist, int track)
@@ -648,9 +669,12 @@ void AudioService::startTrack(int playlist, int track)
     if (fileThere(file)) {
         m_startPending = true;
         giveSound();
+        m_starting = true;
         m_player->setSource(file);
         m_player->play();
+        m_starting = false;
         Q_EMIT trackChanged();
+        settleFailures();
         return;
     }
     // What was playing goes on; the current track moves on all the same, so "next" follows it.
@@ -744,7 +768,7 @@ void AudioService::seek(qint64 ms)
     m_player->setPosition(ms < 1 ? 0 : ms);
 }
 
-void AudioService::finished()
+void AudioService::finished(bool failed)
 {
     const int p = currentPlaylist();
     if (p < 0)
@@ -756,7 +780,10 @@ void AudioService::finished()
     }
     const Playlist &playlist = m_playlists.at(p);
     const int t = currentTrack();
-    if (playlist.ripeti == kRepeatTrack && t >= 0) {
+    // An unreadable track is not tried again, nor a playlist none of whose tracks could be read.
+    if (failed && (playlist.ripeti == kRepeatTrack || m_failedInRow >= playlist.tracks.size())) {
+        Q_EMIT stateChanged();
+    } else if (playlist.ripeti == kRepeatTrack && t >= 0) {
         m_player->setPosition(0);
         m_player->play();
     } else if (t >= 0 ? t + 1 < playlist.tracks.size() : !playlist.tracks.isEmpty()) {
@@ -773,6 +800,7 @@ void AudioService::mediaStatus(AudioPlayer::Status status)
     switch (status) {
     case AudioPlayer::Status::Loaded:
     case AudioPlayer::Status::Buffered:
+        m_failedInRow = 0;
         if (m_startPending) {
             m_startPending = false;
             m_player->setPosition(0);
@@ -781,14 +809,31 @@ void AudioService::mediaStatus(AudioPlayer::Status status)
         }
         break;
     case AudioPlayer::Status::End:
-        finished();
+        m_failedInRow = 0;
+        finished(false);
         break;
     case AudioPlayer::Status::Invalid:
+        m_startPending = false;
+        ++m_failedInRow;
         tell(tr("Brano non leggibile: %1").arg(title()), true);
+        m_failurePending = true;
+        settleFailures();
         break;
     default:
         break;
     }
+}
+
+void AudioService::settleFailures()
+{
+    // A player may tell of a failure inside setSource: starting the next track there would call
+    // it again from within itself, and a list of unreadable tracks would recurse through them.
+    if (m_starting || m_movingOn)
+        return;
+    m_movingOn = true;
+    while (std::exchange(m_failurePending, false))
+        finished(true);
+    m_movingOn = false;
 }
 
 void AudioService::durationKnown(qint64 ms)

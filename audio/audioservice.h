@@ -171,7 +171,10 @@ private:
     void tell(const QString &text, bool failure);
     void load();
     void startTrack(int playlist, int track);
-    void finished();
+    // The current track ended, played through or failed; the playlist goes on by its rules.
+    void finished(bool failed);
+    // Moves on from the failed tracks one after another, never from inside the player's call.
+    void settleFailures();
     void mediaStatus(AudioPlayer::Status status);
     // Before a track starts: an output for the player when there is a device, else it plays
     // muted (and the operator hears about it once).
@@ -198,6 +201,12 @@ private:
     double m_fadeFactor = 1.0;
     // A track was handed to the player and its medium has not loaded yet.
     bool m_startPending = false;
+    // Tracks that failed one after another since one last loaded or the operator chose one.
+    int m_failedInRow = 0;
+    // A failure not yet moved on from; the player is inside a start, or a move-on runs.
+    bool m_failurePending = false;
+    bool m_starting = false;
+    bool m_movingOn = false;
     bool m_messageFailed = false;
     int m_importCount = 0;
     // How long a background walk or read may show no progress before it is given up.

@@ -1,5 +1,7 @@
 #include "audio/playlistjob.h"
 
+#include "audio/audioservice.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QVariantMap>
 #include <QXmlStreamReader>
@@ -62,7 +65,51 @@ QVariant readValue(QXmlStreamReader &reader, int depth, const std::function<bool
     return reader.readElementText();
 }
 
+// How the audio formats the players read begin.
+bool audioSignature(const QByteArray &head)
+{
+    static const QByteArray starts[] = {
+        QByteArrayLiteral("ID3"),  QByteArrayLiteral("RIFF"),  QByteArrayLiteral("RF64"),
+        QByteArrayLiteral("FORM"), QByteArrayLiteral("fLaC"),  QByteArrayLiteral("OggS"),
+        QByteArrayLiteral("caff"), QByteArrayLiteral("MThd"),  QByteArrayLiteral(".snd"),
+        QByteArrayLiteral("wvpk"), QByteArrayLiteral("MAC "),  QByteArrayLiteral("TTA1"),
+        QByteArrayLiteral("#!AMR"), QByteArray("\x30\x26\xb2\x75", 4),
+        QByteArray("\x1a\x45\xdf\xa3", 4)};
+    for (const QByteArray &start : starts) {
+        if (head.startsWith(start))
+            return true;
+    }
+    // An MPEG audio or AAC stream without a tag begins with a frame sync.
+    if (head.size() >= 2 && uchar(head.at(0)) == 0xff && (uchar(head.at(1)) & 0xe0) == 0xe0)
+        return true;
+    // MP4 and M4A: the first box, after its size, names the brand.
+    return head.mid(4, 4) == "ftyp";
+}
+
+QByteArray headOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(PlaylistJob::HeadBytes) : QByteArray();
+}
+
 } // namespace
+
+bool PlaylistJob::readsAsText(const QByteArray &head)
+{
+    if (head.isEmpty() || audioSignature(head))
+        return false;
+    for (const char c : head) {
+        const uchar byte = uchar(c);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f'
+             && byte != '\v')
+            || byte == 0x7f)
+            return false;
+    }
+    // Without a final flush a character cut off at the end is no error.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(head);
+    return !utf8.hasError();
+}
 
 QVariant readPlistValue(QXmlStreamReader &reader)
 {
@@ -265,9 +312,13 @@ void PlaylistJob::run()
             // A track is a regular file with something in it: never a folder, a device, a pipe or
             // a file of the kernel's such as /proc/self/mem.
             const OutsideFile::Status track = OutsideFile::statusNow(paths.at(p));
-            const Seen seen = track.kind == OutsideFile::Kind::Regular && track.size > 0
-                                  ? Seen::Found
-                                  : Seen::Missing;
+            Seen seen = track.kind == OutsideFile::Kind::Regular && track.size > 0 ? Seen::Found
+                                                                                  : Seen::Missing;
+            // Without an audio suffix the content tells: a list or a note would only fail once
+            // played. A file named as audio stays whatever it holds.
+            if (seen == Seen::Found && !AudioService::isAudioFile(paths.at(p))
+                && readsAsText(headOf(paths.at(p))))
+                seen = Seen::NotAudio;
             QMutexLocker lock(&mutex);
             lists[l].statuses[p] = seen;
         }
@@ -280,6 +331,8 @@ void PlaylistJob::run()
         for (qsizetype p = 0; p < list.paths.size(); ++p) {
             if (list.statuses.at(p) == Seen::Found)
                 list.kept.append(list.tracks.at(p));
+            else if (list.statuses.at(p) == Seen::NotAudio)
+                list.notAudio.append(list.paths.at(p));
             else
                 ++list.left;
         }

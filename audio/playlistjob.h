@@ -18,8 +18,8 @@ class QXmlStreamReader;
 // watch has given it up is never read.
 struct PlaylistJob : DiskScan::State
 {
-    // Whether one path is there.
-    enum class Seen { NotChecked, Found, Missing };
+    // Whether one path is there, and whether it may be audio.
+    enum class Seen { NotChecked, Found, Missing, NotAudio };
 
     struct List
     {
@@ -32,6 +32,8 @@ struct PlaylistJob : DiskScan::State
         // Once every path was looked at (picked): the tracks found, and how many were not.
         QList<AudioTrack> kept;
         int left = 0;
+        // The files left out because what they hold is text, not audio.
+        QStringList notAudio;
     };
 
     // What a playlist file holds: its lists, and the entries that name no local file.
@@ -75,9 +77,15 @@ struct PlaylistJob : DiskScan::State
     // The local path of a "file:" URL, also when it names the host "localhost" (as the music
     // application writes every location); empty for any other URL.
     static QString localFile(const QString &url);
+    // The first bytes of a file are text, so it is no audio: no known audio signature, nothing but
+    // printable characters and blanks, valid UTF-8 (the last character may be cut off). Anything
+    // else, even no bytes at all, is not known to be text.
+    static bool readsAsText(const QByteArray &head);
 
     // Large enough for a library of 100,000 tracks; a larger file is refused, never read.
     static constexpr qint64 MaxFileBytes = 128LL * 1048576;
+    // How much of a track without an audio suffix is read to tell text from audio.
+    static constexpr qint64 HeadBytes = 512;
 };
 
 // One value of a property-list XML document, read from the start element it stands on: a map for

@@ -97,6 +97,13 @@
                 <numerusform>%n nicht geprüft: der Datenträger antwortet nicht</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n file non audio lasciati fuori: %1</source>
+            <translation>
+                <numerusform>%n Datei ohne Audio ausgelassen: %1</numerusform>
+                <numerusform>%n Dateien ohne Audio ausgelassen: %1</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Non riesco a leggere %1: troppo grande</source>
             <translation>%1 kann nicht gelesen werden: zu groß</translation>

@@ -97,6 +97,13 @@
                 <numerusform>%n not checked: the disk isn't responding</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n file non audio lasciati fuori: %1</source>
+            <translation>
+                <numerusform>%n non-audio file left out: %1</numerusform>
+                <numerusform>%n non-audio files left out: %1</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Non riesco a leggere %1: troppo grande</source>
             <translation>Can't read %1: too large</translation>

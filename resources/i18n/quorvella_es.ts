@@ -97,6 +97,13 @@
                 <numerusform>%n sin comprobar: el disco no responde</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n file non audio lasciati fuori: %1</source>
+            <translation>
+                <numerusform>%n archivo que no es audio omitido: %1</numerusform>
+                <numerusform>%n archivos que no son audio omitidos: %1</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Non riesco a leggere %1: troppo grande</source>
             <translation>No se puede leer %1: demasiado grande</translation>

@@ -97,6 +97,13 @@
                 <numerusform>%n non vérifiés : le disque ne répond pas</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n file non audio lasciati fuori: %1</source>
+            <translation>
+                <numerusform>%n fichier non audio écarté : %1</numerusform>
+                <numerusform>%n fichiers non audio écartés : %1</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Non riesco a leggere %1: troppo grande</source>
             <translation>Impossible de lire %1 : trop volumineux</translation>

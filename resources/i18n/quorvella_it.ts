@@ -38,6 +38,13 @@
                 <numerusform>%n non controllati: il disco non risponde</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n file non audio lasciati fuori: %1</source>
+            <translation>
+                <numerusform>%n file non audio lasciato fuori: %1</numerusform>
+                <numerusform>%n file non audio lasciati fuori: %1</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>Board</name>

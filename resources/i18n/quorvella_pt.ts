@@ -97,6 +97,13 @@
                 <numerusform>%n não verificadas: o disco não responde</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n file non audio lasciati fuori: %1</source>
+            <translation>
+                <numerusform>%n arquivo que não é áudio deixado de fora: %1</numerusform>
+                <numerusform>%n arquivos que não são áudio deixados de fora: %1</numerusform>
+            </translation>
+        </message>
         <message>
             <source>Non riesco a leggere %1: troppo grande</source>
             <translation>Não é possível ler %1: grande demais</translation>

@@ -1,5 +1,6 @@
 #include "audio/audioservice.h"
 #include "audio/audiotrackrows.h"
+#include "audio/playlistjob.h"
 #include "media/linkedfiles.h"
 #include "model/savewatch.h"
 #include "output/audiooutputs.h"
@@ -8,11 +9,14 @@
 #include "common/fakeaudiodevices.h"
 #include "common/fakeaudioplayer.h"
 #include "common/settingsstore.h"
+#include "common/testaudio.h"
 #include "common/testsupport.h"
 
 #include <QJsonArray>
 #include <QQmlEngine>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -103,7 +107,15 @@ private Q_SLOTS:
     void endUnderAFadeStopsEverything();
     void missingTrackLeavesThePlayerAlone();
     void learntLengthIsSavedOnce();
-    void invalidMediumIsReportedOnly();
+    void failedTrackEndsByTheRepeatMode_data();
+    void failedTrackEndsByTheRepeatMode();
+    void unreadableTracksAreNotTriedForEver_data();
+    void unreadableTracksAreNotTriedForEver();
+    void programPlayerMovesOnFromATextFile();
+    void textIsToldFromAudio_data();
+    void textIsToldFromAudio();
+    void importLeavesOutTextFiles_data();
+    void importLeavesOutTextFiles();
     void volumeIsClamped();
     void soundFollowsTheOutputList();
 
@@ -132,6 +144,9 @@ private:
 void TestAudioService::initTestCase()
 {
     QVERIFY(freshSettingsStore());
+    // The back end the program itself selects, unless the run names another.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
 void TestAudioService::init()
@@ -558,19 +573,255 @@ void TestAudioService::learntLengthIsSavedOnce()
     QVERIFY(!watch.failing());
 }
 
-void TestAudioService::invalidMediumIsReportedOnly()
+void TestAudioService::failedTrackEndsByTheRepeatMode_data()
 {
-    AudioService *audio = withTracks(2, QStringLiteral("playlist"));
-    audio->play(QStringLiteral("p"), QString());
-    m_player->setPlaying(false);
+    QTest::addColumn<QString>("repeat");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("fade");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("playing");
+
+    QTest::newRow("once: the next track") << "no" << 3 << "t0" << false << "t1" << true;
+    QTest::newRow("once: the last ends") << "no" << 2 << "t1" << false << "t1" << false;
+    QTest::newRow("playlist: the last, then the first")
+        << "playlist" << 2 << "t1" << false << "t0" << true;
+    QTest::newRow("track: not tried again") << "brano" << 2 << "t0" << false << "t0" << false;
+    QTest::newRow("under a fade: silence") << "playlist" << 2 << "t0" << true << "t0" << false;
+}
+
+// A track the player cannot read ends as a failed one: the operator is told, and the playlist
+// goes on as after an end, but never plays the failed track again by itself.
+void TestAudioService::failedTrackEndsByTheRepeatMode()
+{
+    QFETCH(QString, repeat);
+    QFETCH(int, count);
+    QFETCH(QString, failing);
+    QFETCH(bool, fade);
+    QFETCH(QString, after);
+    QFETCH(bool, playing);
+
+    AudioService *audio = withTracks(count, repeat);
+    m_settings->setBackgroundFadeMs(fade ? 5000 : 0);
+    audio->play(QStringLiteral("p"), failing);
+    if (fade) {
+        audio->stop();
+        QVERIFY(audio->fading());
+    }
     QSignalSpy message(audio, &AudioService::message);
 
     m_player->reportStatus(AudioPlayer::Status::Invalid);
+    const QString title = QStringLiteral("Brano ") + failing.mid(1);
     QCOMPARE(message.count(), 1);
-    QCOMPARE(message.first().first().toString(), QStringLiteral("Brano non leggibile: Brano 0"));
-    QCOMPARE(audio->trackId(), QStringLiteral("t0"));
-    QCOMPARE(m_player->sources.size(), 1);
-    QVERIFY(!audio->playing());
+    QCOMPARE(message.first().first().toString(), QStringLiteral("Brano non leggibile: ") + title);
+    QCOMPARE(audio->trackId(), after);
+    QCOMPARE(m_player->sources.size(), after == failing ? 1 : 2);
+    QCOMPARE(audio->playing(), playing);
+    QVERIFY(!audio->fading());
+}
+
+void TestAudioService::unreadableTracksAreNotTriedForEver_data()
+{
+    QTest::addColumn<QString>("repeat");
+    QTest::addColumn<QList<int>>("unreadable");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("every one, repeating the playlist")
+        << "playlist" << QList<int>{0, 1, 2}
+        << QStringList{"Brano non leggibile: Brano 0", "Brano non leggibile: Brano 1",
+                       "Brano non leggibile: Brano 2"}
+        << "t2";
+    QTest::newRow("two in a row, then one that plays")
+        << "no" << QList<int>{0, 1} << QStringList{"Brano non leggibile: Brano 0",
+                                                   "Brano non leggibile: Brano 1"}
+        << "t2";
+}
+
+// Media that fail inside the player's own call, as a back end may tell of them: each is moved on
+// from once that call has returned, and a playlist of nothing readable ends after one round.
+void TestAudioService::unreadableTracksAreNotTriedForEver()
+{
+    QFETCH(QString, repeat);
+    QFETCH(QList<int>, unreadable);
+    QFETCH(QStringList, told);
+    QFETCH(QString, after);
+
+    AudioService *audio = withTracks(3, repeat);
+    for (const int i : unreadable)
+        m_player->unreadable << m_dir->filePath(QStringLiteral("brani/%1.mp3").arg(i));
+    QStringList messages;
+    connect(audio, &AudioService::message, audio,
+            [&messages](const QString &text) { messages << text; });
+
+    audio->play(QStringLiteral("p"), QString());
+    QCOMPARE(messages, told);
+    QCOMPARE(audio->trackId(), after);
+    QCOMPARE(m_player->sources.size(), 3);
+    QCOMPARE(m_player->nestedSources, 0);
+    QCOMPARE(audio->playing(), unreadable.size() < 3);
+
+    // Asked again, the operator gets one more round, not an endless one.
+    if (unreadable.size() == 3) {
+        messages.clear();
+        audio->toggle();
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(m_player->sources.size(), 6);
+        QVERIFY(!audio->playing());
+    }
+}
+
+// The program's own player without a sound device: a text file among the tracks fails, the
+// position never counts on it, the next track plays to its end, and no position read on the way
+// is past the length.
+void TestAudioService::programPlayerMovesOnFromATextFile()
+{
+    const QString text = m_dir->filePath(QStringLiteral("passwd"));
+    QVERIFY(writeAll(text, "root:x:0:0:root:/root:/bin/bash\n"
+                           "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"));
+    const QString tone = m_dir->filePath(QStringLiteral("tono.wav"));
+    QVERIFY(writeAll(tone, toneWav()));
+    m_audio = std::make_unique<AudioService>(m_dir->path(), m_settings.get(), nullptr);
+    AudioService *audio = m_audio.get();
+    const QString id = audio->addPlaylist(QStringLiteral("Lista"), {text, tone});
+    const QString toneId = audio->tracks(id).at(1).toMap().value(QStringLiteral("id")).toString();
+
+    QStringList told;
+    connect(audio, &AudioService::message, audio, [&told](const QString &t) { told << t; });
+    QStringList past;
+    qint64 furthest = 0;
+    bool tonePlayed = false;
+    connect(audio, &AudioService::positionChanged, audio, [&] {
+        const qint64 at = audio->position();
+        if (audio->trackId() != toneId && at != 0)
+            past << QStringLiteral("%1 ms into the text file").arg(at);
+        if (audio->trackId() == toneId) {
+            furthest = qMax(furthest, at);
+            if (audio->duration() > 0 && at > audio->duration())
+                past << QStringLiteral("%1 of %2 ms").arg(at).arg(audio->duration());
+        }
+    });
+    connect(audio, &AudioService::stateChanged, audio, [&] {
+        tonePlayed = tonePlayed || (audio->trackId() == toneId && audio->playing());
+    });
+
+    audio->play(id, QString());
+    QTRY_VERIFY2(tonePlayed && !audio->playing(),
+                 qPrintable(told.join(QLatin1Char('|')) + QStringLiteral(" at ")
+                            + QString::number(audio->position())));
+    QCOMPARE(told, QStringList{QStringLiteral("Brano non leggibile: passwd")});
+    QCOMPARE(audio->trackId(), toneId);
+    QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral(", "))));
+    // Played to its end, which the muted clock reached: one second of tone.
+    QVERIFY2(furthest >= 900 && furthest <= 1100, qPrintable(QString::number(furthest)));
+    QCOMPARE(audio->tracks(id).at(1).toMap().value(QStringLiteral("durata")).toLongLong(), furthest);
+}
+
+void TestAudioService::textIsToldFromAudio_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("text");
+
+    QTest::newRow("a list of accounts") << QByteArray("root:x:0:0:root:/root:/bin/bash\n") << true;
+    QTest::newRow("an m3u list") << QByteArray("#EXTM3U\r\n/musica/uno.mp3\r\n") << true;
+    QTest::newRow("accented UTF-8") << QByteArray("Già, perché più\tcosì\n") << true;
+    QTest::newRow("UTF-8 cut off at the end") << QByteArray("Canto: perch\xc3") << true;
+    QTest::newRow("Latin-1 is not known") << QByteArray("perch\xe9 cos\xec") << false;
+    QTest::newRow("a zero byte") << QByteArray("testo\0testo", 11) << false;
+    QTest::newRow("a control character") << QByteArray("testo\x01testo") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+    // Audio whose first bytes happen to be text.
+    QTest::newRow("ID3 tag") << QByteArray("ID3 testo") << false;
+    QTest::newRow("WAV") << QByteArray("RIFF$abcWAVEfmt ") << false;
+    QTest::newRow("AIFF") << QByteArray("FORMabcdAIFF") << false;
+    QTest::newRow("FLAC") << QByteArray("fLaC testo") << false;
+    QTest::newRow("Ogg") << QByteArray("OggS testo") << false;
+    QTest::newRow("CAF") << QByteArray("caff testo") << false;
+    QTest::newRow("M4A") << QByteArray("abcdftypM4A testo") << false;
+    QTest::newRow("AMR") << QByteArray("#!AMR\n") << false;
+}
+
+void TestAudioService::textIsToldFromAudio()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(bool, text);
+    QCOMPARE(PlaylistJob::readsAsText(head), text);
+}
+
+void TestAudioService::importLeavesOutTextFiles_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("titles");
+
+    const QByteArray text("root:x:0:0:root:/root:/bin/bash\n");
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator generator(3);
+    for (char &c : noise)
+        c = char(generator.bounded(256));
+
+    QTest::newRow("text without a suffix")
+        << QStringList{"passwd"} << text
+        << "Importate 1 playlist, 1 brani · 1 file non audio lasciati fuori: passwd"
+        << QStringList{"tono"};
+    QTest::newRow("a list inside the list")
+        << QStringList{"altra.m3u"} << QByteArray("#EXTM3U\n/musica/uno.mp3\n")
+        << "Importate 1 playlist, 1 brani · 1 file non audio lasciati fuori: altra.m3u"
+        << QStringList{"tono"};
+    QTest::newRow("four notes, three named")
+        << QStringList{"a.txt", "b.txt", "c.txt", "d.txt"} << text
+        << "Importate 1 playlist, 1 brani · 4 file non audio lasciati fuori: a.txt, b.txt, "
+           "c.txt, …"
+        << QStringList{"tono"};
+    // What the content does not tell stays.
+    QTest::newRow("text named as audio")
+        << QStringList{"finto.mp3"} << text << "Importate 1 playlist, 2 brani"
+        << QStringList{"finto", "tono"};
+    QTest::newRow("noise without a suffix")
+        << QStringList{"rumore"} << noise << "Importate 1 playlist, 2 brani"
+        << QStringList{"rumore", "tono"};
+    QTest::newRow("audio without a suffix")
+        << QStringList{"registrazione"} << toneWav() << "Importate 1 playlist, 2 brani"
+        << QStringList{"registrazione", "tono"};
+}
+
+// A playlist file naming text files beside a track: the text is refused on the import's worker
+// and named to the operator; the track is kept.
+void TestAudioService::importLeavesOutTextFiles()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    QFETCH(QStringList, titles);
+
+    QStringList lines;
+    for (const QString &name : names) {
+        QVERIFY(writeAll(m_dir->filePath(QStringLiteral("brani/") + name), bytes));
+        lines << QStringLiteral("brani/") + name;
+    }
+    QVERIFY(writeAll(m_dir->filePath(QStringLiteral("brani/tono.wav")), toneWav()));
+    lines << QStringLiteral("brani/tono.wav");
+    const QString file = m_dir->filePath(QStringLiteral("Sera.m3u8"));
+    QVERIFY(writeAll(file, lines.join(QLatin1Char('\n')).toUtf8()));
+    AudioService *audio = make(false, 0);
+    QStringList messages;
+    QList<bool> failed;
+    connect(audio, &AudioService::message, audio, [&](const QString &text) {
+        messages << text;
+        failed << audio->messageFailed();
+    });
+
+    audio->importPlaylistFile(QUrl::fromLocalFile(file));
+    QVERIFY(audio->importing());
+    QTRY_VERIFY(!audio->importing());
+    QCOMPARE(messages.join(QLatin1Char('|')), told);
+    QCOMPARE(failed, QList<bool>{told.contains(QStringLiteral("non audio"))});
+    const QString id = row(audio->playlists(), 0).value(QStringLiteral("id")).toString();
+    QStringList kept;
+    for (const QVariant &track : audio->tracks(id))
+        kept << track.toMap().value(QStringLiteral("titolo")).toString();
+    QCOMPARE(kept, titles);
 }
 
 void TestAudioService::volumeIsClamped()

@@ -34,13 +34,24 @@ public:
     }
     void setSource(const QString &path) override
     {
+        if (m_inSource)
+            ++nestedSources;
+        m_failed = false;
         sources.append(path);
         sourcesSounding.append(m_output != nullptr);
+        // As a back end may tell of a file it cannot open: inside the call.
+        if (unreadable.contains(path)) {
+            m_inSource = true;
+            reportStatus(Status::Invalid);
+            m_inSource = false;
+        }
     }
+    // A medium that failed never plays, as with the real player.
     void play() override
     {
         ++plays;
-        setState(State::Playing);
+        if (!m_failed)
+            setState(State::Playing);
     }
     void pause() override { setState(State::Paused); }
     void stop() override
@@ -71,7 +82,15 @@ public:
         m_duration = ms;
         Q_EMIT durationChanged(ms);
     }
-    void reportStatus(Status status) { Q_EMIT statusChanged(status); }
+    // An invalid medium stops, as the real player's does.
+    void reportStatus(Status status)
+    {
+        if (status == Status::Invalid) {
+            m_failed = true;
+            setState(State::Stopped);
+        }
+        Q_EMIT statusChanged(status);
+    }
     void movePosition(qint64 ms) { m_position = ms; }
 
     QList<float> volumes;
@@ -83,12 +102,18 @@ public:
     QList<qint64> seeks;
     int stops = 0;
     int plays = 0;
+    // Sources that report themselves invalid as soon as they are given.
+    QStringList unreadable;
+    // Sources given while the player was still inside the call that gave the one before.
+    int nestedSources = 0;
 
 private:
     QPointer<QAudioOutput> m_output;
     State m_state = State::Stopped;
     qint64 m_position = 0;
     qint64 m_duration = 0;
+    bool m_failed = false;
+    bool m_inSource = false;
 };
 
 } // namespace TestSupport
