@@ -39,7 +39,6 @@ PatientTestCase {
         const panel = findChild(window, "sidePanel")
         tryVerify(() => doc() !== null, 60000)
         waitForRest(panel)
-        waitForRendering(window.contentItem)
         return doc()
     }
 
