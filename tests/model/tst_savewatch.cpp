@@ -33,11 +33,25 @@ void watchWrites(SaveWatch &watch, Library &library)
         [&watch](const QString &path) { watch.succeeded(path); });
 }
 
+// Counts the rounds of the watch's 5 s retry timer as each begins, before the retries it runs.
+struct Rounds : QObject
+{
+    explicit Rounds(SaveWatch &watch) { retryTimer(watch)->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
 // What the watch showed when it told a failure, and how many rounds of its 5 s retry timer had
-// run when it stopped failing.
+// begun when it stopped failing.
 struct TellState
 {
-    int rounds = 0;
+    explicit TellState(SaveWatch &watch) : rounds(watch) { }
+    Rounds rounds;
     int roundsAtClear = -1;
     bool failing = false;
     QString file;
@@ -50,8 +64,7 @@ using Told = std::shared_ptr<TellState>;
 // retries can be late for it, never the test.
 Told clearWhenTold(SaveWatch &watch, const QString &path, Library *library = nullptr)
 {
-    auto told = std::make_shared<TellState>();
-    QObject::connect(retryTimer(watch), &QTimer::timeout, &watch, [told] { ++told->rounds; });
+    auto told = std::make_shared<TellState>(watch);
     QObject::connect(&watch, &SaveWatch::saveFailed, &watch, [&watch, path, library, told] {
         told->failing = watch.failing();
         told->file = watch.file();
@@ -62,7 +75,7 @@ Told clearWhenTold(SaveWatch &watch, const QString &path, Library *library = nul
     });
     QObject::connect(&watch, &SaveWatch::changed, &watch, [&watch, told] {
         if (!watch.failing() && told->roundsAtClear < 0)
-            told->roundsAtClear = told->rounds;
+            told->roundsAtClear = told->rounds.count;
     });
     return told;
 }
@@ -83,13 +96,12 @@ private Q_SLOTS:
         QList<qint64> calls;
         // Rounds of the 5 s retry timer run before each retry.
         QList<int> roundsBefore;
-        int rounds = 0;
-        connect(retryTimer(watch), &QTimer::timeout, this, [&rounds] { ++rounds; });
+        const Rounds rounds(watch);
         clock.start();
 
         watch.failed(QStringLiteral("/lib/canzoni/a.json"), QStringLiteral("disco pieno"), [&] {
             calls << clock.elapsed();
-            roundsBefore << rounds;
+            roundsBefore << rounds.count;
             return false;
         });
 

@@ -79,9 +79,10 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
     const bool clipPlays = gotFrame;
 
     // The window never waits for the dead file: while it stays dead, the GUI thread serves a
-    // queued call after each step.
-    TestSupport::HoldOrder hold([stalled] { TestSupport::unstall(stalled); }, 60000);
+    // queued call after each step. Its own short wait is far below the limit on the hold, and
+    // a wait as long as a reader's give-up is not.
     {
+        TestSupport::HoldOrder hold([stalled] { TestSupport::unstall(stalled); }, 10000);
         // Another slide's player gets the dead file, and goes when its slide goes.
         auto deadPlayer = std::make_unique<QMediaPlayer>();
         show->setVideoSource(deadPlayer.get(), QUrl::fromLocalFile(stalled).toString());
@@ -91,6 +92,9 @@ void TestLinkedVideo::deadVolumeNeverFreezesTheWindow()
         deadPlayer.reset();
         QVERIFY(hold.guiRunsWhileHeld());
     }
+
+    // The file is still dead for what comes next.
+    TestSupport::HoldOrder hold([stalled] { TestSupport::unstall(stalled); }, 60000);
 
     // The dead file's poster is asked for first, then the good clip's: the poster maker gives
     // the dead one up and makes the clip's while the file is still dead.
