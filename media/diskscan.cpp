@@ -13,18 +13,25 @@
 namespace {
 
 DiskScan::PathHook s_hook;
+TickClock s_clock;
 
 } // namespace
 
 void DiskScan::State::beat()
 {
-    heartbeat.store(qMax<qint64>(clock.elapsed(), 1));
+    heartbeat.store(qMax<qint64>(nowMs(), 1));
+}
+
+qint64 DiskScan::State::nowMs() const
+{
+    return ticks ? ticks() / 1000000 : clock.elapsed();
 }
 
 void DiskScan::start(QObject *context, int stallMs, std::shared_ptr<State> state,
                      std::function<void()> work, std::function<void(bool stalled)> completion)
 {
     state->clock.start();
+    state->ticks = s_clock;
     state->beat();
     state->hook = testHook();
 
@@ -46,7 +53,7 @@ void DiskScan::start(QObject *context, int stallMs, std::shared_ptr<State> state
                      [timer, state, stallMs, running, completion = std::move(completion)] {
                          bool stalled = !running;
                          if (running && !state->done.load()) {
-                             stalled = state->clock.elapsed() - state->heartbeat.load()
+                             stalled = state->nowMs() - state->heartbeat.load()
                                        > qint64(stallMs);
                              // The work may have returned meanwhile: its lists are whole then.
                              if (state->done.load())
@@ -115,4 +122,9 @@ void DiskScan::setTestHook(PathHook hook)
 DiskScan::PathHook DiskScan::testHook()
 {
     return s_hook;
+}
+
+void DiskScan::setTestClock(TickClock clock)
+{
+    s_clock = std::move(clock);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
@@ -34,8 +36,12 @@ public:
         std::atomic<bool> done{false};
         std::atomic<bool> cancel{false};
         PathHook hook;
+        // Stands in for the clock when set (see setTestClock).
+        TickClock ticks;
 
         void beat();
+        // Milliseconds on the walk's clock.
+        qint64 nowMs() const;
     };
 
     // Runs the work on a new detached thread and calls the completion once, on the context's
@@ -53,6 +59,9 @@ public:
     static void setTestHook(PathHook hook);
     // The observer installed now, for the other walks of the program that tests hang the same way.
     static PathHook testHook();
+    // The clock of the walks started from now on, so tests can stand a walk still for as long as
+    // they like and then pass the stall limit at once; empty for each walk's own.
+    static void setTestClock(TickClock clock);
 
     static constexpr int MaxEntries = 500000;
     static constexpr int TickMs = 50;

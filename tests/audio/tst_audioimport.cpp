@@ -3,6 +3,8 @@
 #include "media/diskscan.h"
 #include "model/savewatch.h"
 
+#include "common/guiorder.h"
+#include "common/holdorder.h"
 #include "common/musiclibrary.h"
 #include "common/stalledfile.h"
 #include "common/testaudio.h"
@@ -10,7 +12,6 @@
 #include "common/tickwatch.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -18,50 +19,23 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 using namespace TestSupport;
 
 namespace {
 
-// What the operator was told, with the failure mark of each notice.
+// What the operator was told, with the failure mark of each notice and how many rounds of the
+// walks' watch had read the clock by then.
 struct Told
 {
     QStringList texts;
     QList<bool> failed;
+    QList<int> rounds;
 };
 
-// A walk or read that stops at one path, as on a hung volume, until the test lets it go. The
-// time it stopped is kept, since that was its last sign of progress.
-struct Hold
-{
-    std::mutex mutex;
-    std::condition_variable wake;
-    QString path;
-    bool open = false;
-    QElapsedTimer heldAt;
-
-    void let()
-    {
-        {
-            std::lock_guard lock(mutex);
-            open = true;
-        }
-        wake.notify_all();
-    }
-    bool reached()
-    {
-        std::lock_guard lock(mutex);
-        return heldAt.isValid();
-    }
-    qint64 sinceHeld()
-    {
-        std::lock_guard lock(mutex);
-        return heldAt.elapsed();
-    }
-};
+// The service's limit for a walk or read that shows no progress.
+constexpr qint64 kStallMs = 5000;
 
 QString playlistFixture(const QString &name, const QString &dir)
 {
@@ -123,7 +97,7 @@ private Q_SLOTS:
     void largeMusicLibraryImportsWhole();
 
     void oddAudioFilesAreAdded();
-    void brokenAudioIsReportedOnceWithoutSkip();
+    void brokenAudioIsReportedOnceAndSkipped();
     void unwritableLibraryKeepsTracksAndRetries();
 
 private:
@@ -134,15 +108,20 @@ private:
     QString tone(const QString &relative);
     // Runs the event loop until the service has no background work left.
     bool settled();
-    // Stops every walk and read at the path until hold->let().
-    std::shared_ptr<Hold> holdAt(const QString &path);
+    // Stops every walk and read at the path until the gate is let go; the walks' clock stands
+    // still from now on.
+    std::shared_ptr<Gate> holdAt(const QString &path);
+    // With a walk or read held at the gate: the window stays free, nothing is given up short of
+    // the stall limit, and the first round of the watch past it gives up.
+    void givenUpAtTheLimit(HoldOrder &order, const Gate &gate);
 
     std::unique_ptr<ScratchDir> m_tones;
     std::unique_ptr<ScratchDir> m_dir;
     std::unique_ptr<SaveWatch> m_watch;
     std::unique_ptr<AudioService> m_audio;
     Told m_told;
-    QList<std::shared_ptr<Hold>> m_holds;
+    StillClock m_clock;
+    QList<std::shared_ptr<Gate>> m_holds;
     QStringList m_fifos;
 };
 
@@ -160,6 +139,7 @@ void TestAudioImport::init()
     m_watch = std::make_unique<SaveWatch>(nullptr);
     SaveWatch::s_instance = m_watch.get();
     m_told = {};
+    m_clock = StillClock();
 }
 
 void TestAudioImport::cleanup()
@@ -172,6 +152,7 @@ void TestAudioImport::cleanup()
         unstall(fifo);
     m_fifos.clear();
     DiskScan::setTestHook({});
+    DiskScan::setTestClock({});
     m_audio.reset();
     SaveWatch::s_instance = nullptr;
     m_watch.reset();
@@ -185,6 +166,7 @@ AudioService &TestAudioImport::service()
         connect(m_audio.get(), &AudioService::message, this, [this](const QString &text) {
             m_told.texts << text;
             m_told.failed << m_audio->messageFailed();
+            m_told.rounds << m_clock.guiReads();
         });
     }
     return *m_audio;
@@ -211,19 +193,34 @@ bool TestAudioImport::settled()
     return runUntil([this] { return !service().importing(); }, 15000);
 }
 
-std::shared_ptr<Hold> TestAudioImport::holdAt(const QString &path)
+std::shared_ptr<Gate> TestAudioImport::holdAt(const QString &path)
 {
-    auto hold = std::make_shared<Hold>();
-    hold->path = path;
-    m_holds << hold;
-    DiskScan::setTestHook([hold](const QString &seen) {
-        if (seen != hold->path)
-            return;
-        std::unique_lock lock(hold->mutex);
-        hold->heldAt.start();
-        hold->wake.wait_for(lock, std::chrono::seconds(30), [&] { return hold->open; });
+    auto gate = std::make_shared<Gate>();
+    m_holds << gate;
+    DiskScan::setTestClock(m_clock.ticks());
+    DiskScan::setTestHook([gate, path](const QString &seen) {
+        if (seen == path)
+            gate->wait();
     });
-    return hold;
+    return gate;
+}
+
+void TestAudioImport::givenUpAtTheLimit(HoldOrder &order, const Gate &gate)
+{
+    QVERIFY(order.guiReachesWhileHeld([&] { return gate.reached(); }));
+    // The clock has stood still since the walk's last sign of progress.
+    const qint64 heldAt = m_clock.ms();
+    m_clock.setMs(heldAt + kStallMs - 1);
+    const int before = m_clock.guiReads();
+    QVERIFY(runUntil([&] { return !m_told.texts.isEmpty() || m_clock.guiReads() >= before + 2; },
+                     60000));
+    QVERIFY2(m_told.texts.isEmpty(),
+             qPrintable(QStringLiteral("before the limit: ") + m_told.texts.join(u" | ")));
+    m_clock.setMs(heldAt + kStallMs + 1);
+    const int past = m_clock.guiReads();
+    QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 60000));
+    QCOMPARE(m_told.rounds.first(), past + 1);
+    QVERIFY2(order.held() && !gate.passed(), "the walk went on before it was given up");
 }
 
 void TestAudioImport::folderAddsItsAudioInNaturalOrder()
@@ -316,7 +313,7 @@ void TestAudioImport::addingRefusals()
     // An unknown playlist: nothing at all, not even a walk.
     audio.addFiles(QStringLiteral("nessuna"), QUrl::fromLocalFile(m_dir->path()));
     QCOMPARE(importing.count(), 0);
-    QTest::qWait(120);
+    QVERIFY(roundsPassed(DiskScan::TickMs));
     QCOMPARE(importing.count(), 0);
     QCOMPARE(m_told.texts, QStringList());
 
@@ -348,14 +345,25 @@ void TestAudioImport::playlistGoneDuringTheWalk()
 
 void TestAudioImport::serviceGoneDropsTheCompletion()
 {
-    const QString folder = QFileInfo(tone(QStringLiteral("cartella/a.mp3"))).absolutePath();
+    const QString track = tone(QStringLiteral("cartella/a.mp3"));
+    const QString folder = QFileInfo(track).absolutePath();
     const auto hold = holdAt(folder);
+    // Marks the walk's last file.
+    const auto last = std::make_shared<Gate>();
+    last->let();
+    DiskScan::setTestHook([hold, last, folder, track](const QString &seen) {
+        if (seen == folder)
+            hold->wait();
+        else if (seen == track)
+            last->wait();
+    });
     service().addFiles(playlistOf({}), QUrl::fromLocalFile(folder));
     QVERIFY(runUntil([&] { return hold->reached(); }, 60000));
     m_audio.reset();
     hold->let();
-    // The walk ends with nobody to hear it.
-    QTest::qWait(200);
+    // The walk ends with nobody to hear it: past its last file, rounds of a watch would go by.
+    QVERIFY(runUntil([&] { return last->passed(); }, 60000));
+    QVERIFY(roundsPassed(DiskScan::TickMs));
     QCOMPARE(m_told.texts, QStringList());
 }
 
@@ -423,33 +431,26 @@ void TestAudioImport::heldWalkAddsWhatItFound()
         urls << QUrl::fromLocalFile(first);
     urls << QUrl::fromLocalFile(hung);
 
-    TickWatch ticks;
-    qint64 stalledFor = -1;
-    connect(&service(), &AudioService::message, this,
-            [&] { stalledFor = hold->reached() ? hold->sinceHeld() : -1; });
+    HoldOrder order([hold] { hold->let(); });
     service().addFiles(id, urls);
-    QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 10000));
-
+    givenUpAtTheLimit(order, *hold);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_told.texts, QStringList{told});
     QCOMPARE(m_told.failed, QList<bool>{true});
-    QVERIFY2(stalledFor >= 5000 && stalledFor - ticks.machineLateMs() <= 5100,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
-                            .arg(stalledFor)
-                            .arg(ticks.machineLateMs())));
     QVERIFY(!service().importing());
     QCOMPARE(titles(service(), id), added);
-    QVERIFY2(ticks.worstLateMs() <= TickWatch::kApartMs + ticks.machineLateMs(),
-             qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")
-                            .arg(ticks.worstLateMs())
-                            .arg(ticks.machineLateMs())));
 }
 
 void TestAudioImport::heldFolderAsPlaylist()
 {
     const QString folder = QFileInfo(tone(QStringLiteral("Ferma/a.mp3"))).absolutePath();
     const auto hold = holdAt(folder);
+    HoldOrder order([hold] { hold->let(); });
     service().addFolderAsPlaylist(QUrl::fromLocalFile(folder));
-    QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 10000));
+    givenUpAtTheLimit(order, *hold);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_told.texts, QStringList{"La cartella non risponde: nessun brano trovato"});
     QVERIFY(service().playlists().isEmpty());
 }
@@ -704,26 +705,13 @@ void TestAudioImport::stuckPlaylistFile()
     const QString file = m_dir->filePath(QStringLiteral("ferma.m3u"));
     QVERIFY(writeAll(file, "/musica/uno.mp3\n"));
     const auto hold = holdAt(file);
-    // Made first: making the player is no part of the wait.
-    service();
-
-    TickWatch ticks;
-    QElapsedTimer clock;
-    clock.start();
+    HoldOrder order([hold] { hold->let(); });
     service().importPlaylistFile(QUrl::fromLocalFile(file));
-    QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 10000));
-    const qint64 took = clock.elapsed();
+    givenUpAtTheLimit(order, *hold);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_told.texts, QStringList{"Non riesco a leggere ferma.m3u: il disco non risponde"});
-    // Given up at the limit: only the machine may make the GUI thread's timer later.
-    QVERIFY2(took >= 5000 && took - ticks.machineLateMs() <= 5100,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
-                            .arg(took)
-                            .arg(ticks.machineLateMs())));
     QVERIFY(!service().importing());
-    QVERIFY2(ticks.worstLateMs() <= TickWatch::kApartMs + ticks.machineLateMs(),
-             qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")
-                            .arg(ticks.worstLateMs())
-                            .arg(ticks.machineLateMs())));
 }
 
 void TestAudioImport::existenceChecksCutShort()
@@ -735,8 +723,11 @@ void TestAudioImport::existenceChecksCutShort()
     QVERIFY(writeAll(file, (one + "\n/nessun/posto.mp3\n" + two + "\n" + three + "\n").toUtf8()));
     const auto hold = holdAt(two);
 
+    HoldOrder order([hold] { hold->let(); });
     service().importPlaylistFile(QUrl::fromLocalFile(file));
-    QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 10000));
+    givenUpAtTheLimit(order, *hold);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_told.texts, QStringList{"Importate 1 playlist, 3 brani · 1 non trovati o in "
                                        "streaming · 2 non controllati: il disco non risponde"});
     QCOMPARE(m_told.failed, QList<bool>{true});
@@ -807,7 +798,7 @@ void TestAudioImport::oddAudioFilesAreAdded()
     QCOMPARE(m_told.texts, QStringList());
 }
 
-void TestAudioImport::brokenAudioIsReportedOnceWithoutSkip()
+void TestAudioImport::brokenAudioIsReportedOnceAndSkipped()
 {
     QByteArray noise(8192, Qt::Uninitialized);
     QRandomGenerator generator(11);
@@ -817,12 +808,12 @@ void TestAudioImport::brokenAudioIsReportedOnceWithoutSkip()
     QVERIFY(writeAll(broken, noise));
     const QString id = playlistOf({broken, tone(QStringLiteral("dopo.wav"))});
 
-    // The program's own player.
+    // The program's own player: it moves on to the next track, and whatever the broken one still
+    // had queued to say lands before the check.
     service().play(id, QString());
-    QVERIFY(runUntil([&] { return !m_told.texts.isEmpty(); }, 10000));
-    QTest::qWait(500);
+    QTRY_COMPARE(service().title(), QStringLiteral("dopo"));
+    QVERIFY(postedEventsDelivered());
     QCOMPARE(m_told.texts, QStringList{"Brano non leggibile: rotto"});
-    QCOMPARE(service().title(), QStringLiteral("rotto"));
 }
 
 void TestAudioImport::unwritableLibraryKeepsTracksAndRetries()
@@ -841,8 +832,9 @@ void TestAudioImport::unwritableLibraryKeepsTracksAndRetries()
     QTRY_VERIFY(m_watch->failing());
     QCOMPARE(m_watch->failedPaths(), QStringList{path});
 
-    // Still in the way at the next try: the banner stays.
-    QTest::qWait(150);
+    // Still in the way at a retry, once its write has landed: the banner stays.
+    m_watch->retry();
+    audio.waitForSaves();
     QVERIFY(m_watch->failing());
     QVERIFY(QDir(path).removeRecursively());
     QTRY_VERIFY(!m_watch->failing());

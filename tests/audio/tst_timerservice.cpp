@@ -1,6 +1,7 @@
 #include "audio/timerservice.h"
 #include "model/savewatch.h"
 
+#include "common/guiorder.h"
 #include "common/testsupport.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 using namespace TestSupport;
 
 namespace {
+
+// How often the service looks whether the shown text moved.
+constexpr int kTickMs = 200;
 
 const QByteArray kOwnTimers = R"({"formato":"quorvella.timer/1","attivo":"bbbbbbbb","timer":[
 {"id":"aaaaaaaa","nome":"Lode","tipo":"durata","durata":600,"ora":""},
@@ -415,7 +419,8 @@ private Q_SLOTS:
         QVERIFY(file.value(QStringLiteral("timer")).toArray().isEmpty());
         // Nothing left that could tick.
         QSignalSpy tick(&timers, &TimerService::tick);
-        QVERIFY(!tick.wait(450));
+        QVERIFY(roundsPassed(kTickMs));
+        QCOMPARE(tick.count(), 0);
     }
 
     void tickOnlyWhenTheTextMoves()
@@ -429,11 +434,14 @@ private Q_SLOTS:
         QSignalSpy tick(&timers, &TimerService::tick);
 
         // A stopped countdown alone does not tick at all.
-        QVERIFY(!tick.wait(450));
+        QVERIFY(roundsPassed(kTickMs));
+        QCOMPARE(tick.count(), 0);
         timers.start(QStringLiteral("c"));
         QVERIFY(tick.wait(60000));
         QCOMPARE(timers.display(), QStringLiteral("1:00"));
-        QVERIFY(!tick.wait(450));
+        // Rounds of the service's timer go by, the text stands.
+        QVERIFY(roundsPassed(kTickMs));
+        QCOMPARE(tick.count(), 1);
         now = now.addMSecs(1'000);
         QVERIFY(tick.wait(60000));
         QCOMPARE(tick.count(), 2);

@@ -3,6 +3,7 @@
 #include "model/library.h"
 #include "model/shutdown.h"
 
+#include "common/guiorder.h"
 #include "common/modelrows.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
@@ -955,7 +956,7 @@ void TestBackgroundService::rescanDuringVideoKeepsOnePlayer()
     rig.picture(QStringLiteral("b.png"));
     QSignalSpy finished(rig.service.get(), &BackgroundService::analysisFinished);
     rig.service->scan(rig.folder(), false);
-    QTest::qWait(50);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(rig.grabbers.size(), 1);
     QVERIFY(!rig.grabber(0)->stopped());
     QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("b")));
@@ -988,8 +989,6 @@ void TestBackgroundService::videoWithoutFrameIsGivenUpAfterTwentySeconds()
     for (int i = 0; i < 9; ++i)
         rig.grabber(0)->send(filled(QSize(160, 90), Qt::white));
 
-    QTest::qWait(1000);
-    QCOMPARE(rig.grabbers.size(), 1);
     // A coarse timer may run out up to 5 % early.
     QTRY_COMPARE(rig.grabbers.size(), 2);
     QVERIFY2(clock.elapsed() >= 19000, QByteArray::number(clock.elapsed()));
@@ -1013,7 +1012,7 @@ void TestBackgroundService::nothingStoredWhileClosing()
     for (int i = 0; i < 10; ++i)
         rig.grabber(0)->send(filled(QSize(160, 90), Qt::white));
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
-    QTest::qWait(50);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("clip")));
     QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("clip"))));
     QVERIFY(finished.isEmpty()); // the chain stops
@@ -1025,10 +1024,12 @@ void TestBackgroundService::serviceGoneBeforeJobsEnd()
     for (int i = 0; i < 3; ++i)
         rig.picture(QStringLiteral("foto%1.png").arg(i), QSize(1920, 1080));
     rig.service->scan(rig.folder(), false);
-    QTest::qWait(1); // the first step starts its pool job
+    // The first step starts its pool job.
+    QVERIFY(TestSupport::postedEventsDelivered(1));
     rig.service.reset();
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
-    QTest::qWait(50); // queued results find no service and do nothing
+    // Queued results find no service and do nothing.
+    QVERIFY(TestSupport::postedEventsDelivered());
     QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("foto2"))));
 }
 

@@ -1,19 +1,19 @@
+#include "common/guiorder.h"
+#include "common/holdorder.h"
 #include "common/testsupport.h"
-#include "common/tickwatch.h"
 #include "media/diskscan.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 
+using TestSupport::Gate;
 using TestSupport::ScratchDir;
+using TestSupport::StillClock;
 
 namespace {
 
@@ -31,8 +31,9 @@ struct Outcome
     bool stalled = false;
     bool onGuiThread = false;
     QList<QStringList> lists;
-    QElapsedTimer since;
-    qint64 atMs = -1;
+    // When set, how often the GUI thread had read it when the completion came.
+    const StillClock *clock = nullptr;
+    int readsAt = -1;
 };
 
 // Starts a walk of the roots and records the completion.
@@ -43,7 +44,6 @@ std::shared_ptr<Job> walk(QObject *context, const QStringList &roots, int stallM
     job->roots = roots;
     if (!filter)
         filter = [](const QString &) { return true; };
-    outcome->since.start();
     DiskScan::start(
         context, stallMs, job,
         [job, filter] { DiskScan::expand(*job, job->roots, filter, &job->lists); },
@@ -52,7 +52,8 @@ std::shared_ptr<Job> walk(QObject *context, const QStringList &roots, int stallM
             outcome->called = true;
             outcome->stalled = stalled;
             outcome->onGuiThread = QThread::currentThread() == qApp->thread();
-            outcome->atMs = outcome->since.elapsed();
+            if (outcome->clock)
+                outcome->readsAt = outcome->clock->guiReads();
             QMutexLocker lock(&job->mutex);
             outcome->lists = job->lists;
         });
@@ -76,7 +77,11 @@ class TestDiskScan : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { DiskScan::setTestHook({}); }
+    void cleanup()
+    {
+        DiskScan::setTestHook({});
+        DiskScan::setTestClock({});
+    }
 
     void walksEveryRootInOrder();
     void ordersNaturallyWithinEachList_data();
@@ -109,7 +114,7 @@ void TestDiskScan::walksEveryRootInOrder()
     QCOMPARE(DiskScan::ordered(outcome.lists),
              QStringList({folder + QStringLiteral("/1.jpg"), folder + QStringLiteral("/2.jpg"),
                           folder + QStringLiteral("/10.jpg"), b}));
-    QTest::qWait(120);
+    QVERIFY(TestSupport::roundsPassed(DiskScan::TickMs));
     QCOMPARE(outcome.calls, 1);
 }
 
@@ -151,20 +156,17 @@ void TestDiskScan::ordersNaturallyWithinEachList()
 
 void TestDiskScan::noRootsCompleteAtFirstTick()
 {
+    // The clock stands still: only the work's end can complete the walk, never the stall limit.
+    StillClock clock;
+    DiskScan::setTestClock(clock.ticks());
     QObject context;
     Outcome outcome;
-    TestSupport::MachineWatch machine;
     walk(&context, {}, 5000, &outcome);
     // Never before the caller is back in the event loop.
     QVERIFY(!outcome.called);
     QTRY_VERIFY(outcome.called);
     QVERIFY(!outcome.stalled);
     QVERIFY(outcome.lists.isEmpty());
-    // At a tick, long before the stall limit, however busy the machine.
-    QVERIFY2(outcome.atMs - machine.lateMs() < 1000,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
-                            .arg(outcome.atMs)
-                            .arg(machine.lateMs())));
 }
 
 void TestDiskScan::stalledWalkIsGivenUpWithWhatItFound()
@@ -174,61 +176,67 @@ void TestDiskScan::stalledWalkIsGivenUpWithWhatItFound()
     for (int i = 1; i <= 5; ++i)
         QVERIFY(TestSupport::writeAll(folder + QStringLiteral("/%1.jpg").arg(i), "x"));
 
-    // The third entry blocks for 6 s (or until the test lets it go), like a hung share.
-    struct Gate
+    // The third entry holds like a hung share, on a clock that moves only when the test moves it.
+    StillClock clock;
+    DiskScan::setTestClock(clock.ticks());
+    auto gate = std::make_shared<Gate>();
+    struct Seen
     {
         std::mutex mutex;
-        std::condition_variable wake;
-        bool open = false;
-        QStringList seen;
-        QElapsedTimer blockedAt;
+        QStringList paths;
     };
-    auto gate = std::make_shared<Gate>();
-    DiskScan::setTestHook([gate](const QString &path) {
-        std::unique_lock lock(gate->mutex);
+    auto seen = std::make_shared<Seen>();
+    DiskScan::setTestHook([gate, seen](const QString &path) {
         if (!path.endsWith(QStringLiteral(".jpg")))
             return;
-        gate->seen << path;
-        if (gate->seen.size() != 3)
-            return;
-        gate->blockedAt.start();
-        gate->wake.wait_for(lock, std::chrono::seconds(6), [&] { return gate->open; });
+        {
+            std::lock_guard lock(seen->mutex);
+            seen->paths << path;
+            if (seen->paths.size() != 3)
+                return;
+        }
+        gate->wait();
     });
 
-    TestSupport::TickWatch ticks;
+    TestSupport::HoldOrder order([gate] { gate->let(); });
     QObject context;
     Outcome outcome;
+    outcome.clock = &clock;
     auto job = walk(&context, {folder}, 5000, &outcome);
-    QVERIFY(TestSupport::runUntil([&] { return outcome.called; }, 10000));
-    qint64 afterBlock = 0;
-    QStringList before;
-    {
-        std::lock_guard lock(gate->mutex);
-        afterBlock = gate->blockedAt.elapsed();
-        before = gate->seen.mid(0, 2);
-        gate->open = true;
-    }
-    gate->wake.notify_all();
+    // The window is free while the walk hangs.
+    QVERIFY(order.guiReachesWhileHeld([&] { return gate->reached(); }));
 
+    // Just short of the limit since the walk's last entry, rounds of the watch go by in vain.
+    const qint64 heldAt = clock.ms();
+    clock.setMs(heldAt + 4999);
+    const int before = clock.guiReads();
+    QVERIFY(TestSupport::runUntil(
+        [&] { return outcome.called || clock.guiReads() >= before + 2; }, 60000));
+    QVERIFY2(!outcome.called, "given up before the stall limit");
+    // Past it, the first round that sees it gives up.
+    clock.setMs(heldAt + 5001);
+    const int past = clock.guiReads();
+    QVERIFY(TestSupport::runUntil([&] { return outcome.called; }, 60000));
     QVERIFY(outcome.stalled);
     QVERIFY(outcome.onGuiThread);
-    QVERIFY2(afterBlock >= 5000 && afterBlock - ticks.machineLateMs() <= 5100,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late")
-                            .arg(afterBlock)
-                            .arg(ticks.machineLateMs())));
+    QCOMPARE(outcome.readsAt, past + 1);
+    QVERIFY2(order.held() && !gate->passed(), "the walk went on before it was given up");
+
+    QStringList found = outcome.lists.value(0);
     QCOMPARE(outcome.lists.size(), 1);
-    std::sort(before.begin(), before.end());
-    QStringList found = outcome.lists.first();
+    QStringList expected;
+    {
+        std::lock_guard lock(seen->mutex);
+        expected = seen->paths.mid(0, 2);
+    }
+    std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
-    QCOMPARE(found, before);
-    // Beyond what the machine's own load explains.
-    QVERIFY2(ticks.worstLateMs() <= TestSupport::TickWatch::kApartMs + ticks.machineLateMs(),
-             qPrintable(QStringLiteral("%1 ms late, the machine %2 ms")
-                            .arg(ticks.worstLateMs())
-                            .arg(ticks.machineLateMs())));
+    QCOMPARE(found, expected);
 
     // Let go, the walk sees the cancel and ends without taking more.
+    order.letGo();
     QTRY_VERIFY(job->done.load());
+    QVERIFY(TestSupport::roundsPassed(DiskScan::TickMs));
     QCOMPARE(outcome.calls, 1);
 }
 
@@ -249,7 +257,7 @@ void TestDiskScan::contextGoneMeansNoCompletion()
     }
     release->store(true);
     QTRY_VERIFY(job->done.load());
-    QTest::qWait(120);
+    QVERIFY(TestSupport::roundsPassed(DiskScan::TickMs));
     QVERIFY(!outcome.called);
     QCOMPARE(job->lists.size(), 1);
 }

@@ -1,5 +1,6 @@
 #include "media/linkedfiles.h"
 
+#include "common/guiorder.h"
 #include "common/testsupport.h"
 #include "common/tickwatch.h"
 
@@ -15,7 +16,7 @@
 namespace {
 
 // A stand-in for the file system: answers from a table, and holds the probes of chosen volumes
-// or paths until the test lets them go (never longer than ten seconds, so no test can hang).
+// or paths until the test lets them go (never longer than a minute, so no test can hang).
 struct FakeDisk
 {
     QMutex mutex;
@@ -23,7 +24,12 @@ struct FakeDisk
     QHash<QString, qint64> files;
     QSet<QString> held;
     QStringList entered;
+    // When each path was first entered, on a clock of the fake's own.
+    QElapsedTimer clock;
+    QHash<QString, qint64> enteredAt;
     int returned = 0;
+
+    FakeDisk() { clock.start(); }
 
     static LinkedFiles::Probe probeOf(const std::shared_ptr<FakeDisk> &disk)
     {
@@ -34,8 +40,10 @@ struct FakeDisk
     {
         QMutexLocker lock(&mutex);
         entered.append(path);
+        if (!enteredAt.contains(path))
+            enteredAt.insert(path, clock.elapsed());
         wake.wakeAll();
-        const QDeadlineTimer limit(10000);
+        const QDeadlineTimer limit(60000);
         while ((held.contains(path) || held.contains(LinkedFiles::volumeOf(path)))
                && !limit.hasExpired())
             wake.wait(&mutex, limit);
@@ -86,6 +94,14 @@ struct FakeDisk
         return int(entered.count(path));
     }
 
+    // How long ago the probe of path was first entered; -1 before that.
+    qint64 msSinceEntered(const QString &path)
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = enteredAt.constFind(path);
+        return it == enteredAt.constEnd() ? -1 : clock.elapsed() - *it;
+    }
+
     int timesReturned()
     {
         QMutexLocker lock(&mutex);
@@ -112,40 +128,43 @@ struct FakeDisk
     }
 };
 
-// How long a call took, and how late the machine alone ran meanwhile. The upper bounds leave out
-// what a busy machine held the test up; the lower bounds count the whole time.
+// What a call did: how long it took (a lower bound only: a busy machine makes anything later),
+// how many times it waited for answers, and how many probes came back meanwhile. A call that
+// came back with no probe back gave up on them rather than waiting them out.
 struct Timing
 {
     qint64 ms = 0;
-    qint64 lateMs = 0;
+    int waits = 0;
+    int returned = 0;
 
-    qint64 ownMs() const { return ms - lateMs; }
     QByteArray text() const
     {
-        return QByteArray::number(ms) + " ms, the machine " + QByteArray::number(lateMs)
-               + " ms late";
+        return QByteArray::number(ms) + " ms, " + QByteArray::number(waits) + " waits, "
+               + QByteArray::number(returned) + " probes back meanwhile";
     }
 };
 
 template<typename F>
-Timing timed(TestSupport::MachineWatch &machine, F &&call)
+Timing timed(LinkedFiles &files, FakeDisk &disk, F &&call)
 {
-    machine.reset();
+    const int waits = files.waits();
+    const int returned = disk.timesReturned();
     QElapsedTimer timer;
     timer.start();
     call();
-    return {timer.elapsed(), machine.lateMs()};
+    return {timer.elapsed(), files.waits() - waits, disk.timesReturned() - returned};
 }
 
-// Limits that tell "waited about 150 ms" from "did not wait".
-constexpr qint64 kNoWaitMs = 100;
+// The caller's short wait, and a bound that tells "waited about that long" from a call that gave
+// up at once.
+constexpr qint64 kWaitMs = 150;
 constexpr qint64 kWaitAtLeastMs = 140;
-constexpr qint64 kWaitAtMostMs = 1000;
 
 const QString kSlowA = QStringLiteral("/Volumes/Slow/a.mov");
 const QString kSlowB = QStringLiteral("/Volumes/Slow/b.mov");
 const QString kSlowC = QStringLiteral("/Volumes/Slow/c.mov");
 const QString kSlowD = QStringLiteral("/Volumes/Slow/d.mov");
+const QString kSlowE = QStringLiteral("/Volumes/Slow/e.mov");
 const QString kSlowVolume = QStringLiteral("/Volumes/Slow");
 
 } // namespace
@@ -175,7 +194,6 @@ private Q_SLOTS:
 private:
     std::shared_ptr<FakeDisk> m_disk;
     std::unique_ptr<LinkedFiles> m_files;
-    std::unique_ptr<TestSupport::MachineWatch> m_machine;
 };
 
 void TestLinkedFiles::init()
@@ -183,7 +201,6 @@ void TestLinkedFiles::init()
     m_disk = std::make_shared<FakeDisk>();
     m_files = std::make_unique<LinkedFiles>(nullptr);
     m_files->setProbe(FakeDisk::probeOf(m_disk));
-    m_machine = std::make_unique<TestSupport::MachineWatch>();
 }
 
 void TestLinkedFiles::cleanup()
@@ -191,7 +208,6 @@ void TestLinkedFiles::cleanup()
     m_disk->releaseAll();
     m_files.reset();
     m_disk.reset();
-    m_machine.reset();
 }
 
 void TestLinkedFiles::volumeOf_data()
@@ -255,7 +271,10 @@ void TestLinkedFiles::emptyPathIsMissingWithoutProbe()
     QVERIFY(!m_files->exists(QString()));
     QCOMPARE(m_files->size(QString()), qint64(-1));
     m_files->prefetch({QString()});
-    QTest::qWait(50);
+    // A path asked after it on the same volume is probed after it.
+    const QString after = QStringLiteral("/srv/dopo.mov");
+    m_files->prefetch({after});
+    QVERIFY(m_disk->waitEntered(after));
     QCOMPARE(m_disk->timesEntered(QString()), 0);
 }
 
@@ -296,27 +315,29 @@ void TestLinkedFiles::stuckVolumeCostsOneWait()
     m_disk->setFile(local, 7);
     m_disk->hold(kSlowVolume);
 
-    const Timing first = timed(*m_machine, [&] { QVERIFY(!m_files->exists(kSlowA)); });
-    QVERIFY2(first.ms >= kWaitAtLeastMs && first.ownMs() < kWaitAtMostMs, first.text());
+    const Timing first = timed(*m_files, *m_disk, [&] { QVERIFY(!m_files->exists(kSlowA)); });
+    QVERIFY2(first.ms >= kWaitAtLeastMs && first.waits == 1 && first.returned == 0, first.text());
 
-    const Timing second = timed(*m_machine, [&] { QVERIFY(!m_files->exists(kSlowB)); });
-    QVERIFY2(second.ownMs() < kNoWaitMs, second.text());
+    // Stuck once its probe has been in for the short wait: from then on nobody waits for it.
+    QVERIFY(TestSupport::runUntil([&] { return m_disk->msSinceEntered(kSlowA) >= kWaitMs; },
+                                  60000));
+    const Timing second = timed(*m_files, *m_disk, [&] { QVERIFY(!m_files->exists(kSlowB)); });
+    QVERIFY2(second.waits == 0, second.text());
 
     // Another volume is asked on its own worker: answered while the stuck one still holds its
     // probe, however late a busy machine lets the answer come.
-    const Timing other = timed(*m_machine, [&] { m_files->exists(local); });
-    QVERIFY2(other.ownMs() < kWaitAtMostMs, other.text());
+    m_files->exists(local);
     QTRY_VERIFY(m_files->exists(local));
     QCOMPARE(m_disk->timesReturned(), 1);
 
     // Every later rebuild asks again and waits for none of them.
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
-        const Timing again = timed(*m_machine, [&] {
+        const Timing again = timed(*m_files, *m_disk, [&] {
             QVERIFY(!m_files->exists(kSlowA));
             QVERIFY(!m_files->exists(kSlowB));
             m_files->prefetch({kSlowA, kSlowB});
         });
-        QVERIFY2(again.ownMs() < kNoWaitMs, again.text());
+        QVERIFY2(again.waits == 0, again.text());
     }
 }
 
@@ -336,7 +357,7 @@ void TestLinkedFiles::pathWaitedForOnceNeverWaitsAgain()
     m_disk->hold(kSlowA);
     m_disk->hold(kSlowB);
 
-    const Timing first = timed(*m_machine, [&] {
+    const Timing first = timed(*m_files, *m_disk, [&] {
         if (prefetched) {
             m_files->prefetch({kSlowA, kSlowB});
         } else {
@@ -344,21 +365,21 @@ void TestLinkedFiles::pathWaitedForOnceNeverWaitsAgain()
             QVERIFY(!m_files->exists(kSlowB));
         }
     });
-    QVERIFY2(first.ms >= kWaitAtLeastMs && first.ownMs() < kWaitAtMostMs, first.text());
+    QVERIFY2(first.ms >= kWaitAtLeastMs && first.waits >= 1 && first.returned == 0, first.text());
 
     m_disk->release(kSlowA);
     QVERIFY(m_disk->waitEntered(kSlowB)); // b's probe has just begun
 
     QSignalSpy changed(m_files.get(), &LinkedFiles::changed);
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
-        const Timing again = timed(*m_machine, [&] { QVERIFY(!m_files->exists(kSlowB)); });
-        QVERIFY2(again.ownMs() < kNoWaitMs, again.text());
+        const Timing again = timed(*m_files, *m_disk, [&] { QVERIFY(!m_files->exists(kSlowB)); });
+        QVERIFY2(again.waits == 0, again.text());
     }
 
     m_disk->release(kSlowB);
     QTRY_COMPARE(changed.count(), 1);
-    const Timing answered = timed(*m_machine, [&] { QVERIFY(m_files->exists(kSlowB)); });
-    QVERIFY2(answered.ownMs() < kNoWaitMs, answered.text());
+    const Timing answered = timed(*m_files, *m_disk, [&] { QVERIFY(m_files->exists(kSlowB)); });
+    QVERIFY2(answered.waits == 0, answered.text());
     QCOMPARE(m_files->size(kSlowB), qint64(99));
 }
 
@@ -381,10 +402,12 @@ void TestLinkedFiles::burstOfLateAnswersEmitsOneChanged()
     QVERIFY(m_files->exists(kSlowA));
     QVERIFY(m_files->exists(kSlowC));
 
-    // d was only prefetched: its answer is nobody's news.
+    // d was only prefetched: its answer is nobody's news. A path asked after it is probed once
+    // d's answer is stored and handed on.
     m_disk->release(kSlowD);
-    QVERIFY(m_disk->waitReturned(4));
-    QTest::qWait(200);
+    m_files->prefetch({kSlowE});
+    QVERIFY(m_disk->waitEntered(kSlowE));
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(changed.count(), 1);
 }
 
@@ -395,8 +418,10 @@ void TestLinkedFiles::agreeingAnswerEmitsNothing()
 
     QSignalSpy changed(m_files.get(), &LinkedFiles::changed);
     m_disk->release(kSlowVolume);
-    QVERIFY(m_disk->waitReturned(1));
-    QTest::qWait(200);
+    // A path asked after it is probed once its answer is stored and handed on.
+    m_files->prefetch({kSlowE});
+    QVERIFY(m_disk->waitEntered(kSlowE));
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(changed.count(), 0);
     QVERIFY(!m_files->exists(kSlowA));
     QCOMPARE(m_disk->timesEntered(kSlowA), 1);
@@ -412,16 +437,19 @@ void TestLinkedFiles::staleAnswerIsRefreshedInBackground()
     m_disk->hold(clip);
     m_files->setClock([] { return QDateTime::currentDateTime().addMSecs(5001); });
     for (int call = 0; call < 3; ++call) {
-        const Timing cached = timed(*m_machine, [&] { QVERIFY(m_files->exists(clip)); });
-        QVERIFY2(cached.ownMs() < kNoWaitMs, cached.text());
+        const Timing cached = timed(*m_files, *m_disk, [&] { QVERIFY(m_files->exists(clip)); });
+        QVERIFY2(cached.waits == 0, cached.text());
     }
     QVERIFY(m_disk->waitEntered(clip, 2));
-    QTest::qWait(50);
-    QCOMPARE(m_disk->timesEntered(clip), 2); // pending: never queued twice
 
     QSignalSpy changed(m_files.get(), &LinkedFiles::changed);
     m_disk->removeFile(clip);
     m_disk->release(clip);
+    // Pending: never queued twice. A path asked now is probed after any second refresh.
+    const QString after = QStringLiteral("/srv/dopo.mov");
+    m_files->prefetch({after});
+    QVERIFY(m_disk->waitEntered(after));
+    QCOMPARE(m_disk->timesEntered(clip), 2);
     QTRY_COMPARE(changed.count(), 1);
     QVERIFY(!m_files->exists(clip));
     QCOMPARE(m_files->size(clip), qint64(-1));
@@ -435,10 +463,11 @@ void TestLinkedFiles::recheckKeepsAnswerOfSilentVolume()
     QTRY_VERIFY(m_files->exists(clip));
 
     m_disk->hold(QStringLiteral("/Volumes/Ext"));
-    const Timing recheck = timed(*m_machine, [&] { m_files->recheck(); });
-    QVERIFY2(recheck.ms >= kWaitAtLeastMs && recheck.ownMs() < kWaitAtMostMs, recheck.text());
-    const Timing cached = timed(*m_machine, [&] { QVERIFY(m_files->exists(clip)); });
-    QVERIFY2(cached.ownMs() < kNoWaitMs, cached.text());
+    const Timing recheck = timed(*m_files, *m_disk, [&] { m_files->recheck(); });
+    QVERIFY2(recheck.ms >= kWaitAtLeastMs && recheck.waits == 1 && recheck.returned == 0,
+             recheck.text());
+    const Timing cached = timed(*m_files, *m_disk, [&] { QVERIFY(m_files->exists(clip)); });
+    QVERIFY2(cached.waits == 0, cached.text());
 
     QSignalSpy changed(m_files.get(), &LinkedFiles::changed);
     m_disk->removeFile(clip);
@@ -466,7 +495,7 @@ void TestLinkedFiles::hubOutlivesObject()
     QVERIFY(m_disk->waitReturned(1));
     // The worker stores its answer in the hub, posts nothing and frees the hub as it ends.
     QTRY_VERIFY(watch.expired());
-    QTest::qWait(50);
+    QVERIFY(TestSupport::postedEventsDelivered());
 }
 
 QTEST_GUILESS_MAIN(TestLinkedFiles)

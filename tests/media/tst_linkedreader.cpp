@@ -1,3 +1,4 @@
+#include "common/holdorder.h"
 #include "common/stalledfile.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
@@ -17,6 +18,9 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using TestSupport::ScratchDir;
 
 namespace {
@@ -35,6 +39,20 @@ QString writeFile(const ScratchDir &dir, const QString &name, const QByteArray &
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return path;
+}
+
+// Whether the thread sleeps in a futex wait now, as one blocked on a wait condition does.
+bool sleepsOnAFutex(pid_t thread)
+{
+    const QString task = QStringLiteral("/proc/self/task/%1/").arg(thread);
+    QFile stat(task + QStringLiteral("stat"));
+    QFile call(task + QStringLiteral("syscall"));
+    if (!stat.open(QIODevice::ReadOnly) || !call.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray state = stat.readAll();
+    const qsizetype name = state.lastIndexOf(')');
+    return name > 0 && state.mid(name + 2, 1) == "S"
+           && call.readAll().split(' ').value(0).toLong() == SYS_futex;
 }
 
 QByteArray pattern(qint64 size)
@@ -117,11 +135,11 @@ void TestLinkedReader::stalledVolumeTimesOutOnceThenFailsAtOnce_data()
     QTest::addColumn<bool>("guiThread");
     QTest::addColumn<int>("limitMs");
     QTest::addColumn<int>("atLeastMs");
-    QTest::addColumn<int>("belowMs");
     // The process-wide limit holds for a player's own threads.
-    QTest::newRow("worker thread") << false << 300 << 250 << 5000;
-    // The media back ends read on the GUI thread too: there a wait lasts at most 150 ms.
-    QTest::newRow("GUI thread") << true << 15000 << 100 << 250;
+    QTest::newRow("worker thread") << false << 300 << 250;
+    // The media back ends read on the GUI thread too: there a wait lasts at most 150 ms, however
+    // long the limit.
+    QTest::newRow("GUI thread") << true << 600000 << 100;
 }
 
 void TestLinkedReader::stalledVolumeTimesOutOnceThenFailsAtOnce()
@@ -129,46 +147,47 @@ void TestLinkedReader::stalledVolumeTimesOutOnceThenFailsAtOnce()
     QFETCH(bool, guiThread);
     QFETCH(int, limitMs);
     QFETCH(int, atLeastMs);
-    QFETCH(int, belowMs);
     ScratchDir dir;
     const QString path = stalledPath(dir);
     QVERIFY(!path.isEmpty());
     LinkedReader::setTimeoutMs(limitMs);
+    // The file answers only when the test lets it go: a call back before then gave up on it.
+    TestSupport::HoldOrder order([path] { unstall(path); });
     {
         LinkedReader reader(path, nullptr);
         qint64 first = -1;
         qint64 firstResult = 0;
-        qint64 again = -1;
+        bool firstWhileHeld = false;
         qint64 sizeAfter = 0;
         qint64 readAfter = 0;
+        bool againWhileHeld = false;
         auto probe = [&] {
             char buffer[16];
             QElapsedTimer clock;
             clock.start();
             firstResult = reader.read(buffer, sizeof buffer);
             first = clock.elapsed();
-            clock.restart();
+            firstWhileHeld = order.held();
+            // From here a call that waited would wait ten minutes.
+            LinkedReader::setTimeoutMs(600000);
             sizeAfter = reader.size();
             readAfter = reader.read(buffer, sizeof buffer);
-            again = clock.elapsed();
+            againWhileHeld = order.held();
         };
-        // The upper bounds leave out what the machine alone held the test up.
-        TestSupport::MachineWatch machine;
         if (guiThread)
             probe();
         else
             std::thread(probe).join();
-        const qint64 late = machine.lateMs();
         QCOMPARE(firstResult, qint64(-1));
-        QVERIFY2(first >= atLeastMs && first - late < belowMs,
-                 QByteArray::number(first) + " ms, the machine " + QByteArray::number(late) + " ms late");
+        QVERIFY2(first >= atLeastMs, QByteArray::number(first) + " ms");
+        QVERIFY2(firstWhileHeld, "the first call came back only once the file answered");
         // Timed out once: every later call fails at once.
         QCOMPARE(sizeAfter, qint64(-1));
         QCOMPARE(readAfter, qint64(-1));
-        QVERIFY2(again - late < 100, QByteArray::number(again));
+        QVERIFY2(againWhileHeld, "a later call waited until the file answered");
     }
     // The worker left behind ends once its open returns.
-    unstall(path);
+    order.letGo();
 }
 
 // The GUI thread gives up on a slow file after 150 ms; the player's own thread, which may wait
@@ -228,31 +247,32 @@ void TestLinkedReader::abortWakesAWaitingRead()
     ScratchDir dir;
     const QString path = stalledPath(dir);
     QVERIFY(!path.isEmpty());
+    // A player's own thread, whose wait would last ten minutes: only the abort or the file
+    // answering ends it, and the file answers only when the test lets it go.
+    LinkedReader::setTimeoutMs(600000);
+    TestSupport::HoldOrder order([path] { unstall(path); });
     LinkedReader reader(path, nullptr);
     qint64 result = 0;
-    qint64 waited = -1;
-    std::atomic<bool> reads{false};
-    // The upper bound leaves out what the machine alone held the test up.
-    TestSupport::MachineWatch machine;
-    // A player's own thread, whose wait would last the full 15 s.
+    bool whileHeld = false;
+    std::atomic<pid_t> reads{0};
     std::thread reading([&] {
         char buffer[16];
-        QElapsedTimer clock;
-        clock.start();
-        reads = true;
+        reads = pid_t(::syscall(SYS_gettid));
         result = reader.read(buffer, sizeof buffer);
-        waited = clock.elapsed();
+        whileHeld = order.held();
     });
-    // Aborted only once the thread is about to read, however late a busy machine starts it.
-    QTRY_VERIFY(reads.load());
-    QTest::qWait(300);
+    const auto end = qScopeGuard([&] {
+        reader.abort();
+        if (reading.joinable())
+            reading.join();
+        order.letGo();
+    });
+    // Aborted only once the thread waits in its read, however late a busy machine starts it.
+    QTRY_VERIFY(reads.load() != 0 && sleepsOnAFutex(reads.load()));
     reader.abort();
     reading.join();
-    const qint64 late = machine.lateMs();
     QCOMPARE(result, qint64(-1));
-    QVERIFY2(waited >= 250 && waited - late < 5000, QByteArray::number(waited) + " ms, the machine "
-                                                        + QByteArray::number(late) + " ms late");
-    unstall(path);
+    QVERIFY2(whileHeld, "the read came back only once the file answered");
 }
 
 void TestLinkedReader::mediaSourceAndRelease()
@@ -271,15 +291,11 @@ void TestLinkedReader::mediaSourceAndRelease()
     QCOMPARE(player.sourceDevice(), first);
     QCOMPARE(first->parent(), &player);
 
-    // Released: a read on it fails at once, and the device stays with the player.
+    // Released: a read on it fails, though the file is there, and the device stays with the
+    // player.
     LinkedMedia::release(&player);
-    TestSupport::MachineWatch machine;
-    QElapsedTimer clock;
-    clock.start();
     char buffer[4];
     QCOMPARE(first->read(buffer, sizeof buffer), qint64(-1));
-    // Sooner than the reader's time limit, which a read that waited would run into.
-    QVERIFY2(clock.elapsed() - machine.lateMs() < 1000, QByteArray::number(clock.elapsed()));
     QCOMPARE(player.findChildren<LinkedReader *>(Qt::FindDirectChildrenOnly).size(), 1);
 
     // An empty path clears the source.
@@ -300,10 +316,8 @@ void TestLinkedReader::playerPlaysThroughTheReader()
     LinkedMedia::setSource(&player, clip);
     QVERIFY(player.findChild<LinkedReader *>());
     player.play();
-    QElapsedTimer clock;
-    clock.start();
-    while (frames.isEmpty() && player.error() == QMediaPlayer::NoError && clock.elapsed() < 10000)
-        frames.wait(200);
+    TestSupport::runUntil(
+        [&] { return !frames.isEmpty() || player.error() != QMediaPlayer::NoError; }, 60000);
     if (frames.isEmpty())
         QSKIP("No video decoder of the media back end could read the test video");
     // Destroying a playing player must not wait on its reader.

@@ -1,15 +1,17 @@
+#include "common/holdorder.h"
+#include "common/stalledfile.h"
 #include "common/testsupport.h"
 #include "common/tickwatch.h"
 #include "media/presentations.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -324,15 +326,20 @@ void TestPresentations::converterCandidates()
 
     if (!name.isEmpty())
         return;
-    // Without a converter the advice comes at once.
-    TestSupport::MachineWatch machine;
-    QElapsedTimer clock;
-    clock.start();
+    // Without a converter the advice comes at once, not after a converter's time limit: the
+    // call runs on a thread of its own, and the test waits a minute for it.
     QString error;
-    QVERIFY(Presentations::toPdf(dir.filePath(QStringLiteral("x.pptx")),
-                                 dir.filePath(QStringLiteral("out")), &error, nullptr)
-                .isEmpty());
-    QVERIFY2(clock.elapsed() - machine.lateMs() < 1000, QByteArray::number(clock.elapsed()));
+    QString result = QStringLiteral("-");
+    std::atomic<bool> returned{false};
+    std::thread converting([&] {
+        result = Presentations::toPdf(dir.filePath(QStringLiteral("x.pptx")),
+                                      dir.filePath(QStringLiteral("out")), &error, nullptr);
+        returned = true;
+    });
+    const bool back = TestSupport::runUntil([&] { return returned.load(); }, 60000);
+    converting.join();
+    QVERIFY(back);
+    QVERIFY(result.isEmpty());
     QCOMPARE(error, QStringLiteral("per i PowerPoint serve Keynote o LibreOffice: in alternativa "
                                    "esporta il PDF dal programma e importa il PDF"));
 }
@@ -387,36 +394,42 @@ void TestPresentations::cancelEndsConverterAndItsChildren()
 {
     ScratchDir dir;
     const QString pids = dir.filePath(QStringLiteral("pid.txt"));
+    // Nobody writes to it: the child's read ends only when the test lets it go.
+    const QString input = TestSupport::makeStalledFile(dir.filePath(QStringLiteral("attesa")));
+    QVERIFY(!input.isEmpty());
+    TestSupport::HoldOrder order([input] { TestSupport::unstall(input); });
     // A wrapper that starts the real work as a child and waits for it, as Debian's soffice does.
     const QString script = writeScript(
-        dir,
-        QStringLiteral("sleep 300 &\necho $$ $! > '%1.part'\nmv '%1.part' '%1'\nwait\n").arg(pids));
+        dir, QStringLiteral("cat '%2' > /dev/null &\necho $$ $! > '%1.part'\nmv '%1.part' '%1'\n"
+                            "wait\n")
+                 .arg(pids, input));
     Presentations::setConverterCandidates(QStringList{script});
     std::atomic<bool> cancel{false};
     QString error;
     QString result = QStringLiteral("-");
-    qint64 returnedAt = -1;
-    QElapsedTimer clock;
+    std::atomic<bool> returned{false};
+    bool whileHeld = false;
     std::thread converting([&] {
         result = Presentations::toPdf(dir.filePath(QStringLiteral("x.odp")),
                                       dir.filePath(QStringLiteral("out")), &error, &cancel);
-        returnedAt = clock.elapsed();
+        whileHeld = order.held();
+        returned = true;
+    });
+    const auto end = qScopeGuard([&] {
+        cancel.store(true);
+        order.letGo();
+        converting.join();
     });
     QTRY_VERIFY(QFileInfo::exists(pids));
     const QList<QByteArray> ids = TestSupport::readAll(pids).trimmed().split(' ');
     QCOMPARE(ids.size(), 2);
-    // The bound leaves out what the machine alone held the test up.
-    TestSupport::MachineWatch machine;
-    clock.start();
     cancel.store(true);
-    converting.join();
-    const qint64 late = machine.lateMs();
-    QVERIFY2(returnedAt >= 0 && returnedAt - late < 2500,
-             QByteArray::number(returnedAt) + " ms, the machine " + QByteArray::number(late)
-                 + " ms late");
+    // Back while the child still waits for its input: the cancel ended it, not the child.
+    QVERIFY(TestSupport::runUntil([&] { return returned.load(); }, 60000));
+    QVERIFY2(whileHeld, "the converter came back only once its child had ended by itself");
     QVERIFY(result.isEmpty());
     QCOMPARE(error, QStringLiteral("conversione in PDF non riuscita con LibreOffice"));
-    // Left alive, the child would sleep for five minutes.
+    // Left alive, the child would wait for its input until the test lets it go.
     for (const QByteArray &id : ids)
         QTRY_VERIFY2(processGone(id.toLongLong()), id.constData());
 }

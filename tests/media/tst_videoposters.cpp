@@ -1,8 +1,10 @@
 #include "media/videoposters.h"
 #include "model/shutdown.h"
 
+#include "common/guiorder.h"
 #include "common/testsupport.h"
 #include "common/testvideo.h"
+#include "common/tickwatch.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -130,7 +132,7 @@ void TestVideoPosters::askingTwiceQueuesOnce()
     QCOMPARE(rig.posters->poster(a), QString()); // being made
     QCOMPARE(rig.posters->poster(b), QString());
     QCOMPARE(rig.posters->poster(b), QString());
-    QTest::qWait(20);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(rig.grabbers.size(), 1); // one video at a time
 
     sendFrames(rig.grabber(0), 5);
@@ -143,7 +145,7 @@ void TestVideoPosters::askingTwiceQueuesOnce()
 
     sendFrames(rig.grabber(1), 5);
     QTRY_COMPARE(ready.count(), 2);
-    QTest::qWait(20);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(rig.grabbers.size(), 2);
 }
 
@@ -218,7 +220,7 @@ void TestVideoPosters::failedVideoIsNotTriedAgain()
     sendFrames(rig.grabber(1), 5);
     QTRY_COMPARE(ready.count(), 1);
     QCOMPARE(rig.posters->poster(a), QString());
-    QTest::qWait(20);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(rig.grabbers.size(), 2);
     QVERIFY(!QFileInfo::exists(rig.posters->file(a)));
 }
@@ -241,7 +243,7 @@ void TestVideoPosters::silentVideoIsGivenUpAfterEightSeconds()
 
     sendFrames(rig.grabber(1), 5);
     QCOMPARE(rig.posters->poster(a), QString());
-    QTest::qWait(20);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(rig.grabbers.size(), 2);
 }
 
@@ -257,7 +259,7 @@ void TestVideoPosters::nullImageIsNotAFailure()
     for (int i = 0; i < 5; ++i)
         rig.grabber(0)->sendUndecodable();
     QTRY_VERIFY(rig.grabbers.at(0).isNull());
-    QTest::qWait(20);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(ready.count(), 0);
     QVERIFY(!QFileInfo::exists(rig.posters->file(clip)));
 
@@ -272,7 +274,7 @@ void TestVideoPosters::missingVideoIsNotQueued()
     const QString gone = rig.video(QStringLiteral("gone.mp4"), -1);
     QCOMPARE(rig.posters->poster(gone), QString());
     QCOMPARE(rig.posters->poster(QString()), QString());
-    QTest::qWait(20);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QVERIFY(rig.grabbers.isEmpty());
 }
 
@@ -287,7 +289,7 @@ void TestVideoPosters::nothingWrittenAfterShutdown()
     Shutdown::closing = true;
     sendFrames(rig.grabber(0), 5);
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
-    QTest::qWait(50);
+    QVERIFY(TestSupport::postedEventsDelivered());
     QCOMPARE(ready.count(), 0);
     QVERIFY(!QFileInfo::exists(rig.posters->file(clip)));
 }
@@ -303,7 +305,8 @@ void TestVideoPosters::objectGoneBeforeSaveEnds()
     sendFrames(rig.grabber(0), 5, QSize(1920, 1080));
     rig.posters.reset();
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
-    QTest::qWait(50); // the queued report finds no object and does nothing
+    // The queued report finds no object and does nothing.
+    QVERIFY(TestSupport::postedEventsDelivered());
     QVERIFY(QFileInfo::exists(file));
 }
 
@@ -316,10 +319,7 @@ void TestVideoPosters::realVideoGetsPoster()
     VideoPosters posters(dir.filePath(QStringLiteral("media/.locandine")), nullptr);
     QSignalSpy ready(&posters, &VideoPosters::ready);
     QCOMPARE(posters.poster(clip), QString());
-    QElapsedTimer clock;
-    clock.start();
-    while (ready.isEmpty() && clock.elapsed() < 10000)
-        ready.wait(200);
+    TestSupport::runUntil([&] { return !ready.isEmpty(); }, 60000);
     if (ready.isEmpty())
         QSKIP("No video decoder of the media back end could read the test video");
 
