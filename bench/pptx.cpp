@@ -338,6 +338,8 @@ bool hostile(const Bench::Options &options, const QString &folder)
             o[QStringLiteral("cpuMs")] = int(TestSupport::processCpuMs() - cpuBefore);
             o[QStringLiteral("pages")] = int(r.pages.size());
             o[QStringLiteral("error")] = r.error;
+            o[QStringLiteral("textCut")]
+                = r.faults.contains(Pptx::SlideFault{1, Pptx::Fault::TextCut});
         } else {
             // Asked to stop; how long it takes to listen says how the cancel reaches the text.
             cancel->store(true);

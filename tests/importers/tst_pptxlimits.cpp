@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QThread>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 using namespace TestDeck;
 using Pptx::Fault;
@@ -184,6 +185,36 @@ private Q_SLOTS:
         QCOMPARE(d.texts[1], QStringLiteral("2: dopo"));
     }
 
+    // A slide of placeholders over a layout of as many: each finds its frame and styles on the
+    // layout without walking it again.
+    void placeholdersOverALargeLayout()
+    {
+        constexpr int count = 20000;
+        QByteArray slide, layout;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray ph = "<p:ph type=\"body\" idx=\"" + QByteArray::number(i) + "\"/>";
+            slide += "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"s\"/><p:cNvSpPr/><p:nvPr>" + ph
+                     + "</p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:t>"
+                     + QByteArray::number(i % 10) + "</a:t></a:r></a:p></p:txBody></p:sp>";
+            // In reverse order: a walk from the top would pass half the layout each time.
+            layout.prepend(rect(12700 * (i % 900), 12700 * (i % 500), 127000, 127000, "3366CC",
+                                "rect", ph));
+        }
+        Deck deck = Deck::standard(1);
+        deck.slide(1, slide);
+        deck.set(QStringLiteral("ppt/slideLayouts/slideLayout1.xml"),
+                 treePart("p:sldLayout", layout));
+        const QByteArray archive = deck.archive();
+
+        const qint64 before = TestSupport::processCpuMs();
+        const Drawn d = draw(archive);
+        const qint64 spent = TestSupport::processCpuMs() - before;
+        QVERIFY2(spent < 40000, qPrintable(QStringLiteral("%1 ms of processor time").arg(spent)));
+        QCOMPARE(d.result.error, QString());
+        QCOMPARE(d.files, QStringList{"pagina-001.png"});
+        QCOMPARE(d.texts.size(), count);
+    }
+
     // The cancel is looked at inside a slide: set from this thread while the renderer is in the
     // middle of a large slide (it waits at its n-th look until the flag is set), it ends the
     // job there, without the page and without the slides after it.
@@ -223,26 +254,28 @@ private Q_SLOTS:
             changed.wait(lock, [&] { return state == State::Released; });
         };
         Drawn d;
-        std::thread renderer([&] {
+        // A thread of the toolkit's own, as the job's pool thread is.
+        std::unique_ptr<QThread> renderer(QThread::create([&] {
             d = draw(archive, &cancel, &probe);
             std::lock_guard lock(mutex);
             state = State::Finished;
             changed.notify_all();
-        });
+        }));
+        renderer->start();
         {
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return state != State::Drawing; });
             // The slide was drawn to its end without a look at the flag.
             if (state == State::Finished) {
                 lock.unlock();
-                renderer.join();
+                renderer->wait();
                 QFAIL(qPrintable(QStringLiteral("%1 looks at the cancel on page 2").arg(looks)));
             }
             cancel = true;
             state = State::Released;
             changed.notify_all();
         }
-        renderer.join();
+        renderer->wait();
 
         QCOMPARE(d.result.error, QStringLiteral("importazione interrotta"));
         QCOMPARE(d.files, QStringList{"pagina-001.png"});
