@@ -48,6 +48,16 @@ PatientTestCase {
 
     function reportShown(text, failed) {
         const report = part("importReport")
+        // A busy machine can keep the song files' reading past the call's brief wait: the dialog
+        // then tells the reading under way, and the report comes once it ends, as a notice.
+        if (text !== dialog.report && /^Canzoni in lettura: \d+$/.test(dialog.report)) {
+            compare(report.text, dialog.report)
+            const before = messages.count
+            tryVerify(() => messages.count > before, 60000, "the songs' report after their reading")
+            compare(messages.signalArguments[messages.count - 1][0], text)
+            compare(marks[marks.length - 1], failed)
+            return
+        }
         compare(dialog.report, text)
         compare(report.text, text)
         verify(report.visible)
