@@ -1,6 +1,7 @@
 #include "audio/audioservice.h"
 #include "audio/audiotrackrows.h"
 #include "audio/playlistjob.h"
+#include "media/diskscan.h"
 #include "media/linkedfiles.h"
 #include "model/savewatch.h"
 #include "output/audiooutputs.h"
@@ -19,7 +20,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 using namespace TestSupport;
 
@@ -116,6 +119,7 @@ private Q_SLOTS:
     void textIsToldFromAudio();
     void importLeavesOutTextFiles_data();
     void importLeavesOutTextFiles();
+    void importGivenUpStillLeavesOutText();
     void volumeIsClamped();
     void soundFollowsTheOutputList();
 
@@ -822,6 +826,52 @@ void TestAudioService::importLeavesOutTextFiles()
     for (const QVariant &track : audio->tracks(id))
         kept << track.toMap().value(QStringLiteral("titolo")).toString();
     QCOMPARE(kept, titles);
+}
+
+// The import is given up on a track that hangs after the text file was looked into: the text
+// stays out of what was found so far, and is named.
+void TestAudioService::importGivenUpStillLeavesOutText()
+{
+    QVERIFY(writeAll(m_dir->filePath(QStringLiteral("brani/passwd")), "root:x:0:0::/root:\n"));
+    const QString hung = m_dir->filePath(QStringLiteral("brani/tono.wav"));
+    QVERIFY(writeAll(hung, toneWav()));
+    const QString file = m_dir->filePath(QStringLiteral("Sera.m3u8"));
+    QVERIFY(writeAll(file, "brani/passwd\nbrani/tono.wav\n"));
+    struct Hold
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool open = false;
+    };
+    auto hold = std::make_shared<Hold>();
+    DiskScan::setTestHook([hold, hung](const QString &path) {
+        if (path != hung)
+            return;
+        std::unique_lock lock(hold->mutex);
+        hold->wake.wait_for(lock, std::chrono::seconds(60), [&] { return hold->open; });
+    });
+    const auto release = qScopeGuard([hold] {
+        DiskScan::setTestHook({});
+        {
+            std::lock_guard lock(hold->mutex);
+            hold->open = true;
+        }
+        hold->wake.notify_all();
+    });
+    AudioService *audio = make(false, 0);
+    QStringList messages;
+    connect(audio, &AudioService::message, audio,
+            [&messages](const QString &text) { messages << text; });
+
+    audio->importPlaylistFile(QUrl::fromLocalFile(file));
+    QTRY_VERIFY(!audio->importing());
+    QCOMPARE(messages.join(QLatin1Char('|')),
+             QStringLiteral("Importate 1 playlist, 1 brani · 1 non controllati: il disco non "
+                            "risponde · 1 file non audio lasciati fuori: passwd"));
+    const QVariantList tracks =
+        audio->tracks(row(audio->playlists(), 0).value(QStringLiteral("id")).toString());
+    QCOMPARE(tracks.size(), 1);
+    QCOMPARE(row(tracks, 0).value(QStringLiteral("titolo")).toString(), QStringLiteral("tono"));
 }
 
 void TestAudioService::volumeIsClamped()
