@@ -62,16 +62,19 @@ struct SlowWindow
         // Frames swapped so far, and the count when the shown colour last changed.
         std::atomic<int> swaps{0};
         std::atomic<int> shownAtSwap{0};
-        // While held, the render thread stands still after drawing a frame for the screen.
+        // While held, the render thread stands still after drawing a frame of the held colour
+        // (not one already under way when the hold began).
         std::mutex mutex;
         std::condition_variable wake;
         bool held = false;
+        QRgb heldColour = 0;
 
-        void hold(bool on)
+        void hold(bool on, const QColor &colour = QColor())
         {
             {
                 std::lock_guard lock(mutex);
                 held = on;
+                heldColour = colour.rgb();
             }
             wake.notify_all();
         }
@@ -104,11 +107,14 @@ struct SlowWindow
         QObject::connect(&window, &QQuickWindow::beforeRendering, &window, [frames = frames] {
             frames->renderThread.store(QThread::currentThread() != qApp->thread());
         }, Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::afterRendering, &window, [frames = frames] {
+        QObject::connect(&window, &QQuickWindow::afterRendering, &window,
+                         [frames = frames, synced = square->synced] {
             if (const int ms = frames->slowMs.load())
                 QThread::msleep(ms);
             std::unique_lock lock(frames->mutex);
-            frames->wake.wait(lock, [&] { return !frames->held; });
+            frames->wake.wait(lock, [&] {
+                return !frames->held || synced->load() != frames->heldColour;
+            });
         }, Qt::DirectConnection);
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
                          [frames = frames, synced = square->synced] {
@@ -154,7 +160,7 @@ void TestFramePacer::guiThreadAnswersWhileAFrameIsDrawn()
 
     // The render thread stands still in a frame for the screen until the test lets it go.
     TestSupport::HoldOrder hold([frames = slow.frames] { frames->hold(false); });
-    slow.frames->hold(true);
+    slow.frames->hold(true, Qt::darkRed);
     const int swappedBefore = slow.swapped;
     slow.square->setColor(Qt::darkRed);
     QVERIFY(QTest::qWaitFor([&] { return pacer.drawing(); }, 60000));
