@@ -30,8 +30,13 @@ struct Drawn
     QStringList files; // what the page folder holds
 };
 
+// Processor time: what the drawing costs, not how busy the machine is. Seconds in the sanitizer
+// build; the work that ran away took minutes.
+constexpr qint64 runawayCpuMs = 40000;
+
+// cpuMs (if given) gets the processor time the drawing took.
 Drawn draw(const QByteArray &archive, const std::atomic<bool> *cancel = nullptr,
-           const Pptx::CancelProbe *probe = nullptr)
+           const Pptx::CancelProbe *probe = nullptr, qint64 *cpuMs = nullptr)
 {
     TestSupport::ScratchDir dir;
     const QString deck = dir.filePath(QStringLiteral("deck.pptx"));
@@ -42,7 +47,10 @@ Drawn draw(const QByteArray &archive, const std::atomic<bool> *cancel = nullptr,
         d.texts << QStringLiteral("%1: %2").arg(page).arg(text.left(40));
     };
     const QString folder = dir.filePath(QStringLiteral("pagine"));
+    const qint64 before = TestSupport::processCpuMs();
     d.result = Pptx::render(deck, folder, width, cancel, &trace, probe);
+    if (cpuMs)
+        *cpuMs = TestSupport::processCpuMs() - before;
     d.files = QDir(folder).entryList(QDir::Files, QDir::Name);
     return d;
 }
@@ -167,12 +175,9 @@ private Q_SLOTS:
         deck.slide(2, smallText("dopo"));
         const QByteArray archive = deck.archive();
 
-        // Processor time: what the text costs, not how busy the machine is.
-        const qint64 before = TestSupport::processCpuMs();
-        const Drawn d = draw(archive);
-        const qint64 spent = TestSupport::processCpuMs() - before;
-        // Seconds in the sanitizer build; the square of the runs took minutes.
-        QVERIFY2(spent < 40000, qPrintable(QStringLiteral("%1 ms of processor time").arg(spent)));
+        qint64 spent = 0;
+        const Drawn d = draw(archive, nullptr, nullptr, &spent);
+        QVERIFY2(spent < runawayCpuMs, qPrintable(QStringLiteral("%1 ms of processor").arg(spent)));
 
         QCOMPARE(d.result.error, QString());
         QCOMPARE(d.files, QStringList({"pagina-001.png", "pagina-002.png"}));
@@ -206,10 +211,9 @@ private Q_SLOTS:
                  treePart("p:sldLayout", layout));
         const QByteArray archive = deck.archive();
 
-        const qint64 before = TestSupport::processCpuMs();
-        const Drawn d = draw(archive);
-        const qint64 spent = TestSupport::processCpuMs() - before;
-        QVERIFY2(spent < 40000, qPrintable(QStringLiteral("%1 ms of processor time").arg(spent)));
+        qint64 spent = 0;
+        const Drawn d = draw(archive, nullptr, nullptr, &spent);
+        QVERIFY2(spent < runawayCpuMs, qPrintable(QStringLiteral("%1 ms of processor").arg(spent)));
         QCOMPARE(d.result.error, QString());
         QCOMPARE(d.files, QStringList{"pagina-001.png"});
         QCOMPARE(d.texts.size(), count);
