@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import "settle.js" as Settle
 import Quorvella
 
 // The canvas editor as OpenGL draws it, in both themes: the checkerboard with a turned text
@@ -23,6 +24,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "CanvasEditorPixels"
         when: windowShown
 
@@ -47,8 +49,7 @@ Rectangle {
         }
 
         function shot(name, theme) {
-            waitForRendering(editor)
-            grabImage(editor).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, editor).save(fixture.pngPath(name + "-" + theme))
         }
 
         function cleanupTestCase() {
@@ -109,8 +110,7 @@ Rectangle {
             compare(pad.children[0].color, Tema.warn)
             // The column lies at the window's corner, where grabImage cuts it out.
             const column = find("layersColumn")
-            waitForRendering(editor)
-            grabImage(column).save(fixture.pngPath("canvas-livelli-" + data.theme))
+            Settle.rest(testCase, column).save(fixture.pngPath("canvas-livelli-" + data.theme))
             editor.undo()
         }
     }

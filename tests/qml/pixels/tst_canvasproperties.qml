@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import ".."
+import "settle.js" as Settle
 import Quorvella
 
 // The inspector column in both themes: a text element's rows with the placeholder and font
@@ -34,6 +35,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "CanvasPropertiesPixels"
         when: windowShown
 
@@ -53,8 +55,7 @@ Rectangle {
         }
 
         function shotOf(item, name, theme) {
-            waitForRendering(item)
-            grabImage(item).save(fixture.pngPath(name + "-" + theme))
+            Settle.rest(testCase, item).save(fixture.pngPath(name + "-" + theme))
         }
 
         function cleanupTestCase() {
@@ -96,8 +97,7 @@ Rectangle {
             palette.placeholderText = Tema.mut
             menu.popup(editor, 700, 300)
             tryCompare(menu, "opened", true)
-            waitForRendering(editor)
-            grabImage(root).save(fixture.pngPath("elmenu-" + data.theme))
+            Settle.rest(testCase, root).save(fixture.pngPath("elmenu-" + data.theme))
             menu.close()
             tryCompare(menu, "visible", false)
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import ".."
+import "settle.js" as Settle
 import Quorvella
 
 // Shadows, masks and the style's colours as OpenGL draws them. The grounds sit directly on the
@@ -165,8 +166,7 @@ Rectangle {
         }
 
         function test_roundClipCutsItsCorners() {
-            waitForRendering(clipGround)
-            const image = grabImage(clipGround)
+            const image = Settle.rest(test, clipGround)
             sameColor(image.pixel(20, 20), "white", "corner of radius 8")
             sameColor(image.pixel(70, 70), "red", "centre")
             sameColor(image.pixel(20, 70), "red", "middle of the left edge")
@@ -181,7 +181,6 @@ Rectangle {
         function test_roundClipLetsGoOfTheWindow() {
             const content = lateClipComponent.createObject(null)
             content.parent = lateClipGround
-            waitForRendering(lateClipGround)
             // Drawn with its rounded corners, the mask in place.
             tryVerify(() => Qt.colorEqual(grabImage(lateClipGround).pixel(70, 70), "red")
                       && Qt.colorEqual(grabImage(lateClipGround).pixel(20, 20), "white"))
@@ -197,8 +196,7 @@ Rectangle {
 
         function test_cardShadowFallsBelow(row) {
             Settings.uiTheme = row.theme
-            waitForRendering(cardGround)
-            const image = grabImage(cardGround)
+            const image = Settle.rest(test, cardGround)
             const middle = card.x + card.width / 2
             const above = image.pixel(middle, card.y - 3)
             const below = image.pixel(middle, card.y + card.height + 3)
@@ -211,19 +209,18 @@ Rectangle {
         // The shadow is stretched, not blurred again: it is under the new edge in the next frame.
         function test_cardShadowFollowsAResize() {
             const middle = card.x + card.width / 2
+            Settle.rest(test, cardGround)
             card.height = 190
-            waitForRendering(cardGround)
+            Settle.frames(test, cardGround.Window.window, 1)
             const image = grabImage(cardGround)
             const above = image.pixel(middle, card.y - 3)
             const below = image.pixel(middle, card.y + card.height + 3)
             card.height = 140
-            waitForRendering(cardGround)
             verify(brightness(below) < brightness(above), "below " + below + ", above " + above)
         }
 
         function test_disabledButtonBackgroundIsFaint() {
-            waitForRendering(buttonGround)
-            const image = grabImage(buttonGround)
+            const image = Settle.rest(test, buttonGround)
             const ground = image.pixel(2, 2)
             function strength(btn) {
                 const px = image.pixel(btn.x + 20 + 6, btn.y + 20 + btn.height / 2)
@@ -246,8 +243,7 @@ Rectangle {
             tip.text = "Manda in onda la diapositiva scelta e tieni la precedente pronta per tornare indietro"
             tryVerify(() => shadow.item && shadow.item !== first && shadow.status === Loader.Ready)
             compare(tip.width, 360)
-            waitForRendering(root)
-            const image = grabImage(root)
+            const image = Settle.rest(test, root)
             image.save(fixture.pngPath("components-tooltip"))
             const corner = tip.background.mapToItem(root, tip.background.width, tip.background.height)
             const x = Math.round(corner.x) - 24
@@ -263,11 +259,9 @@ Rectangle {
             const box = window.box
             const x = box.x + box.indicator.x + 3
             const y = box.y + box.indicator.y + 9
-            waitForRendering(window.contentItem)
-            sameColor(grabImage(window.contentItem).pixel(x, y), "#4EA1FF", "dark highlight")
+            sameColor(Settle.rest(test, window.contentItem).pixel(x, y), "#4EA1FF", "dark highlight")
             Settings.uiTheme = "chiaro"
-            waitForRendering(window.contentItem)
-            sameColor(grabImage(window.contentItem).pixel(x, y), "#2F7BEA", "light highlight")
+            sameColor(Settle.rest(test, window.contentItem).pixel(x, y), "#2F7BEA", "light highlight")
         }
     }
 }

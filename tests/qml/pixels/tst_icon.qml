@@ -206,8 +206,7 @@ Rectangle {
         }
 
         function test_contactSheet() {
-            waitForRendering(sheet)
-            const image = grabImage(sheet)
+            const image = Settle.rest(test, sheet)
             // Throws when the file cannot be written.
             image.save(fixture.pngPath("icone"))
         }

@@ -151,7 +151,7 @@ Rectangle {
         function test_alphaIsTransparentWhereNothingIsDrawn() {
             alpha.visible = true
             fixture.showText(slide("Il Signore è il mio pastore"))
-            waitForRendering(alpha)
+            Settle.rest(testCase, alpha)
             let image = fixture.grabOffScreen(alpha)
             fixture.savePicture(image, "regia-alfa")
             compare(fixture.pixelOf(image, 10, 10).a, 0)
@@ -213,20 +213,17 @@ Rectangle {
             const live = c => c.r > 0.6 && c.g < 0.5 && c.b < 0.5
             fixture.showText(slide("Testo"))
             Show.toggleOutput()
-            waitForRendering(monitor)
-            let image = grabImage(monitor)
+            let image = Settle.rest(testCase, monitor)
             image.save(fixture.pngPath("monitor-spento"))
             verify(count(image, 320, 180, live) > 10, "DIRETTA SPENTA")
             verify(sameColour(image.pixel(2, 2), "#000000"))
             monitor.small = true
-            waitForRendering(monitor)
-            compare(count(grabImage(monitor), 320, 180, live), 0)
+            compare(count(Settle.rest(testCase, monitor), 320, 180, live), 0)
             monitor.small = false
 
             Show.toggleOutput()
             fixture.toggleLogo()
-            waitForRendering(monitor)
-            image = grabImage(monitor)
+            image = Settle.rest(testCase, monitor)
             image.save(fixture.pngPath("monitor-logo"))
             verify(sameColour(image.pixel(2, 2), "#0B0C0E"))
             verify(count(image, 320, 180, c => c.r > 0.5 && c.g > 0.5) > 10, "the logo icon")

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import ".."
+import "settle.js" as Settle
 import Quorvella
 
 // The audience picture as OpenGL draws it: nothing on air draws nothing, the logo cover with and
@@ -76,8 +77,7 @@ Rectangle {
         }
 
         function test_nothingOnAirDrawsNothing() {
-            waitForRendering(view)
-            const image = grabImage(view)
+            const image = Settle.rest(testCase, view)
             for (const [x, y] of [[0, 0], [320, 180], [639, 359], [100, 300]])
                 same(image, x, y, "#303030", "the ground shows through")
         }
@@ -97,8 +97,7 @@ Rectangle {
                 fixture.setLogoUrl(fixture.writePicture("evento.png", 80, 80))
             Live.logoBlack = !!data.black
             logoOn(view)
-            waitForRendering(view)
-            const image = grabImage(view)
+            const image = Settle.rest(testCase, view)
             image.save(fixture.pngPath(data.name))
             same(image, 2, 2, "#0b0c0e", "the cover")
             same(image, 637, 357, "#0b0c0e", "the cover")
@@ -118,14 +117,12 @@ Rectangle {
             logoOn(view)
             Show.toggleOutput()
             tryCompare(findChild(view, "offCover"), "opacity", 1)
-            waitForRendering(view)
-            let image = grabImage(view)
+            let image = Settle.rest(testCase, view)
             image.save(fixture.pngPath("programview-off"))
             rowsAre(image, 0, 360, "#000000", "black over the logo cover")
             Show.toggleOutput()
             tryCompare(findChild(view, "offCover"), "visible", false)
-            waitForRendering(view)
-            image = grabImage(view)
+            image = Settle.rest(testCase, view)
             same(image, 2, 2, "#0b0c0e", "the logo cover again")
             verify(lightPixels(image, 0, 360) > 20, "with its wordmark")
         }
@@ -134,8 +131,7 @@ Rectangle {
             Show.showMessage("Spegnete i telefoni", false, true)
             const band = findChild(view, "msgView")
             tryCompare(band, "opacity", 1)
-            waitForRendering(view)
-            const image = grabImage(view)
+            const image = Settle.rest(testCase, view)
             image.save(fixture.pngPath("programview-message"))
             // The message template's band: the last 150 of 1080 canvas rows.
             verify(lightPixels(image, 315, 360) > 50, "the message's text in the band")
@@ -168,10 +164,9 @@ Rectangle {
             const output = createTemporaryObject(outputComponent, testCase,
                                                  { width: data.w, height: data.h })
             output.show()
-            waitForRendering(output.contentItem)
+            Settle.frames(testCase, output, 1)
             logoOn(output.contentItem)
-            waitForRendering(output.contentItem)
-            let image = grabImage(output.contentItem)
+            let image = Settle.rest(testCase, output.contentItem)
             const size = data.w + "x" + data.h
             image.save(fixture.pngPath("output-" + size + "-logo"))
             bands(image, data, "logo")
@@ -191,8 +186,7 @@ Rectangle {
             const textLayer = findChild(output.contentItem, "text")
             tryVerify(() => findChild(textLayer, "sb").opacity === 1)
             tryCompare(findChild(output.contentItem, "logoCover"), "visible", false)
-            waitForRendering(output.contentItem)
-            image = grabImage(output.contentItem)
+            image = Settle.rest(testCase, output.contentItem)
             image.save(fixture.pngPath("output-" + size + "-slide"))
             bands(image, data, "slide")
             same(image, left + 4, top + 4, "#e04040", "the element inside the picture")

@@ -147,11 +147,9 @@ Rectangle {
         function test_addButtonDrawsAPlus() {
             const host = createTemporaryObject(hostComponent, root)
             const button = find(host.strip, "addBtn")
-            waitForRendering(host.strip)
-            const plus = grabImage(button)
+            const plus = Settle.rest(testCase, button)
             button.text = "\uE000"
-            waitForRendering(host.strip)
-            const missing = grabImage(button)
+            const missing = Settle.rest(testCase, button)
             button.text = "+"
             verify(!plus.equals(missing), "the plus is drawn as the missing-glyph box")
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import "settle.js" as Settle
 import Quorvella
 
 // Whole slides as OpenGL draws them: a seeded template scaled into a 16:9 box and into a square
@@ -38,6 +39,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "SlideViewPixels"
         when: windowShown
 
@@ -48,7 +50,7 @@ Rectangle {
             wide.content = root.sample
             square.template = templ
             square.content = root.sample
-            waitForRendering(root)
+            Settle.rest(testCase, root)
 
             const image = grabImage(wide)
             image.save(fixture.pngPath("slideview-wide"))

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import ".."
+import "settle.js" as Settle
 
 // The style's text inputs, menus and combo box as OpenGL draws them, in windows filled with
 // either column of the colour contract in both themes; a sheet of each is saved for a person to
@@ -98,8 +99,7 @@ Rectangle {
             // The pointer highlights the row below the current one.
             mouseMove(sheet.combo.popup.contentItem.itemAtIndex(3), 40, 16)
             tryCompare(sheet.combo, "highlightedIndex", 3)
-            waitForRendering(window.contentItem)
-            let image = grabImage(window.contentItem)
+            let image = Settle.rest(test, window.contentItem)
             image.save(fixture.pngPath("style-" + row.column + "-" + row.theme))
 
             // A disabled field's box at half strength over the window.
@@ -124,8 +124,7 @@ Rectangle {
             menu.popup(300, 270)
             tryCompare(menu, "opened", true)
             menu.currentIndex = 3
-            waitForRendering(window.contentItem)
-            image = grabImage(window.contentItem)
+            image = Settle.rest(test, window.contentItem)
             image.save(fixture.pngPath("style-menu-" + row.column + "-" + row.theme))
             const entry = menu.itemAt(3)
             const corner = menu.contentItem.mapToItem(window.contentItem, 0, 0)

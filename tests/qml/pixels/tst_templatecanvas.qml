@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import "settle.js" as Settle
 import Quorvella
 
 // Template elements as OpenGL draws them, at one canvas unit per pixel: a text's shadow, a
@@ -119,6 +120,7 @@ Rectangle {
     }
 
     PatientTestCase {
+        id: testCase
         name: "TemplateCanvasPixels"
         when: windowShown
 
@@ -166,7 +168,7 @@ Rectangle {
         }
 
         function test_shadowDarkensBelowTheText() {
-            waitForRendering(root)
+            Settle.rest(testCase, root)
             const shadowed = grabImage(shadowGround)
             const plain = grabImage(plainGround)
             const bottom = glyphBottom(plain, plainGround)
@@ -188,12 +190,12 @@ Rectangle {
             const box = { x: 20, y: 20, w: 320, h: 180 }
             let image
             tryVerify(() => {
-                waitForRendering(tileGround)
                 image = grabImage(tileGround)
                 const centre = image.pixel(box.x + box.w / 2, box.y + box.h / 2)
                 return !Qt.colorEqual(centre, root.groundColour)
                        && !Qt.colorEqual(centre, "#15161A")
             }, 60000, "the test pattern reaches the tile")
+            image = Settle.rest(testCase, tileGround)
             near(image.pixel(box.x + 2, box.y + 2), root.groundColour, "top-left corner")
             near(image.pixel(box.x + box.w - 3, box.y + box.h - 3), root.groundColour,
                  "bottom-right corner")
@@ -205,8 +207,7 @@ Rectangle {
         }
 
         function test_ellipse() {
-            waitForRendering(ellipseGround)
-            const image = grabImage(ellipseGround)
+            const image = Settle.rest(testCase, ellipseGround)
             near(image.pixel(120, 80), "#3070C0", "centre")
             near(image.pixel(22, 22), root.groundColour, "corner of its box")
             // The border is centred on the outline.
@@ -226,8 +227,7 @@ Rectangle {
         }
 
         function test_rectangleGradient() {
-            waitForRendering(rectangleGround)
-            const image = grabImage(rectangleGround)
+            const image = Settle.rest(testCase, rectangleGround)
             near(image.pixel(110, 24), "#204080", "top")
             near(image.pixel(110, 136), "#80C040", "bottom")
             near(image.pixel(21, 21), root.groundColour, "rounded corner")
@@ -235,7 +235,7 @@ Rectangle {
         }
 
         function test_polygonIgnoresItsBox() {
-            waitForRendering(root)
+            Settle.rest(testCase, root)
             const atZero = grabImage(polygonAtZero)
             verify(grabImage(polygonAt300).equals(atZero), "x 300 draws what x 0 draws")
             near(atZero.pixel(85, 75), "#C03030", "inside")
@@ -252,8 +252,7 @@ Rectangle {
         }
 
         function test_polygonWithoutPointsDrawsNothing(row) {
-            waitForRendering(row.ground)
-            const image = grabImage(row.ground)
+            const image = Settle.rest(testCase, row.ground)
             for (let y = 0; y < row.ground.height; y += 3) {
                 for (let x = 0; x < row.ground.width; x += 3)
                     near(image.pixel(x, y), root.groundColour, "at " + x + "," + y)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ".."
+import "settle.js" as Settle
 
 // Pixel tests must draw as the program does on a screen: a real window, OpenGL.
 Rectangle {
@@ -11,6 +12,7 @@ Rectangle {
     color: "#204060"
 
     PatientTestCase {
+        id: testCase
         name: "Window"
         when: windowShown
 
@@ -18,8 +20,7 @@ Rectangle {
             compare(Qt.platform.pluginName, "xcb")
             compare(root.GraphicsInfo.api, GraphicsInfo.OpenGL)
             compare(fixture.styleName(), "QuorvellaStyle")
-            waitForRendering(root)
-            compare(String(grabImage(root).pixel(32, 32)), "#204060")
+            compare(String(Settle.rest(testCase, root).pixel(32, 32)), "#204060")
         }
     }
 }
