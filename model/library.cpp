@@ -164,6 +164,8 @@ bool Library::open(const QString &path)
             return false;
     }
     removeStaleSaves(m_root, now());
+    // No copy into the backgrounds runs before the library is open.
+    removeBackgroundLeftovers(backgroundsDir());
 
     for (const QFileInfo &file : jsonFiles(m_root + QLatin1Char('/') + songsFolder)) {
         QJsonObject object;

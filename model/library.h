@@ -104,6 +104,9 @@ public:
     static QString storeBackground(const QString &folder, const QString &sourceFile,
                                    const std::function<bool(qint64 copied)> &step = {},
                                    bool *copyFailed = nullptr);
+    // Removes the partial copies a crash or a kill left in a backgrounds folder; only while no
+    // copy into it runs.
+    static void removeBackgroundLeftovers(const QString &folder);
     bool removeBackground(const QString &name);
     QString renameBackground(const QString &oldName, const QString &newName);
     void setBackgroundMeta(const QString &key, const QVariantMap &map);

@@ -128,6 +128,15 @@ QString Library::storeBackground(const QString &folder, const QString &sourceFil
     return {};
 }
 
+void Library::removeBackgroundLeftovers(const QString &folder)
+{
+    // Hidden files are listed too.
+    const QStringList leftovers = QDir(folder).entryList({QStringLiteral(".copia-*.part")},
+                                                         QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers)
+        QFile::remove(folder + QLatin1Char('/') + name);
+}
+
 bool Library::removeBackground(const QString &name)
 {
     const QString file = findBackgroundFile(backgroundsDir(), name);

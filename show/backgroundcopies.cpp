@@ -5,10 +5,9 @@
 #include "model/shutdown.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -18,8 +17,20 @@
 namespace {
 
 constexpr int kCopyPollMs = 100;
+// How often a copy waiting its turn looks whether it was stopped meanwhile.
+constexpr int kClaimCheckMs = 250;
 
 } // namespace
+
+// The sizes of the files the workers are bringing in. A file of a size already claimed waits
+// until that copy ends and is then compared with what it left: the same video dropped twice is
+// copied once. Only files of one size wait on each other.
+struct BackgroundCopies::Claims
+{
+    QMutex mutex;
+    QWaitCondition released;
+    QList<qint64> sizes;
+};
 
 struct BackgroundCopies::Job : WorkerHandover::Job
 {
@@ -29,6 +40,7 @@ struct BackgroundCopies::Job : WorkerHandover::Job
     qint64 total = 0;
     Completion completion;
     BackgroundCopies *copies = nullptr;
+    std::shared_ptr<Claims> claims;
     // Bytes of the batch copied so far, written by the worker only.
     std::atomic<qint64> copied{0};
     std::atomic<bool> cancel{false};
@@ -42,15 +54,31 @@ struct BackgroundCopies::Job : WorkerHandover::Job
 
 void BackgroundCopies::Job::work(const std::shared_ptr<Job> &self)
 {
+    LinkedReader::workerStarting();
     QList<Outcome> results;
     const auto stopped = [this] { return cancel.load() || Shutdown::closing.load(); };
+    const auto claim = [&](qint64 size) {
+        QMutexLocker lock(&claims->mutex);
+        while (claims->sizes.contains(size)) {
+            if (stopped())
+                return false;
+            claims->released.wait(&claims->mutex, kClaimCheckMs);
+        }
+        claims->sizes.append(size);
+        return true;
+    };
     qint64 before = 0;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const qint64 size = qMax<qint64>(0, sizes.value(i));
         Outcome outcome;
-        if (stopped()) {
+        if (stopped() || !claim(sizes.value(i))) {
             outcome.cancelled = true;
         } else {
+            const auto release = qScopeGuard([&] {
+                QMutexLocker lock(&claims->mutex);
+                claims->sizes.removeOne(sizes.value(i));
+                claims->released.wakeAll();
+            });
             outcome.key = Library::storeBackground(
                 folder, paths.at(i),
                 [&](qint64 done) {
@@ -73,7 +101,7 @@ void BackgroundCopies::Job::work(const std::shared_ptr<Job> &self)
 }
 
 BackgroundCopies::BackgroundCopies(QObject *owner, Hooks hooks)
-    : m_handover(owner), m_hooks(std::move(hooks))
+    : m_handover(owner), m_hooks(std::move(hooks)), m_claims(std::make_shared<Claims>())
 {
     m_poll.setInterval(kCopyPollMs);
     QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { poll(); });
@@ -84,8 +112,7 @@ BackgroundCopies::~BackgroundCopies()
     const QList<std::shared_ptr<Job>> jobs = m_jobs;
     // Told to stop, the workers end at their next piece and take their partial files away; the
     // process may end right after this, so they are given a moment to do it.
-    for (const auto &job : std::as_const(jobs))
-        job->cancel.store(true);
+    cancel();
     QDeadlineTimer deadline(LinkedReader::waitLimitMs());
     for (const auto &job : std::as_const(jobs)) {
         QMutexLocker lock(&job->mutex);
@@ -104,15 +131,10 @@ bool BackgroundCopies::copy(const QString &folder, const QStringList &paths,
         job->total += qMax<qint64>(0, size);
     job->completion = std::move(completion);
     job->copies = this;
+    job->claims = m_claims;
     m_handover.attach(*job);
-    if (m_jobs.isEmpty()) {
-        // What a copy cut short by a crash or a kill left behind; hidden files are listed too.
-        const QStringList leftovers
-            = QDir(folder).entryList({QStringLiteral(".copia-*.part")},
-                                     QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &name : leftovers)
-            QFile::remove(folder + QLatin1Char('/') + name);
-    }
+    if (m_jobs.isEmpty())
+        Library::removeBackgroundLeftovers(folder);
     m_jobs.append(job);
     try {
         std::thread([job] { job->work(job); }).detach();
@@ -174,6 +196,9 @@ void BackgroundCopies::cancel()
 {
     for (const auto &job : std::as_const(m_jobs))
         job->cancel.store(true);
+    // Copies waiting their turn stop at once.
+    QMutexLocker lock(&m_claims->mutex);
+    m_claims->released.wakeAll();
 }
 
 void BackgroundCopies::poll()

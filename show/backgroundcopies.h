@@ -15,7 +15,8 @@
 // so that the window never reads or writes a large file. A batch small enough to be done at once
 // is waited for, briefly, and its result comes back to the caller; a larger one, or one that
 // takes longer, goes on while its progress shows and the operator may stop it, and its result
-// comes later through the completion. A copy stopped or failed leaves nothing in the folder.
+// comes later through the completion. A copy stopped or failed leaves nothing in the folder. A
+// file identical to one there, or to one another copy is bringing in, is not copied again.
 class BackgroundCopies
 {
 public:
@@ -58,11 +59,13 @@ public:
 
 private:
     struct Job;
+    struct Claims;
     void finish(const std::shared_ptr<Job> &job);
     void poll();
 
     WorkerHandover m_handover;
     Hooks m_hooks;
+    std::shared_ptr<Claims> m_claims;
     QList<std::shared_ptr<Job>> m_jobs;
     QTimer m_poll;
     double m_shown = -1;

@@ -21,12 +21,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
 QString joined(const QStringList &parts)
 {
     return parts.join(QStringLiteral(" · "));
+}
+
+// A path as the operator may name one file twice in a drop; the disk is not asked.
+QString samePath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -121,10 +128,13 @@ QString MediaImport::backgroundsReport(const QStringList &paths, const QString &
     QStringList refused;
     QList<OutsideFile::Status> statuses;
     const QStringList openable = OutsideFiles::openable(paths, &refused, &statuses);
+    // A file named twice is copied once.
     QStringList media;
     QList<qint64> mediaSizes;
+    QSet<QString> named;
     for (qsizetype i = 0; i < openable.size(); ++i) {
-        if (MediaFiles::isMedia(openable.at(i))) {
+        if (MediaFiles::isMedia(openable.at(i)) && !named.contains(samePath(openable.at(i)))) {
+            named.insert(samePath(openable.at(i)));
             media << openable.at(i);
             mediaSizes << statuses.at(i).size;
         }
@@ -132,11 +142,11 @@ QString MediaImport::backgroundsReport(const QStringList &paths, const QString &
 
     return answered(
         [&](const Answer &answer) {
-            const auto complete = [this, answer, openable, refused,
+            const auto complete = [this, answer, openable, refused, media,
                                    category](const QList<BackgroundCopies::Outcome> &outcomes) {
                 bool copyFailed = false;
                 const QString report
-                    = copiedReport(openable, refused, outcomes, category, &copyFailed);
+                    = copiedReport(openable, refused, media, outcomes, category, &copyFailed);
                 answer(report, copyFailed);
             };
             if (!media.isEmpty())
@@ -149,15 +159,22 @@ QString MediaImport::backgroundsReport(const QStringList &paths, const QString &
 }
 
 QString MediaImport::copiedReport(const QStringList &openable, QStringList refused,
+                                  const QStringList &media,
                                   const QList<BackgroundCopies::Outcome> &outcomes,
                                   const QString &category, bool *failed)
 {
     Library &library = m_context.library();
-    int added = 0;
-    qsizetype next = 0;
+    QHash<QString, BackgroundCopies::Outcome> copied;
+    for (qsizetype i = 0; i < media.size(); ++i)
+        copied.insert(samePath(media.at(i)), outcomes.value(i));
+    // Each file once, and each background once: two identical files make one background.
+    QSet<QString> told;
+    QSet<QString> keys;
     for (const QString &path : openable) {
-        const BackgroundCopies::Outcome outcome
-            = MediaFiles::isMedia(path) ? outcomes.value(next++) : BackgroundCopies::Outcome{};
+        if (told.contains(samePath(path)))
+            continue;
+        told.insert(samePath(path));
+        const BackgroundCopies::Outcome outcome = copied.value(samePath(path));
         if (outcome.key.isEmpty()) {
             const QString name = QFileInfo(path).fileName();
             const QString why = outcome.cancelled    ? tr("copia annullata")
@@ -166,13 +183,14 @@ QString MediaImport::copiedReport(const QStringList &openable, QStringList refus
             refused << (why.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, why));
             continue;
         }
-        if (!category.isEmpty()) {
+        if (!category.isEmpty() && !keys.contains(outcome.key)) {
             QVariantMap meta = library.backgroundMeta().value(outcome.key).toMap();
             meta.insert(QStringLiteral("categorie"), QStringList{category});
             library.setBackgroundMeta(outcome.key, meta);
         }
-        ++added;
+        keys.insert(outcome.key);
     }
+    const int added = int(keys.size());
     if (added > 0)
         m_backgrounds.scan(m_backgrounds.folder(), m_backgrounds.preferH264());
     QString report

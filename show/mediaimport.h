@@ -95,7 +95,9 @@ private:
                          int current, int position, bool *failed);
     // The final report of a background copy, once its files are in (categories set, list
     // rescanned).
+    // media: the files copied, each once, in the order of outcomes.
     QString copiedReport(const QStringList &openable, QStringList refused,
+                         const QStringList &media,
                          const QList<BackgroundCopies::Outcome> &outcomes,
                          const QString &category, bool *failed);
     void tell(const QString &report, bool failed);
