@@ -443,8 +443,12 @@ private Q_SLOTS:
         QVERIFY(observer.failed.isEmpty());
         if (then != QStringLiteral("destroy"))
             QCOMPARE(files.readTime(songPath), QFileInfo(songPath).lastModified());
-        // A landing posted before the write was settled here changes nothing afterwards.
-        QTest::qWait(20);
+        // A landing posted before the write was settled here changes nothing afterwards. The
+        // worker's one thread hands off a later write after it, and its landing comes after.
+        const QString later = root + QStringLiteral("/canzoni/dopo.json");
+        QVERIFY(files.handOffWrite(later, song(QStringLiteral("Dopo"))));
+        QTRY_VERIFY(!files.hasHandoffs());
+        QCOMPARE(readJsonObject(later), song(QStringLiteral("Dopo")));
         QCOMPARE(readJsonObject(songPath), expected);
     }
 

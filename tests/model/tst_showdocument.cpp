@@ -1,3 +1,4 @@
+#include "common/guiorder.h"
 #include "common/samples.h"
 #include "common/testsupport.h"
 #include "model/documents.h"
@@ -306,7 +307,8 @@ void TestShowDocument::newEventWriteFailureOpensNothingAndIsNeverRetried()
     // Once the folder is back, neither the watch's retries nor a flush write the event.
     QVERIFY(QFile::remove(events));
     QVERIFY(QDir().mkpath(events));
-    QTest::qWait(600);
+    // The watch's quick retries (100 and 400 ms after a failure), started before, have fired.
+    QVERIFY(TestSupport::roundsPassed(400));
     watch.retry();
     library.flushDeferred();
     QVERIFY(!QFileInfo::exists(library.eventFile(QStringLiteral("concerto"))));

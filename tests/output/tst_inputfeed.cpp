@@ -153,7 +153,13 @@ void TestInputFeed::registrationFollowsTheProperties()
     QCOMPARE(m_inputs->viewers(1), 0);
     const QVideoFrame last = sink->videoFrame();
     QVERIFY(last.isValid());
-    QTest::qWait(200);
+    // The input goes on: another view of it sees new frames, the disabled one none.
+    QVideoSink witness;
+    int witnessed = 0;
+    connect(&witness, &QVideoSink::videoFrameChanged, this, [&witnessed] { ++witnessed; });
+    m_inputs->attach(1, &witness, 0);
+    QTRY_VERIFY(witnessed >= 3);
+    m_inputs->detach(&witness);
     QCOMPARE(sink->videoFrame(), last);
 
     // A destroyed sink reads as none; the feed's end leaves no viewer behind.

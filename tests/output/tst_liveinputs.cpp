@@ -333,7 +333,11 @@ void TestLiveInputs::attachAndDetach()
     inputs.attach(0, &view.sink, 0);
     QCOMPARE(inputs.viewers(2), 0);
     const int shown = view.frames.size();
-    QTest::qWait(150);
+    // Input 2 goes on: a view that stays sees new frames, the detached one none.
+    RecordingSink stays;
+    inputs.attach(2, &stays.sink, 0);
+    QTRY_VERIFY(stays.frames.size() >= 3);
+    inputs.detach(&stays.sink);
     QCOMPARE(view.frames.size(), shown);
     inputs.attach(5, &view.sink, 0);
     QCOMPARE(inputs.viewers(5), 1);
@@ -348,7 +352,11 @@ void TestLiveInputs::attachAndDetach()
     QCOMPARE(inputs.viewers(1), 1);
     gone.reset();
     QCOMPARE(inputs.viewers(1), 0);
-    QTest::qWait(150);
+    // Input 1 delivers again, to a view that stays, past the one gone.
+    RecordingSink after;
+    inputs.attach(1, &after.sink, 0);
+    QTRY_VERIFY(after.frames.size() >= 3);
+    inputs.detach(&after.sink);
     inputs.detach(&view.sink);
     QCOMPARE(inputs.viewers(5), 0);
 }

@@ -1,6 +1,7 @@
 // The off-screen view with small documents of its own. CTest runs it twice: offscreen with the
 // software renderer, and on a virtual X display with OpenGL, so both back ends are covered.
 
+#include "common/guiorder.h"
 #include "output/offscreenview.h"
 
 #include <QQmlEngine>
@@ -37,6 +38,14 @@ bool near(const Bytes &actual, const Bytes &expected)
             return false;
     }
     return true;
+}
+
+// A frame still on its way has come: the view's zero-time render timer, started before, and
+// whatever it started again have fired, and so has any timer of the view or of the animation
+// driver due within 320 ms; what was posted has been delivered.
+bool framesHadTheirTurn()
+{
+    return TestSupport::postedEventsDelivered() && TestSupport::roundsPassed(16, 20);
 }
 
 } // namespace
@@ -102,7 +111,7 @@ void TestOffscreenView::documentThatCannotBeMadeIsNeverReady()
 
     view.scheduleRender();
     view.renderNow();
-    QTest::qWait(200);
+    QVERIFY(framesHadTheirTurn());
     QCOMPARE(frames.size(), 0);
     QVERIFY(view.lastFrame().isNull());
 }
@@ -118,7 +127,7 @@ void TestOffscreenView::stillDocumentGivesOneFrame()
     QVERIFY(view.lastFrame().isNull());
 
     QTRY_COMPARE(frames.size(), 1);
-    QTest::qWait(300);
+    QVERIFY(framesHadTheirTurn());
     QCOMPARE(frames.size(), 1);
     const QImage picture = frames.first().first().value<QImage>();
     QCOMPARE(picture.format(), QImage::Format_RGBA8888_Premultiplied);
@@ -137,7 +146,7 @@ void TestOffscreenView::changesInOnePassGiveOneFrame()
     root->setProperty("lower", QColor(Qt::yellow));
     root->setProperty("bandHeight", 20.0);
     QTRY_COMPARE(frames.size(), 2);
-    QTest::qWait(300);
+    QVERIFY(framesHadTheirTurn());
     QCOMPARE(frames.size(), 2);
     QCOMPARE(text(pixel(view.lastFrame(), 0, 0)), QStringLiteral("0,255,0,255"));
     // Between the bands, now 20 pixels high, the ground shows.
@@ -156,7 +165,7 @@ void TestOffscreenView::renderNowRendersAtOnceAndThePendingRenderStillComes()
     QCOMPARE(frames.size(), 2);
     QCOMPARE(text(pixel(view.lastFrame(), 0, 0)), QStringLiteral("255,255,255,255"));
     QTRY_COMPARE(frames.size(), 3);
-    QTest::qWait(200);
+    QVERIFY(framesHadTheirTurn());
     QCOMPARE(frames.size(), 3);
 }
 

@@ -62,6 +62,21 @@ QByteArray linkedPage()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What the peer wrote has left it for the server.
+bool sent(Peer &peer)
+{
+    peer.socket.flush();
+    return peer.socket.bytesToWrite() == 0;
+}
+
+// The server has read what the peer wrote: it was there to read when another connection came,
+// and the server's loop handles every socket ready in a turn before it answers one accepted in a
+// later turn.
+bool readByServer(Peer &peer, quint16 port)
+{
+    return sent(peer) && exchange(port, get("/stato")).startsWith("HTTP/1.1 401");
+}
+
 } // namespace
 
 class TestRemoteServer : public QObject
@@ -386,7 +401,16 @@ private Q_SLOTS:
         QTRY_COMPARE(server->streamCount(), 1);
         QTRY_VERIFY(phone.received.endsWith("\n\n"));
         phone.socket.write(get("/") + get("/stato", cookie));
-        QTest::qWait(200);
+        QVERIFY(sent(phone));
+        // The server sends the second push after the turn that read those requests: an answer
+        // to them would come before it on the stream.
+        for (const char *message : {"dopo", "ancora"}) {
+            m_rig.live->setMessages(QString::fromLatin1(message), QString());
+            const QByteArray field = QByteArray("\"messaggio\":\"") + message + "\"";
+            QTRY_VERIFY(phone.received.endsWith("\n\n")
+                        && phone.received.mid(phone.received.lastIndexOf("data: ")).contains(field));
+        }
+        m_rig.live->setMessages(QString(), QString());
         QCOMPARE(phone.received.count("HTTP/1.1 "), 1);
         QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
         QCOMPARE(server->streamCount(), 1);
@@ -462,9 +486,9 @@ private Q_SLOTS:
         Peer client;
         QVERIFY(client.connectTo(server->port()));
         client.socket.write("POST /comando HTTP/1.1\r\nContent-Le");
-        QTest::qWait(50);
+        QVERIFY(readByServer(client, server->port()));
         client.socket.write("ngth: 4\r\n\r\nab");
-        QTest::qWait(100);
+        QVERIFY(readByServer(client, server->port()));
         QVERIFY(client.received.isEmpty());
         client.socket.write("cd");
         QTRY_VERIFY(client.received.startsWith("HTTP/1.1 401"));
@@ -543,14 +567,17 @@ private Q_SLOTS:
         m_rig.live->setOutputOn(!m_rig.live->property("outputOn").toBool());
         m_rig.live->setMessages(QStringLiteral("b"), QString());
         QTRY_COMPARE(received.count("data: "), 2);
-        QTest::qWait(120);
-        QCOMPARE(received.count("data: "), 2);
         // The push carries the state as it was when it left.
         const QByteArray last = received.mid(received.lastIndexOf("data: "));
         QVERIFY(last.contains(R"("messaggio":"b")"));
         QVERIFY(last.endsWith("}\n\n"));
+        // A later change's push comes after any other push of the three: it is the third.
+        m_rig.live->setMessages(QStringLiteral("c"), QString());
+        QTRY_VERIFY(received.endsWith("}\n\n")
+                    && received.mid(received.lastIndexOf("data: ")).contains(R"("messaggio":"c")"));
+        QCOMPARE(received.count("data: "), 3);
         m_rig.live->setMessages(QString(), QString());
-        QTRY_COMPARE(received.count("data: "), 3);
+        QTRY_COMPARE(received.count("data: "), 4);
 
         server->stop();
         QCOMPARE(server->streamCount(), 0);

@@ -1,6 +1,7 @@
 #include "remote/updateservice.h"
 
 #include "common/feedserver.h"
+#include "common/guiorder.h"
 #include "common/testsupport.h"
 
 #include <QDateTime>
@@ -62,7 +63,9 @@ private Q_SLOTS:
         QCOMPARE(UpdateService::s_instance, nullptr);
         QVERIFY(service->enabled());
         QVERIFY(!service->available());
-        QTest::qWait(50);
+        // A check started would have asked by now, and be under way.
+        QVERIFY(TestSupport::postedEventsDelivered());
+        QVERIFY(!service->busy());
         QVERIFY(feed.requests.isEmpty());
         UpdateService::s_instance = service.get();
         QCOMPARE(UpdateService::create(nullptr, nullptr), service.get());
@@ -94,7 +97,8 @@ private Q_SLOTS:
             QTRY_COMPARE(feed.requests.size(), 1);
             QTRY_VERIFY(!service->busy());
         } else {
-            QTest::qWait(150);
+            QVERIFY(TestSupport::postedEventsDelivered());
+            QVERIFY(!service->busy());
             QVERIFY(feed.requests.isEmpty());
         }
     }
@@ -109,7 +113,8 @@ private Q_SLOTS:
         QCOMPARE(QSettings(iniOf(dir), QSettings::IniFormat).value(QStringLiteral("controlla")),
                  QVariant(false));
         service->start(0);
-        QTest::qWait(100);
+        QVERIFY(TestSupport::postedEventsDelivered());
+        QVERIFY(!service->busy());
         QVERIFY(feed.requests.isEmpty());
 
         // Switching on checks at once.
@@ -121,7 +126,8 @@ private Q_SLOTS:
 
         // A success within 20 hours: the next automatic check sends nothing, a manual one does.
         service->start(0);
-        QTest::qWait(100);
+        QVERIFY(TestSupport::postedEventsDelivered());
+        QVERIFY(!service->busy());
         QCOMPARE(feed.requests.size(), 1);
         service->checkNow();
         QTRY_COMPARE(feed.requests.size(), 2);
@@ -246,13 +252,17 @@ private Q_SLOTS:
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         const QUrl url(QStringLiteral("http://127.0.0.1:%1/v.json").arg(silent.serverPort()));
+        QTcpSocket *peer = nullptr;
         {
             UpdateService service(dir.path(), url, QStringLiteral("1.0.7"), nullptr, nullptr);
             service.checkNow();
             QVERIFY(service.busy());
             QTRY_VERIFY(silent.hasPendingConnections());
+            peer = silent.nextPendingConnection();
         }
-        QTest::qWait(50);
+        // The request is closed on the wire, and whatever its end posted has been delivered.
+        QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(TestSupport::postedEventsDelivered());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("aggiornamenti.ini")))
                 || !TestSupport::readAll(dir.filePath(QStringLiteral("aggiornamenti.ini")))
                         .contains("file"));

@@ -454,17 +454,17 @@ void TestShowController::deferredWritesWaitForQuiet()
 
     EventData event = ShowRig::document(*show).event();
     event.nome = QStringLiteral("Primo");
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
     show->library().saveEvent(event, true);
-    QTest::qWait(300);
+    // 300 ms into the first deferral by the save timer itself.
+    QTRY_VERIFY(!show->saveTimer().isActive() || show->saveTimer().remainingTime() <= 200);
+    const bool firstPending = show->saveTimer().isActive();
     event.nome = QStringLiteral("Secondo");
     show->library().saveEvent(event, true);
     QElapsedTimer sinceLast;
     sinceLast.start();
     QVERIFY(show->saveTimer().isActive());
     // Nothing written yet, unless a busy machine let the first deferral's time run out.
-    if (sinceFirst.elapsed() < 450)
+    if (firstPending)
         QCOMPARE(TestSupport::readJsonObject(path).value(QStringLiteral("nome")).toString(),
                  QStringLiteral("Uno"));
 
