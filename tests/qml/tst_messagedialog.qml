@@ -167,6 +167,22 @@ Item {
             compare(liveChanges.count, 0)
         }
 
+        // A tick taken out of the window and put back before the window draws, as the sheet's
+        // closing and quick reopening do on a busy machine: drawn anew, not from the drawing the
+        // window let go.
+        function test_tickBackBeforeTheWindowDraws() {
+            openDialog()
+            const box = dialog.toStage.indicator
+            const mark = box.children[0]
+            verify(mark.visible)
+            for (let i = 0; i < 5; ++i) {
+                mark.parent = null
+                mark.parent = box
+                verify(waitForRendering(dialog.contentItem, defaultWaitMs), "a frame")
+            }
+            verify(mark.visible)
+        }
+
         // A long message from a phone: remembered and shown whole, its button cut to the body,
         // the buttons row still on the card; markup shows as typed.
         function test_longAndMarkedUpMessages() {
