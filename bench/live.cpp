@@ -9,14 +9,16 @@
 //     first one, the first whose pixels differ from the picture before the key, the last one of
 //     the take (the end of the cross-fade) and how many were drawn; after each take, whether the
 //     last frame on screen is the take's final picture (one frame more, drawn long after, is the
-//     same); the first take after start, sent as soon as both windows are on screen, on its own;
+//     same); the first take after start, sent as soon as both windows are on screen (or the
+//     given time later), on its own,
+//     and whether its first changed frame falls within the later takes' spread;
 //   - the audience window's pictures are read back as each frame is drawn, before its swap: a
 //     checksum of every eighth row of pixels;
 //   - resident memory after start, after 100 and after 1,000 takes across blocks;
 //   - the director window as the screen shows it 1 s after it maps: the rail's icons and the
 //     board's thumbnails must be drawn by then.
 // bench_live --library DIR [--watch-seconds 30] [--idle-seconds 60] [--takes 50]
-//            [--memory-takes 1000]
+//            [--memory-takes 1000] [--first-take-after-ms 0]
 #include "app/shell.h"
 #include "bench/benchsupport.h"
 #include "output/settingscontroller.h"
@@ -74,6 +76,8 @@ int timedTakes = 50;
 int memoryTakes = 1000;
 int remoteStreams = 19;
 int remoteCommands = 20;
+// How long after both windows are on screen the first take is sent (0: at once).
+int firstTakeAfterMs = 0;
 QQuickWindow *director = nullptr;
 QQuickWindow *audience = nullptr;
 
@@ -840,6 +844,8 @@ void takeFirst()
     waited.start();
     while (!director->isActive() && waited.elapsed() < 5000)
         settle(5);
+    if (firstTakeAfterMs > 0)
+        settle(firstTakeAfterMs);
     firstTake = followTake(pressRight);
 }
 
@@ -968,6 +974,11 @@ void measure()
                   {QStringLiteral("takesWithoutChangedFrame"), unchanged},
                   {QStringLiteral("staleTakes"), staleTakes},
                   {QStringLiteral("firstTake"), takeFigures(firstTake)},
+                  // The first take against the later ones' spread: no slower than the slowest.
+                  {QStringLiteral("firstTakeWithinLaterTakes"),
+                   firstTake.drawn && !firstChangedMs.isEmpty()
+                       && firstTake.firstChangedMs
+                              <= *std::max_element(firstChangedMs.cbegin(), firstChangedMs.cend())},
                   {QStringLiteral("audienceSyncsWithoutSwap"),
                    audienceFrames.syncs.load() - audienceFrames.swaps.load()},
                   {QStringLiteral("keyToLastFrameMs"), summary(lastMs)},
@@ -1061,6 +1072,7 @@ int main(int argc, char **argv)
     memoryTakes = std::max(100, options.number(QStringLiteral("memory-takes"), memoryTakes));
     remoteStreams = std::clamp(options.number(QStringLiteral("streams"), remoteStreams), 1, 19);
     remoteCommands = options.number(QStringLiteral("remote-commands"), remoteCommands);
+    firstTakeAfterMs = std::max(0, options.number(QStringLiteral("first-take-after-ms"), 0));
     if (root.isEmpty()) {
         std::fprintf(stderr, "bench_live: --library DIR is missing\n");
         return 2;

@@ -26,17 +26,27 @@ Item {
         reportFailures: view.reportFailures
     }
 
+    // The timer's template fills the picture: the slide gives way while it shows, so the
+    // timer is never drawn across the lyrics or a page, and comes back as the timer goes.
     TextLayer {
         objectName: "text"
         onLight: Live.backgroundLight
         playMedia: view.playMedia
         playAudio: view.playAudio
         showInputs: view.showInputs
+        opacity: timerView.shown ? 0 : 1
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 400
+            }
+        }
     }
 
     // The active timer drawn through the "timer" template while the stage panel puts it on the
-    // audience; the logo takes it off.
+    // audience; the logo takes it off. Over the background alone, it takes the background's
+    // light colours as slide text does.
     SlideView {
+        id: timerView
         objectName: "timerView"
 
         readonly property bool shown: Timers.onAudience && Timers.activeId !== ""
