@@ -93,7 +93,9 @@ bool isHardwareProbing(QStringView line)
         // FFmpeg trying each kind of device and decoder set-up on the way.
         "Cannot load libcuda", "Could not dynamically load CUDA", "device creation",
         "Failed to initialise VAAPI", "setup for format",
-        "hardware frames or device context is required"};
+        "hardware frames or device context is required",
+        // libvdpau looking for a driver that this machine does not have.
+        "Failed to open VDPAU backend"};
     const QStringView trimmed = line.trimmed();
     for (const char *phrase : probing) {
         if (trimmed.contains(QLatin1String(phrase), Qt::CaseInsensitive))

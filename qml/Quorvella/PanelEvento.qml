@@ -214,7 +214,8 @@ ColumnLayout {
         objectName: "logoDialog"
         title: qsTr("Logo dell'evento (tasto Logo)")
         fileMode: FileChooser.OpenFile
-        kind: "media"
+        // A picture: not where the last video of the media panel came from.
+        kind: "immagini"
         nameFilters: [qsTr("Immagini (*.svg *.png *.jpg *.jpeg)")]
         onAccepted: Show.setEventLogo(String(selectedFile))
     }

@@ -317,8 +317,13 @@ Popup {
                     objectName: "stripList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // Each group's label stands in a gutter before its miniature: drawn over
+                    // the picture it hid the first letters of the slide's text.
+                    readonly property int gutter: 28
+
                     orientation: ListView.Horizontal
-                    spacing: 10
+                    spacing: 10 + gutter
+                    leftMargin: gutter
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: Show.slides
@@ -336,10 +341,23 @@ Popup {
                         height: 84
                         template: UiState.templateFor({ composizione: composed })
                         content: row
-                        label: row.etichetta ? row.etichetta : ""
                         selected: key === editor.key
                         modified: row.stile ? Object.keys(row.stile).length > 0 : false
                         onClicked: editor.pick(key)
+
+                        Text {
+                            objectName: "stripLabel"
+                            x: -stripList.gutter
+                            y: 2
+                            width: stripList.gutter - 4
+                            horizontalAlignment: Text.AlignRight
+                            text: row && row.etichetta ? row.etichetta : ""
+                            color: Tema.mut
+                            font.family: Tema.font
+                            font.pixelSize: 10
+                            font.weight: 700
+                            elide: Text.ElideRight
+                        }
                     }
                 }
             }

@@ -265,7 +265,7 @@ Sheet {
             if (editor.cutIn > 0)
                 editor.seek(editor.cutIn)
         }
-        onPositionChanged: {
+        onPositionChanged: function(position) {
             if (!editor.playing || editor.outEff <= 0 || position < editor.outEff)
                 return
             if (editor.loop)

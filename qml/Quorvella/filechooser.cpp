@@ -4,16 +4,48 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include <algorithm>
 
 namespace {
 
-// Room for the list of files and the places beside it.
-constexpr QSize kDialogSize(860, 540);
+// Room for the list of files with its four columns and the places beside it.
+constexpr QSize kDialogSize(980, 580);
+
+// The type column in the interface language: the toolkit's catalogues lack its words for
+// folders, and a file's type (its MIME comment) already follows the default locale.
+class TypeNames : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return FileChooser::tr("Unità");
+        if (info.isDir())
+            return FileChooser::tr("Cartella");
+        return QFileIconProvider::type(info);
+    }
+};
+
+// The columns of the detail view fit what they hold, the name takes the rest: the toolkit
+// sizes them for short English words and cut "Dimensione", sizes and types.
+void fitColumns(QFileDialog *dialog)
+{
+    auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 } // namespace
 
@@ -75,7 +107,7 @@ QString FileChooser::firstFolder(const QString &kind)
     QStandardPaths::StandardLocation location = QStandardPaths::DocumentsLocation;
     if (kind == QLatin1String("audio"))
         location = QStandardPaths::MusicLocation;
-    else if (kind == QLatin1String("media"))
+    else if (kind == QLatin1String("media") || kind == QLatin1String("immagini"))
         location = QStandardPaths::PicturesLocation;
     else if (kind == QLatin1String("sfondi"))
         // Loops are mostly videos.
@@ -111,6 +143,11 @@ QUrl FileChooser::startFolder(const QString &kind)
 QDialog *FileChooser::makeDialog()
 {
     auto *dialog = new QFileDialog;
+    // Asked from the thread that reads the files' details, for as long as a dialog lives: one
+    // for all, never freed.
+    static auto *const typeNames = new TypeNames;
+    dialog->setIconProvider(typeNames);
+    fitColumns(dialog);
     switch (m_fileMode) {
     case OpenFile:
         dialog->setFileMode(QFileDialog::ExistingFile);

@@ -10,9 +10,9 @@
 // The program's one way to choose files and folders. It opens the platform's own dialog where the
 // desktop offers one, else the toolkit's widget dialog, which speaks the interface language
 // through the toolkit's catalogues, takes several files and a typed or pasted path. Each kind of
-// dialog ("canzoni", "media", "presentazioni", "sfondi", "audio", "esportazioni") starts in the
-// folder its last choice was made in, kept in the settings store; the first time in the user's
-// folder for that kind.
+// dialog ("canzoni", "media", "immagini", "presentazioni", "sfondi", "audio", "esportazioni")
+// starts in the folder its last choice was made in, kept in the settings store; the first time in
+// the user's folder for that kind.
 class FileChooser : public SystemDialog
 {
     Q_OBJECT

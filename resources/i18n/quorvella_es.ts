@@ -1036,6 +1036,17 @@
         </message>
     </context>
     <context>
+        <name>FileChooser</name>
+        <message>
+            <source>Cartella</source>
+            <translation>Carpeta</translation>
+        </message>
+        <message>
+            <source>Unità</source>
+            <translation>Unidad</translation>
+        </message>
+    </context>
+    <context>
         <name>ImportDialog</name>
         <message>
             <source>Importa</source>

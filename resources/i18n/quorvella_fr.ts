@@ -1036,6 +1036,17 @@
         </message>
     </context>
     <context>
+        <name>FileChooser</name>
+        <message>
+            <source>Cartella</source>
+            <translation>Dossier</translation>
+        </message>
+        <message>
+            <source>Unità</source>
+            <translation>Lecteur</translation>
+        </message>
+    </context>
+    <context>
         <name>ImportDialog</name>
         <message>
             <source>Importa</source>

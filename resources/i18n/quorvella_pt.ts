@@ -1036,6 +1036,17 @@
         </message>
     </context>
     <context>
+        <name>FileChooser</name>
+        <message>
+            <source>Cartella</source>
+            <translation>Pasta</translation>
+        </message>
+        <message>
+            <source>Unità</source>
+            <translation>Unidade</translation>
+        </message>
+    </context>
+    <context>
         <name>ImportDialog</name>
         <message>
             <source>Importa</source>

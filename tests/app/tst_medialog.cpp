@@ -84,6 +84,8 @@ void TestMediaLog::hardwareProbingIsRecognised_data()
     row("CUDA library", "[AVHWDeviceContext @ 0x55d0] Cannot load libcuda.so.1", true);
     row("VDPAU", "[AVHWDeviceContext @ 0x55d0] VDPAU device creation on X11 display :0 failed.",
         true);
+    row("VDPAU driver", "Failed to open VDPAU backend libvdpau_nvidia.so: cannot open shared "
+                        "object file: No such file or directory", true);
     row("decoder set-up", "[h264 @ 0x55d0] Failed setup for format vaapi: hwaccel "
                           "initialisation returned error.", true);
     row("real error", "[h264 @ 0x55d0] Invalid NAL unit size (1120 > 414).", false);

@@ -464,6 +464,37 @@ Item {
             compare(findChild(panel(), "scope").currentIndex, 1)
         }
 
+        // Each group's label stands whole in the gap before its miniature: over the picture it
+        // hid the first letter of the slide's text.
+        function test_stripLabelsBesideTheMiniatures() {
+            openText("C1", "C1/s1a/0")
+            const strip = find("stripList")
+            waitForRest(strip)
+            compare(strip.count, Show.slides.count)
+            verify(strip.count > 2)
+            for (let i = 0; i < strip.count; ++i) {
+                tryVerify(() => strip.itemAtIndex(i) !== null, 60000, "miniature " + i)
+                const thumb = strip.itemAtIndex(i)
+                const label = findChild(thumb, "stripLabel")
+                verify(label, "label " + i)
+                compare(label.text, Show.slides.get(i).etichetta)
+                verify(label.text !== "")
+                verify(!label.truncated, label.text)
+                verify(label.implicitWidth <= label.width, label.text)
+                const at = label.mapToItem(thumb, 0, 0)
+                // Left of the miniature and of the ring drawn 4 px around it.
+                verify(at.x + label.width <= -4, "label " + label.text + " ends at " + (at.x + label.width))
+                verify(at.y >= 0 && at.y + label.height <= thumb.height)
+                const inStrip = label.mapToItem(strip, 0, 0)
+                verify(inStrip.x >= 0 || i > 0, "the first label inside the strip: " + inStrip.x)
+                if (i > 0) {
+                    const before = strip.itemAtIndex(i - 1)
+                    const end = before.mapToItem(thumb, before.width, 0).x
+                    verify(at.x >= end + 4, "label " + label.text + " over the miniature before it")
+                }
+            }
+        }
+
         function test_repeatNote() {
             Show.selectItem("C1")
             verify(Show.setItemOrder("C1", "S1 R S1"))

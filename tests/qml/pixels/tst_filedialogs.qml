@@ -285,7 +285,15 @@ PatientTestCase {
         verify(!dialogDriver.shown("pdfDialog"))
     }
 
+    // The logo is a picture: its dialog starts in the user's Pictures, not in the folder of the
+    // last video the media panel took.
     function test_logoDialog() {
+        const realHome = fixture.environment("HOME")
+        const home = pathOf(fixture.makeFolder("casa-logo"))
+        fixture.makeFolder("casa-logo/Pictures")
+        fixture.makeFolder("casa-logo/Videos")
+        fixture.setEnvironment("HOME", home, true)
+        fixture.storeRaw("interfaccia/cartelle/media", home + "/Videos")
         UiState.panel = "evento"
         const panel = findChild(window, "sidePanel")
         tryVerify(() => findChild(panel, "panelBody").item !== null && panel.reveal === 1
@@ -295,13 +303,34 @@ PatientTestCase {
         verify(chooser)
         mouseClick(findChild(evento, "logoArea"))
         tryVerify(() => dialogDriver.shown("logoDialog"))
+        compare(dialogDriver.folder("logoDialog"), home + "/Pictures")
         compare(dialogDriver.acceptText("logoDialog"), "Apri")
         italianOnly("logoDialog")
         shot("dialog-logo")
         chooser.close()
         tryVerify(() => !dialogDriver.shown("logoDialog"))
+        fixture.forgetSetting("interfaccia/cartelle/media")
+        fixture.setEnvironment("HOME", realHome, true)
         UiState.panel = ""
         tryVerify(() => findChild(panel, "panelBody").item === null)
+    }
+
+    // A folder beside files of long types: every column whole, the folder's type in Italian.
+    function test_columnsWhole() {
+        const folder = pathOf(fixture.makeFolder("colonne"))
+        fixture.makeFolder("colonne/Canti della domenica")
+        for (const name of ["Annunci.pptx", "Libretto.odp", "Sermone.pdf"])
+            fixture.writeFile("colonne/" + name, "x".repeat(320913))
+        const sheet = importSheet()
+        mouseClick(inSheet(sheet, "chooseSlides"))
+        tryVerify(() => dialogDriver.shown("presFiles"))
+        goTo("presFiles", folder, ["Annunci.pptx", "Libretto.odp", "Sermone.pdf"])
+        italianOnly("presFiles")
+        shot("dialog-columns")
+        chooserOf(sheet, "presFiles").close()
+        tryVerify(() => !dialogDriver.shown("presFiles"))
+        sheet.close()
+        tryCompare(sheet, "opened", false)
     }
 
     // "Altri…" opens the colour dialog in Italian; its tooltip goes away meanwhile.
