@@ -13,6 +13,7 @@
 #include "app/shell.h"
 #include "audio/audioservice.h"
 #include "bench/benchsupport.h"
+#include "common/testaudio.h"
 #include "common/testvideo.h"
 #include "output/settingscontroller.h"
 #include "show/showcontroller.h"
@@ -27,17 +28,17 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <QtEndian>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -84,7 +85,12 @@ struct Scene
     int rounds = 0;
     int steps = 0;
     int errors = 0;
+    // Rounds that ended with the video slide playing on the audience window and the video
+    // background on air: the scene the soak is for.
+    int videoSlideRounds = 0;
+    int videoBackgroundRounds = 0;
 } scene;
+QQuickWindow *audience = nullptr;
 
 QVariant evaluate(const QString &script)
 {
@@ -158,6 +164,16 @@ const QList<std::function<void()>> kRound = {
     [] { openPanel(QString()); },
 };
 
+// A video slide's player in the window's visual tree: a loader's item is its child there.
+bool hasVideoSlide(QQuickItem *item)
+{
+    if (item->objectName() == QLatin1String("player")
+        && item->inherits("QQuickVideoOutput"))
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), hasVideoSlide);
+}
+
 void step()
 {
     if (soakClock.elapsed() >= qint64(minutes) * 60000) {
@@ -166,6 +182,8 @@ void step()
             {QStringLiteral("rounds"), scene.rounds},
             {QStringLiteral("steps"), scene.steps},
             {QStringLiteral("scriptErrors"), scene.errors},
+            {QStringLiteral("roundsWithVideoSlide"), scene.videoSlideRounds},
+            {QStringLiteral("roundsWithVideoBackground"), scene.videoBackgroundRounds},
             {QStringLiteral("directorFrames"), directorFrames.swaps.load()},
             {QStringLiteral("outputFrames"), outputFrames.swaps.load()},
             {QStringLiteral("framesOffGuiThread"),
@@ -181,13 +199,20 @@ void step()
     ++scene.steps;
     if (at + 1 == kRound.size()) {
         ++scene.rounds;
+        if (audience && hasVideoSlide(audience->contentItem()))
+            ++scene.videoSlideRounds;
+        if (evaluate(QStringLiteral("String(Live.backgroundUrl).indexOf('Onde') >= 0")).toBool())
+            ++scene.videoBackgroundRounds;
         // Without a window manager the director window, raised by a click, may cover them.
         for (QQuickWindow *window : std::as_const(outputs))
             window->raise();
         if (scene.rounds % 20 == 0)
-            std::fprintf(stderr, "soak: %d rounds in %.1f min, frames %d director, %d outputs\n",
+            std::fprintf(stderr,
+                         "soak: %d rounds in %.1f min, frames %d director, %d outputs; video "
+                         "slide in %d, video background in %d\n",
                          scene.rounds, double(soakClock.elapsed()) / 60000.0,
-                         directorFrames.swaps.load(), outputFrames.swaps.load());
+                         directorFrames.swaps.load(), outputFrames.swaps.load(),
+                         scene.videoSlideRounds, scene.videoBackgroundRounds);
     }
     QTimer::singleShot(scene.random.bounded(40, 1500), step);
 }
@@ -207,7 +232,7 @@ bool prepareScene()
     evaluate(QStringLiteral("Show.selectScaletta(0)"));
     scene.textBlock = evaluate(QStringLiteral("Show.items.count > 0 ? Show.items.get(0).key : ''"))
                           .toString();
-    evaluate(QStringLiteral("Show.addMediaTo('media/suono.avi', '', -1, 0)"));
+    evaluate(QStringLiteral("Show.addMediaTo('media/suono.mp4', '', -1, 0)"));
     scene.videoBlock = evaluate(QStringLiteral("Show.currentUid")).toString();
     scene.background = evaluate(QStringLiteral(
                                     "(function () {"
@@ -248,6 +273,8 @@ void waitForTheWindows()
                    && !outputs.contains(quick)) {
             outputs << quick;
             countFrames(quick, &outputFrames);
+            if (window->title() == QStringLiteral("Brevano · Pubblico"))
+                audience = quick;
             quick->raise();
         }
     }
@@ -308,29 +335,6 @@ int runChild(const Bench::Options &options)
 
 // ---- The parent: the scene's files, the child, and what became of it. ----
 
-// A second of a 440 Hz tone, 16-bit mono PCM.
-QByteArray toneWav()
-{
-    const int rate = 22050;
-    QByteArray samples(rate * 2, Qt::Uninitialized);
-    for (int i = 0; i < rate; ++i)
-        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate)),
-                                samples.data() + 2 * i);
-    auto u32 = [](quint32 v) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto u16 = [](quint16 v) {
-        QByteArray b(2, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    const QByteArray format = u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16);
-    return "RIFF" + u32(quint32(36 + samples.size())) + "WAVEfmt " + u32(16) + format + "data"
-           + u32(quint32(samples.size())) + samples;
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -360,10 +364,10 @@ bool prepareFiles(const QString &scratch, const QString &library, const QString 
     QRandomGenerator random(7);
     for (char &c : noise)
         c = char(random.bounded(256));
-    if (!writeFile(library + QStringLiteral("/media/suono.avi"),
+    if (!writeFile(library + QStringLiteral("/media/suono.mp4"),
                    TestSupport::motionJpegAvi(QSize(640, 360), 250, QColor(), true))
         || !writeFile(scratch + QStringLiteral("/suoni/illeggibile.mp3"), noise)
-        || !writeFile(scratch + QStringLiteral("/suoni/tono.wav"), toneWav())) {
+        || !writeFile(scratch + QStringLiteral("/suoni/tono.wav"), TestSupport::toneWav())) {
         *error = QStringLiteral("media not written in %1").arg(scratch);
         return false;
     }
