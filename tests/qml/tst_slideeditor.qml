@@ -123,13 +123,16 @@ Item {
             field.forceActiveFocus()
             field.selectAll()
             const shown = []
+            // Taken before each key: the write's delay starts while the key is handled, so a
+            // late turn of the test never makes the write look early.
+            let typed = 0
             for (const c of "Ciao") {
+                typed = Date.now()
                 keyClick(c)
                 shown.push(row("C1/s1a/0").testo)
             }
             compare(shown, ["C", "Ci", "Cia", "Ciao"])
             compare(Show.undoText, "Modifica slide")
-            const typed = Date.now()
             // Written about half a second after the last key.
             verify(fixture.libraryFileText(songFile) === before || Date.now() - typed >= 400)
             tryVerify(() => fixture.libraryFileText(songFile).indexOf("\"Ciao\"") >= 0, 60000)
