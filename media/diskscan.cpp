@@ -22,6 +22,11 @@ void DiskScan::State::beat()
     heartbeat.store(qMax<qint64>(nowMs(), 1));
 }
 
+void DiskScan::State::rest()
+{
+    heartbeat.store(0);
+}
+
 qint64 DiskScan::State::nowMs() const
 {
     return ticks ? ticks() / 1000000 : clock.elapsed();
@@ -32,7 +37,8 @@ void DiskScan::start(QObject *context, int stallMs, std::shared_ptr<State> state
 {
     state->clock.start();
     state->ticks = s_clock;
-    state->beat();
+    // A thread still waiting for its first turn is in no call yet.
+    state->rest();
     state->hook = testHook();
 
     bool running = true;
@@ -53,8 +59,9 @@ void DiskScan::start(QObject *context, int stallMs, std::shared_ptr<State> state
                      [timer, state, stallMs, running, completion = std::move(completion)] {
                          bool stalled = !running;
                          if (running && !state->done.load()) {
-                             stalled = state->nowMs() - state->heartbeat.load()
-                                       > qint64(stallMs);
+                             const qint64 now = state->nowMs();
+                             const qint64 since = state->heartbeat.load();
+                             stalled = since > 0 && now - since > qint64(stallMs);
                              // The work may have returned meanwhile: its lists are whole then.
                              if (state->done.load())
                                  stalled = false;
@@ -78,27 +85,34 @@ void DiskScan::expand(State &state, const QStringList &roots, const Filter &filt
         state.beat();
         if (state.hook)
             state.hook(root);
-        if (QFileInfo(root).isDir()) {
+        const bool folder = QFileInfo(root).isDir();
+        state.rest();
+        if (folder) {
             {
                 QMutexLocker lock(&state.mutex);
                 output->append(QStringList());
             }
+            state.beat();
             QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
             int taken = 0;
             while (!state.cancel.load() && taken < MaxEntries && it.hasNext()) {
                 const QString path = it.next();
                 ++taken;
-                state.beat();
                 if (state.hook)
                     state.hook(path);
+                state.rest();
                 if (filter(path)) {
                     QMutexLocker lock(&state.mutex);
                     output->last().append(path);
                 }
+                state.beat();
             }
+            state.rest();
             continue;
         }
+        state.beat();
         const bool accepted = filter(root) && QFileInfo::exists(root);
+        state.rest();
         QMutexLocker lock(&state.mutex);
         output->append(accepted ? QStringList{root} : QStringList());
     }

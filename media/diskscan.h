@@ -15,9 +15,10 @@
 class QObject;
 
 // Files under folders the user chose, gathered on a detached thread while a timer on the
-// caller's thread watches a heartbeat the walk refreshes at every entry. A walk that stops
-// moving (a hung share, a volume gone) is given up and the caller gets what was found so far;
-// the caller's thread never waits on the file system.
+// caller's thread watches how long the walk has been inside a file-system call. A call that does
+// not return (a hung share, a volume gone) gets the walk given up and the caller gets what was
+// found so far; a worker that merely waits for a core is never taken for one. The caller's thread
+// never waits on the file system.
 class DiskScan
 {
 public:
@@ -31,22 +32,29 @@ public:
         // Guards the caller's result lists.
         QMutex mutex;
         QElapsedTimer clock;
-        // The clock's reading at the walk's last sign of progress; never below 1.
-        std::atomic<qint64> heartbeat{1};
+        // The clock's reading when the worker went into the call it is in now, never below 1;
+        // 0 while it is not inside one (not started yet, between entries, sorting).
+        std::atomic<qint64> heartbeat{0};
         std::atomic<bool> done{false};
         std::atomic<bool> cancel{false};
         PathHook hook;
         // Stands in for the clock when set (see setTestClock).
         TickClock ticks;
 
+        // Before a call that may hang; the time from here counts towards the stall limit until
+        // the next beat() or rest().
         void beat();
+        // The call returned: what the worker does now is its own work, however slowly it gets a
+        // core for it.
+        void rest();
         // Milliseconds on the walk's clock.
         qint64 nowMs() const;
     };
 
     // Runs the work on a new detached thread and calls the completion once, on the context's
-    // thread: with false when the work returned, with true when the heartbeat stood still for
-    // longer than stallMs. Nothing is called once the context is gone.
+    // thread: with false when the work returned, with true when it stayed inside one call (from a
+    // beat() to the next beat() or rest()) for longer than stallMs. Nothing is called once the
+    // context is gone.
     static void start(QObject *context, int stallMs, std::shared_ptr<State> state,
                       std::function<void()> work, std::function<void(bool stalled)> completion);
     // The walk, inside the work: one list per root of the accepted files, appended under the

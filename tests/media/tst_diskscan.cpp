@@ -88,6 +88,8 @@ private Q_SLOTS:
     void ordersNaturallyWithinEachList();
     void noRootsCompleteAtFirstTick();
     void stalledWalkIsGivenUpWithWhatItFound();
+    void workerOutsideACallIsNeverStalled_data();
+    void workerOutsideACallIsNeverStalled();
     void contextGoneMeansNoCompletion();
 };
 
@@ -238,6 +240,72 @@ void TestDiskScan::stalledWalkIsGivenUpWithWhatItFound()
     QTRY_VERIFY(job->done.load());
     QVERIFY(TestSupport::roundsPassed(DiskScan::TickMs));
     QCOMPARE(outcome.calls, 1);
+}
+
+void TestDiskScan::workerOutsideACallIsNeverStalled_data()
+{
+    QTest::addColumn<QString>("where");
+    // Each stands for a worker a busy machine keeps waiting for a core between file-system calls.
+    QTest::newRow("before its first call") << QStringLiteral("start");
+    QTest::newRow("between two entries") << QStringLiteral("entry");
+    QTest::newRow("after the walk, sorting") << QStringLiteral("end");
+}
+
+void TestDiskScan::workerOutsideACallIsNeverStalled()
+{
+    QFETCH(QString, where);
+    ScratchDir dir;
+    const QString folder = pictures(dir);
+
+    StillClock clock;
+    DiskScan::setTestClock(clock.ticks());
+    // Every entry also goes through the hook, which answers at once: the walk makes progress.
+    auto hooked = std::make_shared<std::atomic<int>>(0);
+    DiskScan::setTestHook([hooked](const QString &) { ++*hooked; });
+    auto gate = std::make_shared<Gate>();
+    auto job = std::make_shared<Job>();
+    job->roots = {folder};
+    Outcome outcome;
+    outcome.clock = &clock;
+    QObject context;
+    DiskScan::start(
+        &context, 5000, job,
+        [job, gate, where] {
+            if (where == u"start")
+                gate->wait();
+            DiskScan::expand(*job, job->roots,
+                             [gate, where](const QString &path) {
+                                 if (where == u"entry" && path.endsWith(QStringLiteral("/2.jpg")))
+                                     gate->wait();
+                                 return true;
+                             },
+                             &job->lists);
+            if (where == u"end")
+                gate->wait();
+        },
+        [job, &outcome](bool stalled) {
+            ++outcome.calls;
+            outcome.called = true;
+            outcome.stalled = stalled;
+            QMutexLocker lock(&job->mutex);
+            outcome.lists = job->lists;
+        });
+
+    TestSupport::HoldOrder order([gate] { gate->let(); });
+    QVERIFY(order.guiReachesWhileHeld([&] { return gate->reached(); }));
+    // Far past the limit while the worker is held outside any call: rounds of the watch pass.
+    clock.setMs(clock.ms() + 60000);
+    const int before = clock.guiReads();
+    QVERIFY(TestSupport::runUntil(
+        [&] { return outcome.called || clock.guiReads() >= before + 2; }, 60000));
+    QVERIFY2(!outcome.called, "a worker waiting outside a call was given up");
+
+    order.letGo();
+    QTRY_VERIFY(outcome.called);
+    QVERIFY(!outcome.stalled);
+    QCOMPARE(outcome.lists.size(), 1);
+    QCOMPARE(outcome.lists.at(0).size(), 3);
+    QCOMPARE(hooked->load(), 4);
 }
 
 void TestDiskScan::contextGoneMeansNoCompletion()
