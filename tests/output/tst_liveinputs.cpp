@@ -334,10 +334,10 @@ void TestLiveInputs::attachAndDetach()
     QCOMPARE(inputs.viewers(2), 0);
     const int shown = view.frames.size();
     // Input 2 goes on: a view that stays sees new frames, the detached one none.
-    RecordingSink stays;
-    inputs.attach(2, &stays.sink, 0);
-    QTRY_VERIFY(stays.frames.size() >= 3);
-    inputs.detach(&stays.sink);
+    RecordingSink staysOn2;
+    inputs.attach(2, &staysOn2.sink, 0);
+    QTRY_VERIFY(staysOn2.frames.size() >= 3);
+    inputs.detach(&staysOn2.sink);
     QCOMPARE(view.frames.size(), shown);
     inputs.attach(5, &view.sink, 0);
     QCOMPARE(inputs.viewers(5), 1);
@@ -346,17 +346,18 @@ void TestLiveInputs::attachAndDetach()
     QCOMPARE(inputs.name(5), QString());
     QVERIFY(!inputs.hasSignal(0));
 
-    // A sink destroyed without detaching is no viewer, and delivery passes it by.
+    // A sink destroyed without detaching is no viewer, and delivery passes it by: input 1
+    // delivers again, to a view that stays, past the one gone.
+    RecordingSink staysOn1;
+    inputs.attach(1, &staysOn1.sink, 0);
     auto gone = std::make_unique<QVideoSink>();
     inputs.attach(1, gone.get(), 0);
-    QCOMPARE(inputs.viewers(1), 1);
+    QCOMPARE(inputs.viewers(1), 2);
     gone.reset();
-    QCOMPARE(inputs.viewers(1), 0);
-    // Input 1 delivers again, to a view that stays, past the one gone.
-    RecordingSink after;
-    inputs.attach(1, &after.sink, 0);
-    QTRY_VERIFY(after.frames.size() >= 3);
-    inputs.detach(&after.sink);
+    QCOMPARE(inputs.viewers(1), 1);
+    const int before = staysOn1.frames.size();
+    QTRY_VERIFY(staysOn1.frames.size() >= before + 2);
+    inputs.detach(&staysOn1.sink);
     inputs.detach(&view.sink);
     QCOMPARE(inputs.viewers(5), 0);
 }
