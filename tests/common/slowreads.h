@@ -77,7 +77,7 @@ inline QString settled(const Notices &notices, const QString &answer, bool *fail
             continue;
         // A reading and a copy may end in either order.
         qsizetype found = -1;
-        QTest::qWaitFor(
+        const bool came = QTest::qWaitFor(
             [&] {
                 for (qsizetype i = told; i < notices.texts.size() && found < 0; ++i) {
                     if (!taken.contains(i) && reports(part, notices.texts.at(i)))
@@ -86,7 +86,7 @@ inline QString settled(const Notices &notices, const QString &answer, bool *fail
                 return found >= 0;
             },
             60000);
-        if (found < 0)
+        if (!came)
             break;
         taken << found;
         part = notices.texts.at(found);
