@@ -99,23 +99,33 @@ inline QString settled(const Notices &notices, const QString &answer, bool *fail
 
 // Holds the threads that touch outside files, through the readers' start hook, counted from 1 in
 // the order they start: those before the stalled one until turned() (all of them without one),
-// that one and the later ones until letGo(), as a volume that stopped answering. A thread held a
-// minute is let go and counted as overdue: what should have let it go never ran.
+// that one and the later ones until letGo(), as a volume that stopped answering. Given a list of
+// numbers instead, only those threads are held, until letGo(). A thread held a minute is let go
+// and counted as overdue: what should have let it go never ran.
 class ReaderHold
 {
 public:
-    explicit ReaderHold(int stalledFrom = 0) : m_state(std::make_shared<State>())
+    explicit ReaderHold(int stalledFrom = 0) : ReaderHold(stalledFrom, {}) { }
+    explicit ReaderHold(const QList<int> &only) : ReaderHold(0, only) { }
+
+private:
+    ReaderHold(int stalledFrom, const QList<int> &only) : m_state(std::make_shared<State>())
     {
         m_state->stalledFrom = stalledFrom;
+        m_state->only = only;
         LinkedReader::setWorkerStartHook([state = m_state] {
             // Only this copy is used past here: the hook may be taken away while it returns.
             const std::shared_ptr<State> held = state;
             QMutexLocker lock(&held->mutex);
             const int number = ++held->started;
             ++held->inside;
+            held->changed.wakeAll();
             const auto free = [&] {
-                return held->letGo
-                       || (held->turned && (held->stalledFrom == 0 || number < held->stalledFrom));
+                if (held->letGo)
+                    return true;
+                if (!held->only.isEmpty())
+                    return !held->only.contains(number);
+                return held->turned && (held->stalledFrom == 0 || number < held->stalledFrom);
             };
             QDeadlineTimer limit(60000);
             while (!free()) {
@@ -129,6 +139,7 @@ public:
         });
     }
 
+public:
     ~ReaderHold()
     {
         letGo();
@@ -159,6 +170,7 @@ private:
         QMutex mutex;
         QWaitCondition changed;
         int stalledFrom = 0;
+        QList<int> only;
         int started = 0;
         int inside = 0;
         int overdue = 0;

@@ -8,10 +8,7 @@
 #include "common/slowreads.h"
 #include "common/stalledfile.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QMutex>
-#include <QWaitCondition>
 #include <QtTest>
 
 #include <memory>
@@ -37,76 +34,6 @@ QStringList backgroundFiles(ShowController &show)
     return QDir(show.library().backgroundsDir())
         .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// Holds the threads that touch outside files, counted from 1 in the order they reach the readers'
-// start hook, when the test names their number; the others pass. A thread held a minute is let go
-// and counted as overdue: what should have let it go never ran.
-class NumberedHold
-{
-public:
-    explicit NumberedHold(const QList<int> &held) : m_state(std::make_shared<State>())
-    {
-        m_state->held = held;
-        LinkedReader::setWorkerStartHook([state = m_state] {
-            // Only this copy is used past here: the hook may be taken away while it returns.
-            const std::shared_ptr<State> kept = state;
-            QMutexLocker lock(&kept->mutex);
-            const int number = ++kept->started;
-            ++kept->inside;
-            kept->changed.wakeAll();
-            QDeadlineTimer limit(60000);
-            while (kept->held.contains(number) && !kept->letGo) {
-                if (!kept->changed.wait(&kept->mutex, limit)) {
-                    ++kept->overdue;
-                    break;
-                }
-            }
-            --kept->inside;
-            kept->changed.wakeAll();
-        });
-    }
-
-    ~NumberedHold()
-    {
-        letGo();
-        QMutexLocker lock(&m_state->mutex);
-        while (m_state->inside > 0)
-            m_state->changed.wait(&m_state->mutex);
-        lock.unlock();
-        LinkedReader::setWorkerStartHook({});
-    }
-
-    // Safe on any thread.
-    void letGo()
-    {
-        QMutexLocker lock(&m_state->mutex);
-        m_state->letGo = true;
-        m_state->changed.wakeAll();
-    }
-    int started() const
-    {
-        QMutexLocker lock(&m_state->mutex);
-        return m_state->started;
-    }
-    int overdue() const
-    {
-        QMutexLocker lock(&m_state->mutex);
-        return m_state->overdue;
-    }
-
-private:
-    struct State
-    {
-        QMutex mutex;
-        QWaitCondition changed;
-        QList<int> held;
-        int started = 0;
-        int inside = 0;
-        int overdue = 0;
-        bool letGo = false;
-    };
-    std::shared_ptr<State> m_state;
-};
 
 } // namespace
 
@@ -166,7 +93,7 @@ void TestBackgroundCopies::sameVideoIsCopiedOnce()
     const int backgrounds = show.backgrounds()->rowCount();
     SlowReads::Notices notices(show);
 
-    NumberedHold hold(held);
+    SlowReads::ReaderHold hold(held);
     HoldOrder order([&hold] { hold.letGo(); });
     const QUrl url = QUrl::fromLocalFile(path);
     const QVariantList urls = drops == 1 ? QVariantList{url, url} : QVariantList{url};
