@@ -358,7 +358,8 @@ PatientTestCase {
         const song = fixture.writeFile("Salmo del giorno.txt", "[Strofa 1]\nIl Signore è il mio pastore")
         verify(fixture.fileDrag(card, card.width / 2, card.height / 2, [song]))
         verify(fixture.fileDrop())
-        compare(Show.items.count, 1)
+        // A busy machine can keep the song's reading past the drop's brief wait.
+        tryCompare(Show.items, "count", 1)
         compare(Show.items.get(0).tipo, "canzone")
         compare(Show.items.get(0).titolo, "Salmo del giorno")
         Show.undo()

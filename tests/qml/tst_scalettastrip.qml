@@ -345,10 +345,11 @@ PatientTestCase {
         verify(line().visible)
         compare(line().x, xIn(slot(1), 0) - 3)
         verify(fixture.fileDrop())
-        compare(titles(), ["A", "Amen", "B"])
-        compare(Copies.settled(testCase, Show, messages.signalArguments[messages.count - 1][0],
-                               messages),
+        const answered = messages.count
+        compare(Copies.settledParts(testCase, messages.signalArguments[answered - 1][0], messages,
+                                    answered),
                 "Aggiunte alla scaletta 1 canzoni · Aggiunto 1 sfondo")
+        compare(titles(), ["A", "Amen", "B"])
         verify(!line().visible)
     }
 
