@@ -151,12 +151,7 @@ void AudioService::setLinkedFiles(LinkedFiles *files)
 
 bool AudioService::isAudioFile(const QString &path)
 {
-    static const QSet<QString> suffixes{QStringLiteral("mp3"),  QStringLiteral("m4a"),
-                                        QStringLiteral("aac"),  QStringLiteral("wav"),
-                                        QStringLiteral("aif"),  QStringLiteral("aiff"),
-                                        QStringLiteral("flac"), QStringLiteral("ogg"),
-                                        QStringLiteral("opus"), QStringLiteral("caf")};
-    return suffixes.contains(QFileInfo(path).suffix().toLower());
+    return PlaylistJob::hasAudioSuffix(path);
 }
 
 bool AudioService::fileThere(const QString &path)

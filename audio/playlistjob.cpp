@@ -1,7 +1,5 @@
 #include "audio/playlistjob.h"
 
-#include "audio/audioservice.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -9,6 +7,7 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QVariantMap>
@@ -316,7 +315,7 @@ void PlaylistJob::run()
                                                                                   : Seen::Missing;
             // Without an audio suffix the content tells: a list or a note would only fail once
             // played. A file named as audio stays whatever it holds.
-            if (seen == Seen::Found && !AudioService::isAudioFile(paths.at(p))
+            if (seen == Seen::Found && !hasAudioSuffix(paths.at(p))
                 && readsAsText(headOf(paths.at(p))))
                 seen = Seen::NotAudio;
             QMutexLocker lock(&mutex);
@@ -346,4 +345,14 @@ void PlaylistJob::run()
         return;
     lists = std::move(done);
     picked = true;
+}
+
+bool PlaylistJob::hasAudioSuffix(const QString &path)
+{
+    static const QSet<QString> suffixes{QStringLiteral("mp3"),  QStringLiteral("m4a"),
+                                        QStringLiteral("aac"),  QStringLiteral("wav"),
+                                        QStringLiteral("aif"),  QStringLiteral("aiff"),
+                                        QStringLiteral("flac"), QStringLiteral("ogg"),
+                                        QStringLiteral("opus"), QStringLiteral("caf")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
 }

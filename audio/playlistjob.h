@@ -81,6 +81,8 @@ struct PlaylistJob : DiskScan::State
     // printable characters and blanks, valid UTF-8 (the last character may be cut off). Anything
     // else, even no bytes at all, is not known to be text.
     static bool readsAsText(const QByteArray &head);
+    // Whether the file's suffix is one of the audio formats the player takes.
+    static bool hasAudioSuffix(const QString &path);
 
     // Large enough for a library of 100,000 tracks; a larger file is refused, never read.
     static constexpr qint64 MaxFileBytes = 128LL * 1048576;
