@@ -110,10 +110,7 @@ function holds(test, item) {
 function rest(test, item, still) {
     const window = item instanceof Item ? item.Window.window : item
     const top = window.contentItem.parent ? window.contentItem.parent : window.contentItem
-    let what = busy(test, top)
-    for (const started = Date.now(); what !== "" && Date.now() - started < 60000; what = busy(test, top))
-        test.wait(50)
-    test.verify(what === "", "not at rest after a minute: " + what)
+    test.tryVerify(() => busy(test, top) === "", 60000, "not at rest after a minute")
     const whole = item instanceof Item ? item : top
     if (still === undefined)
         return holds(test, whole)
