@@ -34,7 +34,6 @@ namespace {
 constexpr int kPollMs = 100;
 // While the other events' files are written: their end is seen at once, the poll costs nothing.
 constexpr int kSettlePollMs = 5;
-constexpr int kMaxEntries = DiskScan::MaxEntries;
 constexpr int kMaxNameTries = 999;
 
 qint64 beatOf(const QElapsedTimer &clock)
@@ -476,31 +475,26 @@ QString numberedName(const QFileInfo &source, int number)
 
 } // namespace
 
-void MediaJobs::RelinkJob::beat()
-{
-    heartbeat.store(beatOf(clock));
-}
-
 void MediaJobs::RelinkJob::work()
 {
-    // Files only; hidden entries and links to folders are left out by the iterator's defaults.
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    for (int taken = 0; !cancel.load() && taken < kMaxEntries && it.hasNext(); ++taken) {
-        const QString path = it.next();
-        beat();
-        if (hook)
-            hook(path);
-        const QString name = it.fileName();
-        if (!names.contains(name))
-            continue;
-        const qint64 size = it.fileInfo().size();
+    DiskScan::expand(
+        *this, {folder}, [this](const QString &path) { return names.contains(QFileInfo(path).fileName()); },
+        &found);
+    QStringList paths;
+    {
         QMutexLocker lock(&mutex);
-        candidates[name].append(path);
+        paths = found.value(0);
+    }
+    // Each size is a call on the folder's disk like the walk's own.
+    for (const QString &path : std::as_const(paths)) {
+        if (cancel.load())
+            return;
+        beat();
+        const qint64 size = QFileInfo(path).size();
+        rest();
+        QMutexLocker lock(&mutex);
         sizes.insert(path, size);
     }
-    done.store(true);
-    if (waker)
-        waker->wake(&MediaJobs::pollRelink);
 }
 
 void MediaJobs::Waker::wake(void (MediaJobs::*poll)())
@@ -747,21 +741,18 @@ QString MediaJobs::relinkMissing(const QString &folderUrl)
     }
 
     auto job = std::make_shared<RelinkJob>();
-    job->clock.start();
     job->folder = folder;
     job->missing = missing;
-    job->hook = DiskScan::testHook();
-    job->waker = m_waker;
     for (const QString &path : std::as_const(missing))
         job->names.insert(QFileInfo(path).fileName());
-    for (const QString &name : std::as_const(job->names))
-        job->candidates.insert(name, {});
 
     m_relinkJob = job;
-    // Without a thread the search ends at once and everything stays missing.
-    if (!detach([job] { job->work(); }))
-        job->done.store(true);
-    m_relinkPoll.start(kPollMs);
+    // The walk's watch goes with the poll timer, and with this object.
+    DiskScan::start(&m_relinkPoll, m_stallLimitMs, job, [job] { job->work(); },
+                    [this, job](bool stalled) {
+                        if (m_relinkJob == job)
+                            finishRelink(stalled);
+                    });
 
     if (m_hooks.relinkingChanged)
         m_hooks.relinkingChanged();
@@ -780,12 +771,8 @@ void MediaJobs::pollRelink()
         if (m_relinkJob->rewrites->done.load()
             && (!m_relinkJob->ownWrite || m_relinkJob->ownWritten.load()))
             endRelink();
-        return;
     }
-    if (m_relinkJob->done.load())
-        finishRelink(false);
-    else if (m_relinkJob->clock.elapsed() - m_relinkJob->heartbeat.load() > m_stallLimitMs)
-        finishRelink(true);
+    // Until then the walk's own watch ends the search.
 }
 
 void MediaJobs::finishRelink(bool timedOut)
@@ -794,11 +781,13 @@ void MediaJobs::finishRelink(bool timedOut)
     // Kept until the other events are written: a second search meanwhile is refused.
     const std::shared_ptr<RelinkJob> job = m_relinkJob;
     job->cancel.store(true);
+    // File name → paths found with that name, in the order found.
     QHash<QString, QStringList> candidates;
     QHash<QString, qint64> sizes;
     {
         QMutexLocker lock(&job->mutex);
-        candidates = job->candidates;
+        for (const QString &path : job->found.value(0))
+            candidates[QFileInfo(path).fileName()].append(path);
         sizes = job->sizes;
     }
 
@@ -869,7 +858,7 @@ void MediaJobs::finishRelink(bool timedOut)
             m_hooks.mediaChanged();
     }
 
-    job->found = int(found.size());
+    job->foundCount = int(found.size());
     job->timedOut = timedOut;
     if ((job->rewrites && !job->rewrites->done.load())
         || (job->ownWrite && !job->ownWritten.load())) {
@@ -890,7 +879,7 @@ void MediaJobs::endRelink()
         m_context.library().settleRewrite(job->ownWrite);
 
     const int missingCount = int(job->missing.size());
-    const int foundCount = job->found;
+    const int foundCount = job->foundCount;
     QString text = foundCount < missingCount
                        ? tr("Ritrovati %1 file su %2 (%3 ancora mancanti)")
                              .arg(foundCount)

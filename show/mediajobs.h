@@ -23,8 +23,9 @@ class ShowContext;
 
 // The two long media jobs of the open event: missing files searched for again under a folder the
 // operator chose, and linked files copied into the library. Each runs on detached threads that
-// share their state with the GUI side; a 100 ms poll watches their heartbeats, and work that shows
-// no sign of life for 5 s is given up with what it did so far. The GUI thread never waits on them.
+// share their state with the GUI side; the search is a folder walk watched as every walk is, the
+// copies a 100 ms poll watches by their heartbeats, and work that shows no sign of life for 5 s is
+// given up with what it did so far. The GUI thread never waits on them.
 class MediaJobs
 {
     // The operator's texts keep the controller's translation context.
@@ -62,38 +63,30 @@ public:
         std::atomic<bool> done{false};
     };
 
-    // One search for missing files, shared by the GUI side and the search thread.
-    struct RelinkJob
+    // One search for missing files, shared by the GUI side and the search thread: a folder walk
+    // whose stall counts only while the walk is inside a file-system call.
+    struct RelinkJob : DiskScan::State
     {
-        QMutex mutex;
-        QElapsedTimer clock;
         QString folder;
         QStringList missing;
-        // File name of a missing path → paths found with that name, in the order found. The keys
-        // are entered before the search starts; the search only appends, under the mutex.
-        QHash<QString, QStringList> candidates;
-        // The size of each path found, read as it was found; under the mutex too.
-        QHash<QString, qint64> sizes;
-        // The keys of the candidates, fixed before the search starts: every entry is looked up
-        // here without the mutex.
+        // The file names of the missing paths, fixed before the search starts: every entry is
+        // looked up here without the mutex.
         QSet<QString> names;
-        std::shared_ptr<Waker> waker;
-        // The clock at the search's last step; never below 1.
-        std::atomic<qint64> heartbeat{1};
-        std::atomic<bool> done{false};
-        std::atomic<bool> cancel{false};
-        DiskScan::PathHook hook;
+        // The walk's one list: the paths found with a missing file's name, in the order found;
+        // appended under the mutex.
+        QList<QStringList> found;
+        // The size of each path found, read after the walk; under the mutex too.
+        QHash<QString, qint64> sizes;
 
         // What the search found, kept on the GUI side while the other events' files are
         // rewritten; the summary waits for them.
-        int found = 0;
+        int foundCount = 0;
         bool timedOut = false;
         std::shared_ptr<Rewrites> rewrites;
         // The open event's own write, made on a worker of its own.
         std::shared_ptr<JsonFiles::Handoff> ownWrite;
         std::atomic<bool> ownWritten{false};
 
-        void beat();
         void work();
     };
 

@@ -8,7 +8,9 @@
 #include "common/filesizelimit.h"
 #include "common/mediashow.h"
 #include "common/stalledfile.h"
+#include "common/guiorder.h"
 #include "common/holdorder.h"
+#include "common/tickwatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,13 +57,12 @@ QStringList storedMedia(const QString &eventFile)
 
 // A walk that stands still at one entry until it is let go, as on a share that stopped
 // answering; it remembers what it saw before.
-struct Gate
+struct WalkGate
 {
     std::mutex mutex;
     std::condition_variable wake;
     bool open = false;
     QStringList seen;
-    QElapsedTimer blockedAt;
 
     void let()
     {
@@ -133,6 +134,7 @@ void TestMediaJobs::initTestCase()
 void TestMediaJobs::cleanup()
 {
     DiskScan::setTestHook({});
+    DiskScan::setTestClock({});
     // A worker still blocked opening a FIFO goes on and ends.
     for (const QString &fifo : std::as_const(m_fifos))
         unstall(fifo);
@@ -225,8 +227,13 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
     for (int i = 0; i < 20; ++i)
         QVERIFY(writeAll(search + QStringLiteral("/altro/%1.txt").arg(i), "x"));
 
-    // The walk stands still at the second of the two files, whichever comes second.
-    auto gate = std::make_shared<Gate>();
+    // The program's limit on a call that does not return.
+    constexpr qint64 kStallLimitMs = 5000;
+    // The walk stands still at the second of the two files, whichever comes second, on a clock
+    // that moves only when the test moves it.
+    StillClock clock;
+    DiskScan::setTestClock(clock.ticks());
+    auto gate = std::make_shared<WalkGate>();
     DiskScan::setTestHook([gate](const QString &path) {
         std::unique_lock lock(gate->mutex);
         if (!path.endsWith(QStringLiteral(".mp4")) && !path.endsWith(QStringLiteral(".png")))
@@ -234,37 +241,47 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
         gate->seen << path;
         if (gate->seen.size() != 2)
             return;
-        gate->blockedAt.start();
         gate->wake.wait(lock, [&] { return gate->open; });
     });
+    const auto held = [gate] {
+        std::lock_guard lock(gate->mutex);
+        return gate->seen.size() == 2;
+    };
 
     ShowController &show = f.open();
     JobSignals spies(show);
-    qint64 finishedAfter = -1;
-    connect(&show, &ShowController::relinkFinished, this, [&] {
-        std::lock_guard lock(gate->mutex);
-        finishedAfter = gate->blockedAt.isValid() ? gate->blockedAt.elapsed() : -1;
-    });
+    int readsAtEnd = -1;
+    connect(&show, &ShowController::relinkFinished, this,
+            [&] { readsAtEnd = clock.guiReads(); });
 
     // The walk is given up while it still stands, and the window never waits for it.
     HoldOrder hold([gate] { gate->let(); });
     QCOMPARE(show.relinkMissing(url(search)),
              QStringLiteral("Ricerca di 2 file mancanti in corso…"));
-    QVERIFY(hold.guiRunsWhileHeld());
+    QVERIFY(hold.guiReachesWhileHeld(held));
+    // Just short of the limit since the walk went into the call, rounds of the watch go by in vain.
+    const qint64 heldAt = clock.ms();
+    clock.setMs(heldAt + kStallLimitMs - 1);
+    const int before = clock.guiReads();
+    QVERIFY(runUntil([&] { return readsAtEnd >= 0 || clock.guiReads() >= before + 2; }, 60000));
+    QVERIFY2(spies.relinked.isEmpty(), "given up before the stall limit");
+    // Past it, the first round that sees it gives up.
+    clock.setMs(heldAt + kStallLimitMs + 1);
+    const int past = clock.guiReads();
     QVERIFY(hold.guiReachesWhileHeld([&] { return spies.relinked.size() == 1; }));
+    QCOMPARE(readsAtEnd, past + 1);
     QString first;
     {
         std::lock_guard lock(gate->mutex);
         first = gate->seen.value(0);
     }
     hold.letGo();
+    DiskScan::setTestClock({});
 
     QCOMPARE(spies.relinked.first().first().toString(),
              QStringLiteral("Ritrovati 1 file su 2 (1 ancora mancanti) · la cartella non "
                             "risponde: ricerca interrotta"));
     QVERIFY(spies.notices.failures.last());
-    // Never before the stall limit.
-    QVERIFY2(finishedAfter >= 5000, qPrintable(QString::number(finishedAfter)));
     // What was found before the walk stood still is applied.
     const QStringList expected
         = first.endsWith(QStringLiteral(".mp4")) ? QStringList{first, b} : QStringList{a, first};
