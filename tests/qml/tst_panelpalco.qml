@@ -315,6 +315,15 @@ PatientTestCase {
         dialog.close()
     }
 
+    // Waits until the timer row shows what the timer shows (and no longer `before`, when given).
+    // The two are compared within one reading and the first match is kept: the timer reads the
+    // clock at every read, so a second's turn after a match must not undo it.
+    function rowShowsTheTimer(message, before) {
+        let shown = false
+        tryVerify(() => shown || (shown = part("timerText").text === Timers.display
+                                          && part("timerText").text !== before), 60000, message)
+    }
+
     function test_timerControls_data() {
         return [
             { tag: "countdown", kind: "durata", seconds: 300, toggle: true, reset: "Da capo" },
@@ -329,8 +338,12 @@ PatientTestCase {
         const id = Timers.add("Predica", data.kind, data.seconds, clock)
         timers.push(id)
         Timers.activeId = id
-        // A time of day moves on by itself: the row shows what the timer shows at its next tick.
-        tryVerify(() => part("timerText").text === Timers.display, 60000, "the row shows the timer")
+        rowShowsTheTimer("the row shows the timer")
+        if (data.kind === "ora") {
+            // A time of day moves on by itself, and the row with it.
+            const first = part("timerText").text
+            rowShowsTheTimer("the row follows the time of day", first)
+        }
         compare(part("timerLess").visible, true)
         compare(part("timerMore").visible, true)
         compare(part("timerReset").visible, true)
@@ -352,9 +365,11 @@ PatientTestCase {
             compare(part("timerToggle").ToolTip.text, "Pausa")
             click(part("timerReset"))
             compare(Timers.running, true)
+            // Read at once: the reset's own tick drew it, before a second could run off.
+            compare(part("timerText").text, "5:00")
             click(part("timerToggle"))
             compare(Timers.running, false)
-            compare(part("timerText").text, "5:00")
+            rowShowsTheTimer("the paused row shows the timer")
         }
     }
 
