@@ -5,6 +5,7 @@
 #include "common/testsupport.h"
 
 #include <QDateTime>
+#include <QNetworkReply>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -253,13 +254,22 @@ private Q_SLOTS:
         QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
         const QUrl url(QStringLiteral("http://127.0.0.1:%1/v.json").arg(silent.serverPort()));
         QTcpSocket *peer = nullptr;
+        // How the request itself ended. Deleting the network manager with the service would
+        // close the connection too, but silently: only an abort ends the request as cancelled.
+        QList<QNetworkReply::NetworkError> ends;
+        QObject watcher;
         {
             UpdateService service(dir.path(), url, QStringLiteral("1.0.7"), nullptr, nullptr);
             service.checkNow();
             QVERIFY(service.busy());
+            QNetworkReply *reply = service.findChild<QNetworkReply *>();
+            QVERIFY(reply);
+            QObject::connect(reply, &QNetworkReply::finished, &watcher,
+                             [&ends, reply] { ends.append(reply->error()); });
             QTRY_VERIFY(silent.hasPendingConnections());
             peer = silent.nextPendingConnection();
         }
+        QCOMPARE(ends, QList<QNetworkReply::NetworkError>{QNetworkReply::OperationCanceledError});
         // The request is closed on the wire, and whatever its end posted has been delivered.
         QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
         QVERIFY(TestSupport::postedEventsDelivered());
