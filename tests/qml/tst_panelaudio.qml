@@ -130,19 +130,18 @@ PatientTestCase {
         window.destroy()
     }
 
-    function test_time_data() {
-        return [
+    // One opening of the panel for the whole table: each opening costs a second of drawing.
+    function test_time() {
+        const cases = [
             { tag: "zero", ms: 0, text: "0:00" },
             { tag: "just under a minute", ms: 59999, text: "0:59" },
             { tag: "a minute and a half", ms: 92960, text: "1:32" },
             { tag: "past an hour", ms: (62 * 60 + 3) * 1000, text: "62:03" },
             { tag: "negative", ms: -5, text: "0:00" }
         ]
-    }
-
-    function test_time(data) {
         open()
-        compare(doc().time(data.ms), data.text)
+        for (const c of cases)
+            compare(doc().time(c.ms), c.text, c.tag)
     }
 
     function test_noPlaylist() {
