@@ -8,24 +8,71 @@
 #include <QUrl>
 
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<int> s_timeoutMs{15000};
 
-// The media back ends ask for the size and the first bytes on the GUI thread: a wait there is
-// held to what the director window can bear, counted from the moment the worker began its call on
-// the file, and fails the device for the GUI thread like any other time-out. The player's own threads read on: a slow file is not a dead one, and a device
-// failed under the demuxer is what the decoder reports as a "partial file" or a corrupt packet.
+// The media back ends ask for the size and the first bytes, and seek, on the GUI thread: a wait
+// there is held to what the director window can bear, counted from the moment the worker began
+// its call on the file and only while the worker sleeps in it. A worker on a core, or waiting for
+// one on a busy machine, is not a volume that stopped answering: failing the read under the
+// demuxer would be reported as a "partial file" of an intact one.
 constexpr int kGuiThreadWaitMs = 150;
+// How often the GUI thread looks again at a worker that was still busy at the end of that wait.
+constexpr int kBusyRecheckMs = 10;
+
+std::atomic<quint64> s_shortWaitChecks{0};
 
 std::function<void()> s_workerStartHook;
+std::function<void()> s_workerCallHook;
 
 bool onGuiThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
+}
+
+qint64 currentThreadId()
+{
+#ifdef Q_OS_LINUX
+    return qint64(::gettid());
+#else
+    return 0;
+#endif
+}
+
+// Whether the thread is running or waiting for a core, as opposed to sleeping (in a file call
+// on a volume that does not answer, say). Unknown counts as sleeping.
+bool threadRunnable(qint64 thread)
+{
+#ifdef Q_OS_LINUX
+    if (thread <= 0)
+        return false;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%lld/stat", static_cast<long long>(thread));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char stat[512];
+    const ssize_t got = ::read(fd, stat, sizeof stat - 1);
+    ::close(fd);
+    if (got <= 0)
+        return false;
+    stat[got] = '\0';
+    // "pid (name) S ...": the name may hold anything, the state follows its last parenthesis.
+    const char *name = std::strrchr(stat, ')');
+    return name && name[1] == ' ' && name[2] == 'R';
+#else
+    Q_UNUSED(thread);
+    return false;
+#endif
 }
 
 } // namespace
@@ -40,29 +87,45 @@ bool LinkedReader::Shared::waitUntil(const std::function<bool()> &condition)
 {
     const int limit = s_timeoutMs.load();
     const bool capped = kGuiThreadWaitMs < limit && onGuiThread();
-    bool &expired = capped ? guiTimedOut : timedOut;
     QDeadlineTimer deadline(limit, Qt::CoarseTimer);
+    const auto giveUp = [&] {
+        if (!capped) {
+            timedOut = true;
+            return;
+        }
+        guiGaveUp = true;
+        guiGaveUpAt = progress;
+    };
     for (;;) {
-        if (condition() || closed || timedOut || expired)
+        if (condition() || closed || timedOut || (capped && guiStuck()))
             break;
+        if (deadline.hasExpired()) {
+            giveUp();
+            break;
+        }
         // On the GUI thread the short wait runs only while the worker is inside a call.
-        QDeadlineTimer step = deadline;
-        bool callTooLong = false;
+        qint64 stepMs = deadline.remainingTime();
         if (capped && inCall) {
             const qint64 left = kGuiThreadWaitMs - callClock.elapsed();
-            callTooLong = left <= 0;
-            step = QDeadlineTimer(qMax<qint64>(0, left), Qt::CoarseTimer);
+            if (left > 0) {
+                stepMs = qMin(stepMs, left);
+            } else {
+                const bool busy = callReturned.load() || threadRunnable(workerThread);
+                if (!busy)
+                    giveUp();
+                // Counted once the choice is made: a test holding the worker until then sees
+                // the choice the program made, whatever it does with the worker next.
+                ++s_shortWaitChecks;
+                if (!busy)
+                    break;
+                stepMs = qMin<qint64>(stepMs, kBusyRecheckMs);
+            }
         } else if (capped) {
-            step = QDeadlineTimer(qMin<qint64>(kGuiThreadWaitMs, deadline.remainingTime()),
-                                  Qt::CoarseTimer);
+            stepMs = qMin<qint64>(stepMs, kGuiThreadWaitMs);
         }
-        if (callTooLong || deadline.hasExpired()) {
-            expired = !condition();
-            break;
-        }
-        wake.wait(&mutex, step);
+        wake.wait(&mutex, QDeadlineTimer(qMax<qint64>(0, stepMs), Qt::CoarseTimer));
     }
-    return condition() && !closed && !timedOut && !expired;
+    return condition() && !closed && !timedOut && !(capped && guiStuck());
 }
 
 void LinkedReader::Shared::close()
@@ -77,14 +140,26 @@ void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
     workerStarting();
     // Only this thread touches the file: a call that hangs on a dead volume holds up nobody.
     QMutexLocker lock(&shared->mutex);
-    shared->inCall = true;
-    shared->callClock.start();
-    lock.unlock();
+    shared->workerThread = currentThreadId();
+    const auto beginCall = [&] {
+        shared->inCall = true;
+        shared->callReturned = false;
+        shared->callClock.start();
+        lock.unlock();
+        if (s_workerCallHook)
+            s_workerCallHook();
+    };
+    const auto endCall = [&] {
+        shared->callReturned = true;
+        lock.relock();
+        shared->inCall = false;
+        ++shared->progress;
+    };
+    beginCall();
     QFile file(shared->path);
     const bool ok = file.open(QIODevice::ReadOnly);
     const qint64 size = ok ? file.size() : -1;
-    lock.relock();
-    shared->inCall = false;
+    endCall();
     shared->opened = true;
     shared->failed = !ok;
     shared->size = size;
@@ -102,9 +177,7 @@ void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
         const quint64 request = shared->asked;
         const qint64 pos = shared->requestPos;
         const qint64 length = shared->requestLength;
-        shared->inCall = true;
-        shared->callClock.start();
-        lock.unlock();
+        beginCall();
 
         QByteArray result;
         bool error = false;
@@ -115,8 +188,7 @@ void LinkedReader::Shared::work(std::shared_ptr<Shared> shared)
             error = result.isEmpty() && file.error() != QFileDevice::NoError;
         }
 
-        lock.relock();
-        shared->inCall = false;
+        endCall();
         shared->result = result;
         shared->readError = error;
         shared->answeredRequest = request;
@@ -153,6 +225,16 @@ void LinkedReader::workerStarting()
         s_workerStartHook();
 }
 
+void LinkedReader::setWorkerCallHook(std::function<void()> hook)
+{
+    s_workerCallHook = std::move(hook);
+}
+
+quint64 LinkedReader::shortWaitChecks()
+{
+    return s_shortWaitChecks.load();
+}
+
 int LinkedReader::timeoutMs()
 {
     return s_timeoutMs.load();
@@ -175,7 +257,7 @@ void LinkedReader::abort()
 bool LinkedReader::timedOut() const
 {
     QMutexLocker lock(&m_shared->mutex);
-    return m_shared->timedOut || m_shared->guiTimedOut;
+    return m_shared->timedOut || m_shared->guiGaveUp;
 }
 
 qint64 LinkedReader::readData(char *data, qint64 maxSize)

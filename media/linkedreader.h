@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -43,18 +44,30 @@ public:
         bool closed = false;
         // Once a wait has run out, every later call of this device fails at once.
         bool timedOut = false;
-        // The same for the GUI thread alone, whose waits are shorter: the player's own threads
-        // still read the file, which is only slow.
-        bool guiTimedOut = false;
+        // Whether the GUI thread, whose waits are shorter, ever gave up on the worker; and the
+        // worker's progress when it last did: until the worker finishes a call after that, the
+        // GUI thread fails at once rather than wait again for a volume that does not answer. The
+        // player's own threads read on meanwhile: the file may be only slow.
+        bool guiGaveUp = false;
+        quint64 guiGaveUpAt = 0;
+        // File calls the worker has finished.
+        quint64 progress = 0;
         // Whether the worker is inside a call on the file, and since when: the GUI thread's short
         // wait counts from there, so a worker still waiting for a core on a busy machine is not
         // taken for a dead volume.
         bool inCall = false;
         QElapsedTimer callClock;
+        // Set by the worker as soon as its file call returns, before it takes the mutex back.
+        std::atomic<bool> callReturned{false};
+        // The worker's thread, whose state tells whether it sleeps in its call.
+        qint64 workerThread = 0;
 
         // Caller holds the mutex. True only when the condition holds and the device was neither
         // closed nor timed out.
         bool waitUntil(const std::function<bool()> &condition);
+        // Caller holds the mutex: the GUI thread gave up on the worker and has not seen it answer
+        // since.
+        bool guiStuck() const { return guiGaveUp && progress == guiGaveUpAt; }
         void close();
         static void work(std::shared_ptr<Shared> shared);
     };
@@ -67,6 +80,12 @@ public:
     static void setWorkerStartHook(std::function<void()> hook);
     // Runs that hook; every worker that touches a linked or outside file calls it first.
     static void workerStarting();
+    // Runs on the worker inside each of its calls on the file, as part of the call; for tests.
+    static void setWorkerCallHook(std::function<void()> hook);
+    // How many times a GUI-thread wait, at the end of its short wait, has looked at the worker
+    // and chosen whether to wait on: for tests, which hold a worker until the GUI thread is past
+    // that point.
+    static quint64 shortWaitChecks();
     static int timeoutMs();
     // How long the calling thread may wait for one answer from a file's volume: the time-out, held
     // to what the director window can bear on the GUI thread.

@@ -8,10 +8,17 @@
 #include <QGuiApplication>
 #include <QMediaPlayer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QVideoSink>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 using namespace TestSupport;
 
@@ -20,12 +27,33 @@ namespace {
 // The test program started again with this variable naming a video plays it as the program
 // does, through its own reader of linked files, and prints how many frames came.
 const char *const kPlayVariable = "BREVANO_TEST_PLAY_VIDEO";
+// Set as well: while the player loads the video, the reader's worker stays busy in each of its
+// calls until the GUI thread has come to the end of its short wait and chosen.
+const char *const kSlowVariable = "BREVANO_TEST_SLOW_READER";
+
+// Whether the player is loading its video; a worker of a closed reader may still look after the
+// call that set it has returned.
+std::atomic<bool> s_loading{false};
 
 int playVideo(int argc, char **argv)
 {
     chooseMediaBackend();
     quietMediaProbing();
     QGuiApplication app(argc, argv);
+    const quint64 checksBefore = LinkedReader::shortWaitChecks();
+    if (qEnvironmentVariableIsSet(kSlowVariable)) {
+        // On a core all along, as a worker on a busy machine is: slow, but not asleep on a volume
+        // that does not answer. A read of the back end's own thread, which the GUI thread does
+        // not wait for, is let go after a while: the back end's lock may hold the GUI thread
+        // behind it.
+        LinkedReader::setWorkerCallHook([] {
+            const quint64 from = LinkedReader::shortWaitChecks();
+            QElapsedTimer held;
+            held.start();
+            while (s_loading && LinkedReader::shortWaitChecks() == from && held.elapsed() < 5000)
+                std::this_thread::yield();
+        });
+    }
     QMediaPlayer player;
     QVideoSink sink;
     player.setVideoSink(&sink);
@@ -37,13 +65,174 @@ int playVideo(int argc, char **argv)
                              app.quit();
                      });
     QObject::connect(&player, &QMediaPlayer::errorOccurred, &app, [&app] { app.quit(); });
+    // The back end opens the file and reads its first packets on the GUI thread, in this call.
+    s_loading = true;
     LinkedMedia::setSource(&player, qEnvironmentVariable(kPlayVariable));
+    s_loading = false;
     player.play();
     app.exec();
     LinkedMedia::release(&player);
-    std::printf("frames %d\n", frames);
+    std::printf("frames %d\nshort waits %llu\n", frames,
+                static_cast<unsigned long long>(LinkedReader::shortWaitChecks() - checksBefore));
     return 0;
 }
+
+// Bits of an H.264 unit, written out with the start code and the bytes that keep the payload
+// from reading as one.
+class H264Unit
+{
+public:
+    void bits(quint32 value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            bit((value >> i) & 1);
+    }
+    void ue(quint32 value)
+    {
+        const quint32 coded = value + 1;
+        int width = 0;
+        while ((coded >> width) > 1)
+            ++width;
+        bits(0, width);
+        bits(coded, width + 1);
+    }
+    void align()
+    {
+        while (m_filled)
+            bit(0);
+    }
+    void byte(quint8 value) { m_bytes.append(char(value)); }
+    QByteArray unit(int type)
+    {
+        bit(1);
+        align();
+        QByteArray out("\0\0\0\1", 4);
+        out.append(char(0x60 | type));
+        int zeros = 0;
+        for (const char c : std::as_const(m_bytes)) {
+            if (zeros >= 2 && quint8(c) <= 3) {
+                out.append('\3');
+                zeros = 0;
+            }
+            out.append(c);
+            zeros = c == 0 ? zeros + 1 : 0;
+        }
+        return out;
+    }
+
+private:
+    void bit(int value)
+    {
+        m_byte = quint8((m_byte << 1) | value);
+        if (++m_filled == 8) {
+            m_bytes.append(char(m_byte));
+            m_byte = 0;
+            m_filled = 0;
+        }
+    }
+
+    QByteArray m_bytes;
+    quint8 m_byte = 0;
+    int m_filled = 0;
+};
+
+// A raw H.264 stream of pictures whose macroblocks hold their samples as they are (I_PCM), 25
+// a second: a decoder with hardware set-ups of every kind reads it, and this test writes it
+// without an encoder.
+QByteArray pcmH264(QSize macroblocks, int frames)
+{
+    H264Unit sequence;
+    sequence.bits(66, 8); // Baseline
+    sequence.bits(0xc0, 8);
+    sequence.bits(30, 8); // level 3
+    sequence.ue(0);
+    sequence.ue(0); // frame numbers of 4 bits
+    sequence.ue(2); // picture order from the frame number
+    sequence.ue(0); // no reference pictures
+    sequence.bits(0, 1);
+    sequence.ue(quint32(macroblocks.width() - 1));
+    sequence.ue(quint32(macroblocks.height() - 1));
+    sequence.bits(0b1100, 4); // frames only, direct 8x8, no cropping, no usability data
+    H264Unit picture;
+    picture.ue(0);
+    picture.ue(0);
+    picture.bits(0b00, 2); // CAVLC, no field order
+    picture.ue(0);
+    picture.ue(0);
+    picture.ue(0);
+    picture.bits(0b000, 3); // no weighted prediction
+    picture.ue(0); // quantiser offsets 0 (se 0 is ue 0)
+    picture.ue(0);
+    picture.ue(0);
+    picture.bits(0b100, 3); // deblocking control present
+    const QByteArray parameters = sequence.unit(7) + picture.unit(8);
+
+    QByteArray stream;
+    for (int frame = 0; frame < frames; ++frame) {
+        H264Unit slice;
+        slice.ue(0);
+        slice.ue(7); // I slices only
+        slice.ue(0);
+        slice.bits(0, 4); // every picture is an IDR picture, frame number 0
+        slice.ue(quint32(frame % 2));
+        slice.bits(0b00, 2); // reference marking
+        slice.ue(0); // no quantiser change
+        slice.ue(1); // no deblocking
+        for (int block = 0; block < macroblocks.width() * macroblocks.height(); ++block) {
+            slice.ue(25); // I_PCM
+            slice.align();
+            for (int i = 0; i < 256; ++i)
+                slice.byte(quint8(32 + (frame * 4 + block * 7 + i / 16) % 192));
+            for (int i = 0; i < 128; ++i)
+                slice.byte(quint8(96 + (frame + block) % 64));
+        }
+        stream += parameters + slice.unit(5);
+    }
+    return stream;
+}
+
+// An X display of the test's own (libvdpau is reached only through one), on a number the server
+// picks itself.
+class VirtualDisplay
+{
+public:
+    ~VirtualDisplay()
+    {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+    // ":N", or empty when the server did not start.
+    QString start()
+    {
+        int number[2];
+        if (::pipe2(number, O_CLOEXEC) != 0)
+            return {};
+        const int writeEnd = number[1];
+        m_server.setChildProcessModifier([writeEnd] { ::fcntl(writeEnd, F_SETFD, 0); });
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QString::number(writeEnd),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("640x480x24")});
+        ::close(writeEnd);
+        QByteArray answer;
+        pollfd readable{number[0], POLLIN, 0};
+        while (!answer.endsWith('\n') && ::poll(&readable, 1, 60000) > 0) {
+            char part[16];
+            const ssize_t got = ::read(number[0], part, sizeof part);
+            if (got <= 0)
+                break;
+            answer.append(part, got);
+        }
+        ::close(number[0]);
+        return answer.endsWith('\n') ? QStringLiteral(":") + QString::fromLatin1(answer.trimmed())
+                                     : QString();
+    }
+
+private:
+    QProcess m_server;
+};
 
 // A video whose pictures have bytes overwritten in the middle of their data.
 QByteArray damaged(QByteArray video)
@@ -104,21 +293,42 @@ void TestMediaLog::hardwareProbingIsRecognised()
 void TestMediaLog::playingVideoLeavesOnlyDecodingErrors_data()
 {
     QTest::addColumn<bool>("intact");
-    QTest::newRow("intact video with sound") << true;
-    QTest::newRow("damaged video") << false;
+    QTest::addColumn<bool>("h264");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<bool>("slow");
+    QTest::newRow("intact video with sound") << true << false << false << false;
+    QTest::newRow("damaged video") << false << false << false << false;
+    // An H.264 decoder tries every kind of hardware there is, VDPAU through the X display.
+    QTest::newRow("intact H.264 on a display") << true << true << true << false;
+    QTest::newRow("intact H.264 on a display, read slowly") << true << true << true << true;
 }
 
 void TestMediaLog::playingVideoLeavesOnlyDecodingErrors()
 {
     QFETCH(bool, intact);
+    QFETCH(bool, h264);
+    QFETCH(bool, display);
+    QFETCH(bool, slow);
     ScratchDir dir;
-    const QString path = dir.filePath(QStringLiteral("clip.avi"));
-    const QByteArray video = motionJpegAvi(QSize(320, 180), 50, QColor(), true);
+    const QString path = dir.filePath(h264 ? QStringLiteral("clip.h264") : QStringLiteral("clip.avi"));
+    const QByteArray video =
+        h264 ? pcmH264(QSize(10, 6), 50) : motionJpegAvi(QSize(320, 180), 50, QColor(), true);
     QVERIFY(writeAll(path, intact ? video : damaged(video)));
 
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kPlayVariable), path);
+    environment.remove(QStringLiteral("DISPLAY"));
+    VirtualDisplay server;
+    if (display) {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
+                 "Xvfb (package xvfb) is needed");
+        const QString name = server.start();
+        QVERIFY2(!name.isEmpty(), "the virtual X display did not start");
+        environment.insert(QStringLiteral("DISPLAY"), name);
+    }
+    if (slow)
+        environment.insert(QString::fromLatin1(kSlowVariable), QStringLiteral("1"));
+    QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForStarted());
@@ -129,13 +339,21 @@ void TestMediaLog::playingVideoLeavesOnlyDecodingErrors()
     const QString errors = QString::fromUtf8(child.readAllStandardError());
     const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
-    const int frames = out.section(QStringLiteral("frames "), 1).trimmed().toInt();
+    const int frames = out.section(QStringLiteral("frames "), 1).section(QLatin1Char('\n'), 0, 0).toInt();
     QVERIFY2(frames > 10, qPrintable(out + errors));
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
         QVERIFY2(!isHardwareProbing(line), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("VDPAU")), qPrintable(line));
+    }
+    if (slow) {
+        // The worker was still busy when the GUI thread's short wait came to its end.
+        const int waits = out.section(QStringLiteral("short waits "), 1).trimmed().toInt();
+        QVERIFY2(waits > 0, qPrintable(out));
+    }
     if (intact) {
         for (const char *corrupt :
-             {"partial file", "Packet corrupt", "Invalid NAL unit size", "missing picture"})
+             {"partial file", "Packet corrupt", "Invalid NAL unit size", "missing picture",
+              "Could not find codec parameters"})
             QVERIFY2(!errors.contains(QLatin1String(corrupt)), qPrintable(errors));
     } else {
         // The decoder's own complaints still reach the log.

@@ -16,6 +16,8 @@
 #include <QVideoSink>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <sys/syscall.h>
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void stalledVolumeTimesOutOnceThenFailsAtOnce_data();
     void stalledVolumeTimesOutOnceThenFailsAtOnce();
     void guiThreadTimeOutLeavesThePlayerReading();
+    void guiThreadGivesUpOnlyOnASleepingWorker_data();
+    void guiThreadGivesUpOnlyOnASleepingWorker();
     void workerWaitingForACoreIsNotADeadVolume();
     void abortWakesAWaitingRead();
     void mediaSourceAndRelease();
@@ -211,8 +215,99 @@ void TestLinkedReader::guiThreadTimeOutLeavesThePlayerReading()
     player.join();
     // A FIFO that opened: nothing in it, but no failure either.
     QCOMPARE(playerSize, qint64(0));
-    // The file is open now: only a GUI thread that does not wait again fails here.
-    QCOMPARE(reader.size(), qint64(-1));
+    // The file answered after all: the GUI thread gets it too, as it will every later read of a
+    // slow file.
+    QCOMPARE(reader.size(), qint64(0));
+}
+
+// At the end of its short wait the GUI thread looks at the worker: one on a core, or waiting
+// for one, is waited for; one asleep in its call is given up on. The worker is held inside its
+// read until the GUI thread has made that choice.
+void TestLinkedReader::guiThreadGivesUpOnlyOnASleepingWorker_data()
+{
+    QTest::addColumn<bool>("asleep");
+    QTest::newRow("worker busy") << false;
+    QTest::newRow("worker asleep") << true;
+}
+
+void TestLinkedReader::guiThreadGivesUpOnlyOnASleepingWorker()
+{
+    QFETCH(bool, asleep);
+    ScratchDir dir;
+    const QByteArray bytes = pattern(100000);
+    const QString path = writeFile(dir, QStringLiteral("lento.mov"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    std::atomic<bool> armed{false};
+    std::atomic<quint64> before{0};
+    std::atomic<int> inside{0};
+    std::mutex mutex;
+    std::condition_variable released;
+    bool free = false;
+    std::atomic<bool> freeBusy{false};
+    LinkedReader::setWorkerCallHook([&] {
+        if (!armed.exchange(false))
+            return;
+        ++inside;
+        if (!asleep) {
+            while (LinkedReader::shortWaitChecks() == before && !freeBusy)
+                std::this_thread::yield();
+        } else {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return free; });
+        }
+        --inside;
+    });
+    // The sleeping worker is woken once the GUI thread has chosen, or after a minute when it
+    // never gets there.
+    std::thread waker;
+    const auto restore = qScopeGuard([&] {
+        freeBusy = true;
+        {
+            std::lock_guard lock(mutex);
+            free = true;
+        }
+        released.notify_all();
+        if (waker.joinable())
+            waker.join();
+        while (inside > 0)
+            std::this_thread::yield();
+        LinkedReader::setWorkerCallHook({});
+    });
+
+    LinkedReader reader(path, nullptr);
+    QCOMPARE(reader.size(), qint64(bytes.size()));
+    QVERIFY(reader.seek(5000));
+    before = LinkedReader::shortWaitChecks();
+    armed = true;
+    if (asleep) {
+        waker = std::thread([&] {
+            QDeadlineTimer limit(60000);
+            while (LinkedReader::shortWaitChecks() == before && !limit.hasExpired())
+                QThread::msleep(1);
+            std::lock_guard lock(mutex);
+            free = true;
+            released.notify_all();
+        });
+    }
+    const QByteArray got = reader.read(1000);
+    QVERIFY2(LinkedReader::shortWaitChecks() > before, "the GUI thread never waited its short wait");
+    if (!asleep) {
+        QCOMPARE(got, bytes.mid(5000, 1000));
+        QVERIFY(!reader.timedOut());
+        return;
+    }
+    QCOMPARE(got, QByteArray());
+    QVERIFY(reader.timedOut());
+    // Once the worker has answered, the GUI thread reads again.
+    waker.join();
+    qint64 playerRead = -1;
+    std::thread([&] {
+        char buffer[16];
+        playerRead = reader.read(buffer, sizeof buffer);
+    }).join();
+    QCOMPARE(playerRead, qint64(16));
+    QCOMPARE(reader.read(10), bytes.mid(5016, 10));
 }
 
 // On a busy machine a new worker may wait long for a core before it opens the file: the GUI
