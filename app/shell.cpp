@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickItem>
@@ -219,6 +220,24 @@ void showInSteps(QQuickWindow *window)
     window->setVisible(true);
 }
 
+// The audience window draws the next take's slide unseen once the director window stands whole,
+// or once its steps' time is up: that long frame then meets none of the start's exposes, in which
+// the GUI thread would wait for it.
+void warmUpAfterStart(QQuickWindow *director, QQuickWindow *audience)
+{
+    auto *watch = new QObject(director);
+    const auto start = [watch, audience = QPointer<QQuickWindow>(audience)] {
+        if (audience)
+            audience->setProperty("warmUp", true);
+        watch->deleteLater();
+    };
+    QObject::connect(director, &QQuickWindow::frameSwapped, watch, [director, start] {
+        if (director->property("drawStep").toInt() >= director->property("drawSteps").toInt())
+            start();
+    }, Qt::QueuedConnection);
+    QTimer::singleShot(kContentStepsWithinMs, watch, start);
+}
+
 } // namespace
 
 int qMain(int argc, char **argv)
@@ -337,6 +356,7 @@ int qMain(int argc, char **argv)
     }
     outputs.publicWindow->setProperty("showStats", parser.isSet(CommandLine::kStatistiche));
     outputs.publicWindow->setProperty("continuous", false);
+    outputs.publicWindow->setProperty("warmUp", false);
     QScreen *screen = outputs.publicScreen();
     perf.attach(outputs.publicWindow, screen ? screen->refreshRate() : kFallbackRefreshHz);
 
@@ -347,8 +367,12 @@ int qMain(int argc, char **argv)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quorvella/Control.qml")));
     engine.setInitialProperties({});
     QObject *control = engine.rootObjects().value(0);
-    if (auto *window = qobject_cast<QQuickWindow *>(control))
+    if (auto *window = qobject_cast<QQuickWindow *>(control)) {
         showInSteps(window);
+        warmUpAfterStart(window, outputs.publicWindow);
+    } else {
+        outputs.publicWindow->setProperty("warmUp", true);
+    }
     if (control) {
         guard.setControl(control);
         app.installEventFilter(&guard);

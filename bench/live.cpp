@@ -830,11 +830,17 @@ void finish(int status)
     QCoreApplication::exit(status);
 }
 
-// The first take after start, sent as soon as both windows are on screen.
+// The first take after start, sent as soon as both windows are on screen and the audience
+// window is ready.
 Take firstTake;
+// From both windows on screen to the audience window ready (the director window activated
+// meanwhile); -1 when the program does not say.
+double firstTakeReadyMs = -1;
 
 void takeFirst()
 {
+    QElapsedTimer sinceOnScreen;
+    sinceOnScreen.start();
     audienceFrames.readBack = true;
     evaluate(QStringLiteral("Show.selectScaletta(0)"));
     evaluate(QStringLiteral("if (Show.items.count > 0) Show.selectItem(Show.items.get(0).key)"));
@@ -844,6 +850,12 @@ void takeFirst()
     waited.start();
     while (!director->isActive() && waited.elapsed() < 5000)
         settle(5);
+    // As the operator would: once the program says the audience window has made what the first
+    // take draws (a program without that property is not waited for).
+    while (audience->property("ready").isValid() && !audience->property("ready").toBool()
+           && sinceOnScreen.elapsed() < 15000)
+        settle(5);
+    firstTakeReadyMs = audience->property("ready").isValid() ? double(sinceOnScreen.elapsed()) : -1;
     if (firstTakeAfterMs > 0)
         settle(firstTakeAfterMs);
     firstTake = followTake(pressRight);
@@ -974,6 +986,7 @@ void measure()
                   {QStringLiteral("takesWithoutChangedFrame"), unchanged},
                   {QStringLiteral("staleTakes"), staleTakes},
                   {QStringLiteral("firstTake"), takeFigures(firstTake)},
+                  {QStringLiteral("firstTakeReadyMs"), Bench::rounded(firstTakeReadyMs)},
                   // The first take against the later ones' spread: no slower than the slowest.
                   {QStringLiteral("firstTakeWithinLaterTakes"),
                    firstTake.drawn && !firstChangedMs.isEmpty()

@@ -11,6 +11,11 @@ Window {
     property bool showStats: false
     property bool continuous: false
     readonly property alias backgroundShowing: program.backgroundShowing
+    // False holds back the drawing of the next take's slide; the start-up lets it go once the
+    // director window stands whole.
+    property bool warmUp: true
+    // The first take will find what it draws already made.
+    readonly property bool ready: warmUp && program.ready
 
     title: qsTr("Brevano · Pubblico")
     color: "black"
@@ -27,6 +32,7 @@ Window {
         clip: true
         // Failures are reported only while the audience can see them.
         reportFailures: root.visible
+        warmUp: root.warmUp
     }
 
     // Changing on every frame keeps the scene drawing at the screen's rate while continuous.

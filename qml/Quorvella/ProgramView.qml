@@ -13,7 +13,11 @@ Item {
     property bool followOutputOn: true
     property bool showInputs: true
     property bool reportFailures: false
+    // The audience window's: the next take's slide drawn once, unseen, before the first take.
+    property bool warmUp: false
     readonly property alias backgroundShowing: background.showing
+    // Nothing the first take needs is still to be made.
+    readonly property alias ready: textLayer.warmedUp
 
     BackgroundLayer {
         id: background
@@ -26,10 +30,25 @@ Item {
         reportFailures: view.reportFailures
     }
 
+    Rectangle {
+        objectName: "warmCover"
+        anchors.fill: parent
+        z: -1
+        color: "black"
+        visible: textLayer.warming
+    }
+
     // The timer's template fills the picture: the slide gives way while it shows, so the
     // timer is never drawn across the lyrics or a page, and comes back as the timer goes.
     TextLayer {
+        id: textLayer
         objectName: "text"
+        // While warming up, under the background and a cover of the window's own black.
+        z: warming ? -2 : 0
+        warmUp: view.warmUp
+        warmTemplate: warmUp ? Show.currentTemplate : null
+        warmContent: warmUp && Show.slides.revision >= 0 && Show.slides.count > 0
+                     ? Show.slides.get(0) : null
         onLight: Live.backgroundLight
         playMedia: view.playMedia
         playAudio: view.playAudio

@@ -18,8 +18,73 @@ Item {
     property var waiting: null
     // How long a picture that is still loading may hold back the fade.
     property int readyWaitMs: 300
+    // Until the first take, both views hold the block the next take comes from and are drawn
+    // once where the audience cannot see them (the output puts them under a cover meanwhile), so
+    // the take finds the template's items, layers, shaders and glyphs made and only changes text.
+    property bool warmUp: false
+    property var warmTemplate: null
+    property var warmContent: null
+    readonly property bool warming: warmStage > 0
+    // True once a frame has drawn the views with the template the next take would bring.
+    readonly property bool warmedUp: !warmUp || taken || (warmStage === 0 && warmedJson !== ""
+                                                          && warmedJson === warmJson)
+    property bool taken: false
+    // 0 idle; n > 0: n frames still to swap before the warm-up's frame is on screen.
+    property int warmStage: 0
+    property string warmJson: ""
+    property string warmedJson: ""
+    property bool windowDrawn: false
+
+    function warm() {
+        if (!warmUp || taken || !windowDrawn || Live.textOn)
+            return
+        const taking = warmTemplate ? warmTemplate : ({})
+        const json = JSON.stringify(taking)
+        warmJson = json
+        if (json === warmedJson)
+            return
+        // No block to take from: nothing to make.
+        if (!Array.isArray(taking.elementi)) {
+            warmedJson = json
+            return
+        }
+        // Its words and fonts, never its picture, video or elements of its own.
+        const words = Object.assign({}, warmContent ? warmContent : ({}))
+        delete words.tipoMedia
+        delete words.media
+        delete words.locandina
+        delete words.stile
+        for (const v of [sa, sb]) {
+            v.template = taking
+            v.content = words
+            v.mediaActive = false
+        }
+        // Through the whole fade: fully drawn and drawn blended.
+        sa.opacity = 1
+        sb.opacity = 0.5
+        // A frame already on its way was made ready before this change: the second one shows it.
+        warmStage = 2
+        warmedJson = json
+        // Asked for even where a grab has drawn the change already and nothing is left to draw.
+        layer.Window.window.update()
+    }
+
+    // Cut short, the warm-up counts as not done.
+    function endWarming(done) {
+        if (warmStage === 0)
+            return
+        if (!done)
+            warmedJson = ""
+        warmStage = 0
+        sa.opacity = 0
+        sb.opacity = 0
+    }
 
     function update() {
+        if (warmUp && !taken) {
+            endWarming(false)
+            taken = Live.textOn
+        }
         const current = active === 0 ? sa : sb
         const next = active === 0 ? sb : sa
         xfade.stop()
@@ -66,6 +131,12 @@ Item {
     Component.onCompleted: {
         if (Live.textOn)
             update()
+    }
+    onWarmTemplateChanged: warm()
+    // A frame asked for: the warm-up begins once one is on screen.
+    onWarmUpChanged: {
+        if (warmUp && Window.window)
+            Window.window.update()
     }
 
     SlideView {
@@ -178,6 +249,27 @@ Item {
         target: Live
         function onTextChanged() {
             layer.update()
+        }
+    }
+
+    // Emitted on the render thread, handled here once the frame is on screen. The warm-up waits
+    // for the window's first frame, which the window system's expose holds the program for.
+    Connections {
+        target: layer.warmUp && !layer.taken ? layer.Window.window : null
+        function onFrameSwapped() {
+            if (!layer.windowDrawn) {
+                layer.windowDrawn = true
+                layer.warm()
+                return
+            }
+            if (layer.warmStage > 1) {
+                --layer.warmStage
+                layer.Window.window.update()
+            } else if (layer.warmStage === 1) {
+                layer.endWarming(true)
+                // A block chosen meanwhile is warmed too.
+                layer.warm()
+            }
         }
     }
 }
