@@ -1048,7 +1048,8 @@ Item {
 
         title: qsTr("Immagine o SVG")
         fileMode: FileChooser.OpenFile
-        kind: "media"
+        // A picture, added or replaced: not where the last video of the media panel came from.
+        kind: "immagini"
         nameFilters: [qsTr("Immagini (*.svg *.png *.jpg *.jpeg)")]
         onAccepted: root.takePicture(selectedFile)
     }
