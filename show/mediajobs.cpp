@@ -477,24 +477,18 @@ QString numberedName(const QFileInfo &source, int number)
 
 void MediaJobs::RelinkJob::work()
 {
-    DiskScan::expand(
-        *this, {folder}, [this](const QString &path) { return names.contains(QFileInfo(path).fileName()); },
-        &found);
-    QStringList paths;
-    {
-        QMutexLocker lock(&mutex);
-        paths = found.value(0);
-    }
-    // Each size is a call on the folder's disk like the walk's own.
-    for (const QString &path : std::as_const(paths)) {
-        if (cancel.load())
-            return;
+    const auto missingName = [this](const QString &path) {
+        if (!names.contains(QFileInfo(path).fileName()))
+            return false;
+        // Read as it is found: after a stall the lists need not ask that disk again.
         beat();
         const qint64 size = QFileInfo(path).size();
         rest();
         QMutexLocker lock(&mutex);
         sizes.insert(path, size);
-    }
+        return true;
+    };
+    DiskScan::expand(*this, {folder}, missingName, &found);
 }
 
 void MediaJobs::Waker::wake(void (MediaJobs::*poll)())

@@ -75,7 +75,7 @@ public:
         // The walk's one list: the paths found with a missing file's name, in the order found;
         // appended under the mutex.
         QList<QStringList> found;
-        // The size of each path found, read after the walk; under the mutex too.
+        // The size of each path found, read as it was found; under the mutex too.
         QHash<QString, qint64> sizes;
 
         // What the search found, kept on the GUI side while the other events' files are
