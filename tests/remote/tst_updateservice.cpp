@@ -223,11 +223,15 @@ private Q_SLOTS:
         QCOMPARE(service->version(), QStringLiteral("1.0.9"));
         QCOMPARE(TestSupport::readAll(iniOf(dir)), stored);
 
-        // An automatic check reports nothing.
+        // An automatic check reports nothing. Its answer waits until the test has seen it under
+        // way: a quick answer could come and go between two looks.
         storeLastCheck(dir, QVariant());
+        feed.hold = true;
         service->start(0);
         QTRY_VERIFY(service->busy());
         QVERIFY(service->outcome().isEmpty());
+        feed.hold = false;
+        feed.release();
         QTRY_VERIFY(!service->busy());
         QVERIFY(service->outcome().isEmpty());
     }
