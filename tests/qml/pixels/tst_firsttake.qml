@@ -121,6 +121,9 @@ PatientTestCase {
 
         Show.next()
         verify(Live.textOn)
+        // The fade steps on frames a grab does not count: its end is waited for itself.
+        const xfade = findChild(layer, "xfade")
+        tryVerify(() => !xfade.running, 60000, "the take's fade ends")
         const shown = Settle.rest(testCase, audience)
         verify(bright(shown) > 0, "the slide's text is on the audience window")
         // The take found its items made: it changed their text only.
