@@ -340,6 +340,8 @@ PatientTestCase {
         compare(dialog.title, "Immagine o SVG")
         compare(dialog.nameFilters, ["Immagini (*.svg *.png *.jpg *.jpeg)"])
         compare(dialog.fileMode, 0)
+        // Its own remembered folder: Pictures, not where the media panel last took a video.
+        compare(dialog.kind, "immagini")
         dialog.replace = true
         mouseClick(find("add_immagine"))
         compare(dialog.replace, false)
