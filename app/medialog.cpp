@@ -1,5 +1,7 @@
 #include "app/medialog.h"
 
+#include "media/linkedreader.h"
+
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
@@ -62,6 +64,9 @@ void decoderLog(void *object, int level, const char *format, va_list args)
     const char *name = className(object);
     const bool device = name && qstrncmp(name, "AVHW", 4) == 0;
     if (line.isEmpty() || device || isHardwareProbing(line))
+        return;
+    // A player stopped or let go while its demuxer reads: the read failed on purpose.
+    if (LinkedReader::refusedAfterRelease())
         return;
     if (level <= kLogWarning)
         qCWarning(lcDecoder).noquote() << line;

@@ -39,6 +39,24 @@ bool onGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
+// Set on a thread whose call the program refused because it had released the device.
+thread_local bool t_refusedAfterRelease = false;
+
+// Caller holds the mutex and its wait failed. The GUI thread's mark lasts until its next event
+// loop turn: the read that failed belongs to the call it was in.
+qint64 refused(const LinkedReader::Shared &shared)
+{
+    if (!shared.closed || t_refusedAfterRelease)
+        return -1;
+    t_refusedAfterRelease = true;
+    if (onGuiThread()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { t_refusedAfterRelease = false; },
+            Qt::QueuedConnection);
+    }
+    return -1;
+}
+
 qint64 currentThreadId()
 {
 #ifdef Q_OS_LINUX
@@ -245,13 +263,18 @@ qint64 LinkedReader::size() const
     Shared &shared = *m_shared;
     QMutexLocker lock(&shared.mutex);
     if (!shared.waitUntil([&] { return shared.opened; }))
-        return -1;
+        return refused(shared);
     return shared.size;
 }
 
 void LinkedReader::abort()
 {
     m_shared->close();
+}
+
+bool LinkedReader::refusedAfterRelease()
+{
+    return t_refusedAfterRelease;
 }
 
 bool LinkedReader::timedOut() const
@@ -264,25 +287,30 @@ qint64 LinkedReader::readData(char *data, qint64 maxSize)
 {
     Shared &shared = *m_shared;
     QMutexLocker lock(&shared.mutex);
-    if (!shared.waitUntil([&] { return shared.opened; }) || shared.failed)
+    if (!shared.waitUntil([&] { return shared.opened; }))
+        return refused(shared);
+    if (shared.failed)
         return -1;
     const qint64 position = pos();
-    if (position >= shared.size)
+    if (position >= shared.size) {
+        t_refusedAfterRelease = false;
         return 0;
+    }
     // The worker may still be on a request an earlier caller gave up on.
     if (!shared.waitUntil([&] { return shared.answeredRequest == shared.asked; }))
-        return -1;
+        return refused(shared);
     shared.requestPos = position;
     shared.requestLength = qMin(maxSize, MaxRequest);
     shared.requested = true;
     const quint64 request = ++shared.asked;
     shared.wake.wakeAll();
     if (!shared.waitUntil([&] { return shared.answeredRequest == request; }))
-        return -1;
+        return refused(shared);
     if (shared.readError)
         return -1;
     const qint64 count = qMin(qint64(shared.result.size()), maxSize);
     memcpy(data, shared.result.constData(), size_t(count));
+    t_refusedAfterRelease = false;
     return count;
 }
 

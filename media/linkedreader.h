@@ -96,6 +96,10 @@ public:
     void abort();
     // Whether a wait ran out, the GUI thread's short one included: the volume stopped answering.
     bool timedOut() const;
+    // Whether the calling thread's last call on a linked file was refused because the program
+    // had released its device: what the decoder then logs about the failed read is no fault of
+    // the file.
+    static bool refusedAfterRelease();
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

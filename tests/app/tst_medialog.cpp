@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -30,6 +31,10 @@ const char *const kPlayVariable = "BREVANO_TEST_PLAY_VIDEO";
 // Set as well: while the player loads the video, the reader's worker stays busy in each of its
 // calls until the GUI thread has come to the end of its short wait and chosen.
 const char *const kSlowVariable = "BREVANO_TEST_SLOW_READER";
+
+// Set instead, naming a file: the decoder logs after reads of that file through the program's
+// reader, one of them refused because the program let go of the reader.
+const char *const kRefusedVariable = "BREVANO_TEST_LOG_AFTER_REFUSED_READ";
 
 // Whether the player is loading its video; a worker of a closed reader may still look after the
 // call that set it has returned.
@@ -74,6 +79,46 @@ int playVideo(int argc, char **argv)
     LinkedMedia::release(&player);
     std::printf("frames %d\nshort waits %llu\n", frames,
                 static_cast<unsigned long long>(LinkedReader::shortWaitChecks() - checksBefore));
+    return 0;
+}
+
+// Logs an error line through FFmpeg as a demuxer would.
+void logAsDecoder(const char *line)
+{
+    using Log = void (*)(void *, int, const char *, ...);
+    static Log log = [] {
+        for (const char *name : {"libavutil.so.57", "libavutil.so.58", "libavutil.so.59",
+                                 "libavutil.so.56", "libavutil.so"}) {
+            if (void *library = dlopen(name, RTLD_NOW | RTLD_NOLOAD))
+                return reinterpret_cast<Log>(dlsym(library, "av_log"));
+        }
+        return Log(nullptr);
+    }();
+    if (log)
+        log(nullptr, 16, "%s\n", line); // AV_LOG_ERROR
+    else
+        std::printf("no libavutil\n");
+}
+
+int logAfterRefusedRead(int argc, char **argv)
+{
+    chooseMediaBackend();
+    quietMediaProbing();
+    QGuiApplication app(argc, argv);
+    LinkedReader reader(qEnvironmentVariable(kRefusedVariable), nullptr);
+    char byte = 0;
+    std::printf("first read %lld\n", static_cast<long long>(reader.read(&byte, 1)));
+    logAsDecoder("line 1: after a read that came");
+    // As a player's stop does: the reader is let go of, then the demuxer reads once more.
+    reader.abort();
+    std::printf("refused read %lld\n", static_cast<long long>(reader.read(&byte, 1)));
+    logAsDecoder("line 2: after the refused read");
+    std::thread([] { logAsDecoder("line 3: on another thread"); }).join();
+    QTimer::singleShot(0, &app, [&app] {
+        logAsDecoder("line 4: in the next turn of the event loop");
+        app.quit();
+    });
+    app.exec();
     return 0;
 }
 
@@ -256,6 +301,7 @@ private Q_SLOTS:
     void hardwareProbingIsRecognised();
     void playingVideoLeavesOnlyDecodingErrors_data();
     void playingVideoLeavesOnlyDecodingErrors();
+    void readRefusedAfterReleaseIsNoDecoderFault();
 };
 
 void TestMediaLog::hardwareProbingIsRecognised_data()
@@ -361,10 +407,41 @@ void TestMediaLog::playingVideoLeavesOnlyDecodingErrors()
     }
 }
 
+// A player stopped after its reader was let go of reads once more, and its demuxer reports the
+// failed read as a damaged file ("partial file"): that line is the program's own doing and stays
+// off the terminal, on that thread and only until its next event loop turn.
+void TestMediaLog::readRefusedAfterReleaseIsNoDecoderFault()
+{
+    ScratchDir dir;
+    const QString path = dir.filePath(QStringLiteral("clip.mov"));
+    QVERIFY(writeAll(path, QByteArray(4096, 'x')));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kRefusedVariable), path);
+    environment.remove(QStringLiteral("DISPLAY"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    const QString both = out + errors;
+    QVERIFY2(out.contains(QLatin1String("first read 1")), qPrintable(both));
+    QVERIFY2(out.contains(QLatin1String("refused read -1")), qPrintable(both));
+    QVERIFY2(errors.contains(QLatin1String("brevano.decoder: line 1")), qPrintable(both));
+    QVERIFY2(!errors.contains(QLatin1String("line 2")), qPrintable(both));
+    QVERIFY2(errors.contains(QLatin1String("brevano.decoder: line 3")), qPrintable(both));
+    QVERIFY2(errors.contains(QLatin1String("brevano.decoder: line 4")), qPrintable(both));
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(kPlayVariable))
         return playVideo(argc, argv);
+    if (qEnvironmentVariableIsSet(kRefusedVariable))
+        return logAfterRefusedRead(argc, argv);
     QGuiApplication app(argc, argv);
     TestMediaLog test;
     QTEST_SET_MAIN_SOURCE_PATH
