@@ -36,11 +36,6 @@ constexpr int kPollMs = 100;
 constexpr int kSettlePollMs = 5;
 constexpr int kMaxNameTries = 999;
 
-qint64 beatOf(const QElapsedTimer &clock)
-{
-    return qMax<qint64>(clock.elapsed(), 1);
-}
-
 // The name of the folder that holds a path, as the path writes it.
 QString parentName(const QString &path)
 {
@@ -501,15 +496,9 @@ void MediaJobs::Waker::wake(void (MediaJobs::*poll)())
         &target->m_relinkPoll, [target, poll] { (target->*poll)(); }, Qt::QueuedConnection);
 }
 
-void MediaJobs::CollectJob::beat(Volume &volume) const
+void MediaJobs::CollectJob::work(Volume &volume)
 {
-    volume.heartbeat.store(beatOf(clock));
-}
-
-void MediaJobs::CollectJob::work(const QString &volumeKey)
-{
-    // The map is complete before the first worker starts and never changes afterwards.
-    Volume &volume = *volumes.at(volumeKey);
+    volume.started.store(true);
     const QDir rootDir(root);
 
     // The library's own files: a source identical to one of them is not copied again. Their
@@ -520,23 +509,22 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
         bool printed = false;
     };
     QList<Local> local;
-    {
-        QDirIterator it(mediaDir, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            beat(volume);
-            local.append({Known{it.filePath(), it.fileInfo().size(), {}}, false});
-        }
-    }
-
-    const auto isDead = [this, &volumeKey] {
-        QMutexLocker lock(&mutex);
-        return dead.contains(volumeKey);
-    };
+    QList<QStringList> listed;
+    DiskScan::expand(
+        volume, {mediaDir},
+        [&](const QString &path) {
+            volume.beat();
+            const qint64 size = QFileInfo(path).size();
+            volume.rest();
+            local.append({Known{path, size, {}}, false});
+            return false;
+        },
+        &listed);
 
     // The next file's fingerprint is read on a thread of its own while this one is copied, so
-    // hashing and copying take two cores. A source that hangs its thread hangs this worker at
-    // its turn, as reading the fingerprint here would, and the poll ends the volume.
+    // hashing and copying take two cores. A source that hangs its thread hangs this worker inside
+    // its call on that source, as reading the fingerprint here would, and the watch ends the
+    // volume.
     const auto printAhead = [](const QString &path) {
         auto task = std::make_shared<std::packaged_task<QString()>>(
             [path] { return Library::fingerprint(path); });
@@ -548,25 +536,32 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
     std::future<QString> nextPrint;
     for (qsizetype index = 0; index < volume.files.size(); ++index) {
         const QString &source = volume.files.at(index);
-        std::future<QString> ownPrint = nextPrint.valid() ? std::move(nextPrint)
-                                                          : printAhead(source);
+        if (pause)
+            pause(source);
+        if (volume.cancel.load())
+            break;
+        std::future<QString> ownPrint = std::move(nextPrint);
         if (index + 1 < volume.files.size())
             nextPrint = printAhead(volume.files.at(index + 1));
-        beat(volume);
-        if (isDead())
-            break;
+        // One call on the source's disk, its fingerprint read ahead or here included.
+        volume.beat();
+        if (volume.hook)
+            volume.hook(source);
         const QFileInfo info(source);
-        if (!info.exists()) {
+        const bool exists = info.exists();
+        const qint64 size = exists ? info.size() : 0;
+        QString print;
+        if (exists)
+            print = ownPrint.valid() ? ownPrint.get() : Library::fingerprint(source);
+        volume.rest();
+        if (!exists) {
             QMutexLocker lock(&mutex);
             ++unreadable;
             continue;
         }
-        const qint64 size = info.size();
-        const QString print = ownPrint.get();
-        beat(volume);
         if (print.isEmpty()) {
             QMutexLocker lock(&mutex);
-            if (dead.contains(volumeKey))
+            if (volume.cancel.load())
                 break;
             ++unreadable;
             continue;
@@ -577,9 +572,10 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
             if (entry.file.size != size)
                 continue;
             if (!entry.printed) {
+                volume.beat();
                 entry.file.fingerprint = Library::fingerprint(entry.file.path);
+                volume.rest();
                 entry.printed = true;
-                beat(volume);
             }
             if (entry.file.fingerprint == print) {
                 same = entry.file.path;
@@ -597,7 +593,8 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
             }
         }
         if (!same.isEmpty()) {
-            if (dead.contains(volumeKey))
+            // Looked at under the lock: a volume given up gains nothing the summary missed.
+            if (volume.cancel.load())
                 break;
             results.insert(source, rootDir.relativeFilePath(same));
             ++reused;
@@ -608,18 +605,22 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
         const QString temporary
             = mediaDir
               + QStringLiteral("/.raccogli-%1.part").arg(QUuid::createUuid().toString(QUuid::Id128));
-        if (!copy(volume, volumeKey, source, temporary)) {
+        volume.beat();
+        const bool copied = copy(volume, source, temporary);
+        if (!copied)
             QFile::remove(temporary);
-            lock.relock();
-            if (dead.contains(volumeKey))
+        volume.rest();
+        lock.relock();
+        if (!copied) {
+            if (volume.cancel.load())
                 break;
             ++unreadable;
             continue;
         }
-
-        lock.relock();
-        if (dead.contains(volumeKey)) {
+        volume.beat();
+        if (volume.cancel.load()) {
             QFile::remove(temporary);
+            volume.rest();
             break;
         }
         // Chosen and taken under the lock: two volumes never get the same name.
@@ -629,8 +630,10 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
             if (!QFileInfo::exists(candidate) && QFile::rename(temporary, candidate))
                 stored = candidate;
         }
-        if (stored.isEmpty()) {
+        if (stored.isEmpty())
             QFile::remove(temporary);
+        volume.rest();
+        if (stored.isEmpty()) {
             ++unreadable;
             continue;
         }
@@ -638,19 +641,14 @@ void MediaJobs::CollectJob::work(const QString &volumeKey)
         known.append(Known{stored, size, print});
         bytesCopied += size;
     }
-    volume.done.store(true);
-    if (waker)
-        waker->wake(&MediaJobs::pollCollect);
 }
 
-bool MediaJobs::CollectJob::copy(Volume &volume, const QString &volumeKey, const QString &source,
-                                 const QString &temporary)
+bool MediaJobs::CollectJob::copy(Volume &volume, const QString &source, const QString &temporary)
 {
-    // A long copy from a disk that answers keeps its volume alive piece by piece.
-    return FileCopy::copy(source, temporary, [&](qint64) {
-        beat(volume);
-        QMutexLocker lock(&mutex);
-        return !dead.contains(volumeKey);
+    // Each piece is a call of its own: a long copy from a disk that answers is never given up.
+    return FileCopy::copy(source, temporary, [&volume](qint64) {
+        volume.beat();
+        return !volume.cancel.load();
     });
 }
 
@@ -663,8 +661,6 @@ MediaJobs::MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks
     m_waker->owner = this;
     m_relinkPoll.setInterval(kPollMs);
     QObject::connect(&m_relinkPoll, &QTimer::timeout, &m_relinkPoll, [this] { pollRelink(); });
-    m_collectPoll.setInterval(kPollMs);
-    QObject::connect(&m_collectPoll, &QTimer::timeout, &m_collectPoll, [this] { pollCollect(); });
 }
 
 MediaJobs::~MediaJobs()
@@ -683,9 +679,8 @@ MediaJobs::~MediaJobs()
             m_context.library().settleRewrite(m_relinkJob->ownWrite);
     }
     if (m_collectJob) {
-        QMutexLocker lock(&m_collectJob->mutex);
         for (const auto &[key, volume] : m_collectJob->volumes)
-            m_collectJob->dead.insert(key);
+            volume->cancel.store(true);
     }
 }
 
@@ -700,6 +695,11 @@ void MediaJobs::tell(const QString &text, bool failure)
 void MediaJobs::setVolumeKey(VolumeKey key)
 {
     m_volumeKey = std::move(key);
+}
+
+void MediaJobs::setCollectPause(DiskScan::PathHook pause)
+{
+    m_collectPause = std::move(pause);
 }
 
 QString MediaJobs::relinkMissing(const QString &folderUrl)
@@ -971,7 +971,6 @@ QString MediaJobs::collectEventMedia()
     }
 
     auto job = std::make_shared<CollectJob>();
-    job->clock.start();
     job->eventId = m_context.document().event().id;
     job->mediaDir = library.mediaDir();
     job->root = library.root();
@@ -986,26 +985,36 @@ QString MediaJobs::collectEventMedia()
 
     const VolumeKey key = m_volumeKey ? m_volumeKey : VolumeKey(&LinkedFiles::volumeOf);
     for (const QString &path : std::as_const(files)) {
-        std::unique_ptr<CollectJob::Volume> &volume = job->volumes[key(path)];
+        std::shared_ptr<CollectJob::Volume> &volume = job->volumes[key(path)];
         if (!volume)
-            volume = std::make_unique<CollectJob::Volume>();
+            volume = std::make_shared<CollectJob::Volume>();
         volume->files.append(path);
     }
-    for (const auto &[name, volume] : job->volumes)
-        job->beat(*volume);
+    job->pause = m_collectPause;
 
-    job->waker = m_waker;
     m_collectJob = job;
     for (const auto &[name, volume] : job->volumes) {
-        if (!detach([job, name = name] { job->work(name); })) {
-            // No worker for the volume: its files stay linked.
-            QMutexLocker lock(&job->mutex);
-            job->unreadable += int(volume->files.size());
-            volume->done.store(true);
-        }
+        DiskScan::start(
+            &m_collectWatch, m_stallLimitMs, volume,
+            [job, volume = volume, waker = m_waker] {
+                job->work(*volume);
+                volume->finished.store(true);
+                waker->wake(&MediaJobs::pollCollect);
+            },
+            [this, job, volume = volume](bool stalled) {
+                if (m_collectJob != job)
+                    return;
+                volume->ended = true;
+                if (stalled && !volume->started.load()) {
+                    // No worker could be had for the volume: its files stay linked.
+                    QMutexLocker lock(&job->mutex);
+                    job->unreadable += int(volume->files.size());
+                } else {
+                    volume->stalled = stalled;
+                }
+                pollCollect();
+            });
     }
-    if (!m_collectPoll.isActive())
-        m_collectPoll.start();
 
     if (m_hooks.collectingChanged)
         m_hooks.collectingChanged();
@@ -1016,31 +1025,18 @@ QString MediaJobs::collectEventMedia()
 
 void MediaJobs::pollCollect()
 {
-    if (!m_collectJob) {
-        m_collectPoll.stop();
+    if (!m_collectJob)
         return;
+    // A worker that returned ends its volume at once, before its watch's next round.
+    for (const auto &[key, volume] : m_collectJob->volumes) {
+        if (!volume->ended && !volume->finished.load())
+            return;
     }
-    bool running = false;
-    {
-        CollectJob &job = *m_collectJob;
-        QMutexLocker lock(&job.mutex);
-        const qint64 now = job.clock.elapsed();
-        for (const auto &[key, volume] : job.volumes) {
-            if (volume->done.load() || job.dead.contains(key))
-                continue;
-            if (now - volume->heartbeat.load() > m_stallLimitMs)
-                job.dead.insert(key);
-            else
-                running = true;
-        }
-    }
-    if (!running)
-        finishCollect();
+    finishCollect();
 }
 
 void MediaJobs::finishCollect()
 {
-    m_collectPoll.stop();
     const std::shared_ptr<CollectJob> job = std::move(m_collectJob);
     m_collectJob.reset();
 
@@ -1055,8 +1051,10 @@ void MediaJobs::finishCollect()
         reused = job->reused;
         unreadable = job->unreadable;
         bytes = job->bytesCopied;
-        for (const QString &key : std::as_const(job->dead)) {
-            for (const QString &file : std::as_const(job->volumes.at(key)->files)) {
+        for (const auto &[key, volume] : job->volumes) {
+            if (!volume->stalled)
+                continue;
+            for (const QString &file : std::as_const(volume->files)) {
                 if (!results.contains(file))
                     ++notCollected;
             }

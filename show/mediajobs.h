@@ -4,10 +4,10 @@
 #include "model/jsonfiles.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,9 +23,9 @@ class ShowContext;
 
 // The two long media jobs of the open event: missing files searched for again under a folder the
 // operator chose, and linked files copied into the library. Each runs on detached threads that
-// share their state with the GUI side; the search is a folder walk watched as every walk is, the
-// copies a 100 ms poll watches by their heartbeats, and work that shows no sign of life for 5 s is
-// given up with what it did so far. The GUI thread never waits on them.
+// share their state with the GUI side and are watched as every folder walk is: work that stays
+// inside one call on a disk for 5 s is given up with what it did so far. The GUI thread never
+// waits on them.
 class MediaJobs
 {
     // The operator's texts keep the controller's translation context.
@@ -94,11 +94,17 @@ public:
     // the mutex guards everything but the atomics and what is fixed before the workers start.
     struct CollectJob
     {
-        struct Volume
+        // One volume's worker, watched as a folder walk is: its stall counts only while it is
+        // inside a call on a disk. The watch's cancel is the volume given up.
+        struct Volume : DiskScan::State
         {
             QStringList files;
-            std::atomic<qint64> heartbeat{1};
-            std::atomic<bool> done{false};
+            // Set by the worker as it begins, and once its work has returned.
+            std::atomic<bool> started{false};
+            std::atomic<bool> finished{false};
+            // On the GUI side: the watch has ended, and whether it gave the volume up.
+            bool ended = false;
+            bool stalled = false;
         };
         // A file in the library: what a source is compared with before it is copied.
         struct Known
@@ -110,25 +116,22 @@ public:
         };
 
         QMutex mutex;
-        QElapsedTimer clock;
         QString eventId;
         QString mediaDir;
         QString root;
-        std::map<QString, std::unique_ptr<Volume>> volumes;
-        QSet<QString> dead;
+        std::map<QString, std::shared_ptr<Volume>> volumes;
         // Linked source path → its library path ("media/…").
         QHash<QString, QString> results;
         // Files this job has put into the library, for every volume.
         QList<Known> known;
-        std::shared_ptr<Waker> waker;
         qint64 bytesCopied = 0;
         int reused = 0;
         int unreadable = 0;
+        // Sees each file as a worker takes it up (see setCollectPause).
+        DiskScan::PathHook pause;
 
-        void beat(Volume &volume) const;
-        void work(const QString &volumeKey);
-        bool copy(Volume &volume, const QString &volumeKey, const QString &source,
-                  const QString &temporary);
+        void work(Volume &volume);
+        bool copy(Volume &volume, const QString &source, const QString &temporary);
     };
 
     MediaJobs(ShowContext &context, LinkedFiles &linkedFiles, Hooks hooks);
@@ -162,6 +165,9 @@ public:
 
     // Replaces how volumes are told apart; an empty function restores the linked files' keys.
     void setVolumeKey(VolumeKey key);
+    // Sees each file a collect worker takes up, before the worker asks any disk about it: a test
+    // holds the worker there as a busy machine keeps it waiting for a core.
+    void setCollectPause(DiskScan::PathHook pause);
     int stallLimitMs() const { return m_stallLimitMs; }
 
 private:
@@ -176,10 +182,12 @@ private:
     LinkedFiles &m_linkedFiles;
     Hooks m_hooks;
     VolumeKey m_volumeKey;
+    DiskScan::PathHook m_collectPause;
     const int m_stallLimitMs = 5000;
     std::shared_ptr<Waker> m_waker;
     std::shared_ptr<RelinkJob> m_relinkJob;
     QTimer m_relinkPoll;
     std::shared_ptr<CollectJob> m_collectJob;
-    QTimer m_collectPoll;
+    // The volumes' watches go with it, and with this object.
+    QObject m_collectWatch;
 };

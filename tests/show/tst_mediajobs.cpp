@@ -91,6 +91,35 @@ struct JobSignals
     Notices notices;
 };
 
+// Moves the still clock of a job that stands inside a call that does not return, from where the
+// call began: 1 ms short of the stall limit, rounds of the watch go by and the job goes on; 1 ms
+// past it, the first round gives it up while the call still stands. Empty when so; otherwise
+// what went wrong.
+QString givenUpAtTheStallLimit(ShowController &show,
+                               void (ShowController::*finished)(const QString &),
+                               const QSignalSpy &ended, StillClock &clock, HoldOrder &hold)
+{
+    // The program's limit on a call that does not return.
+    constexpr qint64 kStallLimitMs = 5000;
+    QObject context;
+    int readsAtEnd = -1;
+    QObject::connect(&show, finished, &context, [&] { readsAtEnd = clock.guiReads(); });
+    const qint64 from = clock.ms();
+    clock.setMs(from + kStallLimitMs - 1);
+    const int before = clock.guiReads();
+    if (!runUntil([&] { return !ended.isEmpty() || clock.guiReads() >= before + 2; }, 60000))
+        return QStringLiteral("the watch went no rounds");
+    if (!ended.isEmpty())
+        return QStringLiteral("given up before the stall limit");
+    clock.setMs(from + kStallLimitMs + 1);
+    const int past = clock.guiReads();
+    if (!hold.guiReachesWhileHeld([&] { return ended.size() == 1; }))
+        return QStringLiteral("not given up while the call still stood");
+    if (readsAtEnd != past + 1)
+        return QStringLiteral("given up %1 rounds past the limit").arg(readsAtEnd - past);
+    return {};
+}
+
 } // namespace
 
 class TestMediaJobs : public QObject
@@ -119,6 +148,8 @@ private Q_SLOTS:
     void collectWithNothingLinked();
     void collectCopiesReusesAndNamesFreely();
     void deadVolumeLeavesItsFilesLinked();
+    void collectGivesUpOnlyACallThatDoesNotReturn_data();
+    void collectGivesUpOnlyACallThatDoesNotReturn();
     void collectIntoEventNoLongerOpen();
 
 private:
@@ -227,8 +258,6 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
     for (int i = 0; i < 20; ++i)
         QVERIFY(writeAll(search + QStringLiteral("/altro/%1.txt").arg(i), "x"));
 
-    // The program's limit on a call that does not return.
-    constexpr qint64 kStallLimitMs = 5000;
     // The walk stands still at the second of the two files, whichever comes second, on a clock
     // that moves only when the test moves it.
     StillClock clock;
@@ -250,26 +279,15 @@ void TestMediaJobs::hungWalkIsGivenUpWithWhatItFound()
 
     ShowController &show = f.open();
     JobSignals spies(show);
-    int readsAtEnd = -1;
-    connect(&show, &ShowController::relinkFinished, this,
-            [&] { readsAtEnd = clock.guiReads(); });
 
     // The walk is given up while it still stands, and the window never waits for it.
     HoldOrder hold([gate] { gate->let(); });
     QCOMPARE(show.relinkMissing(url(search)),
              QStringLiteral("Ricerca di 2 file mancanti in corso…"));
     QVERIFY(hold.guiReachesWhileHeld(held));
-    // Just short of the limit since the walk went into the call, rounds of the watch go by in vain.
-    const qint64 heldAt = clock.ms();
-    clock.setMs(heldAt + kStallLimitMs - 1);
-    const int before = clock.guiReads();
-    QVERIFY(runUntil([&] { return readsAtEnd >= 0 || clock.guiReads() >= before + 2; }, 60000));
-    QVERIFY2(spies.relinked.isEmpty(), "given up before the stall limit");
-    // Past it, the first round that sees it gives up.
-    clock.setMs(heldAt + kStallLimitMs + 1);
-    const int past = clock.guiReads();
-    QVERIFY(hold.guiReachesWhileHeld([&] { return spies.relinked.size() == 1; }));
-    QCOMPARE(readsAtEnd, past + 1);
+    const QString late = givenUpAtTheStallLimit(show, &ShowController::relinkFinished,
+                                                spies.relinked, clock, hold);
+    QVERIFY2(late.isEmpty(), qPrintable(late));
     QString first;
     {
         std::lock_guard lock(gate->mutex);
@@ -642,6 +660,86 @@ void TestMediaJobs::deadVolumeLeavesItsFilesLinked()
              (QStringList{"media/a1.png", hung, a3, "media/b1.png", "media/b2.png"}));
     QCOMPARE(show.library().linked(), (QStringList{hung, a3}));
     QVERIFY(!QFileInfo::exists(f.file(QStringLiteral("media/a3.png"))));
+}
+
+void TestMediaJobs::collectGivesUpOnlyACallThatDoesNotReturn_data()
+{
+    QTest::addColumn<int>("heldAt");
+    QTest::addColumn<bool>("inCall");
+    // A call on the source's disk that does not return, as on a volume that stopped answering.
+    QTest::newRow("inside a call on the second file") << 2 << true;
+    // A worker a busy machine keeps waiting for a core, however long.
+    QTest::newRow("outside any call, before its first file") << 1 << false;
+    QTest::newRow("outside any call, between two files") << 2 << false;
+}
+
+void TestMediaJobs::collectGivesUpOnlyACallThatDoesNotReturn()
+{
+    QFETCH(int, heldAt);
+    QFETCH(bool, inCall);
+    MediaShow f;
+    QStringList files;
+    for (int i = 1; i <= 3; ++i) {
+        files << f.fuori() + QStringLiteral("/%1.png").arg(i);
+        QVERIFY(writeAll(files.last(), pattern(1000 * i, char('a' + i))));
+    }
+    QVERIFY(f.write(files));
+    QVERIFY(f.link(files));
+    ShowController &show = f.open();
+    JobSignals spies(show);
+
+    // The worker stands still at one file, on a clock that moves only when the test moves it.
+    StillClock clock;
+    DiskScan::setTestClock(clock.ticks());
+    auto gate = std::make_shared<Gate>();
+    const auto holdAt = [gate, held = files.at(heldAt - 1)](const QString &path) {
+        if (path == held)
+            gate->wait();
+    };
+    if (inCall)
+        DiskScan::setTestHook(holdAt);
+    else
+        ShowRig::mediaJobs(show).setCollectPause(holdAt);
+    HoldOrder hold([gate] { gate->let(); });
+    QCOMPARE(show.collectEventMedia(), QStringLiteral("Raccolta di 3 file in corso…"));
+    QVERIFY(hold.guiReachesWhileHeld([&] { return gate->reached(); }));
+
+    if (inCall) {
+        const QString late = givenUpAtTheStallLimit(show, &ShowController::collectFinished,
+                                                    spies.collected, clock, hold);
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+        hold.letGo();
+
+        // What was copied before stays, and so does what it reports.
+        const QString summary = QStringLiteral(
+            "Raccolti 1 file nella libreria (0.0 MB) · 2 non raccolti: il disco non risponde");
+        QCOMPARE(spies.collected.first().first().toString(), summary);
+        QCOMPARE(spies.notices.texts.last(), summary);
+        QVERIFY(spies.notices.failures.last());
+        QCOMPARE(f.mediaOf(QStringLiteral("A")),
+                 (QStringList{"media/1.png", files.at(1), files.at(2)}));
+        QCOMPARE(show.library().linked(), files.mid(1));
+    } else {
+        // Far past the limit while the worker waits outside any call: rounds of the watch pass.
+        clock.setMs(clock.ms() + 60000);
+        const int before = clock.guiReads();
+        QVERIFY(runUntil(
+            [&] { return !spies.collected.isEmpty() || clock.guiReads() >= before + 2; }, 60000));
+        QVERIFY2(spies.collected.isEmpty(), "a worker waiting outside a call was given up");
+        QVERIFY(show.collecting());
+
+        // Let go, it collects everything.
+        hold.letGo();
+        QVERIFY(runUntil([&] { return spies.collected.size() == 1; }, 60000));
+        const QString summary = QStringLiteral("Raccolti 3 file nella libreria (0.0 MB)");
+        QCOMPARE(spies.collected.first().first().toString(), summary);
+        QVERIFY(!spies.notices.failures.last());
+        QCOMPARE(f.mediaOf(QStringLiteral("A")),
+                 (QStringList{"media/1.png", "media/2.png", "media/3.png"}));
+        QCOMPARE(readAll(f.file(QStringLiteral("media/3.png"))), pattern(3000, 'd'));
+        QVERIFY(show.library().linked().isEmpty());
+    }
+    QVERIFY(!show.collecting());
 }
 
 void TestMediaJobs::collectIntoEventNoLongerOpen()
