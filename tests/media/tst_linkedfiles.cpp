@@ -319,8 +319,10 @@ void TestLinkedFiles::stuckVolumeCostsOneWait()
     QVERIFY2(first.ms >= kWaitAtLeastMs && first.waits == 1 && first.returned == 0, first.text());
 
     // Stuck once its probe has been in for the short wait: from then on nobody waits for it.
-    QVERIFY(TestSupport::runUntil([&] { return m_disk->msSinceEntered(kSlowA) >= kWaitMs; },
-                                  60000));
+    // One millisecond more: the program's clock and the fake disk's count whole milliseconds
+    // from different starts, so the same moment can read a millisecond apart.
+    QVERIFY(TestSupport::runUntil(
+        [&] { return m_disk->msSinceEntered(kSlowA) >= kWaitMs + 1; }, 60000));
     const Timing second = timed(*m_files, *m_disk, [&] { QVERIFY(!m_files->exists(kSlowB)); });
     QVERIFY2(second.waits == 0, second.text());
 
