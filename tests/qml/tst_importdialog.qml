@@ -64,6 +64,26 @@ PatientTestCase {
         verify(Qt.colorEqual(report.color, failed ? Tema.warn : Tema.ok), "" + report.color)
     }
 
+    // One library's line of the report. A busy machine can keep its song files reading past the
+    // call's brief wait: the line then tells the reading under way, and the library's report
+    // comes once it ends, as a notice.
+    function libraryReported(line, expected, from) {
+        const name = expected.slice(0, expected.indexOf(": ") + 2)
+        verify(line.startsWith(name), line)
+        if (!/^Canzoni in lettura: \d+$/.test(line.slice(name.length))) {
+            compare(line, expected)
+            return
+        }
+        const report = expected.slice(name.length)
+        tryVerify(() => {
+            for (let i = from; i < messages.count; ++i) {
+                if (messages.signalArguments[i][0] === report)
+                    return true
+            }
+            return false
+        }, 60000, "the report of " + line)
+    }
+
     SignalSpy { id: messages; target: Show; signalName: "message" }
     // Each notice's failure mark, read while it is handled.
     property var marks: []
@@ -132,12 +152,16 @@ PatientTestCase {
         compare(dialog.libs[0].scelta, true)
         compare(dialog.libs[1].scelta, false)
         mouseClick(part("library1"))
+        const from = messages.count
         mouseClick(go)
         const lines = dialog.report.split("\n")
         compare(lines.length, 2)
-        compare(lines[0], "Culto: Importate 1 canzoni · non importate: troncato.pro (nessuna slide con testo o media)")
-        compare(lines[1], "Lodi: Importate 1 canzoni")
-        reportShown(lines.join("\n"), true)
+        const expected = ["Culto: Importate 1 canzoni · non importate: troncato.pro (nessuna slide con testo o media)",
+                          "Lodi: Importate 1 canzoni"]
+        for (let i = 0; i < lines.length; ++i)
+            libraryReported(lines[i], expected[i], from)
+        if (lines.join("\n") === expected.join("\n"))
+            reportShown(lines.join("\n"), true)
         verify(part("library0").checked && part("library1").checked)
 
         part("addToo").checked = true
