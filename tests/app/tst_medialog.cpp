@@ -292,6 +292,21 @@ QByteArray damaged(QByteArray video)
 } // namespace
 
 // What the operator's terminal shows of the media back end while a video plays.
+// Runs this test program once more with the given environment, where it plays its child part, and
+// gives back what it wrote; the child must end of itself with status 0.
+static void runThisProgram(const QProcessEnvironment &environment, QString *out, QString *errors)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(120000));
+    *out = QString::fromUtf8(child.readAllStandardOutput());
+    *errors = QString::fromUtf8(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, qPrintable(*out + *errors));
+}
+
 class TestMediaLog : public QObject
 {
     Q_OBJECT
@@ -374,15 +389,11 @@ void TestMediaLog::playingVideoLeavesOnlyDecodingErrors()
     }
     if (slow)
         environment.insert(QString::fromLatin1(kSlowVariable), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForFinished(120000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    QString out;
+    QString errors;
+    runThisProgram(environment, &out, &errors);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     const int frames = out.section(QStringLiteral("frames "), 1).section(QLatin1Char('\n'), 0, 0).toInt();
@@ -418,15 +429,11 @@ void TestMediaLog::readRefusedAfterReleaseIsNoDecoderFault()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kRefusedVariable), path);
     environment.remove(QStringLiteral("DISPLAY"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForFinished(120000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    QString out;
+    QString errors;
+    runThisProgram(environment, &out, &errors);
+    if (QTest::currentTestFailed())
+        return;
     const QString both = out + errors;
     QVERIFY2(out.contains(QLatin1String("first read 1")), qPrintable(both));
     QVERIFY2(out.contains(QLatin1String("refused read -1")), qPrintable(both));
