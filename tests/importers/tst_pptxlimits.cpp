@@ -1,7 +1,6 @@
 #include "common/pptxdeck.h"
 #include "common/pptxhostile.h"
 #include "common/testsupport.h"
-#include "common/tickwatch.h"
 #include "importers/pptx.h"
 #include "show/presentationjobs.h"
 
@@ -13,6 +12,11 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
+
+#include <pthread.h>
+#include <time.h>
 
 using namespace TestDeck;
 using Pptx::Fault;
@@ -30,11 +34,63 @@ struct Drawn
     QStringList files; // what the page folder holds
 };
 
-// Processor time: what the drawing costs, not how busy the machine is. Seconds in the sanitizer
-// build; the work that ran away took minutes.
-constexpr qint64 runawayCpuMs = 40000;
+// The drawing thread's own processor time: what the drawing costs, not what else the process or
+// the machine runs. The largest deck here takes 18 s of it in the sanitizer build on a quiet
+// machine, and up to three times that beside twice-over load (a busy machine's processor time
+// stretches too); the work that ran away took many minutes.
+constexpr qint64 runawayCpuMs = 120000;
 
-// cpuMs (if given) gets the processor time the drawing took.
+qint64 threadCpuMs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// Cancels a drawing once its thread has spent runawayCpuMs, so that a runaway fails its check
+// rather than the suite's time-out.
+class RunawayGuard
+{
+public:
+    RunawayGuard()
+    {
+        pthread_getcpuclockid(pthread_self(), &m_clock);
+        m_start = threadCpuMs(m_clock);
+        m_watch = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            while (!m_done) {
+                if (threadCpuMs(m_clock) - m_start > runawayCpuMs) {
+                    m_cancel = true;
+                    return;
+                }
+                m_wake.wait_for(lock, std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~RunawayGuard()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_watch.join();
+    }
+    const std::atomic<bool> *cancel() const { return &m_cancel; }
+    qint64 spentMs() const { return threadCpuMs(m_clock) - m_start; }
+
+private:
+    clockid_t m_clock{};
+    qint64 m_start = 0;
+    std::atomic<bool> m_cancel{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_watch;
+};
+
+// cpuMs (if given) gets the processor time the drawing took; such a drawing is cancelled past
+// runawayCpuMs.
 Drawn draw(const QByteArray &archive, const std::atomic<bool> *cancel = nullptr,
            const Pptx::CancelProbe *probe = nullptr, qint64 *cpuMs = nullptr)
 {
@@ -47,10 +103,15 @@ Drawn draw(const QByteArray &archive, const std::atomic<bool> *cancel = nullptr,
         d.texts << QStringLiteral("%1: %2").arg(page).arg(text.left(40));
     };
     const QString folder = dir.filePath(QStringLiteral("pagine"));
-    const qint64 before = TestSupport::processCpuMs();
+    std::optional<RunawayGuard> guard;
+    if (cpuMs) {
+        guard.emplace();
+        if (!cancel)
+            cancel = guard->cancel();
+    }
     d.result = Pptx::render(deck, folder, width, cancel, &trace, probe);
     if (cpuMs)
-        *cpuMs = TestSupport::processCpuMs() - before;
+        *cpuMs = guard->spentMs();
     d.files = QDir(folder).entryList(QDir::Files, QDir::Name);
     return d;
 }
