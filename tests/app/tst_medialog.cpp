@@ -291,7 +291,6 @@ QByteArray damaged(QByteArray video)
 
 } // namespace
 
-// What the operator's terminal shows of the media back end while a video plays.
 // Runs this test program once more with the given environment, where it plays its child part, and
 // gives back what it wrote; the child must end of itself with status 0.
 static void runThisProgram(const QProcessEnvironment &environment, QString *out, QString *errors)
@@ -307,6 +306,7 @@ static void runThisProgram(const QProcessEnvironment &environment, QString *out,
     QVERIFY2(child.exitCode() == 0, qPrintable(*out + *errors));
 }
 
+// What the operator's terminal shows of the media back end while a video plays.
 class TestMediaLog : public QObject
 {
     Q_OBJECT
