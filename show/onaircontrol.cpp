@@ -64,7 +64,7 @@ void OnAirControl::take(const QString &slideKey)
         m_live.clearText();
         return;
     }
-    show(*item, item->slides.at(index));
+    put(*item, item->slides.at(index));
 }
 
 void OnAirControl::next()
@@ -77,11 +77,11 @@ void OnAirControl::next()
     const qsizetype index = blockUidOf(last) == item->key ? indexOf(*item, last) : -1;
     if (index < 0) {
         if (!item->slides.isEmpty())
-            show(*item, item->slides.first());
+            put(*item, item->slides.first());
         return;
     }
     if (index + 1 < item->slides.size()) {
-        show(*item, item->slides.at(index + 1));
+        put(*item, item->slides.at(index + 1));
         return;
     }
     // A blanked text at a block's end stays there instead of starting the next block.
@@ -96,7 +96,7 @@ void OnAirControl::prev()
         return;
     const qsizetype index = indexOf(*item, m_live.textKey());
     if (index > 0) {
-        show(*item, item->slides.at(index - 1));
+        put(*item, item->slides.at(index - 1));
         return;
     }
     if (index == 0)
@@ -212,6 +212,14 @@ void OnAirControl::show(const BuiltItem &item, const BuiltSlide &slide)
     m_live.showText(snapshot(item, slide));
 }
 
+// The operator's latest action wins on the audience: a timer covering it gives way to the slide.
+void OnAirControl::put(const BuiltItem &item, const BuiltSlide &slide)
+{
+    if (TimerService::s_instance)
+        TimerService::s_instance->setOnAudience(false);
+    show(item, slide);
+}
+
 void OnAirControl::enterBlockBeside(const BuiltItem &item, int delta)
 {
     const QString uid = blockBeside(item.key, delta);
@@ -220,7 +228,7 @@ void OnAirControl::enterBlockBeside(const BuiltItem &item, int delta)
     m_context.selectItem(uid);
     const BuiltItem *entered = m_context.builtItem(uid);
     if (entered && !entered->slides.isEmpty())
-        show(*entered, delta > 0 ? entered->slides.first() : entered->slides.last());
+        put(*entered, delta > 0 ? entered->slides.first() : entered->slides.last());
 }
 
 QString OnAirControl::blockBeside(const QString &uid, int delta) const

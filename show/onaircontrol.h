@@ -49,7 +49,10 @@ public:
     QVariantMap snapshot(const BuiltItem &item, const BuiltSlide &slide) const;
 
 private:
+    // Puts the slide on air as it is now; an edit's refresh of the slide on air uses it as well.
     void show(const BuiltItem &item, const BuiltSlide &slide);
+    // A take: as show(), and the timer leaves the audience screen.
+    void put(const BuiltItem &item, const BuiltSlide &slide);
     // Selects the block delta rows away and shows its first slide going forward, its last going
     // back; nothing beyond the rundown's ends, and nothing shown for a block without slides.
     void enterBlockBeside(const BuiltItem &item, int delta);

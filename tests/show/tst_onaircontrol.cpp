@@ -45,6 +45,8 @@ private Q_SLOTS:
     void toggleOutputFlipsTheSwitch();
     void switchingLogoOnQuietsTheAudience_data();
     void switchingLogoOnQuietsTheAudience();
+    void takeWinsOverTheTimerOnTheAudience_data();
+    void takeWinsOverTheTimerOnTheAudience();
     void backgroundsOnAirAndPrepared();
 
 private:
@@ -461,6 +463,61 @@ void TestOnAirControl::switchingLogoOnQuietsTheAudience()
         QCOMPARE(service->fading(), fadingAfter);
         QCOMPARE(player->stops, 0);
     }
+}
+
+void TestOnAirControl::takeWinsOverTheTimerOnTheAudience_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("onAir");
+    QTest::addColumn<bool>("timerStays");
+
+    QTest::newRow("a slide taken") << "" << "take c/c2" << "c/c2" << false;
+    QTest::newRow("next from nothing") << "" << "next" << "a/a1" << false;
+    QTest::newRow("next") << "a/a1" << "next" << "a/a2" << false;
+    QTest::newRow("next into the following block") << "c/c2" << "next" << "d/d1" << false;
+    // Block b has no slides: nothing new reaches the audience.
+    QTest::newRow("next into a block without slides") << "a/a3" << "next" << "a/a3" << true;
+    QTest::newRow("prev") << "a/a2" << "prev" << "a/a1" << false;
+    QTest::newRow("a blanked slide taken again") << "a/a2 blank" << "take a/a2" << "a/a2" << false;
+    // Not a new slide on the audience: the timer keeps the screen.
+    QTest::newRow("the slide on air taken again blanks it") << "a/a2" << "take a/a2" << "" << true;
+    QTest::newRow("blank") << "a/a2" << "blank" << "" << true;
+    QTest::newRow("an edit refreshes the slide on air") << "a/a2" << "refresh" << "a/a2" << true;
+    QTest::newRow("prev at nothing") << "" << "prev" << "" << true;
+}
+
+void TestOnAirControl::takeWinsOverTheTimerOnTheAudience()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, action);
+    QFETCH(QString, onAir);
+    QFETCH(bool, timerStays);
+
+    const QString taken = before.section(QLatin1Char(' '), 0, 0);
+    arrange(taken, before.endsWith(QStringLiteral(" blank")),
+            taken.isEmpty() ? QStringLiteral("a") : taken.section(QLatin1Char('/'), 0, 0));
+    TimerService timers(m_dir->path(), nullptr);
+    TimerService::s_instance = &timers;
+    timers.setOnAudience(true);
+
+    const QString verb = action.section(QLatin1Char(' '), 0, 0);
+    if (verb == QStringLiteral("take"))
+        m_onAir->take(action.section(QLatin1Char(' '), 1));
+    else if (verb == QStringLiteral("next"))
+        m_onAir->next();
+    else if (verb == QStringLiteral("prev"))
+        m_onAir->prev();
+    else if (verb == QStringLiteral("blank"))
+        m_onAir->clearText();
+    else
+        m_onAir->refreshLive();
+
+    if (onAir.isEmpty())
+        QVERIFY(!m_live->textOn());
+    else
+        QCOMPARE(m_live->textKey(), onAir);
+    QCOMPARE(timers.onAudience(), timerStays);
 }
 
 void TestOnAirControl::backgroundsOnAirAndPrepared()

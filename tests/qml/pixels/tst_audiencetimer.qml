@@ -5,7 +5,7 @@ import Quorvella
 
 // The active timer on the audience window, as the operator puts it there: the «Pubblico» button
 // of the stage panel's timer row draws the "timer" template with the running time over the
-// program, and the logo key takes it away again.
+// program, and the logo key or a take takes it away again.
 PatientTestCase {
     id: testCase
     name: "AudienceTimer"
@@ -68,7 +68,29 @@ PatientTestCase {
         return bright / all
     }
 
+    // Share of bright pixels of the whole picture: the white text of a slide.
+    function brightShare(picture) {
+        let bright = 0
+        let all = 0
+        for (let x = 0; x < picture.width; x += 8) {
+            for (let y = 0; y < picture.height; y += 8) {
+                const c = Qt.color(String(picture.pixel(x, y)))
+                if (c.r + c.g + c.b > 1.8)
+                    ++bright
+                ++all
+            }
+        }
+        return bright / all
+    }
+
     function initTestCase() {
+        // A rundown whose slides have a text box to show in.
+        fixture.seedFirstRun()
+        Show.selectScaletta(0)
+        Show.selectItem("L1")
+        const seeded = Show.templates.find(t => t.uso === "slide" && t.id !== "base")
+        verify(seeded)
+        Show.setItemTemplate("L1", seeded.id)
         for (const id of Timers.list.map(t => t.id))
             Timers.remove(id)
         timer = Timers.add("Predica", "durata", 1500, "")
@@ -126,5 +148,46 @@ PatientTestCase {
         tryCompare(view, "visible", false)
         tryVerify(() => findChild(audience, "logoCover").visible === false)
         compare(timerShare(grab("after-logo")), 0)
+    }
+
+    // The operator's latest action wins: a slide taken while the timer covers the audience
+    // reaches the audience, and the timer leaves it, its «Pubblico» switch off.
+    function test_takeShowsTheSlideOverTheTimer_data() {
+        return [ { tag: "a slide taken (click, remote), nothing on air" },
+                 { tag: "→ key, a slide under the timer", first: 0 } ]
+    }
+
+    function shotName(row) {
+        return row.first !== undefined ? "key" : "take"
+    }
+
+    function test_takeShowsTheSlideOverTheTimer(row) {
+        Show.clearText()
+        const view = findChild(audience, "timerView")
+        tryCompare(view, "visible", false)
+        if (row.first !== undefined)
+            Show.take(Show.slides.get(row.first).key)
+        const button = panelPart("timerAudience")
+        mouseClick(button)
+        compare(Timers.onAudience, true)
+        tryCompare(view, "opacity", 1)
+        const before = grab("timer-" + shotName(row))
+        verify(timerShare(before) > 0.02)
+
+        const onAir = Live.textKey
+        if (row.first !== undefined)
+            fixture.keyClick(control, Qt.Key_Right, Qt.NoModifier)
+        else
+            Show.take(Show.slides.get(0).key)
+        verify(Live.textOn)
+        verify(Live.textKey !== onAir)
+        compare(Timers.onAudience, false)
+        compare(button.on, false)
+        tryCompare(view, "visible", false)
+        tryCompare(findChild(audience, "text"), "opacity", 1)
+        const after = grab("taken-" + shotName(row))
+        verify(brightShare(after) > 0, "the slide's text is on the audience")
+        compare(drawnTexts().length, 0)
+        Show.clearText()
     }
 }
