@@ -35,13 +35,21 @@ Item {
     property string warmedJson: ""
     property bool windowDrawn: false
 
+    // Nothing the audience could see is touched: no text on, no fade running (it would go on
+    // setting a view's opacity), no view showing; a warm-up under way may move to another block.
+    function quiet() {
+        return !Live.textOn && !xfade.running
+                && (warmStage > 0 || (sa.opacity === 0 && sb.opacity === 0))
+    }
+
     function warm() {
-        if (!warmUp || taken || !windowDrawn || Live.textOn)
+        if (!warmUp || taken || !windowDrawn)
             return
         const taking = warmTemplate ? warmTemplate : ({})
         const json = JSON.stringify(taking)
         warmJson = json
-        if (json === warmedJson)
+        // Held back, it starts at the next frame that finds the layer quiet.
+        if (json === warmedJson || !quiet())
             return
         // No block to take from: nothing to make.
         if (!Array.isArray(taking.elementi)) {
@@ -62,9 +70,10 @@ Item {
         // Through the whole fade: fully drawn and drawn blended.
         sa.opacity = 1
         sb.opacity = 0.5
+        // Before the stage: whatever that change sets off may cut the warm-up short.
+        warmedJson = json
         // A frame already on its way was made ready before this change: the second one shows it.
         warmStage = 2
-        warmedJson = json
         // Asked for even where a grab has drawn the change already and nothing is left to draw.
         layer.Window.window.update()
     }
@@ -81,10 +90,10 @@ Item {
     }
 
     function update() {
-        if (warmUp && !taken) {
-            endWarming(false)
-            taken = Live.textOn
-        }
+        endWarming(false)
+        // Any take, also one before the warm-up was let go: the views are the takes' from now on.
+        if (Live.textOn)
+            taken = true
         const current = active === 0 ? sa : sb
         const next = active === 0 ? sb : sa
         xfade.stop()
@@ -221,6 +230,13 @@ Item {
                 otherOutView.opacity = otherOutFrom * (1 - eased)
         }
 
+        // The frame that finds the fade ended may start a warm-up held back by it.
+        onRunningChanged: {
+            if (!running && layer.warmUp && !layer.taken && layer.warmJson !== layer.warmedJson
+                    && layer.Window.window)
+                layer.Window.window.update()
+        }
+
         onTriggered: {
             if (frameTime > 0)
                 frameMs = Math.min(frameTime * 1000, 50)
@@ -268,6 +284,9 @@ Item {
             } else if (layer.warmStage === 1) {
                 layer.endWarming(true)
                 // A block chosen meanwhile is warmed too.
+                layer.warm()
+            } else if (layer.warmJson !== layer.warmedJson && layer.quiet()) {
+                // One cut short or held back by a fade.
                 layer.warm()
             }
         }

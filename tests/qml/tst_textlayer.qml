@@ -211,6 +211,85 @@ PatientTestCase {
         compare(cut.values, [0, 1], "whole with the take, nothing between")
     }
 
+    // The warm-up of the audience window beside takes, blanks and the logo, in several orders: a
+    // frame never draws it while text is on or a fade runs, nor draws outside it a slide never
+    // taken; one held back or cut short is done once the layer is quiet.
+    function test_warmUpOnlyWhenQuiet_data() {
+        const take = () => fixture.showText(slide("a"))
+        const blank = () => fixture.clearText()
+        const logo = () => fixture.toggleLogo()
+        const choose = layer => { layer.warmTemplate = own("#556677") }
+        const letGo = layer => { layer.warmUp = true }
+        const warmed = layer => tryVerify(() => layer.warmedUp && !layer.warming)
+        return [
+            { tag: "take, blank, block chosen in its fade, let go",
+              steps: [take, blank, choose, letGo], taken: true },
+            { tag: "take, logo, let go, block chosen in its fade",
+              steps: [take, logo, letGo, choose], taken: true },
+            { tag: "made on air, blank, let go", onAir: true, steps: [blank, letGo], taken: true },
+            { tag: "warmed, logo, block chosen in its fade",
+              steps: [letGo, warmed, logo, choose], taken: false },
+            { tag: "logo during the warm-up", steps: [letGo], cut: logo, taken: false },
+            { tag: "take under the logo during the warm-up", steps: [logo, letGo], cut: take,
+              taken: false }
+        ]
+    }
+
+    function test_warmUpOnlyWhenQuiet(data) {
+        if (data.onAir)
+            fixture.showText(slide("a"))
+        // Held back, as the audience window's is at start.
+        const layer = make({ warmUp: false, warmTemplate: own("#445566"),
+                             warmContent: { testo: "Mai presa" } })
+        const [sa, sb] = views(layer)
+        const xfade = findChild(layer, "xfade")
+        // What each frame takes of the scene.
+        const faults = []
+        const onFrame = () => {
+            if (layer.warming) {
+                if (Live.textOn || xfade.running)
+                    faults.push("warming with the text on or a fade running")
+                return
+            }
+            for (const view of [sa, sb]) {
+                if (view.opacity > 0 && view.content.key !== "a")
+                    faults.push(view.objectName + " shows " + JSON.stringify(view.content.testo))
+            }
+        }
+        // Cut from the event loop, as a key or the remote would, while the warm-up is under way.
+        let cutWhileWarming = null
+        const onWarming = () => {
+            if (data.cut && layer.warming && cutWhileWarming === null) {
+                Qt.callLater(() => {
+                    cutWhileWarming = layer.warming
+                    data.cut()
+                })
+            }
+        }
+        ground.afterAnimating.connect(onFrame)
+        layer.warmingChanged.connect(onWarming)
+        try {
+            for (const step of data.steps)
+                step(layer)
+            if (data.cut) {
+                tryVerify(() => cutWhileWarming !== null, defaultWaitMs, "the warm-up begins")
+                verify(cutWhileWarming, "the warm-up was under way when cut")
+            }
+            tryVerify(() => layer.warmedUp && !layer.warming && !xfade.running, defaultWaitMs,
+                      "ready, and at rest")
+        } finally {
+            ground.afterAnimating.disconnect(onFrame)
+            layer.warmingChanged.disconnect(onWarming)
+        }
+        compare(faults, [])
+        compare(layer.taken, data.taken)
+        if (!data.taken) {
+            // The views hold the block's template, drawn once: the take finds it made.
+            for (const view of [sa, sb])
+                compare(view.template.elementi[0].colore, layer.warmTemplate.elementi[0].colore)
+        }
+    }
+
     function test_pictureWaitsForItsLoad() {
         const url = fixture.writePicture("attesa.png", 1600, 900)
         const layer = make()
