@@ -101,13 +101,16 @@ QString MediaImport::songFilesReport(const QStringList &paths, int index, bool a
                                      bool *failed)
 {
     // Where the call puts them, even when they are read later: the rundown by its id, as others
-    // may come or go meanwhile.
+    // may come or go meanwhile, and only in the call's event.
+    const CallEvent event = callEvent();
     const QString rundown = rundownId(m_context.currentScaletta());
     const int position = index < 0 ? afterCurrent() : index;
     return readSongFiles(
         paths,
-        [this, rundown, position, addToRundown](const QList<SongFileReads::File> &files,
-                                                 bool *filesFailed) {
+        [this, event, rundown, position, addToRundown](const QList<SongFileReads::File> &files,
+                                                        bool *filesFailed) {
+            if (!isOpen(event))
+                return importSongFiles(files, -1, 0, addToRundown, filesFailed, &event);
             return importSongFiles(files, rundownIndex(rundown), position, addToRundown,
                                    filesFailed);
         },
@@ -316,14 +319,15 @@ QString MediaImport::importFolder(const QString &path)
             paths << dir.absoluteFilePath(name);
     }
     const QString name = QFileInfo(folder).fileName();
+    const CallEvent event = callEvent();
     const QString current = rundownId(m_context.currentScaletta());
     const int position = afterCurrent();
     bool failed = false;
     const QString report = readSongFiles(
         paths,
-        [this, name, current, position](const QList<SongFileReads::File> &files,
-                                        bool *filesFailed) {
-            return folderReport(files, name, rundownIndex(current), position, filesFailed);
+        [this, name, event, current, position](const QList<SongFileReads::File> &files,
+                                               bool *filesFailed) {
+            return folderReport(files, name, event, current, position, filesFailed);
         },
         &failed);
     tell(report, failed);
@@ -331,9 +335,14 @@ QString MediaImport::importFolder(const QString &path)
 }
 
 QString MediaImport::folderReport(const QList<SongFileReads::File> &files, const QString &name,
-                                  int current, int position, bool *failed)
+                                  const CallEvent &event, const QString &currentId, int position,
+                                  bool *failed)
 {
+    // No rundown is looked for, made or chosen in an event the operator opened meanwhile.
+    if (!isOpen(event))
+        return importSongFiles(files, -1, 0, false, failed, &event);
     ShowDocument &document = m_context.document();
+    const int current = rundownIndex(currentId);
     int target = -1;
     for (int i = document.scalettaCount() - 1; i >= 0 && !name.isEmpty(); --i) {
         if (document.scaletta(i)->nome == name) {
@@ -490,7 +499,8 @@ QString MediaImport::importSong(Song song, const QString &source, QString *error
 }
 
 QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, int scaletta,
-                                     int position, bool addToRundown, bool *failed)
+                                     int position, bool addToRundown, bool *failed,
+                                     const CallEvent *leftOut)
 {
     m_relocatedMedia = 0;
     // Taken once: blocks this call adds do not count as already there.
@@ -502,6 +512,7 @@ QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, in
 
     int songs = 0;
     int presentations = 0;
+    int blocksLeftOut = 0;
     QStringList failures;
     QStringList notes;
     const QString known = tr("già in libreria");
@@ -522,7 +533,8 @@ QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, in
         const QFileInfo info(path);
         const QString fileName = info.fileName();
         // Brought in again for the rundown: the very song stored from this file goes in once more.
-        if (id.isEmpty() && addToRundown && error == known)
+        const bool again = id.isEmpty() && addToRundown && error == known;
+        if (again)
             id = stored;
         if (id.isEmpty()) {
             if (info.suffix().toLower() == QStringLiteral("pro") && error == tr("senza testo")) {
@@ -531,7 +543,14 @@ QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, in
                     continue;
                 }
                 QString warning;
+                const int relocated = m_relocatedMedia;
                 const EventElement block = presentationBlock(path, file.cues, &warning);
+                if (!block.slide.isEmpty() && leftOut) {
+                    // Its media are told of only where the block goes.
+                    m_relocatedMedia = relocated;
+                    ++blocksLeftOut;
+                    continue;
+                }
                 if (!block.slide.isEmpty()) {
                     // Without an open event the block has nowhere to go: not brought in.
                     if (m_context.document().insertElement(scaletta, position, block).isEmpty()) {
@@ -549,6 +568,11 @@ QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, in
             failures << QStringLiteral("%1 (%2)").arg(fileName, error);
             continue;
         }
+        if (leftOut) {
+            songs += again ? 0 : 1;
+            blocksLeftOut += addToRundown ? 1 : 0;
+            continue;
+        }
         ++songs;
         if (!addToRundown)
             continue;
@@ -561,8 +585,16 @@ QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, in
 
     QStringList parts;
     if (songs > 0 || presentations == 0) {
-        parts << (addToRundown ? tr("Aggiunte alla scaletta %n canzoni", nullptr, songs)
-                               : tr("Importate %n canzoni", nullptr, songs));
+        const bool added = addToRundown && !leftOut;
+        parts << (added ? tr("Aggiunte alla scaletta %n canzoni", nullptr, songs)
+                        : tr("Importate %n canzoni", nullptr, songs));
+    }
+    // The songs are in the library all the same; their blocks would have gone into an event
+    // that is no longer the open one.
+    if (blocksLeftOut > 0) {
+        parts << tr("%n blocchi non aggiunti: l'evento «%1» non è più aperto", nullptr,
+                    blocksLeftOut)
+                     .arg(leftOut->name);
     }
     if (presentations == 1)
         parts << tr("1 presentazione con immagini aggiunta come blocco");
@@ -575,8 +607,19 @@ QString MediaImport::importSongFiles(const QList<SongFileReads::File> &files, in
         report += QStringLiteral(" · ") + notes.join(QStringLiteral(", "));
     if (!failures.isEmpty())
         report += tr(" · non importate: %1").arg(failures.join(QStringLiteral(", ")));
-    *failed = !failures.isEmpty() || songs + presentations == 0;
+    *failed = !failures.isEmpty() || blocksLeftOut > 0 || songs + presentations == 0;
     return report;
+}
+
+MediaImport::CallEvent MediaImport::callEvent() const
+{
+    const EventData &event = m_context.document().event();
+    return {event.id, event.nome};
+}
+
+bool MediaImport::isOpen(const CallEvent &event) const
+{
+    return m_context.document().event().id == event.id;
 }
 
 QString MediaImport::rundownId(int scaletta) const

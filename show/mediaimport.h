@@ -40,7 +40,8 @@ public:
     // lyrics become free blocks there either way. A report that refuses files or brought nothing
     // in is posted as a failure. The files are read off the window: when that takes longer than
     // a brief wait the report says so, and the final one is posted when the reading ends; the
-    // rundown and the place are those of the call.
+    // rundown and the place are those of the call. Should another event be open by then, the
+    // songs are stored and their blocks left out, as the report says.
     QString importFiles(const QStringList &paths, int index, bool addToRundown);
     // Pictures and videos copied into the backgrounds; a category, when given, becomes theirs.
     // A copy not done at once goes on meanwhile: the report then says so, and the final one is
@@ -54,7 +55,8 @@ public:
     QString dropFiles(const QStringList &paths, int index);
     // The song files and ProPresenter documents of one folder (not its sub-folders) into the
     // library; picture presentations go to the rundown named after the folder, made when needed
-    // and then made current. Read off the window as importFiles reads.
+    // and then made current. Read off the window as importFiles reads, and like it leaves the
+    // blocks out when the call's event is no longer open.
     QString importFolder(const QString &path);
     // Files for a block: pictures and videos become linked slides of that free block (else of a
     // new block "Media" after the current one), presentations its pages (else blocks of their
@@ -90,9 +92,19 @@ private:
     using FilesReport
         = std::function<QString(const QList<SongFileReads::File> &files, bool *failed)>;
     QString readSongFiles(const QStringList &paths, const FilesReport &report, bool *failed);
-    // importFolder's report once its files are read, with the rundown and place of the call.
+    // The event a call was made in, by its id: blocks read later go there only while it is open.
+    struct CallEvent
+    {
+        QString id;
+        QString name;
+    };
+    CallEvent callEvent() const;
+    bool isOpen(const CallEvent &event) const;
+    // importFolder's report once its files are read, with the rundown and place of the call;
+    // with the call's event no longer open, songs only.
     QString folderReport(const QList<SongFileReads::File> &files, const QString &name,
-                         int current, int position, bool *failed);
+                         const CallEvent &event, const QString &current, int position,
+                         bool *failed);
     // The final report of a background copy, once its files are in (categories set, list
     // rescanned).
     // media: the files copied, each once, in the order of outcomes.
@@ -114,8 +126,10 @@ private:
     QString importSong(Song song, const QString &source, QString *error, QString *stored = nullptr);
     // Song blocks (with addToRundown) and presentation blocks go into the rundown from position
     // on, in the order of the files. *failed tells whether a file was refused or nothing came in.
+    // Given leftOut (the call's event, no longer open), the blocks are counted there instead and
+    // only the songs are stored.
     QString importSongFiles(const QList<SongFileReads::File> &files, int scaletta, int position,
-                            bool addToRundown, bool *failed);
+                            bool addToRundown, bool *failed, const CallEvent *leftOut = nullptr);
     // The row after the current block's; 0 when no block is current.
     int afterCurrent() const;
     // A rundown's id by its index, and back (-1 when it is gone).

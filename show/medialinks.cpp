@@ -5,6 +5,7 @@
 #include "media/mediafiles.h"
 #include "media/presentations.h"
 #include "model/library.h"
+#include "model/showdocument.h"
 #include "show/presentationjobs.h"
 
 #include <QDir>
@@ -24,6 +25,9 @@ struct Job : DiskScan::State
     bool sorted = false;
     QStringList media;
     QStringList presentations;
+    // Fixed before the walk starts.
+    QString eventId;
+    QString eventName;
 };
 
 bool wanted(const QString &path)
@@ -55,6 +59,10 @@ void MediaLinks::importMediaFiles(const QStringList &roots)
 {
     auto job = std::make_shared<Job>();
     job->roots = roots;
+    // The presentations get their blocks in this event only.
+    const EventData &event = m_context.document().event();
+    job->eventId = event.id;
+    job->eventName = event.nome;
     if (m_walks++ == 0)
         m_hooks.importingChanged();
     DiskScan::start(
@@ -95,12 +103,12 @@ void MediaLinks::importMediaFiles(const QStringList &roots)
             // A walk given up left what it found so far unsorted.
             if (!sorted)
                 sortOut(lists, &media, &presentations);
-            complete(media, presentations, stalled);
+            complete(media, presentations, stalled, job->eventId, job->eventName);
         });
 }
 
 void MediaLinks::complete(const QStringList &media, const QStringList &presentations,
-                          bool stalled)
+                          bool stalled, const QString &eventId, const QString &eventName)
 {
     // Each goes first in turn, all in one write; a path already listed stays once and still
     // counts as linked by this call.
@@ -110,9 +118,15 @@ void MediaLinks::complete(const QStringList &media, const QStringList &presentat
     QStringList parts;
     if (linked > 0)
         parts << tr("%n file collegati (restano dove sono)", nullptr, linked);
-    // Each presentation gets a block of its own.
-    if (!presentations.isEmpty())
+    // Each presentation gets a block of its own, never in an event opened during the walk.
+    const bool leftOut = m_context.document().event().id != eventId;
+    if (!presentations.isEmpty() && leftOut) {
+        parts << tr("%n blocchi non aggiunti: l'evento «%1» non è più aperto", nullptr,
+                    int(presentations.size()))
+                     .arg(eventName);
+    } else if (!presentations.isEmpty()) {
         parts << m_presentations.importPresentations(presentations, QString());
+    }
     if (linked > 0)
         m_hooks.mediaChanged();
 
@@ -125,7 +139,7 @@ void MediaLinks::complete(const QStringList &media, const QStringList &presentat
         text = stalled ? tr("La cartella non risponde: nessun file trovato")
                        : tr("Nessun file adatto (immagini, video, PDF, PowerPoint, Keynote)");
     }
-    if (parts.isEmpty() || stalled)
+    if (parts.isEmpty() || stalled || (leftOut && !presentations.isEmpty()))
         m_context.postFailure(text);
     else
         m_context.post(text);

@@ -32,8 +32,8 @@ public:
     MediaLinks(QObject *owner, ShowContext &context, PresentationJobs &presentations, Hooks hooks);
 
     // Walks the files and folders (sub-folders included) and, once done or given up, links the
-    // pictures and videos found and hands the presentations to the presentation import. Returns
-    // at once.
+    // pictures and videos found and hands the presentations to the presentation import, unless
+    // another event was opened meanwhile: their blocks are then left out. Returns at once.
     void importMediaFiles(const QStringList &roots);
     // Whether a walk of this kind runs.
     bool importing() const { return m_walks > 0; }
@@ -42,7 +42,8 @@ public:
     static constexpr int StallLimitMs = 5000;
 
 private:
-    void complete(const QStringList &media, const QStringList &presentations, bool stalled);
+    void complete(const QStringList &media, const QStringList &presentations, bool stalled,
+                  const QString &eventId, const QString &eventName);
 
     QPointer<QObject> m_owner;
     ShowContext &m_context;

@@ -170,9 +170,13 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
 
         QPointer<QObject> owner = m_owner;
         PresentationJobs *self = this;
-        pagePool().start([owner, self, path, folder, name, uid] {
+        const EventData &event = m_context.document().event();
+        pagePool().start([owner, self, path, folder, name, uid, eventId = event.id,
+                          eventName = event.nome] {
             ThreadPriority::lowerCurrent();
-            const Result result = run(path, folder, name, uid);
+            Result result = run(path, folder, name, uid);
+            result.eventId = eventId;
+            result.eventName = eventName;
             if (Shutdown::closing.load())
                 return;
             QMetaObject::invokeMethod(
@@ -198,7 +202,7 @@ QString PresentationJobs::importPresentations(const QStringList &paths, const QS
 PresentationJobs::Result PresentationJobs::run(const QString &path, const QString &folder,
                                                const QString &folderName, const QString &uid)
 {
-    Result result{path, folderName, uid, {}, {}, {}};
+    Result result{path, folderName, uid, {}, {}, {}, {}, {}};
     QString pdf = path;
     if (Pptx::isPptx(path)) {
         const Pptx::Result drawn = Pptx::render(path, folder, 1920, &Shutdown::closing);
@@ -311,13 +315,16 @@ void PresentationJobs::complete(const Result &result)
                                     + QFileInfo(page).fileName(),
                                 {}});
     }
-    if (!slides.isEmpty())
+    // Another event opened meanwhile may hold a block of that uid too (a copied event): the
+    // pages stay in the media folder, out of any block.
+    const bool leftOut = m_context.document().event().id != result.eventId;
+    if (!slides.isEmpty() && !leftOut)
         m_context.document().insertFreeSlides(BlockEditing::scalettaOf(m_context, result.uid),
                                               result.uid, -1, slides);
     m_underWay.remove(kLibraryMediaPrefix + result.folderName);
     // A job that failed took its folder with it; the slides of one that did not are on their
-    // way to the disk.
-    if (slides.isEmpty()) {
+    // way to the disk. Pages left out are written nowhere: nothing to wait for.
+    if (slides.isEmpty() || leftOut) {
         QFile::remove(journalFile(result.folderName));
     } else {
         m_settling << result.folderName;
@@ -336,7 +343,13 @@ void PresentationJobs::complete(const Result &result)
         return;
     }
     QString text = tr("%1: %n slide pronte", nullptr, int(slides.size())).arg(file);
+    if (leftOut)
+        text += QStringLiteral(" · ")
+                + tr("non aggiunte: l'evento «%1» non è più aperto").arg(result.eventName);
     if (!result.note.isEmpty())
         text += QStringLiteral(" · ") + result.note;
-    m_context.post(text);
+    if (leftOut)
+        m_context.postFailure(text);
+    else
+        m_context.post(text);
 }

@@ -37,7 +37,9 @@ public:
 
     // Queues a job per presentation among the paths (others are skipped), into the free block
     // intoUid, or with an empty uid into a new block per file after the current one. Returns the
-    // report; posts nothing itself. *started (if given) gets the number of jobs queued.
+    // report; posts nothing itself. *started (if given) gets the number of jobs queued. Pages
+    // that end while another event is open go into no block: they stay in the media folder and
+    // their message says so.
     QString importPresentations(const QStringList &paths, const QString &intoUid,
                                 int *started = nullptr);
 
@@ -73,6 +75,9 @@ private:
         QStringList pages;
         QString error;
         QString note;
+        // The event the import was started in: its pages go into no other.
+        QString eventId;
+        QString eventName;
     };
     static Result run(const QString &path, const QString &folder, const QString &folderName,
                       const QString &uid);

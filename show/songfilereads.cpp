@@ -113,8 +113,13 @@ bool SongFileReads::read(const QStringList &paths, qint64 maxBytes, Completion c
         // No thread to read on: as if no volume answered.
         m_batches.removeOne(batch);
         QList<File> files;
-        for (const QString &path : paths)
-            files.append(File{path, {OutsideFile::Kind::Stalled, -1}, isSongFormat(path)});
+        for (const QString &path : paths) {
+            File file;
+            file.path = path;
+            file.status = {OutsideFile::Kind::Stalled, -1};
+            file.songFormat = isSongFormat(path);
+            files.append(file);
+        }
         batch->completion(files);
         return true;
     }

@@ -2969,6 +2969,17 @@
             <source>Canzoni in lettura: %1</source>
             <translation>Lieder werden gelesen: %1</translation>
         </message>
+        <message numerus="yes">
+            <source>%n blocchi non aggiunti: l'evento «%1» non è più aperto</source>
+            <translation>
+                <numerusform>%n Block nicht hinzugefügt: die Veranstaltung «%1» ist nicht mehr geöffnet</numerusform>
+                <numerusform>%n Blöcke nicht hinzugefügt: die Veranstaltung «%1» ist nicht mehr geöffnet</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>non aggiunte: l'evento «%1» non è più aperto</source>
+            <translation>nicht hinzugefügt: die Veranstaltung «%1» ist nicht mehr geöffnet</translation>
+        </message>
         <message>
             <source>copia annullata</source>
             <translation>Kopieren abgebrochen</translation>

@@ -2969,6 +2969,17 @@
             <source>Canzoni in lettura: %1</source>
             <translation>Song files being read: %1</translation>
         </message>
+        <message numerus="yes">
+            <source>%n blocchi non aggiunti: l'evento «%1» non è più aperto</source>
+            <translation>
+                <numerusform>%n block not added: the event «%1» is no longer open</numerusform>
+                <numerusform>%n blocks not added: the event «%1» is no longer open</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>non aggiunte: l'evento «%1» non è più aperto</source>
+            <translation>not added: the event «%1» is no longer open</translation>
+        </message>
         <message>
             <source>copia annullata</source>
             <translation>copy cancelled</translation>

@@ -2969,6 +2969,17 @@
             <source>Canzoni in lettura: %1</source>
             <translation>Canciones en lectura: %1</translation>
         </message>
+        <message numerus="yes">
+            <source>%n blocchi non aggiunti: l'evento «%1» non è più aperto</source>
+            <translation>
+                <numerusform>%n bloque no añadido: el evento «%1» ya no está abierto</numerusform>
+                <numerusform>%n bloques no añadidos: el evento «%1» ya no está abierto</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>non aggiunte: l'evento «%1» non è più aperto</source>
+            <translation>no añadidas: el evento «%1» ya no está abierto</translation>
+        </message>
         <message>
             <source>copia annullata</source>
             <translation>copia cancelada</translation>

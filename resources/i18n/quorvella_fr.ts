@@ -2969,6 +2969,17 @@
             <source>Canzoni in lettura: %1</source>
             <translation>Chants en cours de lecture : %1</translation>
         </message>
+        <message numerus="yes">
+            <source>%n blocchi non aggiunti: l'evento «%1» non è più aperto</source>
+            <translation>
+                <numerusform>%n bloc non ajouté : l'événement «%1» n'est plus ouvert</numerusform>
+                <numerusform>%n blocs non ajoutés : l'événement «%1» n'est plus ouvert</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>non aggiunte: l'evento «%1» non è più aperto</source>
+            <translation>non ajoutées : l'événement «%1» n'est plus ouvert</translation>
+        </message>
         <message>
             <source>copia annullata</source>
             <translation>copie annulée</translation>

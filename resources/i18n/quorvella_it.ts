@@ -248,6 +248,13 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n blocchi non aggiunti: l'evento «%1» non è più aperto</source>
+            <translation>
+                <numerusform>%n blocco non aggiunto: l'evento «%1» non è più aperto</numerusform>
+                <numerusform>%n blocchi non aggiunti: l'evento «%1» non è più aperto</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%1 · %n versetti</source>
             <translation>
                 <numerusform>%1 · %n versetto</numerusform>

@@ -2969,6 +2969,17 @@
             <source>Canzoni in lettura: %1</source>
             <translation>Canções a ler: %1</translation>
         </message>
+        <message numerus="yes">
+            <source>%n blocchi non aggiunti: l'evento «%1» non è più aperto</source>
+            <translation>
+                <numerusform>%n bloco não adicionado: o evento «%1» não está mais aberto</numerusform>
+                <numerusform>%n blocos não adicionados: o evento «%1» não está mais aberto</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>non aggiunte: l'evento «%1» non è più aperto</source>
+            <translation>não adicionadas: o evento «%1» não está mais aberto</translation>
+        </message>
         <message>
             <source>copia annullata</source>
             <translation>cópia cancelada</translation>
