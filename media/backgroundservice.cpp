@@ -29,6 +29,11 @@ const QString luminanceKey = QStringLiteral("luminanza");
 const QString versionKey = QStringLiteral("v");
 
 constexpr int kGiveUpMs = 20000;
+// A video whose grab gave no frame is tried again after a pause that doubles each time, up to
+// about two minutes; its give-up doubles once, for a machine too busy to start the player in time.
+constexpr int kFirstPauseMs = 2000;
+constexpr int kPauseDoublings = 6;
+constexpr int kGiveUpDoublings = 1;
 constexpr int kSkippedFrames = 9;
 constexpr int kThumbWidth = 384;
 constexpr int kThumbHeight = 216;
@@ -357,9 +362,11 @@ void BackgroundService::analyzeNext()
     if (m_player)
         return;
     if (m_queue.isEmpty()) {
+        m_analysing = false;
         Q_EMIT analysisFinished();
         return;
     }
+    m_analysing = true;
     m_current = m_queue.takeFirst();
     QString path;
     for (const auto &file : std::as_const(m_files)) {
@@ -403,7 +410,8 @@ void BackgroundService::analyzeNext()
             finishAnalysis(QImage());
     });
     // Bound to the grabber: once it is let go, its time-out goes with it.
-    QTimer::singleShot(kGiveUpMs, Qt::CoarseTimer, grabber, [this, grabber] {
+    const int giveUpMs = kGiveUpMs << qMin(m_failedGrabs.value(m_current), kGiveUpDoublings);
+    QTimer::singleShot(giveUpMs, Qt::CoarseTimer, grabber, [this, grabber] {
         if (m_player == grabber)
             finishAnalysis(QImage());
     });
@@ -432,7 +440,27 @@ void BackgroundService::finishAnalysis(const QImage &image)
     grabber->disconnect(this);
     grabber->stop();
     grabber->deleteLater();
+    if (image.isNull())
+        tryAgainLater(m_current);
     processFrame(m_current, image);
+}
+
+void BackgroundService::tryAgainLater(const QString &key)
+{
+    const int failed = ++m_failedGrabs[key];
+    const int pauseMs = kFirstPauseMs << qMin(failed - 1, kPauseDoublings);
+    QTimer::singleShot(pauseMs, Qt::CoarseTimer, this, [this, key] {
+        // Not when a scan since has queued it again, dropped it, or found its thumbnail made.
+        const bool listed = std::any_of(m_files.cbegin(), m_files.cend(),
+                                        [&key](const auto &file) { return file.first == key; });
+        if (Shutdown::closing.load() || !listed || m_queue.contains(key)
+            || (m_analysing && m_current == key) || QFileInfo::exists(thumbnailFile(key)))
+            return;
+        m_queue.append(key);
+        // A chain of analyses under way takes it in its turn.
+        if (!m_analysing)
+            analyzeNext();
+    });
 }
 
 void BackgroundService::processFrame(const QString &key, const QImage &image)

@@ -3,6 +3,7 @@
 #include "media/videoframegrabber.h"
 #include "model/keyedlistmodel.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -67,6 +68,7 @@ private:
     void analyzeNext();
     void processFrame(const QString &key, const QImage &image);
     void finishAnalysis(const QImage &image);
+    void tryAgainLater(const QString &key);
     QVariantMap meta() const;
     QVariantMap entry(const QString &key) const;
     void storeEntry(const QString &key, const QVariantMap &entry);
@@ -88,6 +90,11 @@ private:
     QPointer<VideoFrameGrabber> m_player;
     int m_frameCount = 0;
     QString m_current;
+    // Grabs of each video that gave no frame: each makes the pause before the next one, and its
+    // give-up, longer.
+    QHash<QString, int> m_failedGrabs;
+    // From the first background taken off the queue until it has run empty.
+    bool m_analysing = false;
     bool m_preferH264 = false;
     VideoFrameGrabber::Factory m_grabberFactory;
 };

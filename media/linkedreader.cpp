@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QSet>
 #include <QThread>
 #include <QUrl>
 
@@ -42,11 +43,34 @@ bool onGuiThread()
 // Set on a thread whose call the program refused because it had released the device.
 thread_local bool t_refusedAfterRelease = false;
 
+// The readers that refused a call because the program had released them, by address. A reader
+// leaves the set when it is destroyed, so its address is never taken for a later reader's.
+struct RefusedDevices
+{
+    QMutex mutex;
+    QSet<const void *> addresses;
+};
+
+RefusedDevices &refusedDevices()
+{
+    // Never destroyed: a player's thread may still ask while the program exits.
+    static auto *devices = new RefusedDevices;
+    return *devices;
+}
+
 // Caller holds the mutex and its wait failed. The GUI thread's mark lasts until its next event
 // loop turn: the read that failed belongs to the call it was in.
-qint64 refused(const LinkedReader::Shared &shared)
+qint64 refused(const LinkedReader::Shared &shared, const QIODevice *device)
 {
-    if (!shared.closed || t_refusedAfterRelease)
+    if (!shared.closed)
+        return -1;
+    // A device whose volume had stopped answering failed for that first: that report stands.
+    if (!shared.timedOut) {
+        RefusedDevices &devices = refusedDevices();
+        QMutexLocker lock(&devices.mutex);
+        devices.addresses.insert(device);
+    }
+    if (t_refusedAfterRelease)
         return -1;
     t_refusedAfterRelease = true;
     if (onGuiThread()) {
@@ -225,6 +249,9 @@ LinkedReader::LinkedReader(const QString &path, QObject *parent)
 LinkedReader::~LinkedReader()
 {
     m_shared->close();
+    RefusedDevices &devices = refusedDevices();
+    QMutexLocker lock(&devices.mutex);
+    devices.addresses.remove(static_cast<const QIODevice *>(this));
 }
 
 void LinkedReader::setTimeoutMs(int ms)
@@ -263,7 +290,7 @@ qint64 LinkedReader::size() const
     Shared &shared = *m_shared;
     QMutexLocker lock(&shared.mutex);
     if (!shared.waitUntil([&] { return shared.opened; }))
-        return refused(shared);
+        return refused(shared, this);
     return shared.size;
 }
 
@@ -277,6 +304,13 @@ bool LinkedReader::refusedAfterRelease()
     return t_refusedAfterRelease;
 }
 
+bool LinkedReader::refusedAfterRelease(const void *device)
+{
+    RefusedDevices &devices = refusedDevices();
+    QMutexLocker lock(&devices.mutex);
+    return device && devices.addresses.contains(device);
+}
+
 bool LinkedReader::timedOut() const
 {
     QMutexLocker lock(&m_shared->mutex);
@@ -288,7 +322,7 @@ qint64 LinkedReader::readData(char *data, qint64 maxSize)
     Shared &shared = *m_shared;
     QMutexLocker lock(&shared.mutex);
     if (!shared.waitUntil([&] { return shared.opened; }))
-        return refused(shared);
+        return refused(shared, this);
     if (shared.failed)
         return -1;
     const qint64 position = pos();
@@ -298,14 +332,14 @@ qint64 LinkedReader::readData(char *data, qint64 maxSize)
     }
     // The worker may still be on a request an earlier caller gave up on.
     if (!shared.waitUntil([&] { return shared.answeredRequest == shared.asked; }))
-        return refused(shared);
+        return refused(shared, this);
     shared.requestPos = position;
     shared.requestLength = qMin(maxSize, MaxRequest);
     shared.requested = true;
     const quint64 request = ++shared.asked;
     shared.wake.wakeAll();
     if (!shared.waitUntil([&] { return shared.answeredRequest == request; }))
-        return refused(shared);
+        return refused(shared, this);
     if (shared.readError)
         return -1;
     const qint64 count = qMin(qint64(shared.result.size()), maxSize);

@@ -100,6 +100,11 @@ public:
     // had released its device: what the decoder then logs about the failed read is no fault of
     // the file.
     static bool refusedAfterRelease();
+    // Whether the device at this address, a reader that still exists, refused a call because the
+    // program had released it. The refusal leaves the decoder's reading state at its end, and any
+    // of the player's threads may be the one that reports it: the device, not the thread, tells.
+    // Any address may be asked; only readers' are ever known.
+    static bool refusedAfterRelease(const void *device);
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

@@ -13,6 +13,13 @@
 namespace {
 
 constexpr int kGiveUpMs = 8000;
+// The pause before a video whose grab gave no picture is tried again doubles after each such
+// grab, up to about two minutes; its give-up doubles too, up to 32 s, so a machine too busy for
+// the player to start in time gives it that time, and a file no decoder reads holds the other
+// videos up for no longer.
+constexpr int kFirstPauseMs = 2000;
+constexpr int kPauseDoublings = 6;
+constexpr int kGiveUpDoublings = 2;
 constexpr int kSkippedFrames = 4;
 constexpr int kPosterWidth = 640;
 constexpr int kPosterHeight = 360;
@@ -67,7 +74,7 @@ QString VideoPosters::poster(const QString &videoPath)
     const QString target = posterFile(videoPath, size);
     if (QFileInfo::exists(target))
         return QUrl::fromLocalFile(target).toString();
-    if (m_failed.contains(videoPath) || m_queue.contains(videoPath) || videoPath == m_current)
+    if (m_waiting.contains(videoPath) || m_queue.contains(videoPath) || videoPath == m_current)
         return {};
     if (size >= 0) {
         m_queue.append(videoPath);
@@ -86,7 +93,6 @@ void VideoPosters::next()
 
     VideoFrameGrabber *grabber = VideoFrameGrabber::create(m_grabberFactory, this);
     if (!grabber) {
-        m_failed.insert(m_current);
         finish(QImage());
         return;
     }
@@ -99,7 +105,7 @@ void VideoPosters::next()
             giveUp();
     });
     // The timer runs before the grabber starts, so a failure reported at once still stops it.
-    m_giveUp.start();
+    m_giveUp.start(kGiveUpMs << qMin(m_failedTries.value(m_current), kGiveUpDoublings));
     grabber->start(m_current);
 }
 
@@ -116,8 +122,20 @@ void VideoPosters::giveUp()
 {
     if (m_current.isEmpty())
         return;
-    m_failed.insert(m_current);
     finish(QImage());
+}
+
+void VideoPosters::tryAgainLater(const QString &videoPath)
+{
+    const int failed = ++m_failedTries[videoPath];
+    m_waiting.insert(videoPath);
+    const int pauseMs = kFirstPauseMs << qMin(failed - 1, kPauseDoublings);
+    QTimer::singleShot(pauseMs, Qt::CoarseTimer, this, [this, videoPath] {
+        m_waiting.remove(videoPath);
+        // Queued again unless its poster was made meanwhile or the file has gone.
+        if (!Shutdown::closing.load())
+            poster(videoPath);
+    });
 }
 
 void VideoPosters::finish(const QImage &image)
@@ -132,6 +150,8 @@ void VideoPosters::finish(const QImage &image)
     const QString videoPath = m_current;
     const QString target = file(videoPath);
     m_current.clear();
+    if (image.isNull() && !videoPath.isEmpty())
+        tryAgainLater(videoPath);
 
     if (!image.isNull() && !videoPath.isEmpty()) {
         const QPointer<VideoPosters> self(this);

@@ -2,6 +2,7 @@
 
 #include "media/videoframegrabber.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,9 @@
 #include <functional>
 
 // Makes the poster frames of videos, one video at a time, and keeps them as JPEG files in a
-// cache folder; `ready` announces each new poster.
+// cache folder; `ready` announces each new poster. A grab that gives no picture (the player
+// failed, no frame came in time, the frame could not be read) is tried again by itself after a
+// pause, so no video is left without its poster while nobody asks again.
 class VideoPosters : public QObject
 {
     Q_OBJECT
@@ -41,10 +44,14 @@ private:
     QString posterFile(const QString &videoPath, qint64 size) const;
     void frameArrived(quint64 serial, const QVideoFrame &frame);
     void giveUp();
+    void tryAgainLater(const QString &videoPath);
 
     QString m_folder;
     QStringList m_queue;
-    QSet<QString> m_failed;
+    // Videos whose last grab gave no picture, until their pause is over; and every video's
+    // grabs that gave none: each one makes the next pause, and the give-up, longer.
+    QSet<QString> m_waiting;
+    QHash<QString, int> m_failedTries;
     QString m_current;
     QPointer<VideoFrameGrabber> m_grabber;
     // Tells the current grabber's frames from late ones of a grabber already let go.

@@ -1,15 +1,22 @@
 #include "app/mediabackend.h"
 #include "app/medialog.h"
+#include "media/backgroundservice.h"
 #include "media/linkedreader.h"
+#include "model/library.h"
 
 #include "common/testsupport.h"
 #include "common/testvideo.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QVideoSink>
+#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
@@ -82,8 +89,18 @@ int playVideo(int argc, char **argv)
     return 0;
 }
 
+// Set instead, naming a folder: the decoder logs lines about devices in every state, as a
+// demuxer or its I/O context would, each from a thread that never read through that device.
+const char *const kByDeviceVariable = "BREVANO_TEST_LOG_BY_DEVICE";
+
+// Set instead, naming a folder of background videos: the background service analyses them
+// through the real player over and over, until the decoder reports a "partial file" or the rounds
+// are done.
+const char *const kAnalyseVariable = "BREVANO_TEST_ANALYSE_BACKGROUNDS";
+constexpr int kAnalyseRounds = 40;
+
 // Logs an error line through FFmpeg as a demuxer would.
-void logAsDecoder(const char *line)
+void logAsDecoder(const char *line, void *object = nullptr)
 {
     using Log = void (*)(void *, int, const char *, ...);
     static Log log = [] {
@@ -95,9 +112,258 @@ void logAsDecoder(const char *line)
         return Log(nullptr);
     }();
     if (log)
-        log(nullptr, 16, "%s\n", line); // AV_LOG_ERROR
+        log(object, 16, "%s\n", line); // AV_LOG_ERROR
     else
         std::printf("no libavutil\n");
+}
+
+// A demuxer's format context and its I/O context as FFmpeg lays out their first members, with a
+// class each that FFmpeg can name: enough for FFmpeg to log as them.
+struct FakeClass
+{
+    const char *className;
+    const char *(*itemName)(void *);
+    const void *option = nullptr;
+    int version = 0;
+    int logLevelOffsetOffset = 0;
+    int parentLogContextOffset = 0;
+    void *unread[8] = {};
+};
+
+const char *demuxerName(void *)
+{
+    return "mov,mp4,m4a,3gp,3g2,mj2";
+}
+
+const char *ioName(void *)
+{
+    return "AVIOContext";
+}
+
+const FakeClass kFormatClass{"AVFormatContext", demuxerName};
+const FakeClass kIoClass{"AVIOContext", ioName};
+
+struct FakeIo
+{
+    const FakeClass *avClass = &kIoClass;
+    unsigned char *buffer = nullptr;
+    int bufferSize = 0;
+    unsigned char *bufferPointer = nullptr;
+    unsigned char *bufferEnd = nullptr;
+    void *opaque = nullptr;
+};
+
+struct FakeFormat
+{
+    const FakeClass *avClass = &kFormatClass;
+    const void *inputFormat = nullptr;
+    const void *outputFormat = nullptr;
+    void *privateData = nullptr;
+    FakeIo *io = nullptr;
+};
+
+// Logs the line on a thread of its own, as the demuxer named by the format context.
+void logAsDemuxerOf(QIODevice *device, const char *line, bool ioContext = false)
+{
+    FakeIo io;
+    io.opaque = device;
+    FakeFormat format;
+    format.io = &io;
+    void *object = ioContext ? static_cast<void *>(&io) : static_cast<void *>(&format);
+    std::thread([object, line] { logAsDecoder(line, object); }).join();
+}
+
+int logByDevice(int argc, char **argv)
+{
+    chooseMediaBackend();
+    quietMediaProbing();
+    QGuiApplication app(argc, argv);
+    const QDir folder(qEnvironmentVariable(kByDeviceVariable));
+    const QString file = folder.filePath(QStringLiteral("clip.mov"));
+    char byte = 0;
+
+    // Let go of, then read once more on this thread: the read is refused.
+    LinkedReader released(file, nullptr);
+    std::printf("released: first read %lld\n", static_cast<long long>(released.read(&byte, 1)));
+    released.abort();
+    std::printf("released: refused read %lld\n", static_cast<long long>(released.read(&byte, 1)));
+    logAsDemuxerOf(&released, "refused after release, as the demuxer");
+    logAsDemuxerOf(&released, "refused after release, as its I/O context", true);
+
+    // Let go of but never read again: nothing was refused.
+    LinkedReader idle(file, nullptr);
+    std::printf("idle: first read %lld\n", static_cast<long long>(idle.read(&byte, 1)));
+    idle.abort();
+    logAsDemuxerOf(&idle, "released, nothing refused");
+
+    // Intact and still read.
+    LinkedReader intact(file, nullptr);
+    std::printf("intact: first read %lld\n", static_cast<long long>(intact.read(&byte, 1)));
+    logAsDemuxerOf(&intact, "another device, intact");
+
+    // A file that is not there: the open failed.
+    LinkedReader missing(folder.filePath(QStringLiteral("gone.mov")), nullptr);
+    std::printf("missing: read %lld\n", static_cast<long long>(missing.read(&byte, 1)));
+    logAsDemuxerOf(&missing, "failed open");
+
+    // A volume that stops answering: a player's thread waits until its time-out, and the
+    // reader is let go of only then.
+    static std::atomic<bool> stalled{false};
+    LinkedReader slow(file, nullptr);
+    std::printf("slow: first read %lld\n", static_cast<long long>(slow.read(&byte, 1)));
+    LinkedReader::setTimeoutMs(200);
+    LinkedReader::setWorkerCallHook([] {
+        while (stalled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    stalled = true;
+    std::thread([&slow, &byte] {
+        std::printf("slow: read %lld\n", static_cast<long long>(slow.read(&byte, 1)));
+    }).join();
+    slow.abort();
+    std::thread([&slow, &byte] {
+        std::printf("slow: read after release %lld\n",
+                    static_cast<long long>(slow.read(&byte, 1)));
+    }).join();
+    logAsDemuxerOf(&slow, "timed out, then released");
+    stalled = false;
+    return 0;
+}
+
+// A QuickTime movie of Motion-JPEG pictures of about 15 KB each, the data before the index, as
+// the demo's background video has it.
+QByteArray motionJpegMovie(QSize size, int frames, int fps)
+{
+    const auto be32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto be16 = [](quint16 value) {
+        QByteArray bytes(2, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto atom = [&be32](const char *type, const QByteArray &body) {
+        return be32(quint32(body.size() + 8)) + QByteArray(type, 4) + body;
+    };
+    const auto fullAtom = [&be32, &atom](const char *type, quint32 flags, const QByteArray &body) {
+        return atom(type, be32(flags) + body);
+    };
+    const QByteArray matrix = be32(0x00010000) + be32(0) + be32(0) + be32(0) + be32(0x00010000)
+                              + be32(0) + be32(0) + be32(0) + be32(0x40000000);
+
+    QList<QByteArray> pictures;
+    for (int i = 0; i < frames; ++i) {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient ground(0, 0, size.width(), size.height());
+        ground.setColorAt(0, QColor::fromHsv((i * 5) % 360, 180, 90));
+        ground.setColorAt(1, QColor::fromHsv((i * 5 + 120) % 360, 180, 200));
+        painter.fillRect(image.rect(), ground);
+        painter.setPen(QPen(Qt::white, 3));
+        for (int band = 0; band < 6; ++band)
+            painter.drawEllipse(QPoint(size.width() * (band + 1) / 7, size.height() / 2),
+                                20 + (i * 3 + band * 11) % 80, 20 + (i * 3 + band * 11) % 80);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", 85);
+        pictures.append(bytes);
+    }
+
+    const quint32 frameTime = 100;
+    const quint32 timescale = quint32(fps) * frameTime;
+    const quint32 duration = quint32(frames) * frameTime;
+    const QByteArray ftyp = atom("ftyp", QByteArray("qt  ") + be32(0x200) + QByteArray("qt  "));
+    const QByteArray mdat = atom("mdat", pictures.join());
+    const QByteArray mvhd = fullAtom(
+        "mvhd", 0,
+        be32(0) + be32(0) + be32(timescale) + be32(duration) + be32(0x00010000) + be16(0x0100)
+            + QByteArray(10, '\0') + matrix + QByteArray(24, '\0') + be32(2));
+    const QByteArray tkhd = fullAtom(
+        "tkhd", 0x3,
+        be32(0) + be32(0) + be32(1) + be32(0) + be32(duration) + QByteArray(8, '\0') + be16(0)
+            + be16(0) + be16(0) + be16(0) + matrix + be32(quint32(size.width()) << 16)
+            + be32(quint32(size.height()) << 16));
+    const QByteArray mdhd = fullAtom(
+        "mdhd", 0, be32(0) + be32(0) + be32(timescale) + be32(duration) + be16(0x55C4) + be16(0));
+    const QByteArray hdlr = fullAtom("hdlr", 0,
+                                     QByteArray("mhlr") + QByteArray("vide") + be32(0) + be32(0)
+                                         + be32(0) + QByteArray(1, '\0'));
+    const QByteArray vmhd = fullAtom("vmhd", 1, be16(0) + be16(0) + be16(0) + be16(0));
+    const QByteArray dinf =
+        atom("dinf", fullAtom("dref", 0, be32(1) + fullAtom("alis", 1, QByteArray())));
+    QByteArray compressor(32, '\0');
+    compressor[0] = 4;
+    compressor.replace(1, 4, "JPEG");
+    const QByteArray sampleEntry =
+        atom("jpeg", QByteArray(6, '\0') + be16(1) + be16(0) + be16(0) + be32(0) + be32(0)
+                         + be32(512) + be16(quint16(size.width())) + be16(quint16(size.height()))
+                         + be32(72 << 16) + be32(72 << 16) + be32(0) + be16(1) + compressor
+                         + be16(24) + be16(0xFFFF));
+    QByteArray sizes;
+    for (const QByteArray &picture : std::as_const(pictures))
+        sizes += be32(quint32(picture.size()));
+    const QByteArray stbl = atom(
+        "stbl", fullAtom("stsd", 0, be32(1) + sampleEntry)
+                    + fullAtom("stts", 0, be32(1) + be32(quint32(frames)) + be32(frameTime))
+                    + fullAtom("stsc", 0, be32(1) + be32(1) + be32(quint32(frames)) + be32(1))
+                    + fullAtom("stsz", 0, be32(0) + be32(quint32(frames)) + sizes)
+                    + fullAtom("stco", 0, be32(1) + be32(quint32(ftyp.size() + 8))));
+    const QByteArray trak =
+        atom("trak", tkhd + atom("mdia", mdhd + hdlr + atom("minf", vmhd + dinf + stbl)));
+    return ftyp + mdat + atom("moov", mvhd + trak);
+}
+
+// What reaches standard error is counted on its way there.
+QtMessageHandler s_toStandardError = nullptr;
+std::atomic<int> s_partialFiles{0};
+
+void countPartialFiles(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("partial file")))
+        ++s_partialFiles;
+    s_toStandardError(type, context, text);
+}
+
+int analyseBackgrounds(int argc, char **argv)
+{
+    chooseMediaBackend();
+    s_toStandardError = qInstallMessageHandler(countPartialFiles);
+    quietMediaProbing();
+    QGuiApplication app(argc, argv);
+    const QDir folder(qEnvironmentVariable(kAnalyseVariable));
+    const QString root = folder.filePath(QStringLiteral("libreria"));
+    // An event file makes the library count as used, so opening it seeds nothing.
+    if (!writeAll(root + QStringLiteral("/eventi/prova.json"), "{}"))
+        return 1;
+    Library library;
+    if (!library.open(root))
+        return 1;
+    const QString thumbnail = root + QStringLiteral("/sfondi-miniature/onde.jpg");
+    int rounds = 0;
+    int thumbnails = 0;
+    // Each round a service of its own, as each start of the program has, on a background
+    // without its thumbnail: the real player decodes it and is stopped at its tenth frame.
+    while (rounds < kAnalyseRounds && s_partialFiles == 0) {
+        ++rounds;
+        QFile::remove(thumbnail);
+        BackgroundService service(&library, nullptr);
+        QSignalSpy finished(&service, &BackgroundService::analysisFinished);
+        service.scan(folder.filePath(QStringLiteral("sfondi")), false);
+        if (!finished.wait(60000))
+            break;
+        if (QFileInfo::exists(thumbnail))
+            ++thumbnails;
+    }
+    // The players let go of are deleted in the next turns of the event loop; their threads
+    // have logged what they had to by then.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("rounds %d\nthumbnails %d\npartial files %d\n", rounds, thumbnails,
+                s_partialFiles.load());
+    return 0;
 }
 
 int logAfterRefusedRead(int argc, char **argv)
@@ -317,6 +583,13 @@ private Q_SLOTS:
     void playingVideoLeavesOnlyDecodingErrors_data();
     void playingVideoLeavesOnlyDecodingErrors();
     void readRefusedAfterReleaseIsNoDecoderFault();
+    void lineOfARefusedDeviceIsHiddenOnAnyThread_data();
+    void lineOfARefusedDeviceIsHiddenOnAnyThread();
+    void stoppedBackgroundAnalysisLeavesNoPartialFile();
+
+private:
+    QString m_byDeviceOut;
+    QString m_byDeviceErrors;
 };
 
 void TestMediaLog::hardwareProbingIsRecognised_data()
@@ -443,12 +716,85 @@ void TestMediaLog::readRefusedAfterReleaseIsNoDecoderFault()
     QVERIFY2(errors.contains(QLatin1String("brevano.decoder: line 4")), qPrintable(both));
 }
 
+void TestMediaLog::lineOfARefusedDeviceIsHiddenOnAnyThread_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("refused, as the demuxer") << "refused after release, as the demuxer" << false;
+    QTest::newRow("refused, as its I/O context")
+        << "refused after release, as its I/O context" << false;
+    QTest::newRow("released, nothing refused") << "released, nothing refused" << true;
+    QTest::newRow("another device") << "another device, intact" << true;
+    QTest::newRow("failed open") << "failed open" << true;
+    QTest::newRow("timed out, then released") << "timed out, then released" << true;
+}
+
+// The read the program refused after letting go of a reader leaves the demuxer at the end of its
+// data, and whichever of the player's threads reads next reports the file as cut short: that
+// line stays off the terminal whatever thread logs it. A device that failed for any other
+// reason, or was never refused, is still reported.
+void TestMediaLog::lineOfARefusedDeviceIsHiddenOnAnyThread()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, shown);
+    if (m_byDeviceOut.isEmpty()) {
+        ScratchDir dir;
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("clip.mov")), QByteArray(4096, 'x')));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kByDeviceVariable), dir.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        runThisProgram(environment, &m_byDeviceOut, &m_byDeviceErrors);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QString both = m_byDeviceOut + m_byDeviceErrors;
+    QVERIFY2(!both.contains(QLatin1String("no libavutil")), qPrintable(both));
+    // Each device is in the state its line names.
+    for (const char *read : {"released: first read 1", "released: refused read -1",
+                             "idle: first read 1", "intact: first read 1", "missing: read -1",
+                             "slow: first read 1", "slow: read -1", "slow: read after release -1"})
+        QVERIFY2(m_byDeviceOut.contains(QLatin1String(read)), qPrintable(both));
+    QVERIFY2(m_byDeviceErrors.contains(line) == shown, qPrintable(both));
+}
+
+// The real path: the background service analyses a video of the demo's kind through the real
+// player and stops it at its tenth frame while its demuxer still reads. While only the thread
+// that made the refused read was told, the first or second round already logged a "partial file"
+// of the intact video; now none of the rounds does.
+void TestMediaLog::stoppedBackgroundAnalysisLeavesNoPartialFile()
+{
+    ScratchDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("sfondi/onde.mov")),
+                     motionJpegMovie(QSize(960, 540), 75, 25)));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kAnalyseVariable), dir.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    QString out;
+    QString errors;
+    runThisProgram(environment, &out, &errors);
+    if (QTest::currentTestFailed())
+        return;
+    const QString both = out + errors;
+    const auto figure = [&out](const char *name) {
+        return out.section(QLatin1String(name) + QLatin1Char(' '), 1).section(QLatin1Char('\n'), 0, 0).toInt();
+    };
+    QVERIFY2(!errors.contains(QLatin1String("partial file")), qPrintable(both));
+    QVERIFY2(figure("partial files") == 0, qPrintable(out));
+    QCOMPARE(figure("rounds"), kAnalyseRounds);
+    // Every round decoded the video to its tenth frame and made the thumbnail from it.
+    QCOMPARE(figure("thumbnails"), kAnalyseRounds);
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(kPlayVariable))
         return playVideo(argc, argv);
     if (qEnvironmentVariableIsSet(kRefusedVariable))
         return logAfterRefusedRead(argc, argv);
+    if (qEnvironmentVariableIsSet(kByDeviceVariable))
+        return logByDevice(argc, argv);
+    if (qEnvironmentVariableIsSet(kAnalyseVariable))
+        return analyseBackgrounds(argc, argv);
     QGuiApplication app(argc, argv);
     TestMediaLog test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -170,6 +170,7 @@ private Q_SLOTS:
     void unwritableThumbnailStoresNothing();
     void videoUsesTenthFrameSignal();
     void failedVideoGoesOnToNext();
+    void videoWithoutFrameIsTriedAgain();
     void rescanDuringVideoKeepsOnePlayer();
     void videoWithoutFrameIsGivenUpAfterTwentySeconds();
     void nothingStoredWhileClosing();
@@ -944,6 +945,34 @@ void TestBackgroundService::failedVideoGoesOnToNext()
     QTRY_COMPARE(rig.storedEntry(QStringLiteral("b")).value(QStringLiteral("tono")).toString(),
                  QStringLiteral("scuro"));
     QVERIFY(!rig.library.backgroundMeta().contains(QStringLiteral("a-rotto")));
+}
+
+// A grab that gave no frame does not leave the background without its thumbnail for the rest of
+// the run: once the others are done, the video is tried again by itself.
+void TestBackgroundService::videoWithoutFrameIsTriedAgain()
+{
+    Rig rig;
+    rig.file(QStringLiteral("a.mp4"));
+    rig.picture(QStringLiteral("b.png"));
+    QSignalSpy finished(rig.service.get(), &BackgroundService::analysisFinished);
+    rig.service->scan(rig.folder(), false);
+    QTRY_COMPARE(rig.grabbers.size(), 1);
+    rig.grabber(0)->fail();
+    QTRY_VERIFY(!finished.isEmpty());
+    QVERIFY(rig.library.backgroundMeta().contains(QStringLiteral("b")));
+    QVERIFY(!QFileInfo::exists(rig.thumbnail(QStringLiteral("a"))));
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.grabbers.size(), 2, 30000);
+    QVERIFY(rig.grabber(1)->videoPath().endsWith(QStringLiteral("/a.mp4")));
+    for (int i = 0; i < 10; ++i)
+        rig.grabber(1)->send(filled(QSize(160, 90), Qt::white));
+    QTRY_COMPARE(finished.size(), 2);
+    QVERIFY(QFileInfo::exists(rig.thumbnail(QStringLiteral("a"))));
+    QCOMPARE(rig.storedEntry(QStringLiteral("a")).value(QStringLiteral("tono")).toString(),
+             QStringLiteral("chiaro"));
+    QCOMPARE(rig.keys(), QStringList({QStringLiteral("__logo__"), QStringLiteral("a"),
+                                      QStringLiteral("b")}));
+    QVERIFY(!rig.service->byKey(QStringLiteral("a")).value(QStringLiteral("miniatura")).toString().isEmpty());
 }
 
 void TestBackgroundService::rescanDuringVideoKeepsOnePlayer()

@@ -68,9 +68,8 @@ private Q_SLOTS:
     void posterIsFifthValidFrame();
     void posterFitsInto640x360_data();
     void posterFitsInto640x360();
-    void failedVideoIsNotTriedAgain();
-    void silentVideoIsGivenUpAfterEightSeconds();
-    void nullImageIsNotAFailure();
+    void grabWithoutPictureIsMadeAgain_data();
+    void grabWithoutPictureIsMadeAgain();
     void missingVideoIsNotQueued();
     void nothingWrittenAfterShutdown();
     void objectGoneBeforeSaveEnds();
@@ -202,70 +201,55 @@ void TestVideoPosters::posterFitsInto640x360()
     QCOMPARE(TestSupport::readAll(file).left(3), QByteArray("\xFF\xD8\xFF")); // a JPEG
 }
 
-void TestVideoPosters::failedVideoIsNotTriedAgain()
+void TestVideoPosters::grabWithoutPictureIsMadeAgain_data()
 {
-    Rig rig;
-    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
-    const QString a = rig.video(QStringLiteral("broken.mp4"));
-    const QString b = rig.video(QStringLiteral("fine.mp4"));
-    rig.posters->poster(a);
-    rig.posters->poster(b);
-    QTRY_COMPARE(rig.grabbers.size(), 1);
-
-    rig.grabber(0)->fail();
-    QTRY_COMPARE(rig.grabbers.size(), 2);
-    QCOMPARE(rig.grabber(1)->videoPath(), b);
-    QTRY_VERIFY(rig.grabbers.at(0).isNull()); // the failed player is let go
-
-    sendFrames(rig.grabber(1), 5);
-    QTRY_COMPARE(ready.count(), 1);
-    QCOMPARE(rig.posters->poster(a), QString());
-    QVERIFY(TestSupport::postedEventsDelivered());
-    QCOMPARE(rig.grabbers.size(), 2);
-    QVERIFY(!QFileInfo::exists(rig.posters->file(a)));
+    QTest::addColumn<QString>("how");
+    QTest::newRow("player error") << QStringLiteral("error");
+    // Valid frames whose picture cannot be read: the fifth ends the try without a poster.
+    QTest::newRow("frames without a picture") << QStringLiteral("unreadable");
+    QTest::newRow("no frame within eight seconds") << QStringLiteral("silent");
 }
 
-void TestVideoPosters::silentVideoIsGivenUpAfterEightSeconds()
+// A grab that gave no picture is no reason to leave the video without a poster for the rest of
+// the run: the queue moves on, and the video is tried again by itself, with nobody asking again.
+void TestVideoPosters::grabWithoutPictureIsMadeAgain()
 {
+    QFETCH(QString, how);
     Rig rig;
-    const QString a = rig.video(QStringLiteral("silent.mp4"));
-    const QString b = rig.video(QStringLiteral("next.mp4"));
+    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
+    const QString a = rig.video(QStringLiteral("a.mp4"));
+    const QString b = rig.video(QStringLiteral("b.mp4"));
     QElapsedTimer clock;
     clock.start();
     rig.posters->poster(a);
     rig.posters->poster(b);
     QTRY_COMPARE(rig.grabbers.size(), 1);
 
+    if (how == QLatin1String("error")) {
+        rig.grabber(0)->fail();
+    } else if (how == QLatin1String("unreadable")) {
+        for (int i = 0; i < 5; ++i)
+            rig.grabber(0)->sendUndecodable();
+    }
     // The give-up timer is a coarse one: it may run out up to 5 % early.
-    QTRY_COMPARE(rig.grabbers.size(), 2);
-    QVERIFY2(clock.elapsed() >= 7500, QByteArray::number(clock.elapsed()));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.grabbers.size(), 2, 30000);
+    if (how == QLatin1String("silent"))
+        QVERIFY2(clock.elapsed() >= 7500, QByteArray::number(clock.elapsed()));
     QCOMPARE(rig.grabber(1)->videoPath(), b);
-
+    QTRY_VERIFY(rig.grabbers.at(0).isNull()); // the player that gave nothing is let go
+    QVERIFY(!QFileInfo::exists(rig.posters->file(a)));
     sendFrames(rig.grabber(1), 5);
-    QCOMPARE(rig.posters->poster(a), QString());
+    QTRY_COMPARE(ready.count(), 1);
+    QCOMPARE(ready.at(0).at(0).toString(), b);
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.grabbers.size(), 3, 30000);
+    QCOMPARE(rig.grabber(2)->videoPath(), a);
+    sendFrames(rig.grabber(2), 5);
+    QTRY_COMPARE(ready.count(), 2);
+    QCOMPARE(ready.at(1).at(0).toString(), a);
+    QCOMPARE(rig.posters->poster(a), QUrl::fromLocalFile(rig.posters->file(a)).toString());
     QVERIFY(TestSupport::postedEventsDelivered());
-    QCOMPARE(rig.grabbers.size(), 2);
-}
-
-void TestVideoPosters::nullImageIsNotAFailure()
-{
-    Rig rig;
-    QSignalSpy ready(rig.posters.get(), &VideoPosters::ready);
-    const QString clip = rig.video(QStringLiteral("clip.mp4"));
-    rig.posters->poster(clip);
-    QTRY_COMPARE(rig.grabbers.size(), 1);
-
-    // Valid frames whose picture cannot be read: the fifth ends the try without a poster.
-    for (int i = 0; i < 5; ++i)
-        rig.grabber(0)->sendUndecodable();
-    QTRY_VERIFY(rig.grabbers.at(0).isNull());
-    QVERIFY(TestSupport::postedEventsDelivered());
-    QCOMPARE(ready.count(), 0);
-    QVERIFY(!QFileInfo::exists(rig.posters->file(clip)));
-
-    QCOMPARE(rig.posters->poster(clip), QString()); // queued again
-    QTRY_COMPARE(rig.grabbers.size(), 2);
-    QCOMPARE(rig.grabber(1)->videoPath(), clip);
+    QCOMPARE(rig.grabbers.size(), 3);
 }
 
 void TestVideoPosters::missingVideoIsNotQueued()
