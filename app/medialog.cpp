@@ -6,17 +6,21 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +51,41 @@ const char *className(void *object)
     return *cls ? **cls : nullptr;
 }
 
+// The first members of FFmpeg's I/O and format contexts, in the order every version since 1.0
+// has kept: enough to find the device a demuxer reads through, its I/O context's "opaque".
+struct IoContextHead
+{
+    const void *avClass;
+    unsigned char *buffer;
+    int bufferSize;
+    unsigned char *bufferPointer;
+    unsigned char *bufferEnd;
+    void *opaque;
+};
+
+struct FormatContextHead
+{
+    const void *avClass;
+    const void *inputFormat;
+    const void *outputFormat;
+    void *privateData;
+    IoContextHead *io;
+};
+
+// The device behind a line of a demuxer or of its I/O context: where the media back end gave a
+// device of its own, the device itself. Only compared, never used.
+const void *deviceOf(void *object, const char *name)
+{
+    if (!object || !name)
+        return nullptr;
+    const IoContextHead *io = nullptr;
+    if (qstrcmp(name, "AVFormatContext") == 0)
+        io = static_cast<const FormatContextHead *>(object)->io;
+    else if (qstrcmp(name, "AVIOContext") == 0)
+        io = static_cast<const IoContextHead *>(object);
+    return io ? io->opaque : nullptr;
+}
+
 void decoderLog(void *object, int level, const char *format, va_list args)
 {
     if (s_getLevel && level > s_getLevel())
@@ -65,8 +104,10 @@ void decoderLog(void *object, int level, const char *format, va_list args)
     const bool device = name && qstrncmp(name, "AVHW", 4) == 0;
     if (line.isEmpty() || device || isHardwareProbing(line))
         return;
-    // A player stopped or let go while its demuxer reads: the read failed on purpose.
-    if (LinkedReader::refusedAfterRelease())
+    // A player stopped or let go while its demuxer reads: the read failed on purpose. Whichever
+    // of the player's threads reports it, the reader it read through tells.
+    if (LinkedReader::refusedAfterRelease()
+        || LinkedReader::refusedAfterRelease(deviceOf(object, name)))
         return;
     if (level <= kLogWarning)
         qCWarning(lcDecoder).noquote() << line;
@@ -90,24 +131,32 @@ void filterMessages(QtMsgType type, const QMessageLogContext &context, const QSt
 // error each time a video decoder looks for hardware on an X display.
 constexpr char kVdpauMissing[] = "Failed to open VDPAU backend";
 
+// Another program on the same terminal may have made it non-blocking: a full terminal is waited
+// for, never dropped. False only where no one reads any more.
 bool writeAll(int fd, const char *data, size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
+        if (written > 0) {
+            data += written;
+            size -= size_t(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd writable{fd, POLLOUT, 0};
+            ::poll(&writable, 1, -1);
+        } else if (written == 0 || errno != EINTR) {
             return false;
-        data += written;
-        size -= size_t(written);
+        }
     }
     return true;
 }
 
-// Passes everything from `in` on to `out` but lines that begin with libvdpau's phrase, until no
-// one writes to `in` any more. Runs in a forked process: system calls only, no allocation. The
-// start of a line is held back only while it still reads like the phrase.
-void relayStandardError(int in, int out)
+// Passes everything from `in` (non-blocking) on to `out` but lines that begin with libvdpau's
+// phrase, until no one writes to `in` any more. Once `quit` turns readable (the program quits, or
+// has ended), `quit` is closed as soon as all that was written before is passed on; the relay goes
+// on for the programs the program started, which nobody waits for. System calls only, no
+// allocation: it runs in a forked process. The start of a line is held back only while it still
+// reads like the phrase.
+void relayStandardError(int in, int out, int quit)
 {
     constexpr size_t phrase = sizeof kVdpauMissing - 1;
     static char input[8192];
@@ -116,12 +165,25 @@ void relayStandardError(int in, int out)
     bool lineStart = true;
     bool dropping = false;
     bool deaf = false;
+    bool asked = false;
     for (;;) {
         const ssize_t got = ::read(in, input, sizeof input);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
+        if (got == 0)
             break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN)
+                break;
+            if (asked && quit >= 0) {
+                ::close(quit);
+                quit = -1;
+            }
+            pollfd ready[2] = {{in, POLLIN, 0}, {asked ? -1 : quit, POLLIN, 0}};
+            if (::poll(ready, 2, -1) > 0 && ready[1].revents != 0)
+                asked = true;
+            continue;
+        }
         size_t length = 0;
         for (ssize_t i = 0; i < got; ++i) {
             const char c = input[i];
@@ -154,19 +216,27 @@ void relayStandardError(int in, int out)
 }
 
 int s_terminal = -1;
-int s_relayEnded = -1;
+// The program keeps a reading end of the pipe all along: a write to standard error never meets a
+// pipe nobody reads, whose signal would end the program.
+int s_input = -1;
+// The program's end of a socket pair with the relay: shut for writing to ask it to finish, and
+// closed at the other end once it has, or when it ended.
+int s_control = -1;
 pid_t s_relay = -1;
+std::atomic<bool> s_quitting{false};
 
-void restoreStandardError()
+// Where the relay ends before the program does (killed, crashed), the program writes to the
+// terminal itself, and what was already in the pipe still goes there.
+void watchRelay()
 {
-    // The program's last hold on the pipe goes: once the relay has passed on all it was given,
-    // it ends, and the program ends after it, so nothing it wrote comes after it ended.
-    ::dup2(s_terminal, STDERR_FILENO);
-    pollfd ended{s_relayEnded, POLLIN, 0};
-    // A process the program started may keep the pipe, and the relay with it, for longer.
-    while (::poll(&ended, 1, 2000) < 0 && errno == EINTR) {
+    pollfd gone{s_control, 0, 0};
+    while (::poll(&gone, 1, -1) < 0 && errno == EINTR) {
     }
-    ::waitpid(s_relay, nullptr, WNOHANG);
+    if (s_quitting)
+        return;
+    ::dup2(s_terminal, STDERR_FILENO);
+    ::waitpid(s_relay, nullptr, 0);
+    relayStandardError(s_input, s_terminal, -1);
 }
 
 // libvdpau writes to standard error itself, below any message handling of the program's:
@@ -178,10 +248,12 @@ void keepVdpauOffStandardError()
     if (s_relay >= 0 || qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     int data[2];
-    int ended[2];
-    if (::pipe2(data, O_CLOEXEC) != 0)
+    int control[2];
+    // Only the reading end never blocks: the relay tells "nothing for now" from "nobody writes".
+    if (::pipe2(data, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    if (::pipe2(ended, O_CLOEXEC) != 0) {
+    if (::fcntl(data[1], F_SETFL, 0) != 0
+        || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, control) != 0) {
         ::close(data[0]);
         ::close(data[1]);
         return;
@@ -191,20 +263,20 @@ void keepVdpauOffStandardError()
     const pid_t relay = terminal < 0 ? -1 : ::fork();
     if (relay == 0) {
         ::close(data[1]);
-        ::close(ended[0]);
-        // It ends when the program's side of the pipe closes, never before, whatever the
-        // terminal sends: the program's last lines still get through.
+        ::close(control[0]);
+        // It ends when no one holds the pipe any more, never before, whatever the terminal
+        // sends: the program's last lines still get through.
         for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE})
             std::signal(signal, SIG_IGN);
         ::prctl(PR_SET_NAME, "brevano-stderr");
-        relayStandardError(data[0], terminal);
+        relayStandardError(data[0], terminal, control[1]);
         ::_exit(0);
     }
-    ::close(data[0]);
-    ::close(ended[1]);
+    ::close(control[1]);
     if (relay < 0) {
+        ::close(data[0]);
         ::close(data[1]);
-        ::close(ended[0]);
+        ::close(control[0]);
         if (terminal >= 0)
             ::close(terminal);
         return;
@@ -212,9 +284,15 @@ void keepVdpauOffStandardError()
     ::dup2(data[1], STDERR_FILENO);
     ::close(data[1]);
     s_terminal = terminal;
-    s_relayEnded = ended[0];
+    s_input = data[0];
+    s_control = control[0];
     s_relay = relay;
-    std::atexit(restoreStandardError);
+    try {
+        std::thread(watchRelay).detach();
+    } catch (const std::system_error &) {
+        // Without the watch, standard error still works for as long as the relay runs.
+    }
+    std::atexit([] { restoreStandardError(); });
 }
 
 void *ffmpegUtilities()
@@ -247,6 +325,22 @@ bool isHardwareProbing(QStringView line)
             return true;
     }
     return false;
+}
+
+bool restoreStandardError()
+{
+    if (s_relay < 0 || s_quitting.exchange(true))
+        return true;
+    // The program's own lines go straight to the terminal from here on; what it wrote before
+    // is in the pipe, and the relay says when it has passed all of that on.
+    ::dup2(s_terminal, STDERR_FILENO);
+    ::shutdown(s_control, SHUT_WR);
+    pollfd done{s_control, POLLIN, 0};
+    int ready = 0;
+    while ((ready = ::poll(&done, 1, 2000)) < 0 && errno == EINTR) {
+    }
+    ::waitpid(s_relay, nullptr, WNOHANG);
+    return ready > 0;
 }
 
 void quietMediaProbing()

@@ -11,3 +11,10 @@ void quietMediaProbing();
 
 // A line of either kind that only tells how the search for a hardware decoder went.
 bool isHardwareProbing(QStringView line);
+
+// Where an X display is set, standard error passes through a relay process started by
+// quietMediaProbing(). This gives it back to the terminal, as the program does when it ends:
+// false only where the relay was still passing on what the program wrote after two seconds (a
+// terminal that takes nothing). Programs the program started keep the relay for as long as they
+// hold it, and nobody waits for them.
+bool restoreStandardError();
