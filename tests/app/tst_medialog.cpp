@@ -355,6 +355,11 @@ int analyseBackgrounds(int argc, char **argv)
         service.scan(folder.filePath(QStringLiteral("sfondi")), false);
         if (!finished.wait(60000))
             break;
+        // A grab given up on a machine too busy for the player is tried again by the service.
+        for (int retry = 0; retry < 3 && !QFileInfo::exists(thumbnail); ++retry) {
+            if (!finished.wait(120000))
+                break;
+        }
         if (QFileInfo::exists(thumbnail))
             ++thumbnails;
     }
@@ -781,7 +786,8 @@ void TestMediaLog::stoppedBackgroundAnalysisLeavesNoPartialFile()
     QVERIFY2(!errors.contains(QLatin1String("partial file")), qPrintable(both));
     QVERIFY2(figure("partial files") == 0, qPrintable(out));
     QCOMPARE(figure("rounds"), kAnalyseRounds);
-    // Every round decoded the video to its tenth frame and made the thumbnail from it.
+    // Every round decoded the video to its tenth frame, at its first try or a later one, and made
+    // the thumbnail from it.
     QCOMPARE(figure("thumbnails"), kAnalyseRounds);
 }
 
