@@ -296,6 +296,23 @@ QString Library::uniqueId(const QString &title, const QString &folder) const
 
 QString Library::saveSong(SongData song, bool deferred)
 {
+    return storeSong(std::move(song), [&](const QString &path, const QJsonObject &json) {
+        return writeJson(path, json, deferred) || m_files.hasFailedWrite(path);
+    });
+}
+
+QString Library::handOffSong(SongData song, QJsonObject *written)
+{
+    return storeSong(std::move(song), [&](const QString &path, const QJsonObject &json) {
+        if (written)
+            *written = json;
+        return handOffJson(path, json);
+    });
+}
+
+QString Library::storeSong(
+    SongData song, const std::function<bool(const QString &path, const QJsonObject &json)> &write)
+{
     if (song.id.isEmpty())
         song.id = uniqueId(song.titolo, songsFolder);
     for (SongGroupData &group : song.gruppi) {
@@ -305,7 +322,7 @@ QString Library::saveSong(SongData song, bool deferred)
         }
     }
     const QString path = QStringLiteral("%1/canzoni/%2.json").arg(m_root, song.id);
-    if (!writeJson(path, songToJson(song), deferred) && !m_files.hasFailedWrite(path))
+    if (!write(path, songToJson(song)))
         return {};
     const SongData *before = this->song(song.id);
     const bool sameTitle = before && before->titolo == song.titolo;

@@ -71,6 +71,10 @@ public:
     const SongData *song(const QString &id) const;
     QString uniqueId(const QString &title, const QString &folder) const;
     QString saveSong(SongData song, bool deferred);
+    // As saveSong, with the write's disk work on the files' worker thread (handOffJson): kept
+    // here at once, on the disk a moment later, and the caller never waits for the disk.
+    // *written, when given, gets the document written.
+    QString handOffSong(SongData song, QJsonObject *written = nullptr);
     bool saveEvent(const EventData &event, bool deferred);
     // The event as last saved: from its file, or from its write still waiting for a retry.
     EventData loadEvent(const QString &id);
@@ -202,6 +206,9 @@ public:
     int emptyTrash();
 
 private:
+    // Ids and slide ids given, the song written by write and kept; empty when write refused it.
+    QString storeSong(SongData song,
+                      const std::function<bool(const QString &path, const QJsonObject &json)> &write);
     void saveLinked();
     void writeBackgroundMeta();
 

@@ -33,26 +33,83 @@ ShowDocument::~ShowDocument() = default;
 
 void ShowDocument::undo()
 {
+    hold();
     m_undoStack.undo();
+    release();
 }
 
 void ShowDocument::redo()
 {
+    hold();
     m_undoStack.redo();
+    release();
 }
 
 void ShowDocument::beginMacro(const QString &text)
 {
-    Q_ASSERT(!m_macroText);
-    m_macroText = text;
+    if (m_macroDepth++ == 0)
+        m_macroText = text;
+    hold();
 }
 
 void ShowDocument::endMacro()
 {
-    if (m_macroOpen)
-        m_undoStack.endMacro();
-    m_macroText.reset();
-    m_macroOpen = false;
+    Q_ASSERT(m_macroDepth > 0);
+    if (--m_macroDepth == 0) {
+        if (m_macroOpen)
+            m_undoStack.endMacro();
+        m_macroText.reset();
+        m_macroOpen = false;
+    }
+    release();
+}
+
+void ShowDocument::hold()
+{
+    ++m_held.depth;
+}
+
+void ShowDocument::release()
+{
+    Q_ASSERT(m_held.depth > 0);
+    if (--m_held.depth > 0)
+        return;
+    Held held = std::exchange(m_held, Held{});
+    QSet<QString> seen;
+    held.songs.removeIf([&](const QString &id) {
+        const bool again = seen.contains(id);
+        seen.insert(id);
+        return again;
+    });
+    if (held.event)
+        Q_EMIT eventChanged();
+    else if (held.songs.size() == 1)
+        Q_EMIT songChanged(held.songs.first());
+    else if (!held.songs.isEmpty())
+        Q_EMIT songsChanged(held.songs);
+}
+
+void ShowDocument::announceEvent()
+{
+    if (m_held.depth > 0)
+        m_held.event = true;
+    else
+        Q_EMIT eventChanged();
+}
+
+void ShowDocument::announceSong(const QString &id)
+{
+    if (m_held.depth == 0)
+        Q_EMIT songChanged(id);
+    else
+        m_held.songs.append(id);
+}
+
+QString ShowDocument::writeSong(const SongData &song)
+{
+    if (m_held.depth > 0 && ++m_held.songWrites > SongsWrittenAtOnce)
+        return m_library->handOffSong(song);
+    return m_library->saveSong(song, false);
 }
 
 bool ShowDocument::openEvent(const QString &id)
@@ -146,9 +203,9 @@ void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &sna
         } else {
             SongData song = songFromJson(snapshot);
             song.id = key;
-            m_library->saveSong(song, false);
+            writeSong(song);
         }
-        Q_EMIT songChanged(key);
+        announceSong(key);
         return;
     }
     if (m_event.id.isEmpty() || key != m_event.id)
@@ -156,7 +213,7 @@ void ShowDocument::restore(Kind kind, const QString &key, const QJsonObject &sna
     m_event = eventFromJson(snapshot);
     m_event.id = key;
     m_library->handOffJson(m_library->eventFile(key), eventToJson(m_event));
-    Q_EMIT eventChanged();
+    announceEvent();
 }
 
 void ShowDocument::restoreMediaPaths(const QString &key, const QList<MediaPathChange> &changes,
@@ -183,7 +240,7 @@ void ShowDocument::restoreMediaPaths(const QString &key, const QList<MediaPathCh
             slide.media = forward ? change.after : change.before;
     }
     m_library->handOffJson(m_library->eventFile(m_event.id), eventToJson(m_event));
-    Q_EMIT eventChanged();
+    announceEvent();
 }
 
 void ShowDocument::renameEvent(const QString &name)
@@ -287,6 +344,31 @@ QString ShowDocument::insertElement(int index, int position, EventElement elemen
     rundown->elementi.insert(std::clamp(position, 0, int(rundown->elementi.size())), element);
     recordEvent(before, tr("Aggiungi alla scaletta"));
     return uid;
+}
+
+QStringList ShowDocument::insertElements(int index, int position, QList<EventElement> elements)
+{
+    Scaletta *rundown = scalettaMut(index);
+    if (!rundown)
+        return {};
+    const QJsonObject before = eventSnapshot();
+    QStringList uids;
+    uids.reserve(elements.size());
+    for (EventElement &element : elements) {
+        if (element.uid.isEmpty())
+            element.uid = newId();
+        uids << element.uid;
+    }
+    // One move of the blocks after the place, however many come in.
+    const int at = std::clamp(position, 0, int(rundown->elementi.size()));
+    QList<EventElement> blocks;
+    blocks.reserve(rundown->elementi.size() + elements.size());
+    blocks.append(rundown->elementi.mid(0, at));
+    blocks.append(std::move(elements));
+    blocks.append(rundown->elementi.mid(at));
+    rundown->elementi = std::move(blocks);
+    recordEvent(before, tr("Aggiungi alla scaletta"));
+    return uids;
 }
 
 void ShowDocument::removeElement(int index, const QString &uid)
@@ -476,7 +558,7 @@ int ShowDocument::replaceMediaRefs(const QHash<QString, QString> &paths, const Q
     if (written)
         handOff(written);
     pushCommand(new MediaPathsCommand(text, this, m_event.id, std::move(changes)));
-    Q_EMIT eventChanged();
+    announceEvent();
     return count;
 }
 
@@ -510,21 +592,46 @@ void ShowDocument::replaceSong(const SongData &song, const QString &text)
         return;
     const SongData *saved = m_library->song(id);
     push(SongSnapshot, id, before, saved ? songToJson(*saved) : QJsonObject(), text, {});
-    Q_EMIT songChanged(id);
+    announceSong(id);
 }
 
 QString ShowDocument::createSong(SongData song)
 {
     // The library always names a new song after its title.
     song.id.clear();
-    const QString id = m_library->saveSong(song, false);
+    const QString id = writeSong(song);
     if (id.isEmpty())
         return {};
     const SongData *saved = m_library->song(id);
     push(SongSnapshot, id, QJsonObject(), saved ? songToJson(*saved) : QJsonObject(),
          tr("Nuova canzone"), {});
-    Q_EMIT songChanged(id);
+    announceSong(id);
     return id;
+}
+
+QString ShowDocument::storeSong(SongData song, bool handOff)
+{
+    song.id.clear();
+    QJsonObject written;
+    const QString id
+        = handOff ? m_library->handOffSong(song, &written) : m_library->saveSong(song, false);
+    if (const SongData *saved = id.isEmpty() ? nullptr : m_library->song(id))
+        m_storedSongs.insert(id, {*saved, written.isEmpty() ? songToJson(*saved) : written});
+    return id;
+}
+
+void ShowDocument::recordSongs(const QStringList &ids)
+{
+    for (const QString &id : ids) {
+        const auto stored = m_storedSongs.take(id);
+        const SongData *saved = m_library->song(id);
+        if (!saved)
+            continue;
+        // As it was written, unless it changed since.
+        const QJsonObject after = stored.first == *saved ? stored.second : songToJson(*saved);
+        push(SongSnapshot, id, QJsonObject(), after, tr("Nuova canzone"), {});
+        announceSong(id);
+    }
 }
 
 void ShowDocument::deleteSong(const QString &id)
@@ -536,7 +643,7 @@ void ShowDocument::deleteSong(const QString &id)
     if (!m_library->removeSong(id))
         return;
     push(SongSnapshot, id, before, QJsonObject(), tr("Elimina canzone"), {});
-    Q_EMIT songChanged(id);
+    announceSong(id);
 }
 
 void ShowDocument::setSongSlide(const QString &songId, const QString &slideId, const QString &text,
@@ -564,7 +671,7 @@ void ShowDocument::setSongSlide(const QString &songId, const QString &slideId, c
     const SongData *saved = m_library->song(songId);
     push(SongSnapshot, songId, before, saved ? songToJson(*saved) : QJsonObject(),
          tr("Modifica slide"), mergeKey);
-    Q_EMIT songChanged(songId);
+    announceSong(songId);
 }
 
 void ShowDocument::insertSongSlides(const QString &songId, const QString &afterSlideId,
@@ -661,5 +768,5 @@ void ShowDocument::recordEvent(const QJsonObject &before, const QString &text,
     else
         m_library->handOffJson(m_library->eventFile(m_event.id), after);
     push(EventSnapshot, m_event.id, before, after, text, mergeKey);
-    Q_EMIT eventChanged();
+    announceEvent();
 }

@@ -55,10 +55,14 @@ public:
     void clearUndo() { m_undoStack.clear(); }
     void undo();
     void redo();
-    // The steps pushed until endMacro() become one step with the text. A group that got no step
-    // leaves nothing behind: no empty step, and the redo history stays.
+    // The steps pushed until the matching endMacro() become one step with the text; a group
+    // begun inside another is part of it. A group that got no step leaves nothing behind: no
+    // empty step, and the redo history stays.
     void beginMacro(const QString &text);
     void endMacro();
+    // How many songs one step writes at once, as any song edit does. The writes of the others
+    // go to the library's worker thread, so a step of hundreds of songs never waits for the disk.
+    static constexpr int SongsWrittenAtOnce = 16;
 
     bool openEvent(const QString &id);
     QString newEvent(const QString &name);
@@ -83,6 +87,9 @@ public:
     void removeScaletta(int index);
     int duplicateScaletta(int index);
     QString insertElement(int index, int position, EventElement element);
+    // The blocks in their order from position on, as one step with insertElement's text; their
+    // uids, or none without that rundown.
+    QStringList insertElements(int index, int position, QList<EventElement> elements);
     void removeElement(int index, const QString &uid);
     void moveElement(int index, const QString &uid, int position);
     QString transferElement(int from, const QString &uid, int to, bool move);
@@ -109,6 +116,14 @@ public:
     // Edits of library songs.
     void replaceSong(const SongData &song, const QString &text);
     QString createSong(SongData song);
+    // A new song kept in the library and written (on the library's worker with handOff), with no
+    // step yet and nothing announced: for a change cut into slices between frames, whose one step
+    // gets these songs from recordSongs() in its last slice, so that nothing the operator does
+    // meanwhile falls into that step.
+    QString storeSong(SongData song, bool handOff);
+    // The "Nuova canzone" steps of songs storeSong() kept, as the library holds them now; a song
+    // no longer there gets none.
+    void recordSongs(const QStringList &ids);
     void deleteSong(const QString &id);
     void setSongSlide(const QString &songId, const QString &slideId, const QString &text,
                       const QVariantMap &style, const QString &mergeKey);
@@ -116,9 +131,13 @@ public:
                           const QList<SongSlide> &slides);
 
 Q_SIGNALS:
+    // A group, an undo and a redo announce their changes once, when they end: eventChanged when
+    // the event changed (whoever follows the event reads the songs again with it), otherwise
+    // songChanged of the one song changed or songsChanged of several.
     void eventOpened();
     void eventChanged();
     void songChanged(const QString &id);
+    void songsChanged(const QStringList &ids);
 
 private:
     Scaletta *scalettaMut(int index);
@@ -131,11 +150,30 @@ private:
     void recordEvent(const QJsonObject &before, const QString &text,
                      const QString &mergeKey = QString());
     void pushCommand(QUndoCommand *command);
+    // Announcements wait from hold() until the matching release().
+    void hold();
+    void release();
+    void announceEvent();
+    void announceSong(const QString &id);
+    // A song of the step under way written: at once, or handed off past SongsWrittenAtOnce.
+    QString writeSong(const SongData &song);
 
     bool m_deferSave = false;
     // The text of the group begun by beginMacro(), opened on the stack with its first step.
     std::optional<QString> m_macroText;
+    int m_macroDepth = 0;
     bool m_macroOpen = false;
+    // What the group, undo or redo under way changed, told when it ends; the songs it wrote.
+    struct Held
+    {
+        int depth = 0;
+        bool event = false;
+        QStringList songs;
+        int songWrites = 0;
+    };
+    Held m_held;
+    // What storeSong() kept and wrote, for the steps recordSongs() gives them.
+    QHash<QString, std::pair<SongData, QJsonObject>> m_storedSongs;
     Library *m_library;
     EventData m_event;
     QUndoStack m_undoStack;

@@ -160,10 +160,12 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         PresentationJobs::Hooks{[this] { Q_EMIT pendingImportsChanged(); },
                                 [this](const QString &file) { Q_EMIT converterMissing(file); },
                                 [this] { Q_EMIT mediaChanged(); }});
-    m_mediaImport = std::make_unique<MediaImport>(this, *m_context, *m_backgroundService,
-                                                  *m_blockEditing, *m_presentations,
-                                                  *m_linkedFiles,
-                                                  [this] { Q_EMIT backgroundCopiesChanged(); });
+    m_mediaImport = std::make_unique<MediaImport>(
+        this, *m_context, *m_backgroundService, *m_blockEditing, *m_presentations, *m_linkedFiles,
+        MediaImport::Hooks{[this] { Q_EMIT backgroundCopiesChanged(); },
+                           [this](int reading, const QString &report, bool failed) {
+                               Q_EMIT songFilesReported(reading, report, failed);
+                           }});
     m_mediaLinks = std::make_unique<MediaLinks>(
         this, *m_context, *m_presentations,
         MediaLinks::Hooks{[this] { Q_EMIT importingMediaChanged(); },
@@ -186,6 +188,7 @@ ShowController::ShowController(const QString &libraryRoot, const QString &backgr
         Q_EMIT eventChanged();
     });
     connect(&m_document, &ShowDocument::songChanged, this, [this] { rebuildLists(); });
+    connect(&m_document, &ShowDocument::songsChanged, this, [this] { rebuildLists(); });
 
     m_posters = new VideoPosters(m_library.root() + QStringLiteral("/media/.locandine"), this);
     m_posters->setSizeQuery([this](const QString &path) -> qint64 {
@@ -782,6 +785,11 @@ QString ShowController::importFilesAt(const QVariant &urls, int index)
 QString ShowController::importFolder(const QString &path)
 {
     return m_mediaImport->importFolder(localPaths(path).value(0));
+}
+
+int ShowController::lastSongReading() const
+{
+    return m_mediaImport->lastSongReading();
 }
 
 QVariantList ShowController::proPresenterLibraries() const

@@ -245,6 +245,9 @@ public:
     Q_INVOKABLE QString importFilesAt(const QVariant &urls, int index);
     // A folder's song files and ProPresenter documents; see MediaImport.
     Q_INVOKABLE QString importFolder(const QString &path);
+    // The number of the last song import whose call answered "Canzoni in lettura" instead of its
+    // report; songFilesReported brings that report with it when it comes. 0 before the first.
+    Q_INVOKABLE int lastSongReading() const;
     // The ProPresenter libraries of this computer, for the import dialog.
     Q_INVOKABLE QVariantList proPresenterLibraries() const;
     // A ProPresenter document without lyrics as a free block; see MediaImport.
@@ -359,6 +362,9 @@ Q_SIGNALS:
     void bibleChanged();
     void undoChanged();
     void message(const QString &text);
+    // The report of a song import that came after its call (see lastSongReading), also told by
+    // message.
+    void songFilesReported(int reading, const QString &report, bool failed);
     void nextSlideChanged();
     void clipboardChanged();
     void pendingImportsChanged();

@@ -1,7 +1,6 @@
 #include "show/songfilereads.h"
 
 #include "content/songimport.h"
-#include "media/linkedreader.h"
 #include "model/shutdown.h"
 
 #include <QFileInfo>
@@ -94,7 +93,8 @@ SongFileReads::File SongFileReads::parsed(const QString &path, const QByteArray 
     return file;
 }
 
-bool SongFileReads::read(const QStringList &paths, qint64 maxBytes, Completion completion)
+bool SongFileReads::read(const QStringList &paths, qint64 maxBytes, int waitMs,
+                         Completion completion)
 {
     if (paths.isEmpty()) {
         completion({});
@@ -125,7 +125,7 @@ bool SongFileReads::read(const QStringList &paths, qint64 maxBytes, Completion c
     }
 
     QMutexLocker lock(&batch->mutex);
-    WorkerHandover::wait(*batch, LinkedReader::waitLimitMs());
+    WorkerHandover::wait(*batch, waitMs);
     // An earlier batch still being read keeps its turn.
     if (batch->done && m_batches.constFirst() == batch) {
         const QList<File> files = batch->files;

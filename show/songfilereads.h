@@ -47,9 +47,9 @@ public:
     SongFileReads &operator=(const SongFileReads &) = delete;
 
     // Looks at each path and reads the song files of at most maxBytes. True when the batch was done
-    // before the call returned and completion has run; else it runs on the owner's thread once this
-    // batch and every earlier one have ended.
-    bool read(const QStringList &paths, qint64 maxBytes, Completion completion);
+    // within waitMs of the call and completion has run; else it runs on the owner's thread once
+    // this batch and every earlier one have ended.
+    bool read(const QStringList &paths, qint64 maxBytes, int waitMs, Completion completion);
     bool reading() const { return !m_batches.isEmpty(); }
 
     static bool isSongFormat(const QString &path);

@@ -3652,6 +3652,10 @@
             <source>Elimina «%1»</source>
             <translation>«%1» löschen</translation>
         </message>
+        <message>
+            <source>Importa file</source>
+            <translation>Dateien importieren</translation>
+        </message>
     </context>
     <context>
         <name>SidePanel</name>

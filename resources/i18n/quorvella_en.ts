@@ -3652,6 +3652,10 @@
             <source>Elimina «%1»</source>
             <translation>Delete «%1»</translation>
         </message>
+        <message>
+            <source>Importa file</source>
+            <translation>Import files</translation>
+        </message>
     </context>
     <context>
         <name>SidePanel</name>

@@ -3652,6 +3652,10 @@
             <source>Elimina «%1»</source>
             <translation>Eliminar «%1»</translation>
         </message>
+        <message>
+            <source>Importa file</source>
+            <translation>Importar archivos</translation>
+        </message>
     </context>
     <context>
         <name>SidePanel</name>

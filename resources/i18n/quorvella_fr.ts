@@ -3652,6 +3652,10 @@
             <source>Elimina «%1»</source>
             <translation>Supprimer «%1»</translation>
         </message>
+        <message>
+            <source>Importa file</source>
+            <translation>Importer des fichiers</translation>
+        </message>
     </context>
     <context>
         <name>SidePanel</name>

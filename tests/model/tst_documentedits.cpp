@@ -168,6 +168,10 @@ QHash<QString, Edit> eventEdits()
         {QStringLiteral("duplicateScaletta"), [](ShowDocument &d) { d.duplicateScaletta(1); }},
         {QStringLiteral("insertElement"),
          [](ShowDocument &d) { d.insertElement(2, 0, EventElement{}); }},
+        {QStringLiteral("insertElements"),
+         [](ShowDocument &d) {
+             d.insertElements(0, 1, {amenBlock(QStringLiteral("X")), amenBlock(QString())});
+         }},
         {QStringLiteral("removeElement"), [C1](ShowDocument &d) { d.removeElement(0, C1); }},
         {QStringLiteral("moveElement"), [C1](ShowDocument &d) { d.moveElement(0, C1, 0); }},
         {QStringLiteral("transferElement move"),
@@ -222,6 +226,8 @@ private Q_SLOTS:
     void duplicateScalettaAppendsCopyToItsDay();
     void insertElementClampsPosition_data();
     void insertElementClampsPosition();
+    void insertElementsKeepsTheirOrder_data();
+    void insertElementsKeepsTheirOrder();
     void moveElementClampsPosition_data();
     void moveElementClampsPosition();
     void transferElementCopiesUnderNewUid();
@@ -238,6 +244,10 @@ private Q_SLOTS:
     void refusedSongWriteRecordsNothing();
     void macroIsOneStep_data();
     void macroIsOneStep();
+    void groupIsAnnouncedOnce_data();
+    void groupIsAnnouncedOnce();
+    void songsOfALargeStepAreAllWritten();
+    void storedSongsGetTheirStepLater();
 };
 
 void TestDocumentEdits::eventEditIsOneWrittenUndoableStep_data()
@@ -259,6 +269,8 @@ void TestDocumentEdits::eventEditIsOneWrittenUndoableStep_data()
                                        << "Duplica scaletta";
     QTest::newRow("insertElement") << "insertElement"
                                    << "Aggiungi alla scaletta";
+    QTest::newRow("insertElements") << "insertElements"
+                                    << "Aggiungi alla scaletta";
     QTest::newRow("removeElement") << "removeElement"
                                    << "Togli dalla scaletta";
     QTest::newRow("moveElement") << "moveElement"
@@ -524,6 +536,33 @@ void TestDocumentEdits::insertElementClampsPosition()
     }
     QCOMPARE(f.uids(0), order);
     QVERIFY(f.document.insertElement(4, 0, element).isEmpty());
+}
+
+void TestDocumentEdits::insertElementsKeepsTheirOrder_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("negative inserts first") << -5 << QStringList{"X", "Y", "L1", "C1"};
+    QTest::newRow("past the end appends") << 1000 << QStringList{"L1", "C1", "X", "Y"};
+    QTest::newRow("in between") << 1 << QStringList{"L1", "X", "Y", "C1"};
+}
+
+void TestDocumentEdits::insertElementsKeepsTheirOrder()
+{
+    QFETCH(int, position);
+    QFETCH(QStringList, order);
+
+    Fixture f;
+    QVERIFY(f.openSample());
+    QCOMPARE(f.document.insertElements(0, position,
+                                       {amenBlock(QStringLiteral("X")), amenBlock(QStringLiteral("Y"))}),
+             (QStringList{"X", "Y"}));
+    QCOMPARE(f.uids(0), order);
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QVERIFY(f.document.insertElements(4, 0, {amenBlock(QStringLiteral("Z"))}).isEmpty());
+    QVERIFY(f.document.insertElements(0, 0, {}).isEmpty());
+    QCOMPARE(f.document.undoStack().count(), 1);
 }
 
 void TestDocumentEdits::moveElementClampsPosition_data()
@@ -888,6 +927,151 @@ void TestDocumentEdits::macroIsOneStep()
     QCOMPARE(eventToJson(f.document.event()), afterEvent);
     QCOMPARE(QFileInfo::exists(f.songFile(QStringLiteral("amen"))), songKept);
     QCOMPARE(bool(f.library.song(QStringLiteral("amen"))), songKept);
+}
+
+void TestDocumentEdits::groupIsAnnouncedOnce_data()
+{
+    QTest::addColumn<Edit>("edits");
+    // What the group, its undo and its redo each announce: "event", "song <id>", "songs <ids>".
+    QTest::addColumn<QString>("announced");
+
+    QTest::newRow("event steps") << Edit([](ShowDocument &d) {
+        d.removeElement(0, QStringLiteral("C1"));
+        d.renameElement(0, QStringLiteral("L1"), QStringLiteral("Avvisi"));
+    }) << "event";
+    QTest::newRow("event and songs") << Edit([](ShowDocument &d) {
+        const QString id = d.createSong(threeGroupSong());
+        d.insertElement(0, 0, songBlock(QStringLiteral("X"), id));
+        d.deleteSong(QStringLiteral("amen"));
+    }) << "event";
+    QTest::newRow("one song") << Edit([](ShowDocument &d) {
+        d.deleteSong(QStringLiteral("amen"));
+    }) << "song amen";
+    QTest::newRow("several songs, one twice") << Edit([](ShowDocument &d) {
+        SongData other = threeGroupSong();
+        other.titolo = QStringLiteral("Osanna");
+        d.createSong(other);
+        d.setSongSlide(QStringLiteral("osanna"), QStringLiteral("g1s1"), QStringLiteral("x"), {}, {});
+        d.deleteSong(QStringLiteral("amen"));
+    }) << "songs amen,osanna";
+    // A group inside another is part of it: still one step, told once.
+    QTest::newRow("nested group") << Edit([](ShowDocument &d) {
+        d.beginMacro(QStringLiteral("Interno"));
+        d.removeElement(0, QStringLiteral("C1"));
+        d.endMacro();
+        d.removeElement(0, QStringLiteral("L1"));
+    }) << "event";
+}
+
+void TestDocumentEdits::groupIsAnnouncedOnce()
+{
+    QFETCH(Edit, edits);
+    QFETCH(QString, announced);
+
+    Fixture f;
+    QVERIFY(f.openSample());
+    QCOMPARE(f.document.createSong(threeGroupSong()), QStringLiteral("amen"));
+    QStringList heard;
+    connect(&f.document, &ShowDocument::eventChanged, this, [&] { heard << "event"; });
+    connect(&f.document, &ShowDocument::songChanged, this,
+            [&](const QString &id) { heard << "song " + id; });
+    // In any order: an undo gives the songs back in reverse.
+    connect(&f.document, &ShowDocument::songsChanged, this, [&](QStringList ids) {
+        ids.sort();
+        heard << "songs " + ids.join(QLatin1Char(','));
+    });
+
+    f.document.beginMacro(QStringLiteral("Gruppo"));
+    edits(f.document);
+    QCOMPARE(heard, QStringList());
+    f.document.endMacro();
+    QCOMPARE(f.document.undoStack().count(), 2);
+    QCOMPARE(heard, QStringList{announced});
+    f.document.undo();
+    QCOMPARE(heard, (QStringList{announced, announced}));
+    f.document.redo();
+    QCOMPARE(heard, (QStringList{announced, announced, announced}));
+}
+
+// Past the first songs, a step's song writes go to the library's worker: every one of them still
+// reaches the disk, when the step is made, undone and made again.
+void TestDocumentEdits::songsOfALargeStepAreAllWritten()
+{
+    Fixture f;
+    const int count = ShowDocument::SongsWrittenAtOnce + 4;
+    const auto files = [&] {
+        if (!QTest::qWaitFor([&] { return !f.library.files().hasHandoffs(); }))
+            return QStringList{QStringLiteral("writes still under way")};
+        return QDir(f.dir.filePath(QStringLiteral("canzoni"))).entryList(QDir::Files, QDir::Name);
+    };
+
+    f.document.beginMacro(QStringLiteral("Molte"));
+    QStringList ids;
+    for (int i = 0; i < count; ++i) {
+        SongData song = threeGroupSong();
+        song.titolo = QStringLiteral("Canto %1").arg(i, 2, 10, QLatin1Char('0'));
+        ids << f.document.createSong(song);
+    }
+    f.document.endMacro();
+    QCOMPARE(f.document.undoStack().count(), 1);
+    QStringList written;
+    for (const QString &id : std::as_const(ids))
+        written << id + QStringLiteral(".json");
+    QCOMPARE(files(), written);
+    QHash<QString, QByteArray> stored;
+    for (const QString &id : std::as_const(ids)) {
+        stored.insert(id, readAll(f.songFile(id)));
+        QCOMPARE(songFromJson(readJsonObject(f.songFile(id))), *f.library.song(id));
+    }
+
+    f.document.undo();
+    QCOMPARE(files(), QStringList());
+    QCOMPARE(f.library.songs().size(), 0);
+    f.document.redo();
+    QCOMPARE(files(), written);
+    for (const QString &id : std::as_const(ids))
+        QCOMPARE(readAll(f.songFile(id)), stored.value(id));
+}
+
+// Songs stored by work cut into slices get no step and no announcement until the step is
+// recorded; a song taken away before then gets none.
+void TestDocumentEdits::storedSongsGetTheirStepLater()
+{
+    Fixture f;
+    QVERIFY(f.openSample());
+    QStringList heard;
+    connect(&f.document, &ShowDocument::songsChanged, this,
+            [&](const QStringList &ids) { heard << ids.join(QLatin1Char(',')); });
+    connect(&f.document, &ShowDocument::songChanged, this, [&](const QString &id) { heard << id; });
+
+    QStringList ids;
+    for (const char *title : {"Uno", "Due", "Tre"}) {
+        SongData song = threeGroupSong();
+        song.titolo = QLatin1String(title);
+        ids << f.document.storeSong(song, ids.size() == 1);
+    }
+    QCOMPARE(ids, (QStringList{"uno", "due", "tre"}));
+    QCOMPARE(f.library.songs().size(), 3);
+    QCOMPARE(f.document.undoStack().count(), 0);
+    QCOMPARE(heard, QStringList());
+    // Taken away meanwhile, by an edit of its own.
+    f.document.deleteSong(QStringLiteral("due"));
+    QCOMPARE(f.document.undoStack().count(), 1);
+    heard.clear();
+
+    f.document.beginMacro(QStringLiteral("Importa"));
+    f.document.recordSongs(ids);
+    f.document.endMacro();
+    QCOMPARE(heard, QStringList{QStringLiteral("uno,tre")});
+    QCOMPARE(f.document.undoStack().count(), 2);
+    QCOMPARE(f.document.undoStack().undoText(), QStringLiteral("Importa"));
+    f.document.undo();
+    QVERIFY(!f.library.song(QStringLiteral("uno")) && !f.library.song(QStringLiteral("tre")));
+    QVERIFY(!QFileInfo::exists(f.songFile(QStringLiteral("uno"))));
+    f.document.redo();
+    QVERIFY(QTest::qWaitFor([&] { return !f.library.files().hasHandoffs(); }));
+    QCOMPARE(songFromJson(readJsonObject(f.songFile(QStringLiteral("tre")))),
+             *f.library.song(QStringLiteral("tre")));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentEdits)
