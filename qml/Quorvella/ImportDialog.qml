@@ -16,6 +16,9 @@ Sheet {
     property var libs: []
     // The notices of the import under way, with their failure marks; null between imports.
     property var heard: null
+    // Song imports whose report comes after their call, by the number the core gave them
+    // (Show.lastSongReading): the line of the report their reading line stands in, and its text.
+    property var waiting: ({})
     // The core's line about the presentations the last import started: in the report it follows
     // the jobs still running and goes when they end.
     property string jobsLine: ""
@@ -43,34 +46,67 @@ Sheet {
         report = ""
         jobsLine = ""
         reportFailed = false
+        waiting = {}
         open()
     }
 
-    // One import call: its report, and whether its own notice came marked as a failure.
+    // One import call: its report, whether its own notice came marked as a failure, and the
+    // number of its song import when that one's report is still to come (else 0).
     function deliver(call) {
         heard = []
+        const before = Show.lastSongReading()
         const text = call()
         const failed = heard.some(notice => notice.text === text && notice.failed)
         heard = null
-        return { "text": text, "failed": failed }
+        const reading = Show.lastSongReading() !== before ? Show.lastSongReading() : 0
+        return { "text": text, "failed": failed, "reading": reading }
+    }
+
+    // The reading line of a call's song import stands in that line of the report until its
+    // report comes.
+    function awaitSongs(result, line) {
+        if (result.reading > 0)
+            waiting[result.reading] = line
+    }
+
+    function songsReported(reading, text, failed) {
+        if (!(reading in waiting))
+            return
+        const line = waiting[reading]
+        delete waiting[reading]
+        const lines = report.split("\n")
+        const parts = lines[line].split(" · ")
+        // The core's reading line without its count; a library's line begins with its name.
+        const interim = qsTranslate("ShowController", "Canzoni in lettura: %1")
+        const prefix = interim.slice(0, interim.indexOf("%1"))
+        const at = parts.findIndex(part => part.indexOf(prefix) >= 0)
+        if (at < 0)
+            return
+        parts[at] = parts[at].slice(0, parts[at].indexOf(prefix)) + text
+        lines[line] = parts.join(" · ")
+        report = lines.join("\n")
+        reportFailed = reportFailed || failed
     }
 
     function showReport(text, failed) {
         jobsLine = ""
         report = text
         reportFailed = failed
+        waiting = {}
     }
 
     function chooseSongs(files) {
         const result = deliver(() => addToo.checked ? Show.importFilesAt(files, -1)
                                                     : Show.importFiles(files))
         showReport(result.text, result.failed)
+        awaitSongs(result, 0)
     }
 
     function chooseSlides(files) {
         const before = Show.pendingImports
         const result = deliver(() => Show.dropOnBlock("", files))
         showReport(result.text, result.failed)
+        awaitSongs(result, 0)
         if (Show.pendingImports > before)
             jobsLine = preparing(Show.pendingImports - before)
     }
@@ -89,15 +125,18 @@ Sheet {
 
     function importLibraries() {
         const lines = []
+        const results = []
         let failed = false
         for (const lib of libs) {
             if (!lib.scelta)
                 continue
             const result = deliver(() => Show.importFolder(lib.percorso))
             lines.push(lib.nome + ": " + result.text)
+            results.push(result)
             failed = failed || result.failed
         }
         showReport(lines.join("\n"), failed)
+        results.forEach((result, line) => awaitSongs(result, line))
     }
 
     width: 640
@@ -108,6 +147,9 @@ Sheet {
         function onMessage(text) {
             if (dialog.heard)
                 dialog.heard.push({ "text": text, "failed": Show.messageFailed })
+        }
+        function onSongFilesReported(reading, text, failed) {
+            dialog.songsReported(reading, text, failed)
         }
     }
 

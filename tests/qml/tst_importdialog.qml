@@ -46,42 +46,24 @@ PatientTestCase {
         tryCompare(UiState, "dialogs", 1)
     }
 
+    // A busy machine can keep the song files' reading past the call's brief wait: the dialog then
+    // tells the reading under way, and that line gives way to the report once it ends.
     function reportShown(text, failed) {
         const report = part("importReport")
-        // A busy machine can keep the song files' reading past the call's brief wait: the dialog
-        // then tells the reading under way, and the report comes once it ends, as a notice.
-        if (text !== dialog.report && /^Canzoni in lettura: \d+$/.test(dialog.report)) {
+        if (text !== dialog.report && /^Canzoni in lettura: \d+$/.test(dialog.report))
             compare(report.text, dialog.report)
-            const before = messages.count
-            tryVerify(() => messages.count > before, 60000, "the songs' report after their reading")
-            compare(messages.signalArguments[messages.count - 1][0], text)
-            compare(marks[marks.length - 1], failed)
-            return
-        }
-        compare(dialog.report, text)
+        tryCompare(dialog, "report", text, 60000)
         compare(report.text, text)
         verify(report.visible)
         verify(Qt.colorEqual(report.color, failed ? Tema.warn : Tema.ok), "" + report.color)
     }
 
-    // One library's line of the report. A busy machine can keep its song files reading past the
-    // call's brief wait: the line then tells the reading under way, and the library's report
-    // comes once it ends, as a notice.
-    function libraryReported(line, expected, from) {
+    // One library's line of the report, which may tell the reading under way at first.
+    function libraryReported(line, expected) {
         const name = expected.slice(0, expected.indexOf(": ") + 2)
         verify(line.startsWith(name), line)
-        if (!/^Canzoni in lettura: \d+$/.test(line.slice(name.length))) {
+        if (!/^Canzoni in lettura: \d+$/.test(line.slice(name.length)))
             compare(line, expected)
-            return
-        }
-        const report = expected.slice(name.length)
-        tryVerify(() => {
-            for (let i = from; i < messages.count; ++i) {
-                if (messages.signalArguments[i][0] === report)
-                    return true
-            }
-            return false
-        }, 60000, "the report of " + line)
     }
 
     SignalSpy { id: messages; target: Show; signalName: "message" }
@@ -152,16 +134,14 @@ PatientTestCase {
         compare(dialog.libs[0].scelta, true)
         compare(dialog.libs[1].scelta, false)
         mouseClick(part("library1"))
-        const from = messages.count
         mouseClick(go)
         const lines = dialog.report.split("\n")
         compare(lines.length, 2)
         const expected = ["Culto: Importate 1 canzoni · non importate: troncato.pro (nessuna slide con testo o media)",
                           "Lodi: Importate 1 canzoni"]
         for (let i = 0; i < lines.length; ++i)
-            libraryReported(lines[i], expected[i], from)
-        if (lines.join("\n") === expected.join("\n"))
-            reportShown(lines.join("\n"), true)
+            libraryReported(lines[i], expected[i])
+        reportShown(expected.join("\n"), true)
         verify(part("library0").checked && part("library1").checked)
 
         part("addToo").checked = true
@@ -210,6 +190,45 @@ PatientTestCase {
         compare(Show.items.count, blocks + 2)
         compare(Show.items.get(active + 1).titolo, "Canto A")
         compare(Show.items.get(active + 2).titolo, "Canto B")
+    }
+
+    // Many files are always read and stored after the call: the reading line stands until the
+    // report takes its place, in the songs' route and in a library's line.
+    function test_manySongsReportWhenStored() {
+        const files = []
+        for (let i = 0; i < 40; ++i)
+            files.push(fixture.writeFile("tanti/canto-" + i + ".txt", "Titolo: Tanti " + i + "\n\nAmen\n"))
+        openDialog()
+        const songs = Show.songs.count
+        dialog.chooseSongs(files)
+        compare(dialog.report, "Canzoni in lettura: 40")
+        compare(part("importReport").text, "Canzoni in lettura: 40")
+        reportShown("Importate 40 canzoni", false)
+        compare(Show.songs.count, songs + 40)
+
+        // A library whose songs are all known already: its line ends as a warning. A library
+        // holds a ProPresenter document to be found.
+        const home = fixture.makeFolder("casa-tanti")
+        fixture.makeFolder("casa-tanti/Documents/ProPresenter/Libraries/Tanti")
+        fixture.writeFile("casa-tanti/Documents/ProPresenter/Libraries/Tanti/vuoto.pro", "x")
+        for (let i = 0; i < 40; ++i)
+            fixture.writeFile("casa-tanti/Documents/ProPresenter/Libraries/Tanti/canto-" + i + ".txt",
+                              "Titolo: Tanti " + i + "\n\nAmen\n")
+        dialog.close()
+        tryCompare(UiState, "dialogs", 0)
+        useHome(decodeURIComponent(home.replace("file://", "")))
+        openDialog()
+        compare(dialog.libs.length, 1)
+        mouseClick(part("library0"))
+        mouseClick(part("importLibraries"))
+        compare(dialog.report, "Tanti: Canzoni in lettura: 41")
+        const known = []
+        for (let i = 0; i < 40; ++i)
+            known.push("canto-" + i + ".txt (già in libreria)")
+        known.push("vuoto.pro (nessuna slide con testo o media)")
+        // In the order of the folder's names.
+        known.sort()
+        reportShown("Tanti: Importate 0 canzoni · non importate: " + known.join(", "), true)
     }
 
     // Each bad file named with its reason; the good one of the same choice still comes in.

@@ -105,33 +105,17 @@ PatientTestCase {
         compare(dialogDriver.folder(name), folder)
     }
 
-    SignalSpy {
-        id: notices
-        target: Show
-        signalName: "message"
-    }
-
     // The import sheet's report. A busy machine can outlast the import's brief wait for the song
-    // files it reads: the sheet then tells "Canzoni in lettura: N", and the report comes later
-    // as a notice of its own once the reading ends.
+    // files it reads: the sheet then tells "Canzoni in lettura: N" until the report takes its
+    // place.
     function reportOf(sheet) {
         const reading = /^Canzoni in lettura: \d+$/
-        const text = inSheet(sheet, "importReport").text
-        if (!reading.test(text))
-            return text
-        let report = ""
-        tryVerify(() => {
-            for (let i = 0; i < notices.count && report === ""; ++i) {
-                if (!reading.test(notices.signalArguments[i][0]))
-                    report = notices.signalArguments[i][0]
-            }
-            return report !== ""
-        }, 60000, "the report after the reading")
-        return report
+        const shown = inSheet(sheet, "importReport")
+        tryVerify(() => !reading.test(shown.text), 60000, "the report after the reading")
+        return shown.text
     }
 
     function importSheet() {
-        notices.clear()
         UiState.openImport()
         const sheet = findChild(window, "importDialog")
         tryCompare(sheet, "opened", true)
