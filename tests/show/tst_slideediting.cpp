@@ -448,7 +448,8 @@ void TestSlideEditing::typedEditsAreOneStepWrittenLater()
         QVERIFY(readAll(path) != stored);
     } else {
         QTRY_VERIFY(readAll(path) != stored);
-        QVERIFY(typing.elapsed() >= 500);
+        // The save timer is a coarse one: it may run out up to 5 % early.
+        QVERIFY2(typing.elapsed() >= 475, QByteArray::number(typing.elapsed()));
     }
     QVERIFY(!f.library().files().hasDeferredWrites());
     QCOMPARE(readJsonObject(path), f.held(songId));
