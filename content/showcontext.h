@@ -48,6 +48,8 @@ public:
     virtual void postFailure(const QString &text) = 0;
     // The rundown, block and song lists again, after a change the document does not announce.
     virtual void rebuildLists() = 0;
+    // The song list alone again, after songs were stored whose step comes later.
+    virtual void rebuildSongList() = 0;
 
     // Shows the slide on air again after an edit of its text or style. The controller fills it;
     // while it is unset an edit refreshes nothing.

@@ -56,6 +56,7 @@ public:
     void post(const QString &text) override { m_show.tell(text, false); }
     void postFailure(const QString &text) override { m_show.tell(text, true); }
     void rebuildLists() override { m_show.rebuildLists(); }
+    void rebuildSongList() override { m_show.rebuildSongs(); }
 
 private:
     ShowController &m_show;
@@ -488,10 +489,20 @@ void ShowController::rebuildSongs()
     if (m_library.songsSerial() == m_songRowsSerial)
         return;
     m_songRowsSerial = m_library.songsSerial();
+    // Each song's row as the list holds it, wherever it stands now: songs added or taken away
+    // move the others, and a row found unchanged is handed back as it is.
+    QHash<QString, QVariantMap> held;
+    const QVariantList heldRows = m_songsModel.items();
+    held.reserve(heldRows.size());
+    for (const QVariant &row : heldRows) {
+        QVariantMap map = row.toMap();
+        const QString key = map.value(Keys::key).toString();
+        held.insert(key, std::move(map));
+    }
     QVariantList rows;
     rows.reserve(songs.size());
-    for (qsizetype i = 0; i < songs.size(); ++i)
-        rows.append(Rows::song(*songs.at(i), m_songsModel.get(int(i))));
+    for (const SongData *song : songs)
+        rows.append(Rows::song(*song, held.value(song->id)));
     m_songsModel.setItems(rows);
 }
 

@@ -59,8 +59,10 @@ struct SongFileImport::Import
     QStringList titles;
     // Files refused for what they are or where they lie, named first as they were found.
     QStringList refused;
-    // The songs stored, whose steps come with the last slice.
+    // The songs stored, whose steps come with the last slice, and whether the song list shows
+    // them already.
     QStringList stored;
+    bool listed = false;
     QList<Entry> entries;
 };
 
@@ -130,8 +132,15 @@ bool SongFileImport::slice(bool first)
         storeNext(*import);
         ++stored;
     }
-    // The step and the rebuild of the lists have a slice of their own, but for a few files.
+    // But for a few files stored as the call asks, the song list and then the step with the
+    // blocks get a slice each: either rebuilds a list as long as the library or the rundown.
     if (import->next < import->files.size() || (!first && stored > 0)) {
+        schedule();
+        return false;
+    }
+    if (!first && !import->listed && !import->stored.isEmpty()) {
+        import->listed = true;
+        m_context.rebuildSongList();
         schedule();
         return false;
     }
