@@ -43,7 +43,7 @@ MediaImport::MediaImport(QObject *owner, ShowContext &context, BackgroundService
     : m_context(context), m_backgrounds(backgrounds), m_blocks(blocks),
       m_presentations(presentations), m_linkedFiles(linkedFiles),
       m_copies(owner, BackgroundCopies::Hooks{hooks.copiesChanged}), m_reads(owner),
-      m_songs(owner, context), m_hooks(std::move(hooks))
+      m_songs(context), m_hooks(std::move(hooks))
 { }
 
 QString MediaImport::importFiles(const QStringList &paths, int index, bool addToRundown)

@@ -66,9 +66,17 @@ struct SongFileImport::Import
     QList<Entry> entries;
 };
 
-SongFileImport::SongFileImport(QObject *owner, ShowContext &context)
-    : m_owner(owner), m_context(context), m_alive(std::make_shared<bool>(true))
-{ }
+SongFileImport::SongFileImport(ShowContext &context) : m_context(context)
+{
+    // A timer, not a queued call: the window's events and timers get their turn between two
+    // slices, where queued calls would follow each other in one go.
+    m_next.setSingleShot(true);
+    m_next.setInterval(0);
+    QObject::connect(&m_next, &QTimer::timeout, &m_next, [this] {
+        if (!m_imports.isEmpty())
+            slice(false);
+    });
+}
 
 SongFileImport::~SongFileImport() = default;
 
@@ -153,16 +161,7 @@ bool SongFileImport::slice(bool first)
 
 void SongFileImport::schedule()
 {
-    if (m_scheduled || !m_owner)
-        return;
-    m_scheduled = true;
-    QTimer::singleShot(0, m_owner, [this, alive = std::weak_ptr<bool>(m_alive)] {
-        if (alive.expired())
-            return;
-        m_scheduled = false;
-        if (!m_imports.isEmpty())
-            slice(false);
-    });
+    m_next.start();
 }
 
 void SongFileImport::storeNext(Import &import)

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
-#include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 
@@ -50,8 +50,7 @@ public:
     // The files of an import stored as the call asks for it; the others wait for later slices.
     static constexpr int FilesAtOnce = 32;
 
-    // owner guards the later slices: once it is gone they do nothing.
-    SongFileImport(QObject *owner, ShowContext &context);
+    explicit SongFileImport(ShowContext &context);
     ~SongFileImport();
     SongFileImport(const SongFileImport &) = delete;
     SongFileImport &operator=(const SongFileImport &) = delete;
@@ -87,10 +86,8 @@ private:
     // The rundown a folder's blocks go to by its name; -1 when there is none.
     int rundownNamed(const QString &name) const;
 
-    QPointer<QObject> m_owner;
     ShowContext &m_context;
     QList<std::shared_ptr<Import>> m_imports;
-    bool m_scheduled = false;
-    // A slice already asked for finds it gone once this is destroyed.
-    std::shared_ptr<bool> m_alive;
+    // The next slice.
+    QTimer m_next;
 };
