@@ -21,6 +21,7 @@
 //            [--memory-takes 1000] [--first-take-after-ms 0]
 #include "app/shell.h"
 #include "bench/benchsupport.h"
+#include "bench/readback.h"
 #include "output/settingscontroller.h"
 #include "remote/remoteserver.h"
 
@@ -30,8 +31,6 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QImage>
@@ -102,29 +101,6 @@ struct FrameLog
 FrameLog directorFrames;
 FrameLog audienceFrames;
 
-// Every eighth row of the frame just drawn, read back from the window's own framebuffer before
-// the swap; 0 where the window is not drawn with OpenGL.
-quint64 pictureSum(QQuickWindow *window, const FrameLog &log)
-{
-    QOpenGLContext *context = QOpenGLContext::currentContext();
-    const int width = log.pixelWidth;
-    const int height = log.pixelHeight;
-    if (!context || width <= 0 || height <= 0)
-        return 0;
-    // Runs the frame's recorded commands, so the framebuffer holds the picture.
-    window->beginExternalCommands();
-    QOpenGLFunctions *gl = context->functions();
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
-    QByteArray row(qsizetype(width) * 4, Qt::Uninitialized);
-    size_t sum = 1;
-    for (int y = 0; y < height; y += 8) {
-        gl->glReadPixels(0, y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-        sum = qHashBits(row.constData(), size_t(row.size()), sum);
-    }
-    window->endExternalCommands();
-    return quint64(sum) | 1;
-}
-
 void watchFrames(QQuickWindow *window, FrameLog *log)
 {
     // The GUI thread waits while a frame is made ready: the window's size is steady then.
@@ -136,7 +112,7 @@ void watchFrames(QQuickWindow *window, FrameLog *log)
     }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::afterRendering, window, [window, log] {
         if (log->readBack)
-            log->drawnSum = pictureSum(window, *log);
+            log->drawnSum = Bench::pictureSum(window, log->pixelWidth, log->pixelHeight);
     }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [log] {
         const qint64 now = benchClock.nsecsElapsed();

@@ -12,7 +12,7 @@ events="${BREVANO_BENCH_EVENTS:-200}"
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1000 5000 20000)
 
-for program in generate bible songs library slides show startup presentations media panels audio editors pptx relink lists live; do
+for program in generate bible songs library slides show startup presentations media panels audio editors pptx relink lists live imports importlive; do
     if [ ! -x "$bin/bench_$program" ]; then
         echo "bench: $bin/bench_$program is missing; build the project first (see bench/README.md)" >&2
         exit 2
@@ -41,6 +41,9 @@ rm -rf "$scratch/nuova"
 "$bin/bench_pptx"
 "$bin/bench_media"
 "$bin/bench_audio"
+# Libraries of their own: 5,000 songs and a new one, then 1,000 songs with the countdown on air.
+"$bin/bench_imports"
+displayed "$bin/bench_importlive"
 "$bin/bench_editors"
 "$bin/bench_relink"
 "$bin/bench_lists"
