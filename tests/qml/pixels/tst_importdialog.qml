@@ -87,4 +87,22 @@ PatientTestCase {
         dialog.close()
         tryCompare(UiState, "dialogs", 0)
     }
+
+    // Many song files: the reading line first, then the report in its place.
+    function test_songsReportAfterReading() {
+        const files = []
+        for (let i = 0; i < 40; ++i)
+            files.push(fixture.writeFile("tanti/canto-" + i + ".txt", "Titolo: Tanti " + i + "\n\nAmen\n"))
+        UiState.openImport()
+        const dialog = findChild(window, "importDialog")
+        tryCompare(dialog, "opened", true)
+        const report = findChild(dialog.contentItem, "importReport")
+        dialog.chooseSongs(files)
+        compare(report.text, "Canzoni in lettura: 40")
+        tryCompare(report, "text", "Importate 40 canzoni", 60000)
+        verify(Qt.colorEqual(report.color, Tema.ok))
+        shot("import-canzoni")
+        dialog.close()
+        tryCompare(UiState, "dialogs", 0)
+    }
 }
