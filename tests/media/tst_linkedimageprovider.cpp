@@ -78,9 +78,9 @@ struct Finishes
     }
 };
 
-// Three pictures that are named pipes the test holds open without writing: a worker reading one
-// hangs, like a read on a dead volume, until the test writes a picture into it and closes it.
-// Together they take every worker of the volume.
+// Three pictures that are named pipes nobody writes to yet: a worker reading one hangs, like a
+// read on a dead volume, until the test writes a picture into it and closes it. Together they take
+// every worker of the volume.
 class StuckVolume
 {
 public:
@@ -88,14 +88,10 @@ public:
     {
         for (int i = 0; m_dir.isValid() && i < 3; ++i) {
             const QString path = m_dir.filePath(QStringLiteral("bloccata-%1.png").arg(i));
-            const QByteArray name = QFile::encodeName(path);
-            if (::mkfifo(name.constData(), 0600) != 0)
+            if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
                 return;
-            // Read and write at once, so opening never waits for the worker to come.
-            const int fd = ::open(name.constData(), O_RDWR);
-            if (fd < 0)
-                return;
-            m_pipes.push_back(fd);
+            m_paths.append(path);
+            m_pipes.push_back(-1);
             QQuickImageResponse *response = provider.requestImageResponse(idOf(path), QSize());
             finishes.watch(response, QStringLiteral("bloccata-%1").arg(i));
             m_responses.emplace_back(response);
@@ -108,13 +104,26 @@ public:
             release(i);
     }
 
-    bool ready() const { return m_pipes.size() == 3; }
+    // Waits until a worker is opening each pipe. A job taken off the queue is not enough: the
+    // bytes written into a pipe that no reader has open yet are dropped, and its worker would
+    // then wait for a writer for ever.
+    bool held()
+    {
+        if (m_paths.size() != 3)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if (!QTest::qWaitFor([this, i] { return openWriter(i); }, 60000))
+                return false;
+        }
+        return true;
+    }
 
     void release(int index)
     {
-        int &fd = m_pipes.at(index);
-        if (fd < 0)
+        // A pipe no worker has reached yet goes with the folder: opening it then finds nothing.
+        if (!openWriter(index))
             return;
+        int &fd = m_pipes.at(index);
         if (::write(fd, m_picture.constData(), m_picture.size()) != m_picture.size())
             qWarning("short write into a pipe");
         ::close(fd);
@@ -122,8 +131,18 @@ public:
     }
 
 private:
+    // Opening a pipe's writing end without waiting succeeds only while a reader has it open.
+    bool openWriter(int index)
+    {
+        int &fd = m_pipes.at(index);
+        if (fd < 0)
+            fd = ::open(QFile::encodeName(m_paths.at(index)).constData(), O_WRONLY | O_NONBLOCK);
+        return fd >= 0;
+    }
+
     QTemporaryDir m_dir;
     const QByteArray m_picture = pngBytes(QSize(8, 8));
+    QStringList m_paths;
     std::vector<int> m_pipes;
     std::vector<std::unique_ptr<QQuickImageResponse>> m_responses;
 };
@@ -264,8 +283,7 @@ void TestLinkedImageProvider::missingFileFinishesEmptyWithoutError()
     // could not be counted: the request waits behind a held volume until the test listens.
     Finishes stuckFinishes;
     StuckVolume stuck(provider, stuckFinishes);
-    QVERIFY(stuck.ready());
-    QTRY_COMPARE(LinkedImageProvider::queuedCount(m_volume), 0);
+    QVERIFY(stuck.held());
 
     Finishes finishes;
     std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(
@@ -302,9 +320,9 @@ void TestLinkedImageProvider::volumeHasAtMostThreeWorkersServingInOrder()
     LinkedImageProvider provider;
     Finishes finishes;
     StuckVolume stuck(provider, finishes);
-    QVERIFY(stuck.ready());
     // Every worker has taken its pipe and hangs in it.
-    QTRY_COMPARE(LinkedImageProvider::queuedCount(m_volume), 0);
+    QVERIFY(stuck.held());
+    QCOMPARE(LinkedImageProvider::queuedCount(m_volume), 0);
     QCOMPARE(LinkedImageProvider::workerCount(m_volume), 3);
 
     std::vector<std::unique_ptr<QQuickImageResponse>> waiting;
@@ -338,8 +356,7 @@ void TestLinkedImageProvider::stuckReadLeavesOtherPicturesAlone()
     LinkedImageProvider provider;
     Finishes finishes;
     StuckVolume stuck(provider, finishes);
-    QVERIFY(stuck.ready());
-    QTRY_COMPARE(LinkedImageProvider::queuedCount(m_volume), 0);
+    QVERIFY(stuck.held());
 
     // A picture decoded elsewhere, as a window would, while three reads hang. On a thread of its
     // own, so a fault shows as a failure here and not as a hung test.
@@ -357,8 +374,7 @@ void TestLinkedImageProvider::destroyedWhileQueuedEmitsNothing()
     LinkedImageProvider provider;
     Finishes stuckFinishes;
     StuckVolume stuck(provider, stuckFinishes);
-    QVERIFY(stuck.ready());
-    QTRY_COMPARE(LinkedImageProvider::queuedCount(m_volume), 0);
+    QVERIFY(stuck.held());
 
     Finishes finishes;
     auto *response = provider.requestImageResponse(idOf(m_small), QSize());
@@ -378,8 +394,7 @@ void TestLinkedImageProvider::cancelledWhileQueuedFinishesEmpty()
     LinkedImageProvider provider;
     Finishes stuckFinishes;
     StuckVolume stuck(provider, stuckFinishes);
-    QVERIFY(stuck.ready());
-    QTRY_COMPARE(LinkedImageProvider::queuedCount(m_volume), 0);
+    QVERIFY(stuck.held());
 
     Finishes finishes;
     std::unique_ptr<QQuickImageResponse> response(
