@@ -334,16 +334,7 @@ int ShowDocument::duplicateScaletta(int index)
 
 QString ShowDocument::insertElement(int index, int position, EventElement element)
 {
-    Scaletta *rundown = scalettaMut(index);
-    if (!rundown)
-        return {};
-    const QJsonObject before = eventSnapshot();
-    if (element.uid.isEmpty())
-        element.uid = newId();
-    const QString uid = element.uid;
-    rundown->elementi.insert(std::clamp(position, 0, int(rundown->elementi.size())), element);
-    recordEvent(before, tr("Aggiungi alla scaletta"));
-    return uid;
+    return insertElements(index, position, {std::move(element)}).value(0);
 }
 
 QStringList ShowDocument::insertElements(int index, int position, QList<EventElement> elements)

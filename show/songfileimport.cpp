@@ -106,17 +106,9 @@ bool SongFileImport::slice(bool first)
         // walked backwards, since the last insert of a key stays.
         for (auto it = songs.crbegin(); it != songs.crend(); ++it)
             import->known.insert(knownKey((*it)->fonte, (*it)->titolo), (*it)->id);
-        const Destination &where = import->where;
         // The rundown the blocks will go to, as it is now; a folder's new one holds none.
-        int target = rundownIndex(where.rundown);
-        if (!where.folder.isEmpty()) {
-            const int named = rundownNamed(where.folder);
-            if (named >= 0)
-                target = named;
-            else if (holdsPicturePresentation(import->files))
-                target = -1;
-        }
-        if (const Scaletta *rundown = document.scaletta(target)) {
+        const Target target = targetOf(*import);
+        if (const Scaletta *rundown = target.fresh ? nullptr : document.scaletta(target.index)) {
             for (const EventElement &block : rundown->elementi)
                 import->titles << block.titolo;
         }
@@ -252,16 +244,14 @@ void SongFileImport::finish(Import &import)
     int position = where.position;
     int added = -1;
     if (open) {
-        target = rundownIndex(where.rundown);
-        if (!where.folder.isEmpty()) {
-            const int named = rundownNamed(where.folder);
-            if (named >= 0) {
-                target = named;
-                position = int(document.scaletta(named)->elementi.size());
-            } else if (holdsPicturePresentation(import.files)) {
-                added = document.addScaletta(document.dayName(target), where.folder);
-                target = added >= 0 ? added : target;
-                position = added >= 0 ? 0 : position;
+        const Target to = targetOf(import);
+        target = to.index;
+        position = to.position;
+        if (to.fresh) {
+            added = document.addScaletta(document.dayName(to.index), where.folder);
+            if (added >= 0) {
+                target = added;
+                position = 0;
             }
         }
     }
@@ -413,6 +403,20 @@ EventElement SongFileImport::presentationBlock(const QString &path,
 bool SongFileImport::isOpen(const CallEvent &event) const
 {
     return m_context.document().event().id == event.id;
+}
+
+SongFileImport::Target SongFileImport::targetOf(const Import &import) const
+{
+    const Destination &where = import.where;
+    Target target{rundownIndex(where.rundown), where.position, false};
+    if (!where.folder.isEmpty()) {
+        const int named = rundownNamed(where.folder);
+        if (named >= 0)
+            target = {named, int(m_context.document().scaletta(named)->elementi.size()), false};
+        else if (holdsPicturePresentation(import.files))
+            target.fresh = true;
+    }
+    return target;
 }
 
 int SongFileImport::rundownIndex(const QString &id) const

@@ -82,6 +82,16 @@ private:
     // Pushes the step and gives the report.
     void finish(Import &import);
     bool isOpen(const CallEvent &event) const;
+    // Where the import's blocks go as the event stands now: a rundown and the place in it, or,
+    // for a folder whose files hold a picture presentation and no rundown of its name, a new
+    // rundown to make (fresh; index is then the call's rundown, whose day it joins).
+    struct Target
+    {
+        int index = -1;
+        int position = 0;
+        bool fresh = false;
+    };
+    Target targetOf(const Import &import) const;
     int rundownIndex(const QString &id) const;
     // The rundown a folder's blocks go to by its name; -1 when there is none.
     int rundownNamed(const QString &name) const;
