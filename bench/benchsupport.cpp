@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -307,6 +308,40 @@ double medianMs(int runs, const std::function<void()> &work)
 double rounded(double ms)
 {
     return qRound64(ms * 10000) / 10000.0;
+}
+
+bool turnUntil(const std::function<bool()> &done, int giveUpMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(giveUpMs, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    return done();
+}
+
+GapTicks::GapTicks()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        m_longestMs = qMax(m_longestMs, m_gap.nsecsElapsed() / 1e6);
+        m_gap.restart();
+    });
+}
+
+void GapTicks::start()
+{
+    m_longestMs = 0;
+    m_timer.start();
+    m_gap.start();
 }
 
 void print(const QJsonObject &result)

@@ -3,10 +3,12 @@
 #include "model/records.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -44,6 +46,25 @@ double timeMs(const std::function<void()> &work);
 double medianMs(int runs, const std::function<void()> &work);
 // Rounded to a tenth of a microsecond, so the JSON stays readable.
 double rounded(double ms);
+
+// Turns the event loop until done() holds or giveUpMs have passed; whether it holds.
+bool turnUntil(const std::function<bool()> &done, int giveUpMs);
+
+// A 5 ms precise timer on the GUI thread and the longest gap between its ticks since start().
+class GapTicks
+{
+public:
+    GapTicks();
+    void start();
+    // The gap under way counts too: the one that ends with what was waited for.
+    double longestMs() const { return qMax(m_longestMs, m_gap.nsecsElapsed() / 1e6); }
+    void stop() { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_gap;
+    double m_longestMs = 0;
+};
 
 // Prints the object as one compact JSON line on standard output.
 void print(const QJsonObject &result);

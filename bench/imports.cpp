@@ -18,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <functional>
-
 namespace {
 
 // The final report begins so; the interim one, while the files are still read, does not.
@@ -27,53 +25,6 @@ const QString kFinalReport = QStringLiteral("Aggiunte alla scaletta");
 constexpr int kGiveUpMs = 600000;
 // A write that failed waits for its retry: the figure is left at -1 rather than waited for.
 constexpr int kSaveGiveUpMs = 60000;
-
-// A 5 ms timer on the GUI thread and the longest gap between its ticks.
-class Ticks
-{
-public:
-    Ticks()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longestMs = qMax(m_longestMs, m_gap.nsecsElapsed() / 1e6);
-            m_gap.restart();
-        });
-    }
-    void start()
-    {
-        m_longestMs = 0;
-        m_timer.start();
-        m_gap.start();
-    }
-    // The gap under way counts too: the one that ends with what was waited for.
-    double longestMs() const { return qMax(m_longestMs, m_gap.nsecsElapsed() / 1e6); }
-    void stop() { m_timer.stop(); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_gap;
-    double m_longestMs = 0;
-};
-
-// Turns the event loop until done() holds; false when it never did.
-bool turnUntil(const std::function<bool()> &done, int giveUpMs = kGiveUpMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(5);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(giveUpMs, &loop, &QEventLoop::quit);
-    check.start();
-    loop.exec();
-    return done();
-}
 
 bool writing(ShowController &show)
 {
@@ -99,13 +50,13 @@ QJsonObject importIntoRundown(ShowController &show, const QVariantList &urls)
     show.bibleById(show.bibleId());
     QElapsedTimer idle;
     idle.start();
-    turnUntil([&] { return idle.elapsed() >= 500; });
+    Bench::turnUntil([&] { return idle.elapsed() >= 500; }, kGiveUpMs);
     const int blocksBefore = blocks(show);
     const int songsBefore = songs(show);
     int undoNotices = 0;
     const auto counted = QObject::connect(&show, &ShowController::undoChanged,
                                           [&] { ++undoNotices; });
-    Ticks ticks;
+    Bench::GapTicks ticks;
     QElapsedTimer clock;
     QString report;
     double totalMs = -1;
@@ -134,7 +85,7 @@ QJsonObject importIntoRundown(ShowController &show, const QVariantList &urls)
 
     // Writes handed off to a worker, as far as the library lets them be seen.
     ticks.start();
-    const bool saved = turnUntil([&] { return !writing(show); }, kSaveGiveUpMs);
+    const bool saved = Bench::turnUntil([&] { return !writing(show); }, kSaveGiveUpMs);
     const double savedMs = saved ? clock.nsecsElapsed() / 1e6 : -1;
     const double savedLongestGapMs = ticks.longestMs();
     QObject::disconnect(counted);
@@ -148,8 +99,8 @@ QJsonObject importIntoRundown(ShowController &show, const QVariantList &urls)
     undoClock.start();
     show.undo();
     const double undoMs = undoClock.nsecsElapsed() / 1e6;
-    turnUntil([&] { return undoClock.elapsed() >= undoMs + 100 && !writing(show); },
-              kSaveGiveUpMs);
+    Bench::turnUntil([&] { return undoClock.elapsed() >= undoMs + 100 && !writing(show); },
+                     kSaveGiveUpMs);
     const double undoLongestGapMs = ticks.longestMs();
     ticks.stop();
 

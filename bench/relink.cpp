@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -78,22 +77,6 @@ struct Ticks
         timer.start();
     }
 };
-
-// Runs the event loop until the flag is set or the time is up.
-bool waitFor(const bool &flag, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (flag)
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!flag)
-        loop.exec();
-    return flag;
-}
 
 } // namespace
 
@@ -194,7 +177,7 @@ int main(int argc, char **argv)
     const qint64 startMs = ticks.clock.elapsed() - startedAt;
     ticks.worstGap = 0;
     ticks.last = ticks.clock.elapsed();
-    if (!waitFor(relinked, 120000)) {
+    if (!Bench::turnUntil([&] { return relinked; }, 120000)) {
         Bench::fail(QStringLiteral("relink did not finish"));
         return 1;
     }
@@ -239,7 +222,7 @@ int main(int argc, char **argv)
     QElapsedTimer collectClock;
     collectClock.start();
     show->collectEventMedia();
-    if (!waitFor(collected, 600000)) {
+    if (!Bench::turnUntil([&] { return collected; }, 600000)) {
         Bench::fail(QStringLiteral("collect did not finish"));
         return 1;
     }

@@ -311,8 +311,9 @@ void SongFileImport::finish(Import &import)
 
     QStringList parts;
     if (songs > 0 || presentations == 0) {
-        parts << (where.addToRundown && open ? tr("Aggiunte alla scaletta %n canzoni", nullptr, songs)
-                                             : tr("Importate %n canzoni", nullptr, songs));
+        parts << (where.addToRundown && open
+                      ? tr("Aggiunte alla scaletta %n canzoni", nullptr, songs)
+                      : tr("Importate %n canzoni", nullptr, songs));
     }
     // The songs are in the library all the same; their blocks would have gone into an event
     // that is no longer the open one.
