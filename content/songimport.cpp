@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -192,6 +193,69 @@ SongGroup verseGroup(const QString &verseName)
 }
 
 } // namespace
+
+namespace {
+
+// Windows-1252 at 0x80 to 0x9F, where Latin-1 has control codes; its five unassigned bytes stay
+// controls, so a file holding them is no text.
+constexpr char16_t kWindows1252[32]
+    = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+       0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+       0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = QChar(code >= 0x80 && code < 0xA0 ? kWindows1252[code - 0x80] : char16_t(code));
+    }
+    return text;
+}
+
+// The whole of bytes in one encoding, or false when any of it is not of that encoding.
+bool decodedWhole(QStringConverter::Encoding encoding, QByteArrayView bytes, QString *text)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    *text = decoder.decode(bytes);
+    // Qt passes lone surrogates of UTF-16 through and reads a last odd byte as a replacement.
+    const bool utf16 = encoding != QStringConverter::Utf8;
+    return !decoder.hasError()
+           && (!utf16 || (bytes.size() % 2 == 0 && QStringView(*text).isValidUtf16()));
+}
+
+bool isText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r'
+            && c != u'\f')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool decodeText(const QByteArray &bytes, QString *text)
+{
+    text->clear();
+    QString decoded;
+    bool whole = true;
+    if (bytes.startsWith("\xFF\xFE")) {
+        whole = decodedWhole(QStringConverter::Utf16LE, bytes, &decoded);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        whole = decodedWhole(QStringConverter::Utf16BE, bytes, &decoded);
+    } else if (!decodedWhole(QStringConverter::Utf8, bytes, &decoded)) {
+        // A UTF-8 mark before bytes that are not UTF-8 says something the file is not.
+        whole = !bytes.startsWith("\xEF\xBB\xBF");
+        decoded = fromWindows1252(bytes);
+    }
+    if (!whole || !isText(decoded))
+        return false;
+    *text = decoded;
+    return true;
+}
 
 Song parseOpenLyrics(const QByteArray &xml, QString *error)
 {

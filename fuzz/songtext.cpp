@@ -7,13 +7,29 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // One input in four is first read as the song import reads a file: within its size limit
-    // or not at all. The others go straight to the parser, which file work would slow down.
+    // or not at all, then decoded as the import decodes it. The others go straight to the
+    // parser, which file work would slow down.
     QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     qint64 limit = 0;
-    if (size > 0 && data[size - 1] % 4 == 0
-        && !FuzzCheck::readWithinLimit(data, size, QStringLiteral("canto.txt"), &bytes, &limit))
-        return 0;
-    const QString input = QString::fromUtf8(bytes);
+    QString input;
+    if (size > 0 && data[size - 1] % 4 == 0) {
+        if (!FuzzCheck::readWithinLimit(data, size, QStringLiteral("canto.txt"), &bytes, &limit))
+            return 0;
+        const bool text = SongImport::decodeText(bytes, &input);
+        if (!text && !input.isEmpty())
+            FuzzCheck::broken("bytes refused as no text still give a text", input);
+        for (const QChar c : std::as_const(input)) {
+            if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r'
+                && c != u'\f')
+                FuzzCheck::broken("a song file's text holds a control character", input);
+        }
+        if (!QStringView(input).isValidUtf16())
+            FuzzCheck::broken("a song file's text holds half a surrogate pair", input);
+        if (!text)
+            return 0;
+    } else {
+        input = QString::fromUtf8(bytes);
+    }
     const Song song = SongImport::parse(input);
     const Song again = TestSupport::rereadSong(song);
     if (!(again == song)) {

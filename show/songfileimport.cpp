@@ -174,6 +174,8 @@ void SongFileImport::storeNext(Import &import)
         error = tr("formato non riconosciuto");
     else if (file.status.kind != OutsideFile::Kind::Regular)
         error = OutsideFiles::reason(file.status.kind);
+    else if (file.notText)
+        error = tr("non è un file di testo");
     else if (file.song.groups.isEmpty())
         error = tr("senza testo");
     if (!error.isEmpty()) {

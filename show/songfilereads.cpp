@@ -85,7 +85,9 @@ SongFileReads::File SongFileReads::parsed(const QString &path, const QByteArray 
         file.song = SongImport::parseOpenLyrics(bytes, &file.readerError);
         file.source = QStringLiteral("OpenLyrics: ") + info.fileName();
     } else {
-        file.song = SongImport::parse(QString::fromUtf8(bytes));
+        QString text;
+        file.notText = !SongImport::decodeText(bytes, &text);
+        file.song = SongImport::parse(text);
         file.source = QStringLiteral("testo: ") + info.fileName();
     }
     if (file.song.title.isEmpty())

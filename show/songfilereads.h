@@ -35,6 +35,8 @@ public:
         QString source;
         // What the format's reader said of a damaged document.
         QString readerError;
+        // A text file whose bytes are no text: refused, nothing of it read.
+        bool notText = false;
         // A ProPresenter document without lyrics: its slides.
         QList<ProPresenter::Slide> cues;
     };

@@ -3292,6 +3292,10 @@
             <translation>ohne Text</translation>
         </message>
         <message>
+            <source>non è un file di testo</source>
+            <translation>keine Textdatei</translation>
+        </message>
+        <message>
             <source>già in libreria</source>
             <translation>bereits in der Bibliothek</translation>
         </message>

@@ -3292,6 +3292,10 @@
             <translation>no text</translation>
         </message>
         <message>
+            <source>non è un file di testo</source>
+            <translation>not a text file</translation>
+        </message>
+        <message>
             <source>già in libreria</source>
             <translation>already in the library</translation>
         </message>

@@ -3292,6 +3292,10 @@
             <translation>sin texto</translation>
         </message>
         <message>
+            <source>non è un file di testo</source>
+            <translation>no es un archivo de texto</translation>
+        </message>
+        <message>
             <source>già in libreria</source>
             <translation>ya en la biblioteca</translation>
         </message>

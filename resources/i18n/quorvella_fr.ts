@@ -3292,6 +3292,10 @@
             <translation>sans texte</translation>
         </message>
         <message>
+            <source>non è un file di testo</source>
+            <translation>pas un fichier texte</translation>
+        </message>
+        <message>
             <source>già in libreria</source>
             <translation>déjà dans la bibliothèque</translation>
         </message>

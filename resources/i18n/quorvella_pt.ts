@@ -3292,6 +3292,10 @@
             <translation>sem texto</translation>
         </message>
         <message>
+            <source>non è un file di testo</source>
+            <translation>não é um arquivo de texto</translation>
+        </message>
+        <message>
             <source>già in libreria</source>
             <translation>já na biblioteca</translation>
         </message>

@@ -1,3 +1,4 @@
+#include "common/encodedsongs.h"
 #include "common/songroundtrip.h"
 #include "common/songsamples.h"
 #include "common/testsupport.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void laterHeaderReplacesEarlier();
     void textWithoutLyricsHasNoGroups();
     void readsPastedWindowsFile();
+    void songFileBytesAreReadInTheirEncoding_data();
+    void songFileBytesAreReadInTheirEncoding();
     void groupLookupIgnoresCase();
     void parsedSongKeepsInvariants_data();
     void parsedSongKeepsInvariants();
@@ -438,6 +441,67 @@ void TestSongImport::readsPastedWindowsFile()
                                          "found\nWas blind but now I see"),
                           QStringLiteral("R=Chorus:My chains are gone")}));
     QCOMPARE(song.order, (QStringList{QStringLiteral("S1"), QStringLiteral("R")}));
+}
+
+void TestSongImport::songFileBytesAreReadInTheirEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // What the bytes read as; null when they are no text.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+
+    for (const EncodedSong &song : encodedSongs()) {
+        QTest::newRow(qPrintable(song.fileName))
+            << song.bytes << song.text << song.title << song.words;
+    }
+    const QString none;
+    const QStringList nothing;
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("") << none << nothing;
+    QTest::newRow("tab and form feed")
+        << QByteArray("Amen\tamen\f\n") << QStringLiteral("Amen\tamen\f\n") << none
+        << QStringList{QStringLiteral("Amen amen")};
+    // A replacement character the file itself holds stays, as UTF-8 files always read.
+    QTest::newRow("UTF-8 holding a replacement character")
+        << QByteArray("Amen \xEF\xBF\xBD") << QStringLiteral("Amen \uFFFD") << none
+        << QStringList{QStringLiteral("Amen \uFFFD")};
+    QTest::newRow("escape code") << QByteArray("Amen\x1B[0m\n") << none << none << nothing;
+    QTest::newRow("NUL byte in UTF-8") << QByteArray("Amen\0amen", 9) << none << none << nothing;
+    QTest::newRow("UTF-8 mark before other bytes")
+        << QByteArray("\xEF\xBB\xBFPerch\xE9") << none << none << nothing;
+    QTest::newRow("byte Windows-1252 leaves unassigned")
+        << QByteArray("Citt\xE0 \x81") << none << none << nothing;
+    QTest::newRow("UTF-16 of an odd length")
+        << QByteArray("\xFF\xFE" "A\x00" "m", 5) << none << none << nothing;
+    QTest::newRow("UTF-16 with half a surrogate pair")
+        << QByteArray("\xFF\xFE" "A\x00\x00\xD8" "n\x00", 8) << none << none << nothing;
+    QTest::newRow("UTF-32 with its mark")
+        << QByteArray("\xFF\xFE\x00\x00" "A\x00\x00\x00", 8) << none << none << nothing;
+}
+
+// The bytes of a song file are read in the encoding they were saved in, every letter whole; bytes
+// that are no text give no text at all.
+void TestSongImport::songFileBytesAreReadInTheirEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+
+    QString read = QStringLiteral("left over");
+    QCOMPARE(SongImport::decodeText(bytes, &read), !text.isNull());
+    QCOMPARE(read, text.isNull() ? QString() : text);
+    // UTF-8 reads exactly as it always did.
+    if (!text.isNull() && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")
+        && QString::fromUtf8(bytes).toUtf8() == bytes.mid(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0))
+        QCOMPARE(read, QString::fromUtf8(bytes));
+
+    const Song song = SongImport::parse(read);
+    QCOMPARE(song.title, title);
+    QStringList slides;
+    for (const SongGroup &group : song.groups)
+        slides << group.slides;
+    QCOMPARE(slides, words);
 }
 
 void TestSongImport::groupLookupIgnoresCase()

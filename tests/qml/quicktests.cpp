@@ -11,6 +11,7 @@
 #include "audio/timerservice.h"
 #include "common/dialogdriver.h"
 #include "common/editrig.h"
+#include "common/encodedsongs.h"
 #include "content/fonts.h"
 #include "common/fakeaudioplayer.h"
 #include "common/fakecameradevices.h"
@@ -942,11 +943,28 @@ public:
     }
     // ---- end of the output panels
 
-    // ---- The import dialog: the fixtures folder (a home with ProPresenter libraries), the office
-    // converter taken away or given back, and a link to a file that is not there.
+    // ---- The import dialog: the fixtures folder (a home with ProPresenter libraries), song files
+    // of other encodings beside them, the office converter taken away or given back, and a link
+    // to a file that is not there.
     Q_INVOKABLE QString fixturePath(const QString &relative) const
     {
         return QStringLiteral(BREVANO_FIXTURES_DIR "/") + relative;
+    }
+    // Song text files in every encoding they come in, and two that are no text, in a folder of
+    // the scratch folder: its path.
+    Q_INVOKABLE QString writeEncodedSongs(const QString &folder)
+    {
+        const QString path = m_rig.dir.filePath(folder);
+        for (const TestSupport::EncodedSong &song : TestSupport::encodedSongs()) {
+            if (!TestSupport::writeAll(path + QLatin1Char('/') + song.fileName, song.bytes))
+                return {};
+        }
+        return path;
+    }
+    Q_INVOKABLE bool copyFixture(const QString &relative, const QString &name)
+    {
+        const QString path = m_rig.dir.filePath(name);
+        return QDir().mkpath(QFileInfo(path).path()) && QFile::copy(fixturePath(relative), path);
     }
     Q_INVOKABLE void hideConverter(bool hide)
     {

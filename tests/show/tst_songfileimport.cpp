@@ -7,6 +7,7 @@
 #include "show/showcontroller.h"
 
 #include "common/editrig.h"
+#include "common/encodedsongs.h"
 #include "common/prodocuments.h"
 #include "common/slowreads.h"
 
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void addedAgainFindsThisFilesSong();
     void emptyListReportsNothing();
     void refusedFilesAreNamedAndOthersGoOn();
+    void songFilesInTheirEncodings_data();
+    void songFilesInTheirEncodings();
     void proPresenterSongAndDamagedDocument();
     void presentationsBecomeBlocks_data();
     void presentationsBecomeBlocks();
@@ -314,6 +317,89 @@ void TestSongFileImport::refusedFilesAreNamedAndOthersGoOn()
     for (const SongData *stored : show.library().songs())
         titles << stored->titolo;
     QCOMPARE(titles, (QStringList{"Amen", "Inno"}));
+}
+
+void TestSongFileImport::songFilesInTheirEncodings_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("report");
+
+    const QString refused = QStringLiteral(" · non importate: immagine.txt (non è un file di testo), "
+                                           "dati.txt (non è un file di testo)");
+    const QString added = QStringLiteral("Aggiunte alla scaletta 6 canzoni");
+    QTest::newRow("importFilesAt") << "importFilesAt" << added + refused;
+    QTest::newRow("dropFiles") << "dropFiles" << added + refused;
+    // A folder's files come in the order of their names.
+    QTest::newRow("importFolder")
+        << "importFolder"
+        << QStringLiteral("Importate 6 canzoni · non importate: dati.txt (non è un file di "
+                          "testo), immagine.txt (non è un file di testo)");
+}
+
+// Song text files saved in UTF-8, UTF-16 or Windows-1252 each give their song with every letter
+// whole; a picture and a block of data named .txt are refused by name, and the rest of the
+// import is still one step.
+void TestSongFileImport::songFilesInTheirEncodings()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, report);
+
+    EditRig f;
+    ShowController &show = f.controller();
+    const QString folder = f.dir.filePath(QStringLiteral("fuori/canti"));
+    const QList<EncodedSong> files = encodedSongs();
+    QVariantList urls;
+    for (const EncodedSong &file : files) {
+        const QString path = folder + QLatin1Char('/') + file.fileName;
+        QVERIFY(writeAll(path, file.bytes));
+        urls << QUrl::fromLocalFile(path);
+    }
+    const qsizetype songs = show.library().songs().size();
+    const int steps = f.document().undoStack().count();
+    Notices notices(show);
+
+    const QString answer = entry == QLatin1String("importFilesAt") ? show.importFilesAt(urls, -1)
+                           : entry == QLatin1String("dropFiles")   ? show.dropFiles(urls, 1)
+                                                                   : show.importFolder(folder);
+    bool failed = false;
+    QCOMPARE(settled(notices, answer, &failed), report);
+    QVERIFY(failed);
+    QCOMPARE(f.document().undoStack().count(), steps + 1);
+    QCOMPARE(show.undoText(), QStringLiteral("Importa file"));
+    QCOMPARE(show.library().songs().size(), songs + 6);
+
+    for (const EncodedSong &file : files) {
+        const SongData *song = songFrom(show, QStringLiteral("testo: ") + file.fileName);
+        if (file.text.isNull()) {
+            QVERIFY2(!song, qPrintable(file.fileName));
+            continue;
+        }
+        QVERIFY2(song, qPrintable(file.fileName));
+        QCOMPARE(song->titolo, file.title);
+        QStringList words;
+        for (const SongGroupData &group : song->gruppi) {
+            for (const SongSlide &slide : group.slide)
+                words << slide.testo;
+        }
+        QCOMPARE(words, file.words);
+        // Written whole too.
+        const QJsonObject stored = readJsonObject(
+            f.dir.filePath(QStringLiteral("canzoni/%1.json").arg(song->id)));
+        QCOMPARE(stored.value(QStringLiteral("titolo")).toString(), file.title);
+    }
+    // Nothing garbled anywhere in the library: no replacement or control character.
+    for (const SongData *song : show.library().songs()) {
+        const QString text = song->asText();
+        for (const QChar c : text) {
+            QVERIFY2(c != QChar::ReplacementCharacter
+                         && (c.category() != QChar::Other_Control || c == u'\n'),
+                     qPrintable(song->fonte));
+        }
+    }
+
+    show.undo();
+    QCOMPARE(show.library().songs().size(), songs);
+    QVERIFY(!songFrom(show, QStringLiteral("testo: utf8.txt")));
 }
 
 void TestSongFileImport::proPresenterSongAndDamagedDocument()

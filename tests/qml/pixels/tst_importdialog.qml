@@ -88,6 +88,31 @@ PatientTestCase {
         tryCompare(UiState, "dialogs", 0)
     }
 
+    // A library folder holding song files saved in other encodings and two files named .txt
+    // that are no text: the songs come in, the two are named in the report as no text.
+    function test_folderWithFilesThatAreNoText() {
+        const folder = fixture.writeEncodedSongs("casa/Documents/ProPresenter/Libraries/Canti")
+        verify(folder !== "")
+        verify(fixture.copyFixture("prohome/Documents/ProPresenter/Libraries/Culto/amazing-grace.pro",
+                                   "casa/Documents/ProPresenter/Libraries/Canti/amazing-grace.pro"))
+        fixture.setEnvironment("HOME", folder.slice(0, folder.indexOf("/Documents/")), true)
+        UiState.openImport()
+        const dialog = findChild(window, "importDialog")
+        tryCompare(dialog, "opened", true)
+        const library = findChild(dialog.contentItem, "library0")
+        compare(library.text, "Canti · 1 file")
+        mouseClick(library)
+        mouseClick(findChild(dialog.contentItem, "importLibraries"))
+        const report = findChild(dialog.contentItem, "importReport")
+        tryCompare(report, "text", "Canti: Importate 7 canzoni · non importate: dati.txt (non è "
+                   + "un file di testo), immagine.txt (non è un file di testo)", 60000)
+        verify(Qt.colorEqual(report.color, Tema.warn))
+        shot("import-non-testo")
+        dialog.close()
+        tryCompare(UiState, "dialogs", 0)
+        fixture.setEnvironment("HOME", fixture.fixturePath("prohome"), true)
+    }
+
     // Many song files: the reading line first, then the report in its place.
     function test_songsReportAfterReading() {
         const files = []
