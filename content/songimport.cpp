@@ -197,7 +197,8 @@ SongGroup verseGroup(const QString &verseName)
 namespace {
 
 // Windows-1252 at 0x80 to 0x9F, where Latin-1 has control codes; its five unassigned bytes stay
-// controls, so a file holding them is no text.
+// controls, so a file holding them is no text. Written here because Qt knows this encoding only
+// through ICU, which not every build of Qt has.
 constexpr char16_t kWindows1252[32]
     = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
