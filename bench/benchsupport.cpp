@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -308,23 +307,6 @@ double medianMs(int runs, const std::function<void()> &work)
 double rounded(double ms)
 {
     return qRound64(ms * 10000) / 10000.0;
-}
-
-bool turnUntil(const std::function<bool()> &done, int giveUpMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(5);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(giveUpMs, &loop, &QEventLoop::quit);
-    check.start();
-    loop.exec();
-    return done();
 }
 
 GapTicks::GapTicks()

@@ -47,9 +47,6 @@ double medianMs(int runs, const std::function<void()> &work);
 // Rounded to a tenth of a microsecond, so the JSON stays readable.
 double rounded(double ms);
 
-// Turns the event loop until done() holds or giveUpMs have passed; whether it holds.
-bool turnUntil(const std::function<bool()> &done, int giveUpMs);
-
 // A 5 ms precise timer on the GUI thread and the longest gap between its ticks since start().
 class GapTicks
 {

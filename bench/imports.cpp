@@ -7,6 +7,8 @@
 #include "benchsupport.h"
 #include "songfiles.h"
 
+#include "common/tickwatch.h"
+
 #include "model/library.h"
 #include "show/livestate.h"
 #include "show/showcontroller.h"
@@ -50,7 +52,7 @@ QJsonObject importIntoRundown(ShowController &show, const QVariantList &urls)
     show.bibleById(show.bibleId());
     QElapsedTimer idle;
     idle.start();
-    Bench::turnUntil([&] { return idle.elapsed() >= 500; }, kGiveUpMs);
+    TestSupport::runUntil([&] { return idle.elapsed() >= 500; }, kGiveUpMs);
     const int blocksBefore = blocks(show);
     const int songsBefore = songs(show);
     int undoNotices = 0;
@@ -85,7 +87,7 @@ QJsonObject importIntoRundown(ShowController &show, const QVariantList &urls)
 
     // Writes handed off to a worker, as far as the library lets them be seen.
     ticks.start();
-    const bool saved = Bench::turnUntil([&] { return !writing(show); }, kSaveGiveUpMs);
+    const bool saved = TestSupport::runUntil([&] { return !writing(show); }, kSaveGiveUpMs);
     const double savedMs = saved ? clock.nsecsElapsed() / 1e6 : -1;
     const double savedLongestGapMs = ticks.longestMs();
     QObject::disconnect(counted);
@@ -99,8 +101,8 @@ QJsonObject importIntoRundown(ShowController &show, const QVariantList &urls)
     undoClock.start();
     show.undo();
     const double undoMs = undoClock.nsecsElapsed() / 1e6;
-    Bench::turnUntil([&] { return undoClock.elapsed() >= undoMs + 100 && !writing(show); },
-                     kSaveGiveUpMs);
+    TestSupport::runUntil([&] { return undoClock.elapsed() >= undoMs + 100 && !writing(show); },
+                          kSaveGiveUpMs);
     const double undoLongestGapMs = ticks.longestMs();
     ticks.stop();
 

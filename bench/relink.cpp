@@ -2,6 +2,8 @@
 // bench_relink [--files N] [--missing M] [--events E] [--collect-mb MB]
 #include "benchsupport.h"
 
+#include "common/tickwatch.h"
+
 #include "show/livestate.h"
 #include "show/showcontroller.h"
 
@@ -177,7 +179,7 @@ int main(int argc, char **argv)
     const qint64 startMs = ticks.clock.elapsed() - startedAt;
     ticks.worstGap = 0;
     ticks.last = ticks.clock.elapsed();
-    if (!Bench::turnUntil([&] { return relinked; }, 120000)) {
+    if (!TestSupport::runUntil([&] { return relinked; }, 120000)) {
         Bench::fail(QStringLiteral("relink did not finish"));
         return 1;
     }
@@ -222,7 +224,7 @@ int main(int argc, char **argv)
     QElapsedTimer collectClock;
     collectClock.start();
     show->collectEventMedia();
-    if (!Bench::turnUntil([&] { return collected; }, 600000)) {
+    if (!TestSupport::runUntil([&] { return collected; }, 600000)) {
         Bench::fail(QStringLiteral("collect did not finish"));
         return 1;
     }
