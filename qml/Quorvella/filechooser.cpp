@@ -2,11 +2,17 @@
 
 #include "content/songexport.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -45,6 +51,39 @@ void fitColumns(QFileDialog *dialog)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < header->count(); ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+// Shift held: the change stretches a range from its anchor (Shift+click, Shift with the keys).
+bool extending()
+{
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+// The rows of a selection, once each, as the dialog lists them.
+QModelIndexList rowsOf(const QItemSelection &selection)
+{
+    QModelIndexList rows;
+    for (const QModelIndex &index : selection.indexes()) {
+        if (index.column() == 0)
+            rows.append(index);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return rows;
+}
+
+QString pathOf(const QModelIndex &index)
+{
+    return index.data(QFileSystemModel::FilePathRole).toString();
+}
+
+QStringList pathsOf(const QModelIndexList &rows)
+{
+    QStringList paths;
+    paths.reserve(rows.size());
+    for (const QModelIndex &index : rows)
+        paths.append(pathOf(index));
+    return paths;
 }
 
 } // namespace
@@ -123,14 +162,39 @@ QString FileChooser::folderKey(const QString &kind)
 
 QList<QUrl> FileChooser::inPickOrder(const QList<QUrl> &chosen, const QStringList &picked)
 {
-    QList<QUrl> ordered = chosen;
-    const auto place = [&picked](const QUrl &url) {
-        const qsizetype at = picked.lastIndexOf(QFileInfo(url.toLocalFile()).absoluteFilePath());
-        return at < 0 ? picked.size() : at;
-    };
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [&place](const QUrl &a, const QUrl &b) { return place(a) < place(b); });
+    // Each file's place looked up once: Ctrl+A in a large folder chooses thousands.
+    QHash<QString, qsizetype> places;
+    places.reserve(picked.size());
+    for (qsizetype at = 0; at < picked.size(); ++at)
+        places.insert(picked.at(at), at);
+    QList<std::pair<qsizetype, QUrl>> placed;
+    placed.reserve(chosen.size());
+    for (const QUrl &url : chosen) {
+        const QString path = QFileInfo(url.toLocalFile()).absoluteFilePath();
+        placed.append({places.value(path, picked.size()), url});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QUrl> ordered;
+    ordered.reserve(placed.size());
+    for (const auto &[place, url] : std::as_const(placed))
+        ordered.append(url);
     return ordered;
+}
+
+QStringList FileChooser::afterPick(const QStringList &picked, const QStringList &dropped,
+                                   const QStringList &pick)
+{
+    QSet<QString> moved(dropped.cbegin(), dropped.cend());
+    moved.unite(QSet<QString>(pick.cbegin(), pick.cend()));
+    QStringList after;
+    after.reserve(picked.size() + pick.size());
+    for (const QString &path : picked) {
+        if (!moved.contains(path))
+            after.append(path);
+    }
+    after.append(pick);
+    return after;
 }
 
 QUrl FileChooser::startFolder(const QString &kind)
@@ -178,12 +242,54 @@ QDialog *FileChooser::makeDialog()
         }
     }
     dialog->resize(kDialogSize);
-    m_picked.clear();
-    connect(dialog, &QFileDialog::currentChanged, this, [this](const QString &path) {
-        m_picked.removeAll(path);
-        m_picked.append(path);
-    });
+    followPicks(dialog);
     return dialog;
+}
+
+void FileChooser::followPicks(QDialog *dialog)
+{
+    m_picked.clear();
+    m_anchor = QPersistentModelIndex();
+    // The details view shares the list's selection.
+    const auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    QItemSelectionModel *selection = list ? list->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    connect(selection, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                if (!extending())
+                    m_anchor = current;
+                else if (!m_anchor.isValid())
+                    // A range begun before any click starts where the view's cursor stood.
+                    m_anchor = previous;
+            });
+    connect(selection, &QItemSelectionModel::selectionChanged, this,
+            [this, selection](const QItemSelection &selected, const QItemSelection &deselected) {
+                const QModelIndexList added = rowsOf(selected);
+                const QModelIndex current = selection->currentIndex();
+                QModelIndex first;
+                QModelIndex last;
+                if (extending() && m_anchor.isValid() && current.isValid()
+                    && m_anchor.parent() == current.parent()) {
+                    // The whole range, its anchor too, whichever end was clicked first.
+                    first = m_anchor.row() < current.row() ? QModelIndex(m_anchor) : current;
+                    last = m_anchor.row() < current.row() ? current : QModelIndex(m_anchor);
+                } else if (added.size() > 1) {
+                    // Several files at once (Ctrl+A): the whole selection as the dialog lists it.
+                    first = added.first().siblingAtRow(0);
+                    last = first.siblingAtRow(selection->model()->rowCount(first.parent()) - 1);
+                }
+                QStringList pick;
+                if (!first.isValid()) {
+                    pick = pathsOf(added);
+                } else {
+                    for (int row = first.row(); row <= last.row(); ++row) {
+                        if (selection->isRowSelected(row, first.parent()))
+                            pick.append(pathOf(first.siblingAtRow(row)));
+                    }
+                }
+                m_picked = afterPick(m_picked, pathsOf(rowsOf(deselected)), pick);
+            });
 }
 
 bool FileChooser::take(QDialog *dialog)

@@ -3,6 +3,7 @@
 #include "systemdialog.h"
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -59,6 +60,10 @@ public:
     // The chosen files in the order the user picked them: by their last place in `picked`, the
     // files never picked (typed names) after them in the order given.
     static QList<QUrl> inPickOrder(const QList<QUrl> &chosen, const QStringList &picked);
+    // The picks after one more: the files taken out of the selection dropped, the files of the
+    // pick (one file, or a range as the dialog lists it) moved to the end.
+    static QStringList afterPick(const QStringList &picked, const QStringList &dropped,
+                                 const QStringList &pick);
 
 Q_SIGNALS:
     void settingsChanged();
@@ -69,13 +74,18 @@ protected:
     bool take(QDialog *dialog) override;
 
 private:
+    // Follows the picks in the toolkit's dialog; a desktop's own dialog has no list to follow.
+    void followPicks(QDialog *dialog);
+
     QStringList m_nameFilters;
     FileMode m_fileMode = OpenFiles;
     QString m_kind = QStringLiteral("media");
     QString m_defaultSuffix;
     QString m_proposedName;
     QList<QUrl> m_selected;
-    // The files the open dialog made current, oldest first: the dialog's own list of the
-    // selection follows its rows, not the clicks.
+    // The files the user picked in the open dialog, each at its last pick, oldest first: the
+    // dialog's own list of the selection follows its rows, not the clicks.
     QStringList m_picked;
+    // Where the dialog's ranges start: the file last made current without Shift held.
+    QPersistentModelIndex m_anchor;
 };

@@ -106,31 +106,48 @@ bool DialogDriver::listed(const QString &name, const QStringList &files) const
     QAbstractItemView *view = listView(dialog(name));
     if (!view)
         return false;
+    int lastRow = -1;
     for (const QString &file : files) {
         const QModelIndex index = rowNamed(view, file);
         // Until the dialog has read a file's details it sorts its rows again, and a selection
-        // made meanwhile loses the order it was made in.
+        // made meanwhile loses the order it was made in; a range takes the rows as they stand.
         if (!index.isValid() || index.siblingAtColumn(1).data().toString().isEmpty()
-            || index.siblingAtColumn(2).data().toString().isEmpty())
+            || index.siblingAtColumn(2).data().toString().isEmpty() || index.row() < lastRow)
             return false;
+        lastRow = index.row();
     }
     return true;
 }
 
 bool DialogDriver::pick(const QString &name, const QStringList &files)
 {
+    for (const QString &file : files) {
+        if (!click(name, file, file == files.first() ? Qt::NoModifier : Qt::ControlModifier))
+            return false;
+    }
+    return true;
+}
+
+bool DialogDriver::click(const QString &name, const QString &file, int modifiers)
+{
     QAbstractItemView *view = listView(dialog(name));
     if (!view)
         return false;
-    for (const QString &file : files) {
-        const QModelIndex index = rowNamed(view, file);
-        if (!index.isValid())
-            return false;
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton,
-                          file == files.first() ? Qt::NoModifier : Qt::ControlModifier,
-                          view->visualRect(index).center());
-    }
+    const QModelIndex index = rowNamed(view, file);
+    if (!index.isValid())
+        return false;
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
+                      view->visualRect(index).center());
+    return true;
+}
+
+bool DialogDriver::press(const QString &name, int key, int modifiers)
+{
+    QAbstractItemView *view = listView(dialog(name));
+    if (!view)
+        return false;
+    QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     return true;
 }
 

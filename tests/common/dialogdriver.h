@@ -22,10 +22,15 @@ public:
     Q_INVOKABLE bool shown(const QString &name) const;
     // The folder a file dialog shows.
     Q_INVOKABLE QString folder(const QString &name) const;
-    // Every one of the names is listed in the file dialog's view, with its size and type read.
+    // Every one of the names is listed in the file dialog's view, with its size and type read,
+    // in the order given.
     Q_INVOKABLE bool listed(const QString &name, const QStringList &files) const;
     // Clicks the first listed name, then each of the others with Ctrl held.
     Q_INVOKABLE bool pick(const QString &name, const QStringList &files);
+    // Clicks the listed name with the keyboard modifiers held (Qt.ShiftModifier, …).
+    Q_INVOKABLE bool click(const QString &name, const QString &file, int modifiers = 0);
+    // Presses the key in the file dialog's list of files, the modifiers held.
+    Q_INVOKABLE bool press(const QString &name, int key, int modifiers = 0);
     // The text of the file dialog's name field.
     Q_INVOKABLE QString fieldText(const QString &name) const;
     // Pastes the text into the name field, in place of what it held, then presses Enter there.

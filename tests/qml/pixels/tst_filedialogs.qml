@@ -6,14 +6,16 @@ import Quorvella
 import "settle.js" as Settle
 
 // The file and colour dialogs over the director window in the dark theme, worked as a user works
-// them: several files picked with a click and Ctrl+clicks, a path typed in, the folder of the last choice,
-// the songbook saved with Enter. Each dialog is kept as a picture of the screen to look at.
+// them: several files picked with clicks, Ctrl+clicks, Shift ranges and keys, a path typed in,
+// the folder of the last choice, the songbook saved with Enter. Each dialog is kept as a picture of the screen to look at.
 PatientTestCase {
     id: testCase
     name: "FileDialogs"
     when: windowShown
 
     property var window: null
+    // Each row of the gestures' test imports songs of its own.
+    property int gestureRuns: 0
     // Toolkit words a dialog left untranslated would show.
     readonly property var englishWords: ["Look in:", "File name:", "Files of type:", "Open",
         "Save", "Cancel", "Choose", "Name", "Size", "Type", "Date Modified", "Back", "Forward",
@@ -155,11 +157,95 @@ PatientTestCase {
         tryCompare(sheet, "opened", false)
     }
 
-    function test_tracksInTheOrderChosen() {
+    // Works the file dialog as the steps say: "07" clicks that file, "Shift+07" clicks it with
+    // Shift held, "Shift+Down" and "Ctrl+A" press keys in the list of files; `fileOf` names the
+    // file of a step.
+    function work(name, steps, fileOf) {
+        for (const step of steps) {
+            const parts = step.split("+")
+            const target = parts.pop()
+            let modifiers = Qt.NoModifier
+            for (const held of parts)
+                modifiers |= held === "Shift" ? Qt.ShiftModifier : Qt.ControlModifier
+            if (["Up", "Down", "A"].indexOf(target) >= 0)
+                verify(dialogDriver.press(name, Qt["Key_" + target], modifiers), step)
+            else
+                verify(dialogDriver.click(name, fileOf(target), modifiers), step)
+        }
+    }
+
+    function test_songGestures_data() {
+        const all = ["01", "02", "03", "04", "05", "06", "07", "08", "09", "10"]
+        return [
+            { tag: "click, Shift+click", steps: ["01", "Shift+10"], want: all },
+            { tag: "range, then Ctrl+click", steps: ["03", "Shift+06", "Ctrl+01"],
+              want: ["03", "04", "05", "06", "01"] },
+            { tag: "Ctrl+click, Ctrl+Shift+click", steps: ["08", "Ctrl+02", "Ctrl+Shift+05"],
+              want: ["08", "02", "03", "04", "05"] },
+            { tag: "Shift+click upwards", steps: ["09", "Shift+06"],
+              want: ["06", "07", "08", "09"] },
+            { tag: "Ctrl+clicks", steps: ["05", "Ctrl+02", "Ctrl+09"], want: ["05", "02", "09"] },
+            { tag: "Shift+Down", steps: ["02", "Shift+Down", "Shift+Down", "Shift+Down"],
+              want: ["02", "03", "04", "05"] },
+            { tag: "Shift+Up", steps: ["05", "Shift+Up", "Shift+Up"], want: ["03", "04", "05"] },
+            { tag: "Ctrl+A", steps: ["Ctrl+A"], want: all },
+            { tag: "Ctrl+clicks, then Ctrl+A", steps: ["05", "Ctrl+02", "Ctrl+A"], want: all },
+            { tag: "a file of the range taken out", steps: ["03", "Shift+06", "Ctrl+04"],
+              want: ["03", "05", "06"] },
+            { tag: "range drawn back", steps: ["01", "Shift+08", "Shift+04"],
+              want: ["01", "02", "03", "04"] }
+        ]
+    }
+
+    // Several songs come into the rundown in the order the user chose them: files one by one in
+    // the order of their clicks, a range at the place of its click, as the dialog lists it.
+    function test_songGestures(row) {
+        const run = ++gestureRuns
+        const folder = pathOf(fixture.makeFolder("gesti" + run))
+        const titleOf = number => "Canto " + number + " (" + run + ")"
+        const files = []
+        for (let n = 1; n <= 10; ++n) {
+            const number = String(n).padStart(2, "0")
+            files.push("canto" + number + ".txt")
+            fixture.writeFile("gesti" + run + "/" + files[n - 1], "Titolo: " + titleOf(number)
+                              + "\n\nCantiamo insieme il canto " + number + "\n")
+        }
+        const sheet = importSheet()
+        inSheet(sheet, "addToo").checked = true
+        const active = Show.items.indexOfKey(Show.currentUid)
+        const blocks = Show.items.count
+
+        mouseClick(inSheet(sheet, "chooseSongs"))
+        tryVerify(() => dialogDriver.shown("songFiles"))
+        goTo("songFiles", folder, files)
+        work("songFiles", row.steps, number => "canto" + number + ".txt")
+        if (row.tag === "range, then Ctrl+click")
+            shot("dialog-range")
+        verify(dialogDriver.clickAccept("songFiles"))
+        tryVerify(() => !dialogDriver.shown("songFiles"))
+
+        compare(reportOf(sheet), "Aggiunte alla scaletta " + row.want.length + " canzoni")
+        compare(Show.items.count, blocks + row.want.length)
+        const titles = []
+        for (let i = 1; i <= row.want.length; ++i)
+            titles.push(Show.items.get(active + i).titolo)
+        compare(titles, row.want.map(titleOf))
+        sheet.close()
+        tryCompare(sheet, "opened", false)
+    }
+
+    function test_tracksInTheOrderChosen_data() {
+        return [
+            { tag: "Ctrl+clicks", steps: ["c", "Ctrl+a", "Ctrl+b"], want: ["c", "a", "b"] },
+            { tag: "Shift+click upwards", steps: ["d", "Shift+b"], want: ["b", "c", "d"] }
+        ]
+    }
+
+    function test_tracksInTheOrderChosen(row) {
         const folder = pathOf(fixture.makeFolder("brani"))
-        for (const name of ["a", "b", "c"])
+        for (const name of ["a", "b", "c", "d"])
             fixture.writeTone("brani/" + name + ".wav")
-        const list = Audio.newPlaylist("Domenica")
+        const list = Audio.newPlaylist("Domenica " + row.tag)
         UiState.panel = "audio"
         const panel = findChild(window, "sidePanel")
         tryVerify(() => findChild(panel, "panelBody").item !== null && panel.reveal === 1
@@ -169,14 +255,16 @@ PatientTestCase {
 
         mouseClick(findChild(audio, "addTracks"))
         tryVerify(() => dialogDriver.shown("tracksDialog"))
-        goTo("tracksDialog", folder, ["a.wav", "b.wav", "c.wav"])
-        verify(dialogDriver.pick("tracksDialog", ["c.wav", "a.wav", "b.wav"]))
-        italianOnly("tracksDialog")
-        shot("dialog-audio")
+        goTo("tracksDialog", folder, ["a.wav", "b.wav", "c.wav", "d.wav"])
+        work("tracksDialog", row.steps, letter => letter + ".wav")
+        if (row.tag === "Ctrl+clicks") {
+            italianOnly("tracksDialog")
+            shot("dialog-audio")
+        }
         verify(dialogDriver.clickAccept("tracksDialog"))
         tryVerify(() => !dialogDriver.shown("tracksDialog"))
-        tryVerify(() => Audio.tracks(list).length === 3)
-        compare(Audio.tracks(list).map(t => t.titolo), ["c", "a", "b"])
+        tryVerify(() => Audio.tracks(list).length === row.want.length)
+        compare(Audio.tracks(list).map(t => t.titolo), row.want)
         UiState.panel = ""
         tryVerify(() => findChild(panel, "panelBody").item === null)
     }
