@@ -59,17 +59,22 @@ bool extending()
     return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-// The rows of a selection, once each, as the dialog lists them.
-QModelIndexList rowsOf(const QItemSelection &selection)
+QModelIndexList inListOrder(QModelIndexList rows)
 {
-    QModelIndexList rows;
-    for (const QModelIndex &index : selection.indexes()) {
-        if (index.column() == 0)
-            rows.append(index);
-    }
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     return rows;
+}
+
+// The rows of a change of the selection, once each, as the dialog lists them.
+QModelIndexList rowsOf(const QItemSelection &change)
+{
+    QModelIndexList rows;
+    for (const QModelIndex &index : change.indexes()) {
+        if (index.column() == 0)
+            rows.append(index);
+    }
+    return inListOrder(rows);
 }
 
 QString pathOf(const QModelIndex &index)
@@ -267,26 +272,21 @@ void FileChooser::followPicks(QDialog *dialog)
             [this, selection](const QItemSelection &selected, const QItemSelection &deselected) {
                 const QModelIndexList added = rowsOf(selected);
                 const QModelIndex current = selection->currentIndex();
-                QModelIndex first;
-                QModelIndex last;
+                QStringList pick;
                 if (extending() && m_anchor.isValid() && current.isValid()
                     && m_anchor.parent() == current.parent()) {
                     // The whole range, its anchor too, whichever end was clicked first.
-                    first = m_anchor.row() < current.row() ? QModelIndex(m_anchor) : current;
-                    last = m_anchor.row() < current.row() ? current : QModelIndex(m_anchor);
+                    const int from = std::min(m_anchor.row(), current.row());
+                    const int to = std::max(m_anchor.row(), current.row());
+                    for (int row = from; row <= to; ++row) {
+                        if (selection->isRowSelected(row, current.parent()))
+                            pick.append(pathOf(current.siblingAtRow(row)));
+                    }
                 } else if (added.size() > 1) {
                     // Several files at once (Ctrl+A): the whole selection as the dialog lists it.
-                    first = added.first().siblingAtRow(0);
-                    last = first.siblingAtRow(selection->model()->rowCount(first.parent()) - 1);
-                }
-                QStringList pick;
-                if (!first.isValid()) {
-                    pick = pathsOf(added);
+                    pick = pathsOf(inListOrder(selection->selectedRows()));
                 } else {
-                    for (int row = first.row(); row <= last.row(); ++row) {
-                        if (selection->isRowSelected(row, first.parent()))
-                            pick.append(pathOf(first.siblingAtRow(row)));
-                    }
+                    pick = pathsOf(added);
                 }
                 m_picked = afterPick(m_picked, pathsOf(rowsOf(deselected)), pick);
             });
